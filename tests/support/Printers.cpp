@@ -1,0 +1,10 @@
+#include "support/Printers.h"
+
+#include <fmt/format.h>
+
+namespace glm {
+
+void PrintTo(const vec2& v, std::ostream* out) { *out << fmt::format("({}, {})", v.x, v.y); }
+void PrintTo(const vec3& v, std::ostream* out) { *out << fmt::format("({}, {}, {})", v.x, v.y, v.z); }
+
+}  // namespace glm
