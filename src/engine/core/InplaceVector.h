@@ -1,0 +1,31 @@
+// A short list with a fixed capacity that lives inside its owner, so making or copying one never
+// allocates. For small, default-constructible values; going over the capacity throws.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace rivetta {
+
+template <class T, std::size_t capacity>
+class InplaceVector {
+ public:
+  void push_back(const T& value) {
+    elements.at(count) = value;
+    ++count;
+  }
+  void clear() { count = 0; }
+
+  std::size_t size() const { return count; }
+  bool empty() const { return count == 0; }
+  const T& operator[](std::size_t index) const { return elements[index]; }
+  const T& front() const { return elements.front(); }
+  const T* begin() const { return elements.data(); }
+  const T* end() const { return elements.data() + count; }
+
+ private:
+  std::array<T, capacity> elements{};
+  std::size_t count = 0;
+};
+
+}  // namespace rivetta
