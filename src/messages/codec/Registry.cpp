@@ -1,0 +1,495 @@
+#include "messages/codec/Registry.h"
+
+#include <array>
+
+#include "messages/ProtoSerializer.h"
+#include "messages/backend/CloudSyncData.h"
+#include "messages/backend/FBLogin.h"
+#include "messages/backend/FBResponse.h"
+#include "messages/backend/Leaderboards.h"
+#include "messages/backend/MessageList.h"
+#include "messages/backend/NXUserLogin.h"
+#include "messages/backend/Pid.h"
+#include "messages/backend/PlayerPositions.h"
+#include "messages/backend/ServerMessages.h"
+#include "messages/backend/SocialProfiles.h"
+#include "messages/backend/StatusMessage.h"
+#include "messages/backend/UpdateLeadResponse.h"
+#include "messages/codec/Describe.h"
+#include "messages/save/AnalyticsDAO.h"
+#include "messages/save/AppRateDAO.h"
+#include "messages/save/CloudSyncInfo.h"
+#include "messages/save/DecoratingRooms.h"
+#include "messages/save/EventLog.h"
+#include "messages/save/ExperimentsData.h"
+#include "messages/save/InAppPurchaseDAO.h"
+#include "messages/save/Match3Stages.h"
+#include "messages/save/OwnedItemsDAO.h"
+#include "messages/save/PlayerModel.h"
+#include "messages/save/RequestCache.h"
+#include "messages/save/RequestsBackendStorage.h"
+#include "messages/save/RoomDecoration.h"
+#include "messages/save/SnapshotSyncInfo.h"
+#include "messages/save/UsedItemProperty.h"
+#include "messages/shared/bocce/MatchState.h"
+#include "messages/shared/bocce/Messages.h"
+#include "messages/shared/bocce/PlayerData.h"
+#include "messages/shared/bocce/World.h"
+#include "messages/shared/career/CareerScore.h"
+#include "messages/shared/career/Careers.h"
+#include "messages/shared/career/League.h"
+#include "messages/shared/career/Tournaments.h"
+#include "messages/shared/learning/ANNComitee.h"
+#include "messages/shared/learning/ShotReviews.h"
+#include "messages/shared/online/LeaderboardUpdateResponse.h"
+#include "messages/shared/online/OnlineChallengesDAO.h"
+#include "messages/shared/online/OnlineEvents.h"
+#include "messages/shared/online/OnlineEventsData.h"
+#include "messages/shared/online/Positions.h"
+#include "messages/shared/online/UserChallenges.h"
+#include "messages/shared/online/WinningsDAO.h"
+#include "messages/shared/player/Achivements.h"
+#include "messages/shared/player/Cards.h"
+#include "messages/shared/player/CharacterLook.h"
+#include "messages/shared/player/Cities.h"
+#include "messages/shared/player/CollectableItemsModel.h"
+#include "messages/shared/player/GameplayAchievements.h"
+#include "messages/shared/player/LocalPlayerModel.h"
+#include "messages/shared/player/LootCratesModel.h"
+#include "messages/shared/player/MailMessages.h"
+#include "messages/shared/player/MultiplayerRoomsData.h"
+#include "messages/shared/player/MultiplayerStats.h"
+#include "messages/shared/player/PlayedGamesTracker.h"
+#include "messages/shared/player/PlayerInfoStats.h"
+#include "messages/shared/player/Training.h"
+#include "messages/shared/pool/Board.h"
+#include "messages/shared/pool/GameState.h"
+#include "messages/shared/promotions/ABTestData.h"
+#include "messages/shared/promotions/CurrencyExchange.h"
+#include "messages/shared/promotions/InAppAds.h"
+#include "messages/shared/promotions/InAppPromotionDAO.h"
+#include "messages/shared/promotions/InAppPromotionDB.h"
+#include "messages/shared/promotions/Promotions.h"
+#include "messages/shared/roomserver/MatchMessages.h"
+#include "messages/shared/roomserver/RoomMessages.h"
+#include "messages/shared/snooker/Challenge.h"
+#include "messages/shared/snooker/InternalColor.h"
+#include "messages/shared/snooker/LocalStages.h"
+#include "messages/shared/snooker/MatchState.h"
+#include "messages/shared/snooker/MultiplayerRooms.h"
+#include "messages/shared/snooker/RecMatch.h"
+#include "messages/shared/snooker/RoomConnection.h"
+#include "messages/shared/snooker/SpreadDefinition.h"
+#include "messages/shared/snooker/StageChallengeSetup.h"
+#include "messages/shared/snooker/Stages.h"
+#include "messages/shared/snooker/Table.h"
+#include "messages/shared/snooker/Vectors.h"
+
+namespace rivetta::proto {
+namespace {
+
+using namespace ProtoModels;
+namespace Pool = PoolGameTypeOnlineSerialization;
+
+struct Registration {
+  int key;
+  const TypeSchema* schema;
+};
+
+// Roughly in order of name. A type keeps its key for good, so a new one goes at the end.
+constexpr Registration registrations[] = {
+    {0, &schemaOf<FBModels::Response>},
+    {1, &schemaOf<NXBocce::Ball>},
+    {2, &schemaOf<NXBocce::BallAndLevel>},
+    {3, &schemaOf<NXBocce::BallZip>},
+    {4, &schemaOf<NXBocce::BocceConfig>},
+    {5, &schemaOf<NXBocce::BocceState>},
+    {6, &schemaOf<NXBocce::CommandState>},
+    {7, &schemaOf<NXBocce::ErrorReason>},
+    {8, &schemaOf<NXBocce::MatchConfig>},
+    {9, &schemaOf<NXBocce::MessageBase>},
+    {10, &schemaOf<NXBocce::MsgType>},
+    {11, &schemaOf<NXBocce::PlayerControl>},
+    {12, &schemaOf<NXBocce::PlayerControlSet>},
+    {13, &schemaOf<NXBocce::PlayerControlState>},
+    {14, &schemaOf<NXBocce::PlayerExitedGame>},
+    {15, &schemaOf<NXBocce::PlayerProfile>},
+    {16, &schemaOf<NXBocce::PlayerStarted>},
+    {17, &schemaOf<NXBocce::PlayerState>},
+    {18, &schemaOf<NXBocce::PlayerTurnResponse>},
+    {19, &schemaOf<NXBocce::Prop>},
+    {20, &schemaOf<NXBocce::Quaternion>},
+    {21, &schemaOf<NXBocce::RequestResponse>},
+    {22, &schemaOf<NXBocce::ServerSymResponse>},
+    {23, &schemaOf<NXBocce::SymulationResponse>},
+    {24, &schemaOf<NXBocce::SymulationResponseZip>},
+    {25, &schemaOf<NXBocce::SymulationState>},
+    {26, &schemaOf<NXBocce::TurnParams>},
+    {27, &schemaOf<NXBocce::TurnStartReason>},
+    {28, &schemaOf<NXBocce::Vector2>},
+    {29, &schemaOf<NXBocce::Vector3>},
+    {30, &schemaOf<NXBocce::WinReasonEnum>},
+    {31, &schemaOf<NXBocce::WorldState>},
+    {32, &schemaOf<NXBoccePlayer::PlayerData>},
+    {33, &schemaOf<NXServ::AuthRequest>},
+    {34, &schemaOf<NXServ::AuthResponse>},
+    {35, &schemaOf<NXServ::ErrorType>},
+    {36, &schemaOf<NXServ::MessageBase>},
+    {37, &schemaOf<NXServ::MessageType>},
+    {38, &schemaOf<NXServ::MsgClientMessage>},
+    {39, &schemaOf<NXServ::MsgJoinRoom>},
+    {40, &schemaOf<NXServ::MsgJoinRoomResponse>},
+    {41, &schemaOf<NXServ::MsgMasterServerStatus>},
+    {42, &schemaOf<NXServ::MsgMatchMessage>},
+    {43, &schemaOf<NXServ::MsgMatchStateChange>},
+    {44, &schemaOf<NXServ::MsgPlayerCountChanged>},
+    {45, &schemaOf<NXServ::MsgRequestMatch>},
+    {46, &schemaOf<NXServ::MsgRequestMatchComplete>},
+    {47, &schemaOf<NXServ::MsgRoomMapResponse>},
+    {48, &schemaOf<NXServ::MsgRoomMapResponse::KeyValue>},
+    {49, &schemaOf<NXServ::MsgRoomMapResponse::ValueType>},
+    {50, &schemaOf<NXServ::MultiPartMessage>},
+    {51, &schemaOf<NXServ::StoreRoomState>},
+    {52, &schemaOf<ABTestData>},
+    {53, &schemaOf<ABTestData::TestData>},
+    {54, &schemaOf<AchivementDAO>},
+    {55, &schemaOf<AchivementsDAO>},
+    {56, &schemaOf<ActionLinkType>},
+    {57, &schemaOf<ActiveTraining>},
+    {58, &schemaOf<AdConfigModel>},
+    {59, &schemaOf<AdLogModel>},
+    {60, &schemaOf<AnalyticsDAO>},
+    {61, &schemaOf<ANNComitee>},
+    {62, &schemaOf<ANNComitee::ANNData>},
+    {63, &schemaOf<ANNComitee::ANNData::ANNLayerData>},
+    {64, &schemaOf<ANNComitee::ANNData::ANNLayerData::ANNNodeData>},
+    {65, &schemaOf<ANNComitee::ANNData::ANNLayerData::ANNNodeData::ANNNodeType>},
+    {66, &schemaOf<ANNComitee::ANNData::ANNTrainingParameters>},
+    {67, &schemaOf<AppRateDAO>},
+    {68, &schemaOf<BoosterType>},
+    {69, &schemaOf<CardData>},
+    {70, &schemaOf<CardData::Card>},
+    {71, &schemaOf<CardsProtfolio>},
+    {72, &schemaOf<CardsProtfolio::Card>},
+    {73, &schemaOf<CareerDAO>},
+    {74, &schemaOf<CareerGroupDAO>},
+    {75, &schemaOf<CareerGroupStageDAO>},
+    {76, &schemaOf<CareerProgressDAO>},
+    {77, &schemaOf<CareerProgressDAO::Stage>},
+    {78, &schemaOf<CareerProgressDAO::SubStage>},
+    {79, &schemaOf<CareerProgressDAO::SubStage::Score>},
+    {80, &schemaOf<CareerScoreDAO>},
+    {81, &schemaOf<CareerScoreDAO::ProgressForName>},
+    {82, &schemaOf<CareerScoreDAO::SectionData>},
+    {83, &schemaOf<CareerScoreDAO::SectionRoomData>},
+    {84, &schemaOf<CareerScoreDAO::StageChallenge>},
+    {85, &schemaOf<CareerScoreDAO::StageData>},
+    {86, &schemaOf<CareerScoreDAO::StageScore>},
+    {87, &schemaOf<CareerScoreDAO::StageStats>},
+    {88, &schemaOf<CareerScoreDAO::VariantStages>},
+    {89, &schemaOf<CareerScoreDAO::VariantStages::Stage>},
+    {90, &schemaOf<CareerScoreDAO::VariantStages::StageOption>},
+    {91, &schemaOf<CarrerDAO>},
+    {92, &schemaOf<CarrerStageDAO>},
+    {93, &schemaOf<CharacterLookProperty>},
+    {94, &schemaOf<CitiesData>},
+    {95, &schemaOf<CitiesData::CityData>},
+    {96, &schemaOf<CitiesData::CityPlayerData>},
+    {97, &schemaOf<CityBossesData>},
+    {98, &schemaOf<CityBossesData::CityBossData>},
+    {99, &schemaOf<CityBossesData::CityBossPlayerData>},
+    {100, &schemaOf<CloudSyncData>},
+    {101, &schemaOf<CloudSyncData::CloudSyncFile>},
+    {102, &schemaOf<CloudSyncInfo>},
+    {103, &schemaOf<CloudSyncInfo::CloudSyncFileInfo>},
+    {104, &schemaOf<CollectableItemsModel>},
+    {105, &schemaOf<CollectableItemsModel::ConsumableChalk>},
+    {106, &schemaOf<CollectableItemsModel::ConsumableChalks>},
+    {107, &schemaOf<CollectableItemsModel::Deck>},
+    {108, &schemaOf<CollectableItemsModel::Item>},
+    {109, &schemaOf<CollectableItemsModel::TimeLimitedCard>},
+    {110, &schemaOf<CollectableItemsModel::TimeLimitedCards>},
+    {111, &schemaOf<CollectableItemsModel::VarietyItem>},
+    {112, &schemaOf<CollectableItemsModel::VarietyItems>},
+    {113, &schemaOf<CombinationLeads>},
+    {114, &schemaOf<CompetitionMessage>},
+    {115, &schemaOf<CurrencyExchange>},
+    {116, &schemaOf<DecoratingRoom>},
+    {117, &schemaOf<DecoratingRooms>},
+    {118, &schemaOf<EventLeads>},
+    {119, &schemaOf<EventLog>},
+    {120, &schemaOf<EventLog::Event>},
+    {121, &schemaOf<ExperimentsData>},
+    {122, &schemaOf<ExperimentsData::ExperimentData>},
+    {123, &schemaOf<FBLogin>},
+    {124, &schemaOf<FBPlayerProfile>},
+    {125, &schemaOf<FBPlayerProfile::Picture>},
+    {126, &schemaOf<FBPlayerProfile::Picture::Data>},
+    {127, &schemaOf<FriendsProfiles>},
+    {128, &schemaOf<FriendsProfiles::FriendProfileData>},
+    {129, &schemaOf<FriendsProfiles::FriendProfileData::Picture>},
+    {130, &schemaOf<FriendsProfiles::FriendProfileData::Picture::Data>},
+    {131, &schemaOf<GameplayAchievementDAO>},
+    {132, &schemaOf<GameplayAchievementsDAO>},
+    {133, &schemaOf<GameScoreDAO>},
+    {134, &schemaOf<HandednessSettings>},
+    {135, &schemaOf<InAppAdsLogModel>},
+    {136, &schemaOf<InAppAdsModel>},
+    {137, &schemaOf<InAppPurchaseDAO>},
+    {138, &schemaOf<InvitableFriends>},
+    {139, &schemaOf<InvitableFriends::InvitableFriend>},
+    {140, &schemaOf<InvitableFriends::InvitableFriend::Picture>},
+    {141, &schemaOf<InvitableFriends::InvitableFriend::Picture::Data>},
+    {142, &schemaOf<Lead>},
+    {143, &schemaOf<Lead::Leaderboard>},
+    {144, &schemaOf<Lead::Leaderboard::Prize>},
+    {145, &schemaOf<Lead::SegmentedLeaderboard>},
+    {146, &schemaOf<Lead::Leaderboard::Ranking>},
+    {147, &schemaOf<Lead::SegmentedLeaderboard::RankRange>},
+    {148, &schemaOf<Lead::SegmentedLeaderboard::RankRange::Prizes>},
+    {149, &schemaOf<LeaderboardUpdateResponse>},
+    {150, &schemaOf<LeagueDAO>},
+    {151, &schemaOf<LeagueMemberDAO>},
+    {152, &schemaOf<LocalPlayerModel>},
+    {153, &schemaOf<LootCratesModel>},
+    {154, &schemaOf<LootCratesModel::LootBoxProgress>},
+    {155, &schemaOf<LootCratesModel::LootboxSpeedType>},
+    {156, &schemaOf<LootCratesModel::LootSpace>},
+    {157, &schemaOf<MailMessages>},
+    {158, &schemaOf<MailMessages::Message>},
+    {159, &schemaOf<Match3Stages>},
+    {160, &schemaOf<Match3Stages::Stage>},
+    {161, &schemaOf<MessageAdConfigModel>},
+    {162, &schemaOf<MessageDetails>},
+    {163, &schemaOf<MessageDetails::MessageAttachment>},
+    {164, &schemaOf<MessageDetails::MessageBody>},
+    {165, &schemaOf<MessageDetails::MessagePoint>},
+    {166, &schemaOf<MessageList>},
+    {167, &schemaOf<MultiplayerRoomsData>},
+    {168, &schemaOf<MultiplayerRoomsData::MultiplayerRoomData>},
+    {169, &schemaOf<MultiplayerRoomsData::MultiplayerRoomData::RoomSponsorship>},
+    {170, &schemaOf<MultiplayerRoomsData::MultiplayerRoomData::RoomSponsorship::Sponsorship>},
+    {171, &schemaOf<MultiplayerRoomsData::MultiplayerRoomData::RoomSponsorship::Sponsorship::Reward>},
+    {172, &schemaOf<MultiplayerRoomsData::MultiplayerRoomData::RoomSponsorship::Sponsorship::Reward::Type>},
+    {173, &schemaOf<MultiplayerRoomsData::MultiplayerRoomData::RoomSponsorship::Sponsorship::Task>},
+    {174, &schemaOf<MultiplayerRoomsData::MultiplayerRoomData::RoomSponsorship::Sponsorship::Task::Type>},
+    {175, &schemaOf<MultiplayerStats::Break>},
+    {176, &schemaOf<MultiplayerStats>},
+    {177, &schemaOf<MultiplayerStats::GameStats>},
+    {178, &schemaOf<MultiplayerStats::RoomStats>},
+    {179, &schemaOf<NXUserLogin>},
+    {180, &schemaOf<OnlineChallengesDAO>},
+    {181, &schemaOf<OnlineChallengesDAO::StageData>},
+    {182, &schemaOf<OnlineEvent>},
+    {183, &schemaOf<OnlineEvent::ButtonList>},
+    {184, &schemaOf<OnlineEvent::DataPoint>},
+    {185, &schemaOf<OnlineEvent::EventMessage>},
+    {186, &schemaOf<OnlineEvent::InfoPanel>},
+    {187, &schemaOf<OnlineEventMessageList>},
+    {188, &schemaOf<OnlineEventsData>},
+    {189, &schemaOf<OnlineEventsData::LikesData>},
+    {190, &schemaOf<OnlineEventsData::OnlineEventData>},
+    {191, &schemaOf<OnlineEventsData::OnlineEventScore>},
+    {192, &schemaOf<OnlineEventsData::StageStats>},
+    {193, &schemaOf<OnlineEventsList>},
+    {194, &schemaOf<OwnedItemDAO>},
+    {195, &schemaOf<OwnedItemsDAO>},
+    {196, &schemaOf<Pid>},
+    {197, &schemaOf<PlayedGamesTracker>},
+    {198, &schemaOf<PlayedGamesTracker::PlayedGame>},
+    {199, &schemaOf<PlayerCards>},
+    {200, &schemaOf<PlayerCards::PlayerCard>},
+    {201, &schemaOf<PlayerCards::PlayerCardAttribute>},
+    {202, &schemaOf<PlayerInfoStats>},
+    {203, &schemaOf<PlayerModel>},
+    {204, &schemaOf<PlayerModel::GivenGiftsData>},
+    {205, &schemaOf<PlayerModel::PlayerProfileData>},
+    {206, &schemaOf<PlayerModel::UsageData>},
+    {207, &schemaOf<PlayerPositions>},
+    {208, &schemaOf<PlayerPositions::PlayerPosition>},
+    {209, &schemaOf<PlayerPositions::PlayerPosition::LeadPosition>},
+    {210, &schemaOf<PlayerProgressScoreDAO>},
+    {211, &schemaOf<PlayerSkillDataDB>},
+    {212, &schemaOf<PlayerSkillDataDB::Shot>},
+    {213, &schemaOf<PlayerSkillDataDB::Vector3>},
+    {214, &schemaOf<PlayerTrainingStats>},
+    {215, &schemaOf<PlayerTrainingStats::TrainingStage>},
+    {216, &schemaOf<PlayerTrainingStats::TrainingStage::TrainingStatBonus>},
+    {217, &schemaOf<PlayerTrainingStats::TrainingStage::TrainingTask>},
+    {218, &schemaOf<Pool::BoardState>},
+    {219, &schemaOf<Pool::BoardState::BallState>},
+    {220, &schemaOf<Pool::Command>},
+    {221, &schemaOf<Pool::GameScore>},
+    {222, &schemaOf<Pool::GameScore::PlayerScore>},
+    {223, &schemaOf<Pool::GameScore::PlayerShot>},
+    {224, &schemaOf<Pool::GameScore::PottedBallDescriptor>},
+    {225, &schemaOf<Pool::HitBallParams>},
+    {226, &schemaOf<Pool::PoolGameState>},
+    {227, &schemaOf<Pool::Quaternion>},
+    {228, &schemaOf<Pool::StartTurnParams>},
+    {229, &schemaOf<Pool::TurnGameState>},
+    {230, &schemaOf<Pool::Vector3>},
+    {231, &schemaOf<Position>},
+    {232, &schemaOf<Position::positionData>},
+    {233, &schemaOf<Position::PositionDataValue>},
+    {234, &schemaOf<Positions>},
+    {235, &schemaOf<Promotions>},
+    {236, &schemaOf<Promotions::Promotion>},
+    {237, &schemaOf<RequestCache>},
+    {238, &schemaOf<RequestCache::Request>},
+    {239, &schemaOf<RequestsBackendStorage>},
+    {240, &schemaOf<RoomDecoration>},
+    {241, &schemaOf<RoomDecoration::Room>},
+    {242, &schemaOf<RoomDecoration::VariantGroup>},
+    {243, &schemaOf<RoomDecoration::VariantGroup::Property>},
+    {244, &schemaOf<RoomDecoration::VisualObject>},
+    {245, &schemaOf<ScoreDAO>},
+    {246, &schemaOf<ServerMessages>},
+    {247, &schemaOf<ServerMessages::NXServerMessage>},
+    {248, &schemaOf<ServerMessages::NXServerMessage::Attachment>},
+    {249, &schemaOf<ServerMessages::NXServerMessage::Attachment::Params>},
+    {250, &schemaOf<ServerMessages::NXServerMessage::Sender>},
+    {251, &schemaOf<SideQuestsDAO>},
+    {252, &schemaOf<SideQuestsDAO::SideQuestData>},
+    {253, &schemaOf<SideQuestsDAO::StageData>},
+    {254, &schemaOf<SkillLevel>},
+    {255, &schemaOf<SkillType>},
+    {256, &schemaOf<SnapshotSyncInfo>},
+    // 257 and 258 are vacant.
+    {259, &schemaOf<Snooker::AccessFilter>},
+    {260, &schemaOf<Snooker::BoardState>},
+    {261, &schemaOf<Snooker::BoardState::BallState>},
+    {262, &schemaOf<Snooker::Challenge>},
+    {263, &schemaOf<Snooker::Challenge::BallSetting>},
+    {264, &schemaOf<Snooker::Challenge::LevelItemDescription>},
+    {265, &schemaOf<Snooker::Challenge::TableState>},
+    {266, &schemaOf<Snooker::ConnectionDescription>},
+    {267, &schemaOf<Snooker::ConnectionDescription::ConnectionTry>},
+    {268, &schemaOf<Snooker::GameStateCommand>},
+    {269, &schemaOf<Snooker::GameStateCommands>},
+    {270, &schemaOf<Snooker::NXPhyMotionParams>},
+    {271, &schemaOf<Snooker::NXPhyTransform>},
+    {272, &schemaOf<Snooker::HitBallParams>},
+    {273, &schemaOf<Snooker::HitInfo>},
+    {274, &schemaOf<Snooker::InAppPromotionDAO>},
+    {275, &schemaOf<Snooker::InAppPromotionDAO::ABBucket>},
+    {276, &schemaOf<Snooker::InAppPromotionDAO::PromotionPersistentObject>},
+    {277, &schemaOf<Snooker::InAppPromotionDB>},
+    {278, &schemaOf<Snooker::InAppPromotionDB::FilterInfo>},
+    {279, &schemaOf<Snooker::InAppPromotionDB::FilterLists>},
+    {280, &schemaOf<Snooker::InAppPromotionDB::InAppObject>},
+    {281, &schemaOf<Snooker::InAppPromotionDB::InAppPromotion>},
+    {282, &schemaOf<Snooker::InAppPromotionDB::PromotionUISetting>},
+    {283, &schemaOf<Snooker::InAppPromotionDB::UIWidgetSetting>},
+    {284, &schemaOf<Snooker::InternalColor>},
+    {285, &schemaOf<Snooker::InternalVector2>},
+    {286, &schemaOf<Snooker::InternalVector3>},
+    {287, &schemaOf<Snooker::InternalVector4>},
+    {288, &schemaOf<Snooker::LocalStages>},
+    {289, &schemaOf<Snooker::LocalStages::LocalScore>},
+    {290, &schemaOf<Snooker::LocalStages::LocalStage>},
+    {291, &schemaOf<Snooker::LockCondition>},
+    {292, &schemaOf<Snooker::MultiplayerRooms>},
+    {293, &schemaOf<Snooker::MultiplayerRooms::RoomFormats>},
+    {294, &schemaOf<Snooker::MultiplayerRooms::RoomFormats::RoomFormatRange>},
+    {295, &schemaOf<Snooker::MultiplayerRooms::RoomInfo>},
+    {296, &schemaOf<Snooker::MultiplayerRooms::UsernameRule>},
+    {297, &schemaOf<Snooker::PlayerBreak>},
+    {298, &schemaOf<Snooker::PlayerBreak::PlayerTurn>},
+    {299, &schemaOf<Snooker::PlayerBreak::PlayerTurn::PottedBall>},
+    {300, &schemaOf<Snooker::RecMatch>},
+    {301, &schemaOf<Snooker::RecMatch::BallState>},
+    {302, &schemaOf<Snooker::RecMatch::ChangeAimAction>},
+    {303, &schemaOf<Snooker::RecMatch::ChangeCueAimAction>},
+    {304, &schemaOf<Snooker::RecMatch::ChangeCueBallPositionAction>},
+    {305, &schemaOf<Snooker::RecMatch::ChangeCueDirectionAction>},
+    {306, &schemaOf<Snooker::RecMatch::ChangeCueHitAction>},
+    {307, &schemaOf<Snooker::RecMatch::ChangeCueReboundAction>},
+    {308, &schemaOf<Snooker::RecMatch::ChangeCueShowAction>},
+    {309, &schemaOf<Snooker::RecMatch::ChangeObjectReboundAction>},
+    {310, &schemaOf<Snooker::RecMatch::ChangePerspectiveCameraAction>},
+    {311, &schemaOf<Snooker::RecMatch::ChangePowerAction>},
+    {312, &schemaOf<Snooker::RecMatch::ChangeReboundShowAction>},
+    {313, &schemaOf<Snooker::RecMatch::ChangeSpinAction>},
+    {314, &schemaOf<Snooker::RecMatch::HitBallParams>},
+    {315, &schemaOf<Snooker::RecMatch::ManipulateCameraAction>},
+    {316, &schemaOf<Snooker::RecMatch::MatchConfig>},
+    {317, &schemaOf<Snooker::RecMatch::PlayerActions>},
+    {318, &schemaOf<Snooker::RecMatch::PoolGameParams>},
+    {319, &schemaOf<Snooker::RecMatch::RecBall>},
+    {320, &schemaOf<Snooker::RecMatch::RecPlayerBreak>},
+    {321, &schemaOf<Snooker::RecMatch::RecPlayerConfig>},
+    {322, &schemaOf<Snooker::RecMatch::RecPlayerTurn>},
+    {323, &schemaOf<Snooker::RecMatch::TableConfig>},
+    {324, &schemaOf<Snooker::RecMatch::TableState>},
+    {325, &schemaOf<Snooker::RecMatch::WalkAroundTableAction>},
+    {326, &schemaOf<Snooker::RoomFormats>},
+    {327, &schemaOf<Snooker::RoomFormats::RoomFormatRange>},
+    {328, &schemaOf<Snooker::RoomIntroMessage>},
+    {329, &schemaOf<Snooker::Score>},
+    {330, &schemaOf<Snooker::SpreadDefinition>},
+    {331, &schemaOf<Snooker::SpreadDefinition::FloatRange>},
+    {332, &schemaOf<Snooker::SpreadDefinition::LengthSpreadRange>},
+    {333, &schemaOf<Snooker::SpreadDefinition::RangedPoint>},
+    {334, &schemaOf<Snooker::SpreadDefinition::SpreadRangePoint>},
+    {335, &schemaOf<Snooker::StageChallengeSetup>},
+    {336, &schemaOf<Snooker::StageChallengeSetup::PlayerSkillBonus>},
+    {337, &schemaOf<Snooker::StageDefinition>},
+    {338, &schemaOf<Snooker::StageDefinition::AIPlayerRef>},
+    {339, &schemaOf<Snooker::StageDefinition::GameParameters>},
+    {340, &schemaOf<Snooker::StageOpponent>},
+    {341, &schemaOf<Snooker::StartTurnParams>},
+    {342, &schemaOf<Snooker::State>},
+    {343, &schemaOf<Snooker::TaskProbability>},
+    {344, &schemaOf<Snooker::TimerInfo>},
+    {345, &schemaOf<Snooker::Vector2>},
+    {346, &schemaOf<Snooker::Vector3>},
+    {347, &schemaOf<Snooker::Vector4>},
+    {348, &schemaOf<StatusMessage>},
+    {349, &schemaOf<TournamentCareerDAO>},
+    {350, &schemaOf<TournamentCareerDAO::ActiveSeasonInterval>},
+    {351, &schemaOf<TournamentCareerDAO::ActiveSeasonInterval::ActiveEvent>},
+    {352, &schemaOf<TournamentCareerDAO::GenericEventStats>},
+    {353, &schemaOf<TournamentCareerDAO::NamedEventPerformance>},
+    {354, &schemaOf<TournamentDAO>},
+    {355, &schemaOf<TournamentScoreDAO>},
+    {356, &schemaOf<Training>},
+    {357, &schemaOf<TrainingType>},
+    {358, &schemaOf<UpdateLeadResponse>},
+    {359, &schemaOf<UpdateLeadResponse::LeaderboardUpdate>},
+    {360, &schemaOf<UpdateLeadResponse::LeaderboardUpdate::Prize>},
+    {361, &schemaOf<UpdateLeadResponse::LeaderboardUpdate::Ranking>},
+    {362, &schemaOf<UsedItemDAO>},
+    {363, &schemaOf<UsedItemProperty>},
+    {364, &schemaOf<UserChallengeDetails>},
+    {365, &schemaOf<UserChallengeDetails::PlayerInfo>},
+    {366, &schemaOf<UserChallengeDetails::UserChallengeBody>},
+    {367, &schemaOf<UserChallengeDetails::userchallengeleaderboard>},
+    {368, &schemaOf<userchallengeleaderboard>},
+    {369, &schemaOf<UserChallengeLeaderboardResponse>},
+    {370, &schemaOf<UserChallengeList>},
+    {371, &schemaOf<UserShotReviews>},
+    {372, &schemaOf<UserShotReviews::UserShotReview>},
+    {373, &schemaOf<WinningsDAO>},
+};
+
+consteval auto IndexByKey() {
+  std::array<const TypeSchema*, ProtoSerializer::keyCount> schemas{};
+  int previousKey = ProtoSerializer::noKey;
+  for (const auto& [key, schema] : registrations) {
+    if (key <= previousKey) throw "keys must ascend";  // evaluated while compiling, so it is a build error
+    schemas.at(static_cast<size_t>(key)) = schema;
+    previousKey = key;
+  }
+  return schemas;
+}
+
+constexpr auto schemasByKey = IndexByKey();
+
+}  // namespace
+
+const TypeSchema* SchemaOfKey(int key) {
+  return key >= 0 && key < ProtoSerializer::keyCount ? schemasByKey[static_cast<size_t>(key)] : nullptr;
+}
+
+}  // namespace rivetta::proto
