@@ -47,7 +47,8 @@ struct Holding<std::optional<T>> {
   }
   static void* Receive(void* member) {
     auto& held = *static_cast<std::optional<T>*>(member);
-    return held ? &*held : &held.emplace();
+    // Not emplace(): clang holds a nested record not to be default-constructible once it is in an optional.
+    return held ? &*held : &held.emplace(T{});
   }
 };
 

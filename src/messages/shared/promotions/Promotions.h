@@ -1,4 +1,4 @@
-// A list of promotions that carry nothing but their number.
+// A list of promotions, which declare no fields.
 #pragma once
 
 #include "messages/Record.h"
