@@ -1,0 +1,31 @@
+// A flight from a cell to the level screen. It holds the cell empty for a moment, and then lets it
+// refill while the piece is still in the air.
+#pragma once
+
+#include <initializer_list>
+#include "match3/view/flights/FlightAction.h"
+
+namespace rivetta::NXMatch3 {
+
+class CollectFlight : public FlightAction {
+ public:
+  void OnUpdate(float stepTime) override;
+
+ protected:
+  virtual float timeToLockSlot() const = 0;
+
+  // Makes `globalLock`, against gravity and generation, and puts it on the cell.
+  void HoldCell(Slot* slot);
+
+  // Where the first widget that exists lies, as the view sees it; `fallback` when none does.
+  static Vec3 WidgetPosition(const TransformBehaviour& view, std::initializer_list<GameObject*> widgets,
+                             Vec3 fallback);
+
+  Lock* globalLock = nullptr;
+
+ private:
+  float lockedTime = 0;
+  bool isUnlocked = false;
+};
+
+}  // namespace rivetta::NXMatch3

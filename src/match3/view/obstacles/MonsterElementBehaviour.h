@@ -1,0 +1,29 @@
+// A monster that covers several cells: its size, its colour, and how much it still wants to eat.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace rivetta {
+class Animator;
+class SpriteRenderer;
+class TextRenderer;
+}  // namespace rivetta
+
+namespace rivetta::NXMatch3 {
+
+struct MonsterElement;
+
+class MonsterElementBehaviour final : public Component {
+ public:
+  Handle<GameObject> scalerTransform;
+  Handle<SpriteRenderer> monsterSprite;
+  Handle<TextRenderer> label;
+  Handle<Animator> monsterAnimator;
+
+  void Init(const MonsterElement& monsterElement);
+  // The label goes at 0.
+  void SetCount(int countRemaining);
+  void DoEatAnimation();
+};
+
+}  // namespace rivetta::NXMatch3
