@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "match3/model/IntVector2.h"

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/scene/GameObject.h"

@@ -3,7 +3,7 @@
 
 #include "match3/model/board/Slot.h"
 #include "match3/model/chips/Chip.h"
-#include "match3/view/pieces/TransformBehaviour.h"
+#include "match3/view/TransformBehaviour.h"
 
 namespace rivetta::NXMatch3 {
 

@@ -20,8 +20,7 @@ void SpringLink::Solve(PointWorld& /*world*/) {
   p2->currentPosition -= correction;
 }
 
-void PointPositionConstraint::Init(PointMass& corrected, PointMass& reference,
-                                   Direction direction) {
+void PointPositionConstraint::Init(PointMass& corrected, PointMass& reference, Direction direction) {
   point = &corrected;
   pointToConstrainBy = &reference;
   constrainDirection = direction;
@@ -31,8 +30,7 @@ void PointPositionConstraint::Init(PointMass& corrected, PointMass& reference,
 }
 
 float PointPositionConstraint::KeepOnSide(float value, float reference, int side) const {
-  return side < 0 ? std::min(reference - minDistance, value)
-                  : std::max(reference + minDistance, value);
+  return side < 0 ? std::min(reference - minDistance, value) : std::max(reference + minDistance, value);
 }
 
 void PointPositionConstraint::Solve(PointWorld& /*world*/) {

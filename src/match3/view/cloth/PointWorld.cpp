@@ -9,9 +9,8 @@ namespace rivetta::NXCloth {
 void PointMass::VerletIntegrate(float deltaTimeMilliseconds, const PointWorld& world) {
   const Vec3 velocity = currentPosition - previosPosition;
   previosPosition = currentPosition;
-  currentPosition =
-      currentPosition + velocity * (1 - dampingFactor) +
-      (acceleration + world.gravityMS) * (deltaTimeMilliseconds * deltaTimeMilliseconds);
+  currentPosition = currentPosition + velocity * (1 - dampingFactor) +
+                    (acceleration + world.gravityMS) * (deltaTimeMilliseconds * deltaTimeMilliseconds);
 }
 
 void PointWorld::Clear() {

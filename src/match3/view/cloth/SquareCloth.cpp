@@ -60,13 +60,11 @@ void SquareCloth::AddSideLimitsFrom(int column, int row) {
 void SquareCloth::AddSpring(int column1, int row1, int column2, int row2) {
   const float spread = NXMatch3::AnimRandom::Range(-stiffnessRandom, stiffnessRandom);
   SpringLink& spring = springs.emplace_back();
-  spring.InitWithPointsAtRest(PointAt(column1, row1), PointAt(column2, row2),
-                              stiffness * (1 + spread));
+  spring.InitWithPointsAtRest(PointAt(column1, row1), PointAt(column2, row2), stiffness * (1 + spread));
   pointWorld.AddConstraint(spring);
 }
 
-void SquareCloth::AddPositionConstraint(int column1, int row1, int column2, int row2,
-                                        Direction direction) {
+void SquareCloth::AddPositionConstraint(int column1, int row1, int column2, int row2, Direction direction) {
   PointPositionConstraint& limit = sideLimits.emplace_back();
   limit.Init(PointAt(column2, row2), PointAt(column1, row1), direction);
   pointWorld.AddConstraint(limit);

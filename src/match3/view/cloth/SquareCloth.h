@@ -4,8 +4,8 @@
 
 #include <deque>
 
-#include "engine/core/Math.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "match3/view/cloth/Constraint.h"
 #include "match3/view/cloth/PointWorld.h"
 
@@ -38,8 +38,7 @@ class SquareCloth {
   PointMass& PointAt(int column, int row) { return pointWorld.GetPoint(GetPointIndex(column, row)); }
 
   // Rebuilds the grid at rest, centred on `globalOffset`. Both counts must be at least 1.
-  void Init(int columns, int rows, Vec3 size, float pointDamping, float springStiffness,
-            Vec3 globalOffset);
+  void Init(int columns, int rows, Vec3 size, float pointDamping, float springStiffness, Vec3 globalOffset);
   void AddSpring(int column1, int row1, int column2, int row2);
   // The first point is the reference; the second is the one corrected.
   void AddPositionConstraint(int column1, int row1, int column2, int row2, Direction direction);

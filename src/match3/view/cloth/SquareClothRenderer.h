@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"

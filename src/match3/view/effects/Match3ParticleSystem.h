@@ -3,6 +3,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace rivetta {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <vector>
+
 #include "app/helpers/ComponentPool.h"
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"

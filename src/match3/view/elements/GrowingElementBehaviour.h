@@ -3,6 +3,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/core/Math.h"
 #include "match3/view/SlotComponentBehavoiour.h"
 

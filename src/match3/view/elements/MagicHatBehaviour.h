@@ -2,6 +2,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/core/Math.h"
 #include "match3/model/ChipType.h"
 #include "match3/view/SlotComponentBehavoiour.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"

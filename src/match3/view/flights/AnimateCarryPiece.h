@@ -16,7 +16,9 @@ class AnimateCarryPiece final : public CarryFlight {
     float bombDuration = 0;
     Curve bombCurve;
     float distanceWithMagicHat = 0;
-    RIVETTA_FIELDS(sortingLayer, sortingLayerFly, travelDuration, travelCurve, startScale, scaleUpScale, scaleUpDuration, scaleUpCurve, rotationCurve, bombDuration, bombCurve, distanceWithMagicHat)
+    RIVETTA_FIELDS(sortingLayer, sortingLayerFly, travelDuration, travelCurve, startScale, scaleUpScale,
+                   scaleUpDuration, scaleUpCurve, rotationCurve, bombDuration, bombCurve,
+                   distanceWithMagicHat)
   };
 
   struct InitArguments {

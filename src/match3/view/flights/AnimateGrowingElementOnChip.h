@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+
 #include "match3/model/ItemColor.h"
 #include "match3/view/flights/CarryFlight.h"
 

@@ -21,7 +21,8 @@ class CarryFlight : public FlightAction {
     float scaleUpDuration = 1;
     Curve scaleUpCurve;
     Curve rotationCurve;
-    RIVETTA_FIELDS(sortingLayer, sortingLayerFly, travelDuration, travelCurve, startScale, scaleUpScale, scaleUpDuration, scaleUpCurve, rotationCurve)
+    RIVETTA_FIELDS(sortingLayer, sortingLayerFly, travelDuration, travelCurve, startScale, scaleUpScale,
+                   scaleUpDuration, scaleUpCurve, rotationCurve)
   };
 
  protected:

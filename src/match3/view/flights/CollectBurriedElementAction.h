@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+
 #include "engine/core/Color.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Handle.h"
@@ -59,7 +60,12 @@ class CollectBurriedElementAction final : public CollectFlight {
     Curve jumpScale1Curve;
     float jumpScale2 = 0;
     Curve jumpScale2Curve;
-    RIVETTA_FIELDS(sortingLayer, sortingLayerFly, travelDuration, additionalParticlesDuration, travelSpeed, maxTime, minTime, travelCurve, scaleUpScale, scaleUpScalEndRange, scaleUpDuration, scaleUpCurve, rotationCurve, timeToLockSlot, rotationAngle, scaleUpAngle, scaleUpAngleRangeEnd, bombCurve, distance, useColor, color, brightness, ortoDistance, ortoCurve, useTravelScaleCurve, travelScaleCurve, useJump, jumpDuration, jumpOffset, jumpTravelCurve, angleSpeed, jumpScale1, jumpScale1Curve, jumpScale2, jumpScale2Curve)
+    RIVETTA_FIELDS(sortingLayer, sortingLayerFly, travelDuration, additionalParticlesDuration, travelSpeed,
+                   maxTime, minTime, travelCurve, scaleUpScale, scaleUpScalEndRange, scaleUpDuration,
+                   scaleUpCurve, rotationCurve, timeToLockSlot, rotationAngle, scaleUpAngle,
+                   scaleUpAngleRangeEnd, bombCurve, distance, useColor, color, brightness, ortoDistance,
+                   ortoCurve, useTravelScaleCurve, travelScaleCurve, useJump, jumpDuration, jumpOffset,
+                   jumpTravelCurve, angleSpeed, jumpScale1, jumpScale1Curve, jumpScale2, jumpScale2Curve)
   };
 
   // The element is a piece under the board or a component on a belt: set one of the two.

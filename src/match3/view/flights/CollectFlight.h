@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+
 #include "match3/view/flights/FlightAction.h"
 
 namespace rivetta::NXMatch3 {

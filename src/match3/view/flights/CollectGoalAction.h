@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "engine/core/Curve.h"
 #include "engine/core/Handle.h"
 #include "engine/data/Fields.h"
@@ -44,7 +45,10 @@ class CollectGoalAction final : public CollectFlight {
     Curve orthoCurve;
     bool useScaleCurve = false;
     Curve scaleCurve;
-    RIVETTA_FIELDS(useParticlesForChip, sortingLayer, sortingLayerFly, timeToLockSlot, travelDuration, travelSpeed, travelCurve, scaleUpScale, useSmallEndScale, smallEndScale, smallScale, scaleUpDuration, scaleUpCurve, distanceWithSwap, distanceWithBomb, distanceWithMagicHat, bombCurve, bombDuration, orthoDistance, orthoCurve, useScaleCurve, scaleCurve)
+    RIVETTA_FIELDS(useParticlesForChip, sortingLayer, sortingLayerFly, timeToLockSlot, travelDuration,
+                   travelSpeed, travelCurve, scaleUpScale, useSmallEndScale, smallEndScale, smallScale,
+                   scaleUpDuration, scaleUpCurve, distanceWithSwap, distanceWithBomb, distanceWithMagicHat,
+                   bombCurve, bombDuration, orthoDistance, orthoCurve, useScaleCurve, scaleCurve)
   };
 
   // Everything but the game may be null.

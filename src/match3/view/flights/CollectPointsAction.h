@@ -4,6 +4,7 @@
 
 #include <span>
 #include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Handle.h"
@@ -48,7 +49,10 @@ class CollectPointsAction final : public FlightAction {
     Curve travelFadeCurve;
     float finalAlpha = 0;
     std::vector<ColorForItemColor> itemColors;
-    RIVETTA_FIELDS(enabled, enableForPowerupCreate, enableForPowerupBlow, enableForGoals, blockerCount, count, powerupCount, fadeFrom, fadeTo, scaleFrom, scaleTo, scaleToEnd, scaleToBlocker, maxMatches, scaleCurve, appearDuration, travelOffset, travelDuration, travelFadeCurve, finalAlpha, itemColors)
+    RIVETTA_FIELDS(enabled, enableForPowerupCreate, enableForPowerupBlow, enableForGoals, blockerCount, count,
+                   powerupCount, fadeFrom, fadeTo, scaleFrom, scaleTo, scaleToEnd, scaleToBlocker, maxMatches,
+                   scaleCurve, appearDuration, travelOffset, travelDuration, travelFadeCurve, finalAlpha,
+                   itemColors)
 
     // White for a colour without an entry.
     Color GetColor(ItemColor itemColor) const;

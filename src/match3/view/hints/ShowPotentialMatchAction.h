@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <vector>
+
 #include "engine/core/Curve.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -45,7 +46,9 @@ class ShowPotentialMatchAction final : public BoardAction {
       int userMovesBeforeMaxTime = 0;
       float idleTimeBeforeShowMatchMax = 0;
       float boardIdleTimeBeforeShowMatchMax = 0;
-      RIVETTA_FIELDS(setting, idleTimeBeforeShowMatch, boardIdleTimeBeforeShowMatch, idleTimeBeforePowerupCombine, boardIdleTimeBeforePowerupCombine, useMaxTime, userMovesBeforeMaxTime, idleTimeBeforeShowMatchMax, boardIdleTimeBeforeShowMatchMax)
+      RIVETTA_FIELDS(setting, idleTimeBeforeShowMatch, boardIdleTimeBeforeShowMatch,
+                     idleTimeBeforePowerupCombine, boardIdleTimeBeforePowerupCombine, useMaxTime,
+                     userMovesBeforeMaxTime, idleTimeBeforeShowMatchMax, boardIdleTimeBeforeShowMatchMax)
 
       ShowPotentialMatchTimes GetPotentialTimesAction(bool hasPowerupCombines, const Match3Game* game) const;
     };
@@ -70,10 +73,15 @@ class ShowPotentialMatchAction final : public BoardAction {
     Curve moveCurve;  // over seconds, up to moveDuration
     float moveDelay = 0;
     std::vector<ShowSettingsModifier> showSettingsModifiers;
-    RIVETTA_FIELDS(duration, scaleDownDuration, scaleDownAnimation, waitBetweenFlashes, scaleAnimation, useBrightness, brightnessMax, brightnessCurve, maxScale, maxFlashes, stayBigDuration, idleTimeBeforeShowMatch, boardIdleTimeBeforeShowMatch, idleTimeBeforePowerupCombine, boardIdleTimeBeforePowerupCombine, moveDuration, moveDistance, moveCurve, moveDelay, showSettingsModifiers)
+    RIVETTA_FIELDS(duration, scaleDownDuration, scaleDownAnimation, waitBetweenFlashes, scaleAnimation,
+                   useBrightness, brightnessMax, brightnessCurve, maxScale, maxFlashes, stayBigDuration,
+                   idleTimeBeforeShowMatch, boardIdleTimeBeforeShowMatch, idleTimeBeforePowerupCombine,
+                   boardIdleTimeBeforePowerupCombine, moveDuration, moveDistance, moveCurve, moveDelay,
+                   showSettingsModifiers)
 
     const ShowSettingsModifier* GetSettingsModifier(ShowPotentialMatchSetting setting) const;
-    ShowPotentialMatchTimes GetPotentialTimesAction(ShowPotentialMatchSetting setting, bool hasPowerupCombines, const Match3Game* game) const;
+    ShowPotentialMatchTimes GetPotentialTimesAction(ShowPotentialMatchSetting setting,
+                                                    bool hasPowerupCombines, const Match3Game* game) const;
   };
 
   // The first of the four moves that is set is shown.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/scene/Component.h"
 #include "match3/model/board/TilesSlotsProvider.h"
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+
 #include "engine/scene/GameObject.h"
 #include "match3/model/ItemColor.h"
 #include "match3/view/SlotComponentBehavoiour.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "match3/model/ItemColor.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <vector>
+
 #include "match3/model/ChipType.h"
 #include "match3/view/SlotComponentBehavoiour.h"
 

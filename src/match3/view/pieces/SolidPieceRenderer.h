@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "engine/core/Math.h"
 #include "match3/model/ChipType.h"
 #include "match3/view/SlotComponentBehavoiour.h"

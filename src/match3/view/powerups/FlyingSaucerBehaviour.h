@@ -2,6 +2,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/scene/GameObject.h"
 #include "match3/model/ChipType.h"
 #include "match3/model/ItemColor.h"

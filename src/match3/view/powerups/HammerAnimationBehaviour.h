@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/scene/GameObject.h"
 #include "match3/game/boosters/PowerupType.h"
 

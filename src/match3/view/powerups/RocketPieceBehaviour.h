@@ -2,6 +2,7 @@
 #pragma once
 
 #include <vector>
+
 #include "match3/model/IntVector2.h"
 #include "match3/view/powerups/FlyingPieceBehaviour.h"
 
