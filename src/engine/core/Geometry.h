@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/core/Math.h"
 
@@ -32,12 +33,27 @@ struct Rect {
 struct Bounds {
   Vec3 min{}, max{};
 
+  // Of no size, at the origin, when there are no points.
+  static Bounds Around(std::span<const Vec3> points) {
+    Bounds bounds = points.empty() ? Bounds{} : Bounds{points.front(), points.front()};
+    for (Vec3 point : points) bounds.Encapsulate(point);
+    return bounds;
+  }
+
   Vec3 size() const { return max - min; }
   Vec3 center() const { return (min + max) / 2.0f; }
 
   void Encapsulate(Vec3 point) {
     min = glm::min(min, point);
     max = glm::max(max, point);
+  }
+
+  // The box round this one once it has been moved by the matrix.
+  Bounds Transformed(const Mat4& matrix) const {
+    const Vec3 middle = TransformPoint(matrix, center());
+    Vec3 reach{};
+    for (int i = 0; i < 3; ++i) reach += glm::abs(Vec3(matrix[i]) * size()[i]) / 2.0f;
+    return {middle - reach, middle + reach};
   }
 
   bool operator==(const Bounds&) const = default;

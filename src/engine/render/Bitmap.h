@@ -1,0 +1,50 @@
+// A picture in memory: 8-bit RGBA, rows from the bottom, as texture coordinates run.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace rivetta {
+
+struct Pixel {
+  uint8_t r = 0;
+  uint8_t g = 0;
+  uint8_t b = 0;
+  uint8_t a = 0;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+// Whole pixels, counted from the bottom-left corner.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const PixelRect&) const = default;
+};
+
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;
+
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = {});
+
+  // PNG or JPEG. Nothing when the picture cannot be read.
+  static std::optional<Bitmap> Load(const std::filesystem::path& file);
+  static std::optional<Bitmap> Decode(std::span<const uint8_t> bytes);
+  // Creates the file's folder. False when it cannot be written.
+  bool SavePng(const std::filesystem::path& file) const;
+
+  Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  Pixel At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  Bitmap Cropped(PixelRect area) const;
+};
+
+}  // namespace rivetta

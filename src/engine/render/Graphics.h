@@ -1,0 +1,55 @@
+// Draws with OpenGL ES 3.0, into the window or a render texture. It needs the window's context for as long as it
+// lives; `Engine::current().graphics()` opens both when first asked.
+//
+// A shader that is missing or does not compile is logged once, and draws nothing.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/RenderTexture.h"
+
+namespace rivetta {
+
+class GlDevice;
+class Material;
+class Mesh;
+class RenderFrame;
+struct RenderSettings;
+
+class Graphics {
+ public:
+  Graphics();
+  ~Graphics();
+
+  // `picture` is the part of the window that shows screen space; the rest is black.
+  void DrawFrame(const RenderFrame& frame, const RenderSettings& settings, PixelRect picture);
+  Bitmap ReadWindow(PixelRect area);
+
+  // Immediate drawing. No camera is involved: the shader's `uViewProjection` is the identity.
+
+  // Where `Clear` and `DrawMeshNow` draw; while it is null they do nothing. Nothing else changes it.
+  const RenderTexturePtr& activeTarget() const { return activeTarget_; }
+  void SetActiveTarget(RenderTexturePtr target) { activeTarget_ = std::move(target); }
+
+  // Also clears depth and stencil.
+  void Clear(Color color);
+  void DrawMeshNow(const Mesh& mesh, const Mat4& localToWorld, const Material& material, int subMesh = 0);
+  // Covers the target with a quad whose `aPosition` runs -1..1 and whose `aUv0` runs 0..1.
+  void Blit(const RenderTexture& target, const Material& material);
+  // Waits for the drawing to finish.
+  Bitmap ReadPixels(const RenderTexture& source);
+
+  // A texture from a pool, holding whatever its last user left. It goes back when the last pointer to it does.
+  RenderTexturePtr GetTemporary(const RenderTextureDescriptor& descriptor);
+
+ private:
+  std::unique_ptr<GlDevice> device;
+  RenderTexturePtr activeTarget_;
+  std::vector<RenderTexturePtr> temporaries;
+};
+
+}  // namespace rivetta

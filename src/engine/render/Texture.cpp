@@ -1,0 +1,34 @@
+#include "engine/render/Texture.h"
+
+#include <utility>
+
+#include "engine/render/Sprite.h"
+
+namespace rivetta {
+
+Texture::Texture(int width, int height, PixelSource source, TextureSampling sampling)
+    : width_(width), height_(height), source(std::move(source)), sampling_(sampling) {}
+
+Texture::Texture(TexturePtr page, PixelRect region)
+    : width_(region.width),
+      height_(region.height),
+      source([page, region] { return page->LoadPixels().Cropped(region); }),
+      page_(std::move(page)),
+      pageOffset(Vec2(region.x, region.y) / page_->size()),
+      pageScale(size() / page_->size()) {}
+
+TexturePtr Texture::Find(std::string_view name) {
+  const SpritePtr sprite = Sprite::Find(name);
+  return sprite ? sprite->texture : nullptr;
+}
+
+TexturePtr Texture::FromBitmap(Bitmap bitmap, TextureSampling sampling) {
+  const int width = bitmap.width;
+  const int height = bitmap.height;
+  return std::make_shared<Texture>(
+      width, height, [bitmap = std::move(bitmap)] { return bitmap; }, sampling);
+}
+
+Bitmap Texture::LoadPixels() const { return source ? source() : Bitmap(width_, height_); }
+
+}  // namespace rivetta

@@ -1,0 +1,57 @@
+// One frame as draw calls, camera by camera. Building it is all the work of drawing but the rasteriser's, and
+// needs no window. It points into the scene, so it is good only until the scene changes.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/pipeline/Batcher.h"
+
+namespace rivetta {
+
+class Camera;
+class GameObject;
+class Light;
+class Renderer;
+class World;
+
+struct CameraView {
+  DrawList list;
+  Batcher batcher;
+  std::vector<const Light*> lights;
+
+  const Camera& camera() const { return list.camera(); }
+};
+
+struct DrawStatistics {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+class RenderFrame {
+ public:
+  void Build(const World& world);
+
+  // In the order of drawing.
+  std::span<const std::unique_ptr<CameraView>> views() const { return std::span(views_).first(cameras.size()); }
+  const DrawStatistics& statistics() const { return statistics_; }
+
+ private:
+  struct PlacedRenderer {
+    Renderer* renderer;
+    GroupState state;
+  };
+
+  void Gather(const GameObject& object, GroupState state);
+  void BuildView(CameraView& view, const Camera& camera);
+
+  std::vector<PlacedRenderer> renderers;
+  std::vector<const Camera*> cameras;
+  std::vector<const Light*> lights;
+  std::vector<std::unique_ptr<CameraView>> views_;  // kept between frames for their memory
+  DrawStatistics statistics_;
+};
+
+}  // namespace rivetta
