@@ -16,7 +16,9 @@ Vec2 Camera::ViewSizeAt(float distance) const {
   return pixelSize() * (2 * halfHeight / pixelSize().y);
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 world) const { return ScreenToViewportPoint(WorldToScreenPoint(world)); }
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+  return ScreenToViewportPoint(WorldToScreenPoint(world));
+}
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
   return ScreenToWorldPoint(ViewportToScreenPoint(viewport));

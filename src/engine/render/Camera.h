@@ -1,6 +1,6 @@
 // Looks along its object's +z and draws the layers of its mask. Each frame the enabled cameras with a target
-// texture draw first, then the others, all by rising `depth`. The screen is cleared once, with the colour of its
-// first camera; a target texture is cleared by its own camera.
+// texture draw first, then the others, all by rising `depth`. The screen is cleared once, with the colour of
+// its first camera; a target texture is cleared by its own camera.
 //
 // Screen points are logical pixels (texture pixels with a target) from the bottom-left, viewport points run
 // 0..1, and the z of both is the distance in front of the camera. The object's scale is ignored.
@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "engine/core/Color.h"
-#include "engine/core/Math.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Math.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Component.h"

@@ -19,7 +19,8 @@ constexpr Vec4 neutralAdjustment{1, 0, 1, 0};
 Vec4 ColorAdjustment(const Material& material) {
   const float hue = glm::radians(material.GetFloat(property::hue));
   const float saturation = material.GetFloat(property::saturation, 1);
-  return {saturation * std::cos(hue), saturation * std::sin(hue), material.GetFloat(property::brightness, 1), 0};
+  return {saturation * std::cos(hue), saturation * std::sin(hue), material.GetFloat(property::brightness, 1),
+          0};
 }
 
 // The four lines that cut a length into border, middle and border, as fractions of it.
@@ -85,7 +86,8 @@ DrawList::Item* DrawList::AddVertices(std::span<const Vertex> vertices, const Te
     const Vec3 position = TransformPoint(transform, vertex.position);
     const Vec2 uv = vertex.uv * uvScale + uvOffset;
     const float alpha = std::clamp(vertex.color.a * tint.a, 0.0f, 1.0f);
-    const Vec4 color(Vec3(vertex.color.r, vertex.color.g, vertex.color.b) * Vec3(tint) * alpha, adds ? 0 : alpha);
+    const Vec4 color(Vec3(vertex.color.r, vertex.color.g, vertex.color.b) * Vec3(tint) * alpha,
+                     adds ? 0 : alpha);
     vertices_.push_back({position, texture ? texture->ToPageUv(uv) : uv, color, effect});
     item.min = glm::min(item.min, Vec2(position));
     item.max = glm::max(item.max, Vec2(position));
@@ -132,9 +134,7 @@ void DrawList::AddQuad(const std::array<Vertex, 4>& corners, const Texture* text
 }
 
 std::array<Vertex, 4> RectCorners(const Rect& area, const Rect& uv, Color color) {
-  const auto corner = [&](Vec2 at) {
-    return Vertex{Vec3(area.PointAt(at), 0), uv.PointAt(at), color};
-  };
+  const auto corner = [&](Vec2 at) { return Vertex{Vec3(area.PointAt(at), 0), uv.PointAt(at), color}; };
   return {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};
 }
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/Math.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderGroup.h"
 

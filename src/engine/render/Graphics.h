@@ -1,5 +1,5 @@
-// Draws with OpenGL ES 3.0, into the window or a render texture. It needs the window's context for as long as it
-// lives; `Engine::current().graphics()` opens both when first asked.
+// Draws with OpenGL ES 3.0, into the window or a render texture. It needs the window's context for as long as
+// it lives; `Engine::current().graphics()` opens both when first asked.
 //
 // A shader that is missing or does not compile is logged once, and draws nothing.
 #pragma once
@@ -43,7 +43,8 @@ class Graphics {
   // Waits for the drawing to finish.
   Bitmap ReadPixels(const RenderTexture& source);
 
-  // A texture from a pool, holding whatever its last user left. It goes back when the last pointer to it does.
+  // A texture from a pool, holding whatever its last user left. It goes back when the last pointer to it
+  // does.
   RenderTexturePtr GetTemporary(const RenderTextureDescriptor& descriptor);
 
  private:

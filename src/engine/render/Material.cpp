@@ -86,7 +86,9 @@ Color Material::GetColor(std::string_view property) const {
   return {value.x, value.y, value.z, value.w};
 }
 
-TexturePtr Material::GetTexture(std::string_view property) const { return Get<TexturePtr>(property, nullptr); }
+TexturePtr Material::GetTexture(std::string_view property) const {
+  return Get<TexturePtr>(property, nullptr);
+}
 
 void Material::SetFloat(std::string_view property, float value) { Set(property, value); }
 
@@ -100,7 +102,9 @@ void Material::SetColor(std::string_view property, Color value) {
 
 void Material::SetTexture(std::string_view property, TexturePtr value) { Set(property, std::move(value)); }
 
-Vec4 Material::mainTextureTransform() const { return GetVector(property::mainTextureTransform, wholeTexture); }
+Vec4 Material::mainTextureTransform() const {
+  return GetVector(property::mainTextureTransform, wholeTexture);
+}
 
 Vec2 Material::mainTextureScale() const { return Vec2(mainTextureTransform()); }
 

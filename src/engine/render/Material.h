@@ -1,9 +1,9 @@
 // How something is drawn: a shader, its named properties and the fixed drawing state. Copying one is cheap.
 //
-// The default shader, "Sprite", is unlit and understands the properties named below. Materials that differ only
-// in those (the texture's page and the stencil aside) are still drawn in one call. Any other shader is
-// assets/shaders/<name>.glsl, whose uniforms are set from the properties of the same names: an unset number is 0,
-// an unset texture and an unset "_Color" are white. Shaders write premultiplied alpha.
+// The default shader, "Sprite", is unlit and understands the properties named below. Materials that differ
+// only in those (the texture's page and the stencil aside) are still drawn in one call. Any other shader is
+// assets/shaders/<name>.glsl, whose uniforms are set from the properties of the same names: an unset number
+// is 0, an unset texture and an unset "_Color" are white. Shaders write premultiplied alpha.
 #pragma once
 
 #include <memory>

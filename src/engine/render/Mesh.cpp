@@ -101,7 +101,8 @@ void Mesh::SetTriangles(const std::vector<int>& triangles, int subMesh) {
   SubMesh added{triangles, 0};
   added.triangles.resize(triangles.size() / 3 * 3);
   // As unsigned, a negative index needs more vertices than any mesh has.
-  for (unsigned index : added.triangles) added.verticesNeeded = std::max(added.verticesNeeded, size_t{index} + 1);
+  for (unsigned index : added.triangles)
+    added.verticesNeeded = std::max(added.verticesNeeded, size_t{index} + 1);
   if (subMesh >= subMeshCount()) subMeshes.resize(subMesh + 1);
   subMeshes[subMesh] = std::move(added);
   key.Touch();

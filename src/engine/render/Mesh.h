@@ -1,14 +1,14 @@
-// Triangles in one or more sub-meshes over shared vertices; cheap to rebuild every frame. Colours, normals and
-// both UV sets are optional: a vertex beyond the end of one is white, faces -z and has UV (0, 0).
-// A sub-mesh that names a missing vertex is not drawn. Front faces wind clockwise.
+// Triangles in one or more sub-meshes over shared vertices; cheap to rebuild every frame. Colours, normals
+// and both UV sets are optional: a vertex beyond the end of one is white, faces -z and has UV (0, 0). A
+// sub-mesh that names a missing vertex is not drawn. Front faces wind clockwise.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Geometry.h"
 #include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Math.h"
 #include "engine/render/pipeline/GpuKey.h"
 

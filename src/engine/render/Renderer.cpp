@@ -4,7 +4,9 @@
 
 namespace rivetta {
 
-Sorting Renderer::sorting() const { return ownSorting_ ? *ownSorting_ : GroupState::Of(gameObject()).sorting; }
+Sorting Renderer::sorting() const {
+  return ownSorting_ ? *ownSorting_ : GroupState::Of(gameObject()).sorting;
+}
 
 void Renderer::EnsureSlot(int slot) {
   if (slot < std::ssize(materials_)) return;

@@ -1,5 +1,6 @@
-// The base of every component that draws. `Draw` is called for each camera that sees its object's layer, while
-// it is enabled and active, and only in frames that are drawn: it must change nothing that the game can see.
+// The base of every component that draws. `Draw` is called for each camera that sees its object's layer,
+// while it is enabled and active, and only in frames that are drawn: it must change nothing that the game can
+// see.
 #pragma once
 
 #include <optional>
@@ -34,8 +35,8 @@ class Renderer : public Component {
   void SetSharedMaterial(MaterialPtr material, int slot = 0);
   void SetSharedMaterials(std::vector<MaterialPtr> materials);
 
-  // The renderer's own materials, never null: an assigned material is replaced by a copy on first use, so that
-  // changing it changes nothing else.
+  // The renderer's own materials, never null: an assigned material is replaced by a copy on first use, so
+  // that changing it changes nothing else.
   Material& material(int slot = 0);
   const std::vector<MaterialPtr>& materials();
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Math.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
 namespace rivetta {

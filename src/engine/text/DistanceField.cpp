@@ -15,7 +15,9 @@ struct EdgePoint {
 
 // Where the coverage crosses one half between neighbouring pixels, ordered by column.
 std::vector<EdgePoint> TraceEdge(const Coverage& shape) {
-  const auto level = [&](int x, int y) { return static_cast<float>(shape.values[y * shape.width + x]) - 127.5f; };
+  const auto level = [&](int x, int y) {
+    return static_cast<float>(shape.values[y * shape.width + x]) - 127.5f;
+  };
   std::vector<EdgePoint> edge;
   for (int x = 0; x + 1 < shape.width; ++x) {
     for (int y = 0; y + 1 < shape.height; ++y) {

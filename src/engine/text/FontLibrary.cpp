@@ -20,7 +20,9 @@ constexpr float fixedUnitsPerEm = finePixelsPerEm * 64;
 // The rendered glyph with room for the field all round, and sides that the oversampling divides.
 Coverage PaddedCoverage(const FT_Bitmap& ink) {
   constexpr int margin = FontLibrary::spread * oversampling;
-  const auto padded = [](int size) { return (size + 2 * margin + oversampling - 1) / oversampling * oversampling; };
+  const auto padded = [](int size) {
+    return (size + 2 * margin + oversampling - 1) / oversampling * oversampling;
+  };
   const int width = static_cast<int>(ink.width);
   const int rows = static_cast<int>(ink.rows);
   Coverage coverage{padded(width), padded(rows), {}};

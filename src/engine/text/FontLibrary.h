@@ -1,5 +1,5 @@
-// The game's fonts. Measures are fractions of the font size and need no window. A glyph's picture is made when
-// it is first drawn, as a distance field: one small picture serves every size, outline and shadow.
+// The game's fonts. Measures are fractions of the font size and need no window. A glyph's picture is made
+// when it is first drawn, as a distance field: one small picture serves every size, outline and shadow.
 #pragma once
 
 #include <array>

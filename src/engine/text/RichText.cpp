@@ -26,8 +26,10 @@ char32_t TakeCharacter(std::string_view& text) {
 }
 
 // What `tag` holds between a prefix and a suffix.
-std::optional<std::string_view> Between(std::string_view tag, std::string_view prefix, std::string_view suffix) {
-  if (tag.size() < prefix.size() + suffix.size() || !tag.starts_with(prefix) || !tag.ends_with(suffix)) return {};
+std::optional<std::string_view> Between(std::string_view tag, std::string_view prefix,
+                                        std::string_view suffix) {
+  if (tag.size() < prefix.size() + suffix.size() || !tag.starts_with(prefix) || !tag.ends_with(suffix))
+    return {};
   return tag.substr(prefix.size(), tag.size() - prefix.size() - suffix.size());
 }
 
@@ -41,7 +43,8 @@ std::optional<uint32_t> ParseNumber(std::optional<std::string_view> digits, int 
 std::optional<Color> ParseColor(std::optional<std::string_view> digits) {
   const std::optional<uint32_t> number = ParseNumber(digits, 16);
   if (number && digits->size() == 6) return Color::Hex(*number);
-  if (number && digits->size() == 8) return Color::Hex(*number >> 8, static_cast<float>(*number & 0xFF) / 255);
+  if (number && digits->size() == 8)
+    return Color::Hex(*number >> 8, static_cast<float>(*number & 0xFF) / 255);
   return {};
 }
 

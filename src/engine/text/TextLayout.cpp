@@ -69,7 +69,8 @@ std::vector<Line> BreakLines(std::span<const TextSymbol> symbols, float maxWidth
 // The last line needs no gap beneath it.
 Vec2 Extent(const std::vector<Line>& lines, float lineSpacing) {
   Vec2 extent(0, lines.back().scale * (1 - lineSpacing));
-  for (const Line& line : lines) extent = {std::max(extent.x, line.width), extent.y + line.scale * lineSpacing};
+  for (const Line& line : lines)
+    extent = {std::max(extent.x, line.width), extent.y + line.scale * lineSpacing};
   return extent;
 }
 
@@ -107,7 +108,9 @@ void DrawCoat(DrawList& list, std::span<const TextSymbol> symbols, const TextSty
     // Only as much of the field's rim as this coat can reach is worth filling.
     const float reach = 0.5f - coat.edge.threshold + coat.edge.softness / 2 + 0.15f;
     const Vec2 trim = std::max(0.5f - reach, 0.0f) / FontLibrary::fieldPerEm / glyph.area.size();
-    const auto trimmed = [&](const Rect& rect) { return Rect::Between(rect.PointAt(trim), rect.PointAt(1.0f - trim)); };
+    const auto trimmed = [&](const Rect& rect) {
+      return Rect::Between(rect.PointAt(trim), rect.PointAt(1.0f - trim));
+    };
     const Color color = coat.isFace ? symbol.color.value_or(coat.color) : coat.color;
     for (Vertex corner : RectCorners(trimmed(glyph.area), trimmed(glyph.uv), color)) {
       if (coat.isFace && style.bottomShade > 0) {
@@ -115,7 +118,8 @@ void DrawCoat(DrawList& list, std::span<const TextSymbol> symbols, const TextSty
         corner.color = LerpUnclamped(color, style.outlineColor.WithAlpha(color.a), depth * style.bottomShade);
       }
       corner.color = corner.color * tint;
-      corner.position = Vec3(symbol.origin + (Vec2(corner.position) * symbol.scale + coat.offset) * fontSize, 0);
+      corner.position =
+          Vec3(symbol.origin + (Vec2(corner.position) * symbol.scale + coat.offset) * fontSize, 0);
       corners.push_back(corner);
     }
   }
@@ -124,7 +128,9 @@ void DrawCoat(DrawList& list, std::span<const TextSymbol> symbols, const TextSty
 
 }  // namespace
 
-TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box) { Set(text, style, box); }
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box) {
+  Set(text, style, box);
+}
 
 void TextLayout::Set(std::string_view newText, const TextStyle& newStyle, const Rect& newBox) {
   if (lineCount_ > 0 && text == newText && style == newStyle && box == newBox) return;
@@ -137,7 +143,8 @@ void TextLayout::Set(std::string_view newText, const TextStyle& newStyle, const 
 }
 
 void TextLayout::Arrange() {
-  const float smallest = style.shrinksToFit ? std::max(style.minSize, style.size * smallestShrink) : style.size;
+  const float smallest =
+      style.shrinksToFit ? std::max(style.minSize, style.size * smallestShrink) : style.size;
   std::vector<Line> lines;
   for (fontSize_ = style.size;; fontSize_ = std::max(fontSize_ * shrinkStep, smallest)) {
     lines = BreakLines(symbols_, style.wraps ? Room(box).x / fontSize_ : unlimited);

@@ -29,7 +29,7 @@ struct TextStyle {
   float letterSpacing = 0;                              // times `size`
   bool wraps = true;
   bool shrinksToFit = false;
-  float minSize = 0;  // where shrinking stops
+  float minSize = 0;   // where shrinking stops
   bool isRich = true;  // whether tags are obeyed
 
   bool operator==(const TextStyle&) const = default;

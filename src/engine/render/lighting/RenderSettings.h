@@ -1,5 +1,5 @@
-// The surroundings of everything lit: the light from all around, which is also what glossy surfaces mirror, and
-// the fog. Sprites, text and shaders that do not ask for them are untouched.
+// The surroundings of everything lit: the light from all around, which is also what glossy surfaces mirror,
+// and the fog. Sprites, text and shaders that do not ask for them are untouched.
 #pragma once
 
 #include "engine/core/Color.h"

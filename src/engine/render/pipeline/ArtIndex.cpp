@@ -27,8 +27,8 @@ Sprite ReadSprite(std::istream& index, const TexturePtr& page) {
   PixelRect region;
   float density = 1;
   index >> std::quoted(sprite.name) >> region.x >> region.y >> region.width >> region.height >> density >>
-      sprite.pixelsPerUnit >> sprite.pivot.x >> sprite.pivot.y >> sprite.border.left >> sprite.border.bottom >>
-      sprite.border.right >> sprite.border.top;
+      sprite.pixelsPerUnit >> sprite.pivot.x >> sprite.pivot.y >> sprite.border.left >>
+      sprite.border.bottom >> sprite.border.right >> sprite.border.top;
   region.y = page->height() - region.y - region.height;
   const bool fillsPage = region == PixelRect{0, 0, page->width(), page->height()};
   sprite.texture = fillsPage ? page : std::make_shared<Texture>(page, region);

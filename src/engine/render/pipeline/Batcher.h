@@ -1,8 +1,9 @@
-// Sorts a draw list and joins its items into as few draw calls as give the same picture. Under a flat camera an
-// item may join an earlier batch by jumping over things that it does not overlap, so a row of buttons costs one
-// call for the faces and one for the labels; and what is out of view or clipped away is dropped.
+// Sorts a draw list and joins its items into as few draw calls as give the same picture. Under a flat camera
+// an item may join an earlier batch by jumping over things that it does not overlap, so a row of buttons
+// costs one call for the faces and one for the labels; and what is out of view or clipped away is dropped.
 //
-// A batch has one texture: a software rasteriser pays for every bound texture at every pixel, and little for a call.
+// A batch has one texture: a software rasteriser pays for every bound texture at every pixel, and little for
+// a call.
 #pragma once
 
 #include <cstdint>

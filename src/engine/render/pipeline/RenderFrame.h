@@ -35,7 +35,9 @@ class RenderFrame {
   void Build(const World& world);
 
   // In the order of drawing.
-  std::span<const std::unique_ptr<CameraView>> views() const { return std::span(views_).first(cameras.size()); }
+  std::span<const std::unique_ptr<CameraView>> views() const {
+    return std::span(views_).first(cameras.size());
+  }
   const DrawStatistics& statistics() const { return statistics_; }
 
  private:
