@@ -1,0 +1,72 @@
+#include "engine/input/HitTest.h"
+
+#include <algorithm>
+
+#include "engine/input/Handlers.h"
+#include "engine/input/PointerTarget.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+
+namespace rivetta {
+namespace {
+
+template <class T, class Visitor>
+void ForEachLive(Visitor&& visit) {
+  World::current().Visit(Search::ActiveOnly, [&](GameObject& object) {
+    for (const auto& component : object.components()) {
+      if (T* match = handlers::AsEnabled<T>(*component)) visit(*match);
+    }
+  });
+}
+
+bool IsFilteredOut(const GameObject& object) {
+  for (const auto& component : object.components()) {
+    const auto* filter = handlers::AsEnabled<IPointerFilter>(*component);
+    if (filter && !filter->AdmitsPointers()) return true;
+  }
+  return object.parent() && IsFilteredOut(*object.parent());
+}
+
+bool IsHit(const PointerTarget& target, Vec3 worldPoint) {
+  if (!target.raycastTarget || !target.Covers(worldPoint) || IsFilteredOut(target.gameObject())) return false;
+  const std::optional<Rect> clip = GroupState::Of(target.gameObject()).clip;
+  return !clip || clip->Contains(worldPoint);
+}
+
+}  // namespace
+
+Camera* FindPointerCamera() {
+  Camera* top = nullptr;
+  ForEachLive<Camera>([&](Camera& camera) {
+    if (camera.orthographic && !camera.targetTexture && (!top || camera.depth >= top->depth)) top = &camera;
+  });
+  return top;
+}
+
+std::vector<GameObject*> ObjectsAt(Vec2 screenPoint) {
+  const Camera* camera = FindPointerCamera();
+  if (!camera) return {};
+
+  const Vec3 worldPoint = PointerToWorld(screenPoint);
+  std::vector<const PointerTarget*> hits;
+  ForEachLive<PointerTarget>([&](const PointerTarget& target) {
+    if (camera->Sees(target.gameObject().layer) && IsHit(target, worldPoint)) hits.push_back(&target);
+  });
+  std::ranges::stable_sort(hits, {}, &PointerTarget::sorting);
+
+  std::vector<GameObject*> objects;
+  for (const PointerTarget* hit : hits | std::views::reverse) objects.push_back(&hit->gameObject());
+  return objects;
+}
+
+GameObject* TopObjectAt(Vec2 screenPoint) {
+  const std::vector<GameObject*> objects = ObjectsAt(screenPoint);
+  return objects.empty() ? nullptr : objects.front();
+}
+
+Vec3 PointerToWorld(Vec2 screenPoint) {
+  const Camera* camera = FindPointerCamera();
+  return {camera ? Vec2(camera->ScreenToWorldPoint({screenPoint, 0})) : screenPoint, 0};
+}
+
+}  // namespace rivetta
