@@ -110,7 +110,8 @@ TEST_F(Pointers, ADragEndsInUpDropEndAndTheDropFallsThroughTheDraggedObject) {
   stage.Move({200, 0});
   card.SetPosition({200, 0, 0});
   stage.Release({200, 0});
-  EXPECT_THAT(diary, ElementsAre("card down", "card begin", "card drag", "card up", "target drop", "card end"));
+  EXPECT_THAT(diary,
+              ElementsAre("card down", "card begin", "card drag", "card up", "target drop", "card end"));
 }
 
 TEST_F(Pointers, AParentsDragTakesThePressFromItsChild) {

@@ -121,7 +121,8 @@ TEST_F(Widgets, ASliderReportsItsStartBeforeItsValueJumps) {
   Slider& slider = Add<Slider>({200, 40});
   std::string diary;
   slider.onDragStart.Connect(slider, [&] { diary += "start"; });
-  slider.onValueChanged.Connect(slider, [&](float value) { diary += " " + std::to_string(RoundToInt(100 * value)); });
+  slider.onValueChanged.Connect(slider,
+                                [&](float value) { diary += " " + std::to_string(RoundToInt(100 * value)); });
   slider.onDragEnd.Connect(slider, [&] { diary += " end"; });
   stage.Press({-50, 0});
   stage.Move({300, 200});
