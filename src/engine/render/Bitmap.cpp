@@ -64,4 +64,8 @@ Bitmap Bitmap::Cropped(PixelRect area) const {
   return part;
 }
 
+void Bitmap::FlipRows() {
+  for (int y = 0; y < height / 2; ++y) std::swap_ranges(&At(0, y), &At(0, y) + width, &At(0, height - 1 - y));
+}
+
 }  // namespace rivetta

@@ -45,6 +45,8 @@ struct Bitmap {
   Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
   Pixel At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
   Bitmap Cropped(PixelRect area) const;
+  // For libraries whose rows run from the top.
+  void FlipRows();
 };
 
 }  // namespace rivetta

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -28,6 +29,8 @@ class Graphics {
   // `picture` is the part of the window that shows screen space; the rest is black.
   void DrawFrame(const RenderFrame& frame, const RenderSettings& settings, PixelRect picture);
   Bitmap ReadWindow(PixelRect area);
+  // Waits until everything asked for has been drawn.
+  void Finish();
 
   // Immediate drawing. No camera is involved: the shader's `uViewProjection` is the identity.
 
@@ -49,6 +52,7 @@ class Graphics {
 
  private:
   std::unique_ptr<GlDevice> device;
+  std::shared_ptr<const Mesh> blitQuad;
   RenderTexturePtr activeTarget_;
   std::vector<RenderTexturePtr> temporaries;
 };

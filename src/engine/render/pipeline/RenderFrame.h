@@ -8,6 +8,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/pipeline/Batcher.h"
+#include "engine/render/pipeline/DrawStatistics.h"
 
 namespace rivetta {
 
@@ -23,11 +24,6 @@ struct CameraView {
   std::vector<const Light*> lights;
 
   const Camera& camera() const { return list.camera(); }
-};
-
-struct DrawStatistics {
-  int drawCalls = 0;
-  int triangles = 0;
 };
 
 class RenderFrame {

@@ -1,0 +1,77 @@
+// The world, the input and the window, and the frame that ties them together: input, start, update, engine-run
+// routines, animators, late update, destruction, drawing, end-of-frame routines.
+//
+// It steps without drawing, and without any window or graphics driver until something is drawn.
+// There is one engine at a time.
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "engine/core/Frame.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/lighting/RenderSettings.h"
+#include "engine/render/pipeline/DrawStatistics.h"
+
+namespace rivetta {
+
+class Graphics;
+class RenderFrame;
+class World;
+
+enum class Drawing { Off, On };
+
+class Engine {
+ public:
+  Input input;
+  RenderSettings renderSettings;
+
+  explicit Engine(WindowOptions windowOptions = {});
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  static Engine& current();
+
+  World& world() { return *world_; }
+
+  // Both throw std::runtime_error, with one line for the player, when there is no display or no usable OpenGL.
+  void OpenWindow();
+  Graphics& graphics();
+
+  void Step(float seconds = frame::nominalSeconds, Drawing drawing = Drawing::Off);
+  // Sleeps as long as keeps the game to 60 frames a second, and returns the time since it last returned.
+  float WaitForNextFrame();
+
+  // Set by `Quit`, by closing the window and by SIGTERM. The world hears of it at the end of that frame.
+  bool isQuitting() const { return isQuitting_; }
+  void Quit() { isQuitting_ = true; }
+
+  // These draw the world as it stands, without moving it on.
+
+  // Everything short of the rasteriser; it needs no window.
+  DrawStatistics PrepareFrame();
+  // Returns once the picture is complete.
+  DrawStatistics Draw();
+  // The picture without its black bars, at the window's resolution.
+  Bitmap Screenshot();
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  DrawStatistics Submit();
+  void PollWindow();
+
+  WindowOptions windowOptions;
+  std::unique_ptr<Window> window;
+  std::unique_ptr<Graphics> graphics_;
+  std::unique_ptr<RenderFrame> renderFrame;
+  std::unique_ptr<World> world_;
+  Clock::time_point frameStart = Clock::now();
+  Clock::time_point frameDue = frameStart;
+  bool isQuitting_ = false;
+};
+
+}  // namespace rivetta

@@ -1,0 +1,135 @@
+#include "engine/render/gl/GlResources.h"
+
+#include <cstddef>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+
+namespace rivetta {
+namespace {
+
+// The locations that shaders/include/Prelude.glsl declares.
+enum class Attribute : GLuint { Position, Uv0, Color, Effect, Normal, Uv1 };
+
+struct MeshVertex {
+  Vec3 position;
+  Vec2 uv;
+  Vec4 color;
+  Vec3 normal;
+  Vec2 uv1;
+};
+
+template <class VertexType>
+void Describe(Attribute attribute, int floats, size_t offset) {
+  const auto location = static_cast<GLuint>(attribute);
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(VertexType), reinterpret_cast<void*>(offset));
+}
+
+template <class VertexType>
+void Fill(const GpuMesh& mesh, std::span<const VertexType> vertices, std::span<const uint32_t> indices, GLenum use) {
+  glBindVertexArray(mesh.layout);
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), use);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), use);
+  Describe<VertexType>(Attribute::Position, 3, offsetof(VertexType, position));
+  Describe<VertexType>(Attribute::Uv0, 2, offsetof(VertexType, uv));
+  Describe<VertexType>(Attribute::Color, 4, offsetof(VertexType, color));
+}
+
+template <class T>
+T ElementOr(const std::vector<T>& list, size_t index, T fallback) {
+  return index < list.size() ? list[index] : fallback;
+}
+
+void Upload(const Mesh& mesh, GpuMesh& gpu) {
+  std::vector<MeshVertex> vertices;
+  vertices.reserve(mesh.vertices().size());
+  for (size_t i = 0; i < mesh.vertices().size(); ++i) {
+    const Color color = ElementOr(mesh.colors(), i, colors::white);
+    vertices.push_back({mesh.vertices()[i], ElementOr(mesh.uv(), i, {}), Vec4(color.r, color.g, color.b, 1) * color.a,
+                        ElementOr(mesh.normals(), i, axis::back), ElementOr(mesh.uv1(), i, {})});
+  }
+  std::vector<uint32_t> indices;
+  gpu.firstIndices.clear();
+  for (int subMesh = 0; subMesh < mesh.subMeshCount(); ++subMesh) {
+    gpu.firstIndices.push_back(static_cast<uint32_t>(indices.size()));
+    indices.insert(indices.end(), mesh.triangles(subMesh).begin(), mesh.triangles(subMesh).end());
+  }
+  Fill<MeshVertex>(gpu, vertices, indices, GL_STATIC_DRAW);
+  Describe<MeshVertex>(Attribute::Normal, 3, offsetof(MeshVertex, normal));
+  Describe<MeshVertex>(Attribute::Uv1, 2, offsetof(MeshVertex, uv1));
+}
+
+// Returns whether the picture is opaque.
+bool Premultiply(Bitmap& bitmap) {
+  bool isOpaque = true;
+  for (Pixel& pixel : bitmap.pixels) {
+    if (pixel.a == 255) continue;
+    isOpaque = false;
+    const auto scaled = [alpha = pixel.a](uint8_t channel) { return static_cast<uint8_t>((channel * alpha + 127) / 255); };
+    pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+  }
+  return isOpaque;
+}
+
+void Upload(const Texture& texture, GpuTexture& gpu) {
+  Bitmap bitmap = texture.LoadPixels();
+  gpu.isOpaque = Premultiply(bitmap);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.pixels.data());
+
+  const auto [repeats, lastMipLevel] = texture.sampling();
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, lastMipLevel > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastMipLevel);
+  if (lastMipLevel > 0) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+GpuTexture& GlResources::Refreshed(const Texture& texture) {
+  GpuTexture& gpu = textures[texture.gpuKey().identity()];
+  glBindTexture(GL_TEXTURE_2D, gpu.name);
+  if (gpu.revision != texture.gpuKey().revision()) Upload(texture, gpu);
+  gpu.revision = texture.gpuKey().revision();
+  return gpu;
+}
+
+const GpuTexture& GlResources::Bind(const Texture* texture) { return Refreshed(texture ? *texture : *white); }
+
+const GpuMesh& GlResources::Bind(const Mesh& mesh) {
+  GpuMesh& gpu = meshes[mesh.gpuKey().identity()];
+  glBindVertexArray(gpu.layout);
+  if (gpu.revision != mesh.gpuKey().revision()) Upload(mesh, gpu);
+  gpu.revision = mesh.gpuKey().revision();
+  return gpu;
+}
+
+void GlResources::BindTarget(const RenderTexture& target) {
+  GpuTexture& gpu = Refreshed(target);
+  if (gpu.framebuffer) return glBindFramebuffer(GL_FRAMEBUFFER, *gpu.framebuffer);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer.emplace());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.name, 0);
+  if (!target.descriptor().hasDepthAndStencil) return;
+  glBindRenderbuffer(GL_RENDERBUFFER, gpu.depthAndStencil.emplace());
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width(), target.height());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *gpu.depthAndStencil);
+}
+
+void GlResources::UploadStream(std::span<const DrawList::StreamVertex> vertices, std::span<const uint32_t> indices) {
+  Fill(stream, vertices, indices, GL_STREAM_DRAW);
+  Describe<DrawList::StreamVertex>(Attribute::Effect, 4, offsetof(DrawList::StreamVertex, effect));
+}
+
+void GlResources::DropUnused() {
+  const auto isOrphan = [](const auto& entry) { return entry.first.expired(); };
+  std::erase_if(textures, isOrphan);
+  std::erase_if(meshes, isOrphan);
+}
+
+}  // namespace rivetta

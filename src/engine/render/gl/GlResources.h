@@ -1,0 +1,61 @@
+// The graphics card's copies of textures and meshes. Each is made when it is first asked for and refreshed when
+// its owner has changed; `DropUnused` frees those whose owner is gone.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/GlName.h"
+
+namespace rivetta {
+
+class Mesh;
+class RenderTexture;
+
+struct GpuTexture {
+  GlTexture name;
+  uint64_t revision = 0;
+  bool isOpaque = false;
+  std::optional<GlFramebuffer> framebuffer;
+  std::optional<GlRenderbuffer> depthAndStencil;
+};
+
+struct GpuMesh {
+  GlVertexArray layout;
+  GlBuffer vertices;
+  GlBuffer indices;
+  uint64_t revision = 0;
+  std::vector<uint32_t> firstIndices;  // of each sub-mesh
+};
+
+class GlResources {
+ public:
+  // These leave what they return bound: a texture to the active unit, a target as the framebuffer.
+  // A null texture is white.
+  const GpuTexture& Bind(const Texture* texture);
+  const GpuMesh& Bind(const Mesh& mesh);
+  void BindTarget(const RenderTexture& target);
+
+  void UploadStream(std::span<const DrawList::StreamVertex> vertices, std::span<const uint32_t> indices);
+  void BindStream() const { glBindVertexArray(stream.layout); }
+
+  void DropUnused();
+
+ private:
+  template <class T>
+  using ByOwner = std::map<std::weak_ptr<const void>, T, std::owner_less<>>;
+
+  GpuTexture& Refreshed(const Texture& texture);
+
+  ByOwner<GpuTexture> textures;
+  ByOwner<GpuMesh> meshes;
+  GpuMesh stream;
+  TexturePtr white = Texture::FromBitmap(Bitmap(1, 1, {255, 255, 255, 255}));
+};
+
+}  // namespace rivetta
