@@ -74,7 +74,8 @@ void Engine::PollWindow() {
 }
 
 float Engine::WaitForNextFrame() {
-  // Counting from when the last frame was due keeps oversleeping from adding up; a late frame is not made good.
+  // Counting from when the last frame was due keeps oversleeping from adding up; a late frame is not made
+  // good.
   frameDue = std::max(frameDue + framePeriod, Clock::now());
   std::this_thread::sleep_until(frameDue);
   const Clock::time_point previous = std::exchange(frameStart, Clock::now());

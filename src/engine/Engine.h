@@ -1,5 +1,5 @@
-// The world, the input and the window, and the frame that ties them together: input, start, update, engine-run
-// routines, animators, late update, destruction, drawing, end-of-frame routines.
+// The world, the input and the window, and the frame that ties them together: input, start, update,
+// engine-run routines, animators, late update, destruction, drawing, end-of-frame routines.
 //
 // It steps without drawing, and without any window or graphics driver until something is drawn.
 // There is one engine at a time.
@@ -37,7 +37,8 @@ class Engine {
 
   World& world() { return *world_; }
 
-  // Both throw std::runtime_error, with one line for the player, when there is no display or no usable OpenGL.
+  // Both throw std::runtime_error, with one line for the player, when there is no display or no usable
+  // OpenGL.
   void OpenWindow();
   Graphics& graphics();
 

@@ -60,7 +60,8 @@ void Graphics::Clear(Color color) {
   device->Clear(color);
 }
 
-void Graphics::DrawMeshNow(const Mesh& mesh, const Mat4& localToWorld, const Material& material, int subMesh) {
+void Graphics::DrawMeshNow(const Mesh& mesh, const Mat4& localToWorld, const Material& material,
+                           int subMesh) {
   if (!activeTarget_) return;
   device->Target(*activeTarget_);
   device->DrawMesh(mesh, subMesh, localToWorld, material);
@@ -80,7 +81,8 @@ RenderTexturePtr Graphics::GetTemporary(const RenderTextureDescriptor& descripto
   const auto free = std::ranges::find_if(temporaries, [&](const RenderTexturePtr& texture) {
     return texture.use_count() == 1 && texture->descriptor() == descriptor;
   });
-  return free != temporaries.end() ? *free : temporaries.emplace_back(std::make_shared<RenderTexture>(descriptor));
+  return free != temporaries.end() ? *free
+                                   : temporaries.emplace_back(std::make_shared<RenderTexture>(descriptor));
 }
 
 }  // namespace rivetta

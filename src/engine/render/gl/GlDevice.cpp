@@ -15,21 +15,27 @@ void Enable(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(
 
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
-std::string Define(std::string_view name, bool defined) { return defined ? fmt::format("#define {}\n", name) : ""; }
+std::string Define(std::string_view name, bool defined) {
+  return defined ? fmt::format("#define {}\n", name) : "";
+}
 
 void SetBlend(BlendMode mode) {
   Enable(GL_BLEND, mode != BlendMode::Opaque);
   switch (mode) {
     case BlendMode::Alpha: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
     case BlendMode::Additive: glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE); break;
-    case BlendMode::Multiply: glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE); break;
+    case BlendMode::Multiply:
+      glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+      break;
     case BlendMode::Opaque: break;
   }
 }
 
 void SetStencil(StencilMode mode, int value) {
   Enable(GL_STENCIL_TEST, mode != StencilMode::Off);
-  const GLenum test = mode == StencilMode::Equal ? GL_EQUAL : mode == StencilMode::NotEqual ? GL_NOTEQUAL : GL_ALWAYS;
+  const GLenum test = mode == StencilMode::Equal      ? GL_EQUAL
+                      : mode == StencilMode::NotEqual ? GL_NOTEQUAL
+                                                      : GL_ALWAYS;
   glStencilFunc(test, value, 0xFF);
   glStencilOp(GL_KEEP, GL_KEEP, mode == StencilMode::Write ? GL_REPLACE : GL_KEEP);
 }
@@ -51,7 +57,8 @@ Vec4 LightVector(const Light& light) {
 
 // Unlike the inverse transpose, this exists for a scale of 0 too.
 glm::mat3 NormalMatrix(const glm::mat3& model) {
-  const glm::mat3 cofactors(glm::cross(model[1], model[2]), glm::cross(model[2], model[0]), glm::cross(model[0], model[1]));
+  const glm::mat3 cofactors(glm::cross(model[1], model[2]), glm::cross(model[2], model[0]),
+                            glm::cross(model[0], model[1]));
   return cofactors * Sign(glm::determinant(model));
 }
 
@@ -92,7 +99,8 @@ void GlDevice::ClearDepthAndStencil() {
 
 Bitmap GlDevice::Read() {
   Bitmap bitmap(viewport.width, viewport.height);
-  glReadPixels(viewport.x, viewport.y, viewport.width, viewport.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  glReadPixels(viewport.x, viewport.y, viewport.width, viewport.height, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.pixels.data());
   return bitmap;
 }
 
@@ -133,7 +141,8 @@ void GlDevice::DrawStreamed(const Batch& batch, const Scene& scene) {
 
 void GlDevice::DrawMesh(const Mesh& mesh, int subMesh, const Mat4& localToWorld, const Material& material) {
   if (!mesh.IsDrawable(subMesh)) return;
-  const DrawList::Pass pass{.customMaterial = &material, .state = material.state, .stencil = material.GetInt(property::stencil)};
+  const DrawList::Pass pass{
+      .customMaterial = &material, .state = material.state, .stencil = material.GetInt(property::stencil)};
   DrawMesh({.pass = pass, .mesh = &mesh, .subMesh = subMesh, .meshTransform = localToWorld}, Scene{});
 }
 
@@ -146,23 +155,29 @@ void GlDevice::DrawMesh(const DrawList::Item& item, const Scene& scene) {
   DrawTriangles(gpu.firstIndices[item.subMesh], item.mesh->triangles(item.subMesh).size());
 }
 
-const GlProgram* GlDevice::UseProgram(std::string_view shader, const std::string& defines, const Scene& scene) {
-  const GlProgram& program = programs.try_emplace({std::string(shader), defines}, shader, defines).first->second;
+const GlProgram* GlDevice::UseProgram(std::string_view shader, const std::string& defines,
+                                      const Scene& scene) {
+  const GlProgram& program =
+      programs.try_emplace({std::string(shader), defines}, shader, defines).first->second;
   if (!program.isValid()) return nullptr;
   program.Use();
   glUniformMatrix4fv(program.Location("uViewProjection"), 1, GL_FALSE, &scene.viewProjection[0].x);
   return &program;
 }
 
-bool GlDevice::UseMaterial(const Material& material, const Texture* mainTexture, const Mat4& model, const Scene& scene) {
+bool GlDevice::UseMaterial(const Material& material, const Texture* mainTexture, const Mat4& model,
+                           const Scene& scene) {
   const RenderSettings& settings = scene.settings;
   const auto lightCount = static_cast<GLsizei>(scene.lightVectors.size());
-  const std::string defines = fmt::format("{}#define LIGHT_COUNT {}\n#define FOG_MODE {}\n", Define("TEXTURED", mainTexture),
-                                          lightCount, settings.fog ? static_cast<int>(settings.fogMode) : 0);
+  const std::string defines =
+      fmt::format("{}#define LIGHT_COUNT {}\n#define FOG_MODE {}\n", Define("TEXTURED", mainTexture),
+                  lightCount, settings.fog ? static_cast<int>(settings.fogMode) : 0);
   const GlProgram* program = UseProgram(material.shader, defines, scene);
   if (!program) return false;
 
-  const auto set = [&](std::string_view name, Vec3 value) { glUniform3fv(program->Location(name), 1, &value.x); };
+  const auto set = [&](std::string_view name, Vec3 value) {
+    glUniform3fv(program->Location(name), 1, &value.x);
+  };
   const float fogDepth = std::max(settings.fogEndDistance - settings.fogStartDistance, 1e-3f);
   set("uCameraPosition", scene.cameraPosition);
   set("uAmbientSky", Rgb(settings.ambientSky));
@@ -196,7 +211,8 @@ void GlDevice::SetState(const DrawList::Pass& pass, const Scene& scene) {
 void GlDevice::SetClip(const std::optional<Rect>& clip, const Scene& scene) {
   if (!clip || !scene.isFlat) return glDisable(GL_SCISSOR_TEST);
   const auto toPixel = [&](Vec2 world) {
-    const Vec2 fraction = glm::clamp(Vec2(TransformPoint(scene.viewProjection, {world, 0})) * 0.5f + 0.5f, 0.0f, 1.0f);
+    const Vec2 fraction =
+        glm::clamp(Vec2(TransformPoint(scene.viewProjection, {world, 0})) * 0.5f + 0.5f, 0.0f, 1.0f);
     return glm::ivec2(glm::round(fraction * Vec2(viewport.width, viewport.height)));
   };
   const glm::ivec2 corner = glm::min(toPixel(clip->min()), toPixel(clip->max()));

@@ -1,8 +1,8 @@
-// Turns batches and meshes into OpenGL calls on the current target. Every draw sets all the state that it depends
-// on, so nothing leaks from one to the next.
+// Turns batches and meshes into OpenGL calls on the current target. Every draw sets all the state that it
+// depends on, so nothing leaks from one to the next.
 //
-// A custom shader is compiled with TEXTURED defined when its material has a main texture, and with LIGHT_COUNT and
-// FOG_MODE as the camera needs.
+// A custom shader is compiled with TEXTURED defined when its material has a main texture, and with
+// LIGHT_COUNT and FOG_MODE as the camera needs.
 #pragma once
 
 #include <map>
@@ -50,7 +50,8 @@ class GlDevice {
   void DrawMesh(const DrawList::Item& item, const Scene& scene);
   // These answer false, or null, for a shader that does not work.
   const GlProgram* UseProgram(std::string_view shader, const std::string& defines, const Scene& scene);
-  bool UseMaterial(const Material& material, const Texture* mainTexture, const Mat4& model, const Scene& scene);
+  bool UseMaterial(const Material& material, const Texture* mainTexture, const Mat4& model,
+                   const Scene& scene);
   void SetState(const DrawList::Pass& pass, const Scene& scene);
   void SetClip(const std::optional<Rect>& clip, const Scene& scene);
 

@@ -84,7 +84,8 @@ void GlProgram::ListUniforms() {
     GLenum type = 0;
     glGetActiveUniform(program, i, name.size(), nullptr, &arrayLength, &type, name.data());
     const std::string_view listed = name.data();
-    uniforms.emplace(listed.substr(0, listed.find('[')), Uniform{glGetUniformLocation(program, name.data()), type});
+    uniforms.emplace(listed.substr(0, listed.find('[')),
+                     Uniform{glGetUniformLocation(program, name.data()), type});
   }
 }
 
@@ -93,7 +94,8 @@ GLint GlProgram::Location(std::string_view uniform) const {
   return found == uniforms.end() ? -1 : found->second.location;
 }
 
-void GlProgram::SetProperties(const Material& material, const Texture* mainTexture, GlResources& resources) const {
+void GlProgram::SetProperties(const Material& material, const Texture* mainTexture,
+                              GlResources& resources) const {
   GLint unit = 0;
   for (const auto& [name, uniform] : uniforms) {
     if (!name.starts_with('_')) continue;

@@ -1,5 +1,5 @@
-// A shader from assets/shaders, compiled with one set of defines. `#include "X"` reads shaders/include/X.glsl.
-// One that cannot be read or compiled logs why, and is not valid.
+// A shader from assets/shaders, compiled with one set of defines. `#include "X"` reads
+// shaders/include/X.glsl. One that cannot be read or compiled logs why, and is not valid.
 #pragma once
 
 #include <GLES3/gl3.h>

@@ -23,11 +23,13 @@ template <class VertexType>
 void Describe(Attribute attribute, int floats, size_t offset) {
   const auto location = static_cast<GLuint>(attribute);
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(VertexType), reinterpret_cast<void*>(offset));
+  glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(VertexType),
+                        reinterpret_cast<void*>(offset));
 }
 
 template <class VertexType>
-void Fill(const GpuMesh& mesh, std::span<const VertexType> vertices, std::span<const uint32_t> indices, GLenum use) {
+void Fill(const GpuMesh& mesh, std::span<const VertexType> vertices, std::span<const uint32_t> indices,
+          GLenum use) {
   glBindVertexArray(mesh.layout);
   glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), use);
@@ -48,7 +50,8 @@ void Upload(const Mesh& mesh, GpuMesh& gpu) {
   vertices.reserve(mesh.vertices().size());
   for (size_t i = 0; i < mesh.vertices().size(); ++i) {
     const Color color = ElementOr(mesh.colors(), i, colors::white);
-    vertices.push_back({mesh.vertices()[i], ElementOr(mesh.uv(), i, {}), Vec4(color.r, color.g, color.b, 1) * color.a,
+    vertices.push_back({mesh.vertices()[i], ElementOr(mesh.uv(), i, {}),
+                        Vec4(color.r, color.g, color.b, 1) * color.a,
                         ElementOr(mesh.normals(), i, axis::back), ElementOr(mesh.uv1(), i, {})});
   }
   std::vector<uint32_t> indices;
@@ -68,7 +71,9 @@ bool Premultiply(Bitmap& bitmap) {
   for (Pixel& pixel : bitmap.pixels) {
     if (pixel.a == 255) continue;
     isOpaque = false;
-    const auto scaled = [alpha = pixel.a](uint8_t channel) { return static_cast<uint8_t>((channel * alpha + 127) / 255); };
+    const auto scaled = [alpha = pixel.a](uint8_t channel) {
+      return static_cast<uint8_t>((channel * alpha + 127) / 255);
+    };
     pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
   }
   return isOpaque;
@@ -84,7 +89,8 @@ void Upload(const Texture& texture, GpuTexture& gpu) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, lastMipLevel > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  lastMipLevel > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastMipLevel);
   if (lastMipLevel > 0) glGenerateMipmap(GL_TEXTURE_2D);
 }
@@ -118,10 +124,12 @@ void GlResources::BindTarget(const RenderTexture& target) {
   if (!target.descriptor().hasDepthAndStencil) return;
   glBindRenderbuffer(GL_RENDERBUFFER, gpu.depthAndStencil.emplace());
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width(), target.height());
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *gpu.depthAndStencil);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                            *gpu.depthAndStencil);
 }
 
-void GlResources::UploadStream(std::span<const DrawList::StreamVertex> vertices, std::span<const uint32_t> indices) {
+void GlResources::UploadStream(std::span<const DrawList::StreamVertex> vertices,
+                               std::span<const uint32_t> indices) {
   Fill(stream, vertices, indices, GL_STREAM_DRAW);
   Describe<DrawList::StreamVertex>(Attribute::Effect, 4, offsetof(DrawList::StreamVertex, effect));
 }

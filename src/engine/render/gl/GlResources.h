@@ -1,5 +1,5 @@
-// The graphics card's copies of textures and meshes. Each is made when it is first asked for and refreshed when
-// its owner has changed; `DropUnused` frees those whose owner is gone.
+// The graphics card's copies of textures and meshes. Each is made when it is first asked for and refreshed
+// when its owner has changed; `DropUnused` frees those whose owner is gone.
 #pragma once
 
 #include <cstdint>
