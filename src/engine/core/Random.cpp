@@ -5,7 +5,7 @@
 
 namespace rivetta {
 
-RandomGenerator::RandomGenerator(std::int64_t seed) {
+RandomGenerator::RandomGenerator(std::int64_t seed) : seed_(seed) {
   Next();
   state += static_cast<std::uint64_t>(seed);
   Next();

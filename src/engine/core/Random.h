@@ -11,6 +11,9 @@ class RandomGenerator {
  public:
   explicit RandomGenerator(std::int64_t seed = 0);
 
+  // What it was started with.
+  std::int64_t seed() const { return seed_; }
+
   std::uint32_t Next();
 
   // From min up to but without max; min for an empty range. Always takes one draw.
@@ -25,6 +28,7 @@ class RandomGenerator {
   Vec3 InsideUnitSphere();
 
  private:
+  std::int64_t seed_;
   std::uint64_t state = 0;
 };
 

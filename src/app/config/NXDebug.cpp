@@ -1,0 +1,12 @@
+#include "app/config/NXDebug.h"
+
+#include "app/config/ConfigBase.h"
+#include "engine/core/Log.h"
+
+namespace rivetta {
+
+void NXDebug::Log(std::string_view text) {
+  if (ConfigBase::instance().debug()) log::Write(log::Level::Info, text);
+}
+
+}  // namespace rivetta

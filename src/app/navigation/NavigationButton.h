@@ -1,0 +1,22 @@
+// Makes a button push a registered screen by name, or pop the top one.
+#pragma once
+
+#include <string>
+
+#include "app/sound/SFXType.h"
+#include "engine/scene/Component.h"
+
+namespace rivetta {
+
+class NavigationButton : public Component {
+ public:
+  enum class ActionType { Push, PushModal, Pop };
+
+  ActionType action = ActionType::Push;
+  std::string screenName;
+  SFXType pressSound = SFXType::ButtonPress;
+
+  void OnClick();
+};
+
+}  // namespace rivetta

@@ -1,0 +1,47 @@
+#include "engine/platform/DataFolder.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <utility>
+
+namespace rivetta {
+
+DataFolder::DataFolder(FileSystem& fileSystem, std::filesystem::path path)
+    : fileSystem(fileSystem), path_(std::move(path)) {
+  fileSystem.CreateFolders(path_);
+  if (access(path_.c_str(), W_OK | X_OK) != 0) {
+    throw FileError(fmt::format("cannot write to {}", path_.string()));
+  }
+}
+
+std::filesystem::path DataFolder::DefaultPath(std::string_view applicationName) {
+  // The XDG rules have a relative path ignored.
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') {
+    return std::filesystem::path{data} / applicationName;
+  }
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path{home ? home : "."} / ".local/share" / applicationName;
+}
+
+std::filesystem::path DataFolder::PathOf(std::string_view name) const {
+  if (!IsBareFileName(name)) throw FileError(fmt::format("{:?} is not a bare file name", name));
+  return path_ / name;
+}
+
+bool DataFolder::Exists(std::string_view name) const {
+  return IsBareFileName(name) && fileSystem.Exists(PathOf(name));
+}
+
+std::string DataFolder::Read(std::string_view name) const { return fileSystem.Read(PathOf(name)); }
+
+void DataFolder::Replace(std::string_view name, std::string_view content) {
+  fileSystem.Replace(PathOf(name), content);
+}
+
+void DataFolder::Remove(std::string_view name) { fileSystem.Remove(PathOf(name)); }
+
+DataFolder DataFolder::Subfolder(std::string_view name) const { return {fileSystem, PathOf(name)}; }
+
+}  // namespace rivetta

@@ -1,0 +1,38 @@
+// A folder that holds the player's files, addressed by bare file names. Some names come from a server, so any
+// other name is refused: it does not exist, and reading or replacing it throws `FileError`.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/FileSystem.h"
+
+namespace rivetta {
+
+class DataFolder {
+ public:
+  // Creates the folder, and throws `FileError` when it cannot be written to. `fileSystem` must outlive it.
+  DataFolder(FileSystem& fileSystem, std::filesystem::path path);
+
+  // The game's folder among the user's XDG data.
+  static std::filesystem::path DefaultPath(std::string_view applicationName);
+
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path PathOf(std::string_view name) const;
+
+  bool Exists(std::string_view name) const;
+  std::string Read(std::string_view name) const;
+  // Atomic, as `FileSystem::Replace`.
+  void Replace(std::string_view name, std::string_view content);
+  void Remove(std::string_view name);
+
+  // Creates the folder of that name inside this one.
+  DataFolder Subfolder(std::string_view name) const;
+
+ private:
+  FileSystem& fileSystem;
+  std::filesystem::path path_;
+};
+
+}  // namespace rivetta

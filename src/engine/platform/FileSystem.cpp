@@ -1,0 +1,94 @@
+#include "engine/platform/FileSystem.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+namespace rivetta {
+namespace {
+
+struct CloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, CloseFile>;
+
+[[noreturn]] void Fail(std::string_view action, const FileSystem::Path& path,
+                       std::error_code error = {errno, std::generic_category()}) {
+  throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), error.message()));
+}
+
+}  // namespace
+
+bool FileSystem::Exists(const Path& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+std::string FileSystem::Read(const Path& path) {
+  const File file{std::fopen(path.c_str(), "rbe")};
+  if (!file) Fail("read", path);
+  std::string content;
+  std::array<char, 16384> block;
+  while (const size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
+    content.append(block.data(), count);
+  }
+  if (std::ferror(file.get())) Fail("read", path);
+  return content;
+}
+
+void FileSystem::Write(const Path& path, std::string_view content) {
+  const File file{std::fopen(path.c_str(), "wbe")};
+  const bool isWritten =
+      file && (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
+      std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0;
+  if (!isWritten) Fail("write", path);
+}
+
+void FileSystem::Rename(const Path& from, const Path& to) {
+  std::error_code error;
+  std::filesystem::rename(from, to, error);
+  if (error) Fail("replace", to, error);
+}
+
+void FileSystem::Remove(const Path& path) {
+  std::error_code error;
+  std::filesystem::remove(path, error);
+  if (error) Fail("remove", path, error);
+}
+
+void FileSystem::CreateFolders(const Path& path) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (error) Fail("create", path, error);
+}
+
+std::vector<FileSystem::Path> FileSystem::List(const Path& folder) {
+  std::vector<Path> files;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry{folder, error}, end; !error && entry != end;
+       entry.increment(error)) {
+    if (Exists(entry->path())) files.push_back(entry->path());
+  }
+  if (error && error != std::errc::no_such_file_or_directory) Fail("list", folder, error);
+  std::ranges::sort(files);
+  return files;
+}
+
+void FileSystem::Replace(const Path& path, std::string_view content) {
+  const Path draft = path.string() + ".tmp";
+  Write(draft, content);
+  Rename(draft, path);
+}
+
+bool IsBareFileName(std::string_view name) {
+  constexpr std::string_view forbidden{"/\\\0", 3};
+  return !name.empty() && name != "." && name != ".." && name.find_first_of(forbidden) == name.npos;
+}
+
+}  // namespace rivetta

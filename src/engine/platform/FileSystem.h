@@ -1,0 +1,43 @@
+// The seam between the game and the disk. Everything the game stores goes through one of these, so a test can
+// put another in its place and make any single operation fail.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rivetta {
+
+// Names the file and the reason in one line.
+struct FileError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The real disk. Every operation but `Exists` throws `FileError` when it fails.
+class FileSystem {
+ public:
+  using Path = std::filesystem::path;
+
+  virtual ~FileSystem() = default;
+
+  virtual bool Exists(const Path& path);
+  virtual std::string Read(const Path& path);
+  // Returns once the content is on the disk. A failure can leave part of it there: prefer `Replace`.
+  virtual void Write(const Path& path, std::string_view content);
+  virtual void Rename(const Path& from, const Path& to);
+  // Removing what is not there is no failure.
+  virtual void Remove(const Path& path);
+  virtual void CreateFolders(const Path& path);
+  // The files directly in a folder, sorted; none when the folder does not exist.
+  virtual std::vector<Path> List(const Path& folder);
+
+  // Whatever fails, and whenever the program dies, the file holds either its old content or all of the new.
+  void Replace(const Path& path, std::string_view content);
+};
+
+// True when joining `name` to a folder can only give a file directly in that folder.
+bool IsBareFileName(std::string_view name);
+
+}  // namespace rivetta

@@ -1,0 +1,54 @@
+// What the game takes from the machine it runs on: the data folder, the preferences, the wall clock, the
+// settings file, the browser and the plugins. One exists for as long as the application runs, and a test
+// replaces whichever seam it wants to drive.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Current.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/PluginBridge.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/SettingsFile.h"
+
+namespace rivetta {
+
+class Platform : public Current<Platform> {
+ public:
+  struct Options {
+    std::filesystem::path dataFolder{};
+    // Empty for no settings at all.
+    std::filesystem::path settingsFile{};
+    bool isDeveloperMode = false;
+
+    std::shared_ptr<FileSystem> fileSystem = std::make_shared<FileSystem>();
+    std::shared_ptr<WallClock> clock = std::make_shared<WallClock>();
+    std::shared_ptr<Desktop> desktop = std::make_shared<Desktop>();
+  };
+
+  // Throws when the data folder cannot be written to or the settings file cannot be read.
+  explicit Platform(Options options);
+
+  // The one switch for everything that is meant for developers and designers.
+  bool isDeveloperMode() const { return options.isDeveloperMode; }
+  const WallClock& clock() const { return *options.clock; }
+  FileSystem& fileSystem() { return *options.fileSystem; }
+  Desktop& desktop() { return *options.desktop; }
+  DataFolder& dataFolder() { return dataFolder_; }
+  Preferences& preferences() { return preferences_; }
+  const SettingsFile& settings() const { return settings_; }
+  PluginBridge& plugins() { return plugins_; }
+
+ private:
+  Options options;
+  SettingsFile settings_;
+  DataFolder dataFolder_;
+  Preferences preferences_;
+  PluginBridge plugins_;
+};
+
+}  // namespace rivetta

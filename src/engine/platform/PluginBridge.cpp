@@ -1,0 +1,38 @@
+#include "engine/platform/PluginBridge.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+
+namespace rivetta {
+
+void PluginBridge::Register(std::string_view className, std::shared_ptr<Plugin> plugin) {
+  plugins.insert_or_assign(std::string(className), std::move(plugin));
+}
+
+PluginValue PluginBridge::Call(std::string_view className, std::string_view method,
+                               const std::vector<PluginValue>& arguments) {
+  const auto found = plugins.find(className);
+  if (found == plugins.end()) throw PluginError(fmt::format("there is no plugin {}", className));
+  return found->second->Call(method, arguments);
+}
+
+void PluginBridge::Send(std::string object, std::string method, std::string text) {
+  answers.push_back({std::move(object), std::move(method), std::move(text)});
+}
+
+void PluginBridge::DeliverAnswers() {
+  for (const Answer& answer : std::exchange(answers, {})) {
+    const GameObject* object = World::current().FindObject(answer.object);
+    if (!object) {
+      log::Warning("There is no object {} to receive {}", answer.object, answer.method);
+      continue;
+    }
+    for (auto* receiver : object->GetComponents<PluginMessageReceiver>()) {
+      receiver->OnPluginMessage(answer.method, answer.text);
+    }
+  }
+}
+
+}  // namespace rivetta

@@ -1,0 +1,31 @@
+// Texts by key, one file each, so that changing a small value never rewrites a large one. A value is stored
+// as soon as it is set. Each file opens with a checksum of its value: one that was cut short or garbled is
+// reported as damaged, and never taken for a shorter or different value.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/platform/DataFolder.h"
+
+namespace rivetta {
+
+class Preferences {
+ public:
+  explicit Preferences(DataFolder folder) : folder(std::move(folder)) {}
+
+  bool HasKey(std::string_view key) const { return folder.Exists(key); }
+  // Throws `FileError` when the value is missing, unreadable or damaged.
+  std::string GetString(std::string_view key) const;
+  // Throws `FileError`, and keeps the old value, when the new one cannot be stored.
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key) { folder.Remove(key); }
+
+  std::filesystem::path PathOf(std::string_view key) const { return folder.PathOf(key); }
+
+ private:
+  DataFolder folder;
+};
+
+}  // namespace rivetta

@@ -1,0 +1,76 @@
+#include "engine/platform/TextEncoding.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cstdint>
+
+namespace rivetta {
+namespace {
+
+constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view lettersAndDigits = alphabet.substr(0, 62);
+
+constexpr uint8_t notADigit = 0xff;
+constexpr auto digitValues = [] {
+  std::array<uint8_t, 256> values;
+  values.fill(notADigit);
+  for (uint8_t value = 0; const char digit : alphabet) values[static_cast<uint8_t>(digit)] = value++;
+  return values;
+}();
+
+bool IsAnyOf(char character, std::string_view characters) { return characters.find(character) != characters.npos; }
+
+}  // namespace
+
+std::string ToBase64(std::string_view bytes) {
+  std::string text;
+  text.reserve((bytes.size() + 2) / 3 * 4);
+  uint32_t bits = 0;
+  int bitCount = 0;
+  for (const char byte : bytes) {
+    bits = bits << 8 | static_cast<uint8_t>(byte);
+    for (bitCount += 8; bitCount >= 6; bitCount -= 6) text += alphabet[bits >> (bitCount - 6) & 63];
+  }
+  if (bitCount > 0) text += alphabet[bits << (6 - bitCount) & 63];
+  while (text.size() % 4 != 0) text += '=';
+  return text;
+}
+
+std::optional<std::string> FromBase64(std::string_view text) {
+  std::string bytes;
+  uint32_t bits = 0;
+  int bitCount = 0;
+  size_t digitCount = 0;
+  size_t padCount = 0;
+  for (const char character : text) {
+    if (const uint8_t value = digitValues[static_cast<uint8_t>(character)]; value != notADigit && padCount == 0) {
+      ++digitCount;
+      bits = bits << 6 | value;
+      bitCount += 6;
+      if (bitCount < 8) continue;
+      bitCount -= 8;
+      bytes += static_cast<char>(bits >> bitCount);
+    } else if (character == '=') {
+      ++padCount;
+    } else if (!IsAnyOf(character, " \t\r\n")) {
+      return std::nullopt;
+    }
+  }
+  if (padCount > 2 || (digitCount + padCount) % 4 != 0) return std::nullopt;
+  return bytes;
+}
+
+std::string PercentEncode(std::string_view text) {
+  std::string encoded;
+  for (const char character : text) {
+    if (IsAnyOf(character, lettersAndDigits) || IsAnyOf(character, "-._~")) {
+      encoded += character;
+    } else {
+      encoded += fmt::format("%{:02X}", static_cast<uint8_t>(character));
+    }
+  }
+  return encoded;
+}
+
+}  // namespace rivetta

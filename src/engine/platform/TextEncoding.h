@@ -1,0 +1,17 @@
+// Bytes as text: standard Base64 (RFC 4648, padded, no line breaks) and percent-encoding (RFC 3986).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rivetta {
+
+std::string ToBase64(std::string_view bytes);
+// None when the text is not Base64. White space in it is ignored.
+std::optional<std::string> FromBase64(std::string_view text);
+
+// Escapes everything but letters, digits and "-._~".
+std::string PercentEncode(std::string_view text);
+
+}  // namespace rivetta

@@ -1,0 +1,21 @@
+// The four currencies, and a price in one of them. Stars are not a fifth: they are whichever currency
+// `ConfigBase::carPartsCurrencyType` names.
+#pragma once
+
+#include "engine/data/Fields.h"
+
+namespace rivetta {
+
+enum class CurrencyType { coins, nxdollars, diamonds, ruby };
+RIVETTA_ENUM_NAMES(CurrencyType, coins, nxdollars, diamonds, ruby)
+
+struct SingleCurrencyPrice {
+  int cost = 0;
+  CurrencyType currency = CurrencyType::coins;
+
+  bool operator==(const SingleCurrencyPrice&) const = default;
+
+  RIVETTA_FIELDS(currency, cost)
+};
+
+}  // namespace rivetta

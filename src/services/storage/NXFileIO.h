@@ -1,0 +1,31 @@
+// A store of small whole files under bare names. The cloud-sync engines put their own stores in front of the
+// default one. Failures are thrown as `FileError`.
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rivetta {
+
+// This base stores nothing and finds nothing.
+class NXFileIO {
+ public:
+  virtual ~NXFileIO() = default;
+
+  // The default store, an `NXFileIOPrefs`.
+  static NXFileIO& instance();
+
+  virtual void WriteText(std::string_view /*path*/, std::string_view /*text*/) {}
+  // Stores bytes.
+  virtual void Write(std::string_view /*path*/, std::string_view /*bytes*/) {}
+  virtual std::optional<std::string> ReadText(std::string_view /*path*/) { return std::nullopt; }
+  virtual std::optional<std::string> Read(std::string_view /*path*/) { return std::nullopt; }
+  virtual bool FileExists(std::string_view /*path*/) { return false; }
+  // A stream over the bytes of `Read`; null when that gives none.
+  virtual std::unique_ptr<std::istream> FileReadStream(std::string_view path);
+};
+
+}  // namespace rivetta

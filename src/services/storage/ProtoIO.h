@@ -1,0 +1,97 @@
+// The one place where a record becomes a file, bytes or Base64 text, and back. A load that fails gives none, and
+// its owner starts afresh. A record is encoded in full before anything is written, so one that cannot be encoded
+// leaves its file alone.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/TextEncoding.h"
+#include "messages/ProtoSerializer.h"
+#include "services/storage/NXFileIO.h"
+
+namespace rivetta::ProtoIO {
+
+namespace detail {
+// `decode` throws `ProtoError` for bytes that are not its record.
+void LoadFile(std::string_view filename, NXFileIO& fileIO, const std::function<void(std::string_view)>& decode);
+bool SaveFile(std::string_view filename, NXFileIO& fileIO, const std::optional<std::string>& bytes);
+}  // namespace detail
+
+// The store for the player's progress, whose changes the cloud save follows.
+NXFileIO& CloudSyncedFileIO();
+
+// Bytes and text
+
+template <class T>
+std::optional<std::string> SerializeToByteArray(const T& model) {
+  try {
+    return ProtoSerializer::Serialize(model);
+  } catch (const ProtoError&) {
+    return std::nullopt;
+  }
+}
+
+template <class T>
+std::optional<T> LoadFromByteStream(std::string_view encoded) {
+  try {
+    return ProtoSerializer::Deserialize<T>(encoded);
+  } catch (const ProtoError&) {
+    return std::nullopt;
+  }
+}
+
+// Throws `ProtoError` for a record that cannot be encoded.
+template <class T>
+std::string SerializeToByte64(const T& model) {
+  return ToBase64(ProtoSerializer::Serialize(model));
+}
+
+template <class T>
+std::optional<T> LoadFromBase64String(std::string_view base64String) {
+  const std::optional<std::string> bytes = FromBase64(base64String);
+  return bytes ? LoadFromByteStream<T>(*bytes) : std::nullopt;
+}
+
+// What saving and loading would make of the record.
+template <class T>
+std::optional<T> Clone(const T& model) {
+  const std::optional<std::string> bytes = SerializeToByteArray(model);
+  return bytes ? LoadFromByteStream<T>(*bytes) : std::nullopt;
+}
+
+// Files
+
+// Whether the file exists is always asked of the default store. None when neither of its copies decodes.
+template <class T>
+std::optional<T> LoadFromFile(std::string_view filename, NXFileIO& fileIO = NXFileIO::instance()) {
+  std::optional<T> model;
+  detail::LoadFile(filename, fileIO, [&](std::string_view bytes) { model = ProtoSerializer::Deserialize<T>(bytes); });
+  return model;
+}
+
+template <class T>
+std::optional<T> LoadFromFileLocal(std::string_view filename) {
+  return LoadFromFile<T>(filename);
+}
+
+template <class T>
+bool SaveToFile(std::string_view filename, NXFileIO& fileIO, const T& model) {
+  return detail::SaveFile(filename, fileIO, SerializeToByteArray(model));
+}
+
+// For bookkeeping and caches, which the cloud save does not follow.
+template <class T>
+bool SaveToFile(std::string_view filename, const T& model) {
+  return SaveToFile(filename, NXFileIO::instance(), model);
+}
+
+// For the player's progress.
+template <class T>
+bool SaveToFileCS(std::string_view filename, const T& model) {
+  return SaveToFile(filename, CloudSyncedFileIO(), model);
+}
+
+}  // namespace rivetta::ProtoIO

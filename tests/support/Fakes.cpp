@@ -1,0 +1,50 @@
+#include "support/Fakes.h"
+
+#include "engine/platform/Guid.h"
+
+namespace rivetta {
+
+TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / ("rivetta-" + NewGuid())) {
+  std::filesystem::create_directory(path);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+}
+
+std::string FaultyFileSystem::Read(const Path& path) {
+  if (!TakeTurn()) throw FileError("the read was made to fail");
+  return FileSystem::Read(path);
+}
+
+void FaultyFileSystem::Write(const Path& path, std::string_view content) {
+  if (TakeTurn()) return FileSystem::Write(path, content);
+  FileSystem::Write(path, content.substr(0, content.size() / 2));
+  throw FileError("the write was made to fail");
+}
+
+void FaultyFileSystem::Rename(const Path& from, const Path& to) {
+  if (!TakeTurn()) throw FileError("the rename was made to fail");
+  FileSystem::Rename(from, to);
+}
+
+void FaultyFileSystem::Remove(const Path& path) {
+  if (!TakeTurn()) throw FileError("the removal was made to fail");
+  FileSystem::Remove(path);
+}
+
+void FaultyFileSystem::Arm(int n, bool isLasting) {
+  operationsLeft = n;
+  isFailureLasting = isLasting;
+  hasFailed_ = false;
+}
+
+bool FaultyFileSystem::TakeTurn() {
+  if (!operationsLeft || (*operationsLeft)-- > 0) return true;
+  hasFailed_ = true;
+  if (!isFailureLasting) Heal();
+  return false;
+}
+
+}  // namespace rivetta

@@ -1,0 +1,77 @@
+// What a test puts in the platform's seams.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/DateTime.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/FileSystem.h"
+
+namespace rivetta {
+
+// A new empty folder, removed with all that is in it.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const std::filesystem::path path;
+};
+
+// The real disk, until it is told to fail. Reads, writes, renames and removals count as operations; a write that
+// fails leaves half of its content behind.
+class FaultyFileSystem : public FileSystem {
+ public:
+  // `n` counts from 0, from now.
+  void FailOnly(int n) { Arm(n, false); }
+  // As if the program had died there.
+  void FailFrom(int n) { Arm(n, true); }
+  void Heal() { operationsLeft.reset(); }
+  // Whether an operation has failed since it was last told to.
+  bool hasFailed() const { return hasFailed_; }
+
+  std::string Read(const Path& path) override;
+  void Write(const Path& path, std::string_view content) override;
+  void Rename(const Path& from, const Path& to) override;
+  void Remove(const Path& path) override;
+
+ private:
+  void Arm(int n, bool isLasting);
+  bool TakeTurn();
+
+  std::optional<int> operationsLeft;
+  bool isFailureLasting = false;
+  bool hasFailed_ = false;
+};
+
+// Stands still unless it is moved. It starts at noon UTC on 1 June 2025, two hours east of Greenwich.
+class ManualClock : public WallClock {
+ public:
+  void Advance(TimeSpan span) { elapsed += span; }
+
+  DateTime utcNow() const override { return start + elapsed; }
+  TimeSpan utcOffset() const override { return offset; }
+  double secondsSinceStart() const override { return TotalSeconds(elapsed); }
+
+  DateTime start = DateTime::UnixEpoch() + std::chrono::seconds{1'748'779'200};
+  TimeSpan offset = std::chrono::hours{2};
+
+ private:
+  TimeSpan elapsed{};
+};
+
+// Starts no browser.
+class RecordingDesktop : public Desktop {
+ public:
+  std::vector<std::string> openedAddresses;
+
+ private:
+  void Launch(std::vector<std::string> command) override { openedAddresses.push_back(command.back()); }
+};
+
+}  // namespace rivetta

@@ -1,0 +1,42 @@
+#include "support/HeadlessGame.h"
+
+#include <utility>
+
+namespace rivetta {
+
+HeadlessGame::HeadlessGame(GameSetup setup) : setup(std::move(setup)) { Start(); }
+
+GameObject& HeadlessGame::AddRoot(std::string name, const GameObject::Builder& build) {
+  return world().activeScene().AddRoot(std::move(name), build);
+}
+
+void HeadlessGame::Step(int frames, float seconds) {
+  for (int i = 0; i < frames; ++i) {
+    clock->Advance(std::chrono::round<TimeSpan>(std::chrono::duration<double>{seconds}));
+    running->Step(seconds);
+  }
+}
+
+void HeadlessGame::Start() {
+  Application::Options options{.platform = {.dataFolder = dataFolder,
+                                            .isDeveloperMode = setup.isDeveloperMode,
+                                            .fileSystem = disk,
+                                            .clock = clock,
+                                            .desktop = desktop},
+                               .window = setup.window,
+                               .seed = setup.seed};
+  for (const auto& [name, json] : setup.replacements) options.resources.Replace(name, json);
+  for (const auto& [name, json] : setup.overlays) options.resources.Overlay(name, json);
+  if (!setup.settings.empty()) {
+    options.platform.settingsFile = folder.path / "settings.json";
+    FileSystem{}.Write(options.platform.settingsFile, setup.settings);
+  }
+  running.emplace(options);
+}
+
+void HeadlessGame::Restart() {
+  Stop();
+  Start();
+}
+
+}  // namespace rivetta
