@@ -1,6 +1,6 @@
-// One run of the game. It owns the platform, the resources, the sound and the engine, and takes every singleton
-// down with it, so another can follow in the same process. It starts with no scene and no window: that is all
-// the rules and the tools need.
+// One run of the game. It owns the platform, the resources, the sound and the engine, and takes every
+// singleton down with it, so another can follow in the same process. It starts with no scene and no window:
+// that is all the rules and the tools need.
 #pragma once
 
 #include <cstdint>

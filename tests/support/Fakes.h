@@ -23,8 +23,8 @@ class TemporaryFolder {
   const std::filesystem::path path;
 };
 
-// The real disk, until it is told to fail. Reads, writes, renames and removals count as operations; a write that
-// fails leaves half of its content behind.
+// The real disk, until it is told to fail. Reads, writes, renames and removals count as operations; a write
+// that fails leaves half of its content behind.
 class FaultyFileSystem : public FileSystem {
  public:
   // `n` counts from 0, from now.

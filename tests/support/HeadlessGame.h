@@ -1,5 +1,6 @@
-// The real application without a window or a scene, for every test that needs configuration, saves, singletons
-// or a world. It has a data folder, a clock and a random seed of its own, and fails on an unexpected error line.
+// The real application without a window or a scene, for every test that needs configuration, saves,
+// singletons or a world. It has a data folder, a clock and a random seed of its own, and fails on an
+// unexpected error line.
 //
 //   HeadlessGame game{{.overlays = {{"Config", R"({"coinsCap": 500})"}}}};
 //   NXPlayerSettings::instance().walletManager.AddCurrency(CurrencyType::coins, 1000);

@@ -6,10 +6,12 @@
 
 namespace rivetta {
 
-LogWatch::LogWatch() : redirection([this](log::Level level, std::string_view line) { OnLine(level, line); }) {}
+LogWatch::LogWatch()
+    : redirection([this](log::Level level, std::string_view line) { OnLine(level, line); }) {}
 
 LogWatch::~LogWatch() {
-  for (const auto& [part, wasSeen] : expectedErrors) EXPECT_TRUE(wasSeen) << "No error was logged with: " << part;
+  for (const auto& [part, wasSeen] : expectedErrors)
+    EXPECT_TRUE(wasSeen) << "No error was logged with: " << part;
 }
 
 int LogWatch::Count(std::string_view part) const {

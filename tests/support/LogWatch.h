@@ -1,5 +1,5 @@
-// Takes the log over for a test. An error line that was not announced fails the test, and so does one that was
-// announced and never came.
+// Takes the log over for a test. An error line that was not announced fails the test, and so does one that
+// was announced and never came.
 #pragma once
 
 #include <string>

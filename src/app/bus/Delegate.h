@@ -15,8 +15,8 @@
 
 namespace rivetta {
 
-// A method of an object: `{*this, &Rooms::ReloadModel}`. Two are equal when both are the same. One whose owner is
-// `Tracked` does nothing once the owner is gone; any other owner must outlive it.
+// A method of an object: `{*this, &Rooms::ReloadModel}`. Two are equal when both are the same. One whose
+// owner is `Tracked` does nothing once the owner is gone; any other owner must outlive it.
 template <class... Args>
 class Delegate {
  public:

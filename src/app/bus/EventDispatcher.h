@@ -1,5 +1,5 @@
-// One client's listeners for typed events. A listener hears events of exactly its class, not of derived ones. To
-// stop listening, a client takes its whole dispatcher off the bus.
+// One client's listeners for typed events. A listener hears events of exactly its class, not of derived ones.
+// To stop listening, a client takes its whole dispatcher off the bus.
 #pragma once
 
 #include <concepts>

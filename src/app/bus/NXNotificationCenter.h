@@ -1,5 +1,5 @@
-// The message bus, through which areas talk without knowing each other. It carries texts and typed events, and
-// delivers both before it returns.
+// The message bus, through which areas talk without knowing each other. It carries texts and typed events,
+// and delivers both before it returns.
 #pragma once
 
 #include <memory>

@@ -18,7 +18,8 @@ bool IsDeveloperMode() { return Platform::current().isDeveloperMode(); }
 
 std::string SupportUrl(std::string_view base, std::string_view playerName, std::string_view game,
                        std::string_view pid) {
-  std::string url = fmt::format("{}?player_name={}&game={}", base, PercentEncode(playerName), PercentEncode(game));
+  std::string url =
+      fmt::format("{}?player_name={}&game={}", base, PercentEncode(playerName), PercentEncode(game));
   if (!pid.empty()) url += "&player_id=" + PercentEncode(pid);
   return url;
 }

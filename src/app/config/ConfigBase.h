@@ -1,5 +1,5 @@
-// The main configuration: the resource "Config", or the one that its `activeConfig` names. It is loaded on first
-// use and never changes.
+// The main configuration: the resource "Config", or the one that its `activeConfig` names. It is loaded on
+// first use and never changes.
 #pragma once
 
 #include <string>
@@ -31,7 +31,8 @@ struct ConfigBase {
 
   bool IsSyncEnabledInCurrentScene() const;
   std::string GetMatchServerAppName() const;
-  std::string GetSuggestionUrl(std::string_view playerName, std::string_view game, std::string_view pid) const;
+  std::string GetSuggestionUrl(std::string_view playerName, std::string_view game,
+                               std::string_view pid) const;
   std::string GetBugReportUrl(std::string_view playerName, std::string_view game, std::string_view pid) const;
   // Mutes the music and the effects, or not, as the player has chosen.
   void SetAudioMixerValues(const NXPlayerSettings& playerSettings) const;
@@ -95,15 +96,45 @@ struct ConfigBase {
   int coinsForLike = 50;
   CurrencyType freeCoinsCurrencyType = CurrencyType::diamonds;
   SocialProvider socialProvider = SocialProvider::GooglePlayServices;
-  std::string facebookAppId, facebookDisplayName, facebookTestAccessToken, NXOfficialImageURL, fakeFacebookPlayerId, fakeApplePlayerId, facebookMockResponse, adsMaterial, styleName, inAppAdsName, matchServerUrl, rankingsServerUrl, rankingsApp, iosAppId, activeConfigIOS, activeConfigWinRT, leaderboardId, gameCenterCategory, interstitialAdId, promotionStart, promotionEnd, promotionMessage;
-  bool loaidMainConfigFromFile{}, isTestingSettingsScreen{}, allowStockpiling{}, overrideEnergyDurationOnlyIfBigger{}, useSinglePlayerSettings{}, showTotalEarningsOnWinningScreen{}, useProfilePictureInMultiplayer{}, useDeck{}, useAddaptiveAIOnMultiplayer{}, useFakeFacebookPlayerId{}, useFakeApplePlayerId{}, usingProfileData{}, canUseRate{}, gameCenterAvailable{}, testingInAppPurchases{}, canUseFacebook{}, useGuestForNonLoggedInUsers{}, showUpdatedPrivacyPolicyNotice{}, onlyShowNoticeIfUserLoggedIntoFacebook{}, canChangeCuesMidGame{}, updateSpinControlFromCueSpin{}, noAdsOnPromotionDay{}, hasLootBoxes{}, overrideTimeForFreeCoins{};
+  std::string facebookAppId, facebookDisplayName, facebookTestAccessToken, NXOfficialImageURL,
+      fakeFacebookPlayerId, fakeApplePlayerId, facebookMockResponse, adsMaterial, styleName, inAppAdsName,
+      matchServerUrl, rankingsServerUrl, rankingsApp, iosAppId, activeConfigIOS, activeConfigWinRT,
+      leaderboardId, gameCenterCategory, interstitialAdId, promotionStart, promotionEnd, promotionMessage;
+  bool loaidMainConfigFromFile{}, isTestingSettingsScreen{}, allowStockpiling{},
+      overrideEnergyDurationOnlyIfBigger{}, useSinglePlayerSettings{}, showTotalEarningsOnWinningScreen{},
+      useProfilePictureInMultiplayer{}, useDeck{}, useAddaptiveAIOnMultiplayer{}, useFakeFacebookPlayerId{},
+      useFakeApplePlayerId{}, usingProfileData{}, canUseRate{}, gameCenterAvailable{},
+      testingInAppPurchases{}, canUseFacebook{}, useGuestForNonLoggedInUsers{},
+      showUpdatedPrivacyPolicyNotice{}, onlyShowNoticeIfUserLoggedIntoFacebook{}, canChangeCuesMidGame{},
+      updateSpinControlFromCueSpin{}, noAdsOnPromotionDay{}, hasLootBoxes{}, overrideTimeForFreeCoins{};
   int minVersionThatHasUpdatedPrivacyPolicy{}, promotionCoins{};
   float multiplayerSkillPointsOffset{}, freeCoinsTimeHours{};
 
-  RIVETTA_FIELDS(isDebug, isDebugOnDevice, changeChipOnDevice, fakePlayerId, playerId, NXOfficialUserEnabled_, activeConfig, experimentsResourceName, appName, appNameOverrideForPrint, matchServerApp, returnSameMatchServerAppNameWhenDebug, facebookAppPlayerSuffix, rateProvider, suggestionUrl, bugReportUrl, inAppProvider, amazonAppKey, masterMixer, cloudSyncType, cloudSyncTimeDelay, cloudSyncTimeDelayWhenRequestFails, maxSyncFrequency, menuSceneName, initialCoins, initialStars, initialVolumeLevel, initialPlayerVersion, coinsCap, tokensCap, nxDollarsCap, nxRubyCap, useRubiesAsCarPartsCurrencyType, facebookLoginPermissions, facebookError, NXofficialUserName, maxDisconnects, initialRuby, notificationEarliestTime, notificationLatestTime, minAudioVal, maxAudioVal, multiplayerSkillPointsScale, eloCap, freeCoins, coinsForLike, freeCoinsCurrencyType, socialProvider, facebookAppId, facebookDisplayName, facebookTestAccessToken, NXOfficialImageURL, fakeFacebookPlayerId, fakeApplePlayerId, facebookMockResponse, adsMaterial, styleName, inAppAdsName, matchServerUrl, rankingsServerUrl, rankingsApp, iosAppId, activeConfigIOS, activeConfigWinRT, leaderboardId, gameCenterCategory, interstitialAdId, promotionStart, promotionEnd, promotionMessage, loaidMainConfigFromFile, isTestingSettingsScreen, allowStockpiling, overrideEnergyDurationOnlyIfBigger, useSinglePlayerSettings, showTotalEarningsOnWinningScreen, useProfilePictureInMultiplayer, useDeck, useAddaptiveAIOnMultiplayer, useFakeFacebookPlayerId, useFakeApplePlayerId, usingProfileData, canUseRate, gameCenterAvailable, testingInAppPurchases, canUseFacebook, useGuestForNonLoggedInUsers, showUpdatedPrivacyPolicyNotice, onlyShowNoticeIfUserLoggedIntoFacebook, canChangeCuesMidGame, updateSpinControlFromCueSpin, noAdsOnPromotionDay, hasLootBoxes, overrideTimeForFreeCoins, minVersionThatHasUpdatedPrivacyPolicy, promotionCoins, multiplayerSkillPointsOffset, freeCoinsTimeHours)
+  RIVETTA_FIELDS(
+      isDebug, isDebugOnDevice, changeChipOnDevice, fakePlayerId, playerId, NXOfficialUserEnabled_,
+      activeConfig, experimentsResourceName, appName, appNameOverrideForPrint, matchServerApp,
+      returnSameMatchServerAppNameWhenDebug, facebookAppPlayerSuffix, rateProvider, suggestionUrl,
+      bugReportUrl, inAppProvider, amazonAppKey, masterMixer, cloudSyncType, cloudSyncTimeDelay,
+      cloudSyncTimeDelayWhenRequestFails, maxSyncFrequency, menuSceneName, initialCoins, initialStars,
+      initialVolumeLevel, initialPlayerVersion, coinsCap, tokensCap, nxDollarsCap, nxRubyCap,
+      useRubiesAsCarPartsCurrencyType, facebookLoginPermissions, facebookError, NXofficialUserName,
+      maxDisconnects, initialRuby, notificationEarliestTime, notificationLatestTime, minAudioVal, maxAudioVal,
+      multiplayerSkillPointsScale, eloCap, freeCoins, coinsForLike, freeCoinsCurrencyType, socialProvider,
+      facebookAppId, facebookDisplayName, facebookTestAccessToken, NXOfficialImageURL, fakeFacebookPlayerId,
+      fakeApplePlayerId, facebookMockResponse, adsMaterial, styleName, inAppAdsName, matchServerUrl,
+      rankingsServerUrl, rankingsApp, iosAppId, activeConfigIOS, activeConfigWinRT, leaderboardId,
+      gameCenterCategory, interstitialAdId, promotionStart, promotionEnd, promotionMessage,
+      loaidMainConfigFromFile, isTestingSettingsScreen, allowStockpiling, overrideEnergyDurationOnlyIfBigger,
+      useSinglePlayerSettings, showTotalEarningsOnWinningScreen, useProfilePictureInMultiplayer, useDeck,
+      useAddaptiveAIOnMultiplayer, useFakeFacebookPlayerId, useFakeApplePlayerId, usingProfileData,
+      canUseRate, gameCenterAvailable, testingInAppPurchases, canUseFacebook, useGuestForNonLoggedInUsers,
+      showUpdatedPrivacyPolicyNotice, onlyShowNoticeIfUserLoggedIntoFacebook, canChangeCuesMidGame,
+      updateSpinControlFromCueSpin, noAdsOnPromotionDay, hasLootBoxes, overrideTimeForFreeCoins,
+      minVersionThatHasUpdatedPrivacyPolicy, promotionCoins, multiplayerSkillPointsOffset, freeCoinsTimeHours)
 };
 
-RIVETTA_ENUM_NAMES(ConfigBase::NXFileIOCloudSyncTypes, WhisperSync, NXCloudSync, NXSaveLocalOnly, NXSnapshotCloudSync)
+RIVETTA_ENUM_NAMES(ConfigBase::NXFileIOCloudSyncTypes, WhisperSync, NXCloudSync, NXSaveLocalOnly,
+                   NXSnapshotCloudSync)
 RIVETTA_ENUM_NAMES(ConfigBase::SocialProvider, GooglePlayServices, AmazonGameCircle)
 RIVETTA_ENUM_NAMES(ConfigBase::InAppProvider, GooglePlayServices, AmazonInApp)
 

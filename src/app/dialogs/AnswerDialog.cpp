@@ -12,7 +12,8 @@ void AnswerDialog::Finish(bool success) {
   if (auto* nav = NavigationManager::instance()) nav->Pop();
 }
 
-void AnswerDialog::ShowQuestion(std::string_view text, std::string_view yes, std::string_view no, OnAnswer onAnswer) {
+void AnswerDialog::ShowQuestion(std::string_view text, std::string_view yes, std::string_view no,
+                                OnAnswer onAnswer) {
   NXUtil::ChangeText(yesLabel, yes);
   NXUtil::ChangeText(noLabel, no);
   ShowOnNav(yesNoStyle, text, std::move(onAnswer));

@@ -1,5 +1,5 @@
-// What the dialogs that end in a yes, a no or an OK share. With a callback, closing the dialog is the caller's
-// job; without one, it closes itself.
+// What the dialogs that end in a yes, a no or an OK share. With a callback, closing the dialog is the
+// caller's job; without one, it closes itself.
 #pragma once
 
 #include <functional>

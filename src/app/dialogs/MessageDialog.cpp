@@ -9,7 +9,8 @@ namespace rivetta {
 
 MessageDialog* MessageDialog::instance() { return NavigationManager::Find<MessageDialog>(); }
 
-void MessageDialog::ShowOk(std::string_view header, std::string_view text, std::string_view ok, OnAnswer onAnswer) {
+void MessageDialog::ShowOk(std::string_view header, std::string_view text, std::string_view ok,
+                           OnAnswer onAnswer) {
   NXUtil::ChangeText(headerLabel, header);
   ShowNotice(text, ok, std::move(onAnswer));
 }

@@ -45,9 +45,10 @@ Routine TextDialog::DoAnimateProgress() {
   for (float filling = 0; filling < progressBarDuration;) {
     filling += frame::Seconds();
     // The blend can end a hair short of its target, which would read as one percent less.
-    ShowProgress(filling < progressBarDuration
-                     ? Lerp(messageArguments.fromProgress, messageArguments.toProgress, filling / progressBarDuration)
-                     : messageArguments.toProgress);
+    ShowProgress(
+        filling < progressBarDuration
+            ? Lerp(messageArguments.fromProgress, messageArguments.toProgress, filling / progressBarDuration)
+            : messageArguments.toProgress);
     co_await nextFrame;
   }
 }

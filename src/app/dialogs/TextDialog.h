@@ -1,4 +1,5 @@
-// A notice that may show a bar filling from one percentage to another. A tap closes it, once its intro is over.
+// A notice that may show a bar filling from one percentage to another. A tap closes it, once its intro is
+// over.
 #pragma once
 
 #include <string>

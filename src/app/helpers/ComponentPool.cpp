@@ -7,7 +7,8 @@ namespace {
 
 GameObject& NewCopy(const ComponentPool& pool, Keep keep) {
   const GameObject& original = *pool.templateObject;
-  GameObject& copy = original.Instantiate(keep == Keep::WorldPlacement ? original.parent() : pool.parent.get(), false);
+  GameObject& copy =
+      original.Instantiate(keep == Keep::WorldPlacement ? original.parent() : pool.parent.get(), false);
   if (keep == Keep::WorldPlacement) copy.SetParent(pool.parent, keep);
   if (pool.resetScale) copy.SetLocalScale(Vec3{1});
   if (pool.resetRotation) copy.SetLocalRotation(noRotation);

@@ -1,6 +1,6 @@
-// Copies of one template, handed out again and again. To redraw a list: `Clear`, `Next` once for each row, then
-// `HideNotUsed`. A reused copy is as its last user left it. The pool destroys nothing, and passes over a copy
-// that someone else has destroyed.
+// Copies of one template, handed out again and again. To redraw a list: `Clear`, `Next` once for each row,
+// then `HideNotUsed`. A reused copy is as its last user left it. The pool destroys nothing, and passes over a
+// copy that someone else has destroyed.
 #pragma once
 
 #include <vector>

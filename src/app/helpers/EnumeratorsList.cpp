@@ -20,8 +20,8 @@ bool Advance(EnumeratorsList::EnumeratorDesc& entry) {
 
 }  // namespace
 
-EnumeratorsList& EnumeratorsList::Add(Routine enumerator, float delay, Action onStart, Action interuptionHandler,
-                                      bool useScaledTime) {
+EnumeratorsList& EnumeratorsList::Add(Routine enumerator, float delay, Action onStart,
+                                      Action interuptionHandler, bool useScaledTime) {
   if (!enumerator && !onStart) return *this;
   list.push_back({.enumerator = std::move(enumerator),
                   .delay = delay,

@@ -21,8 +21,8 @@ class EnumeratorsList {
   };
 
   // Ignored when there is neither a routine nor a start action.
-  EnumeratorsList& Add(Routine enumerator, float delay = 0, Action onStart = {}, Action interuptionHandler = {},
-                       bool useScaledTime = false);
+  EnumeratorsList& Add(Routine enumerator, float delay = 0, Action onStart = {},
+                       Action interuptionHandler = {}, bool useScaledTime = false);
   EnumeratorsList& Clear();
 
   // One frame. True while any entry still waits or runs; those that have ended stay in the list.

@@ -10,7 +10,8 @@ void NX::CenterVertical(ScrollView* scroll, ObjectRef item) {
   const Rect content = scroll->content->rect().localRect();
   const float viewportHeight = scroll->viewport().rect().size().y;
   const float itemY = scroll->content->InverseTransformPoint(item->position()).y;
-  const float scrolled = InverseLerp(0, content.height - viewportHeight, itemY - content.y - viewportHeight / 2);
+  const float scrolled =
+      InverseLerp(0, content.height - viewportHeight, itemY - content.y - viewportHeight / 2);
   scroll->SetNormalizedPosition({scroll->normalizedPosition().x, scrolled});
 }
 

@@ -1,5 +1,5 @@
-// Helpers that every screen and view uses. A missing object is never an error, and a widget is touched only when
-// its value differs, so a screen can apply its whole state in every frame.
+// Helpers that every screen and view uses. A missing object is never an error, and a widget is touched only
+// when its value differs, so a screen can apply its whole state in every frame.
 #pragma once
 
 #include <algorithm>
@@ -80,7 +80,9 @@ void CopyWorldTransform(ObjectRef from, ObjectRef to);
 // The highest layer of the mask; 31 for an empty one.
 int ToLayer(LayerMask mask);
 void SetLayerRecursively(ObjectRef object, int layer);
-inline void SetLayerRecursively(ObjectRef object, LayerMask mask) { SetLayerRecursively(object, ToLayer(mask)); }
+inline void SetLayerRecursively(ObjectRef object, LayerMask mask) {
+  SetLayerRecursively(object, ToLayer(mask));
+}
 
 namespace ColorProvider {
 // One of eight debug colours, in turn.

@@ -1,5 +1,5 @@
-// A parameter that takes a scene object by any of its names: the object, one of its components or its rectangle,
-// as a reference, a pointer or a handle. It may be null.
+// A parameter that takes a scene object by any of its names: the object, one of its components or its
+// rectangle, as a reference, a pointer or a handle. It may be null.
 #pragma once
 
 #include <concepts>
@@ -35,6 +35,7 @@ class ObjectRef {
 };
 
 template <class T>
-concept ObjectList = std::ranges::range<T> && std::convertible_to<std::ranges::range_reference_t<T>, ObjectRef>;
+concept ObjectList =
+    std::ranges::range<T> && std::convertible_to<std::ranges::range_reference_t<T>, ObjectRef>;
 
 }  // namespace rivetta

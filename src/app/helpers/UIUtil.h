@@ -17,8 +17,8 @@ namespace NXUtil::UIUtil {
 
 Vec2 GetWorldDimensions(const RectTransform& rect);
 
-// The lowest and highest corner, each rectangle being taken as centred on its position. For no rectangles they
-// are +infinity and -infinity.
+// The lowest and highest corner, each rectangle being taken as centred on its position. For no rectangles
+// they are +infinity and -infinity.
 Pair<Vec2, Vec2> GetAABB(std::span<RectTransform* const> rects);
 
 // `position` is in the units of `constrainRect`, from its bottom-left corner, and may lie outside it.

@@ -76,7 +76,8 @@ bool InputHandler::IsClick(const PointerData& released) const {
   // Counting frames as well lets a tap through when a slow frame stretches it.
   const bool isShort =
       frame::UnscaledTime() - released.downTime < minTime || frame::Count() - released.downFrame < minFrames;
-  return isShort && glm::distance(released.startPosition, released.position) <= static_cast<float>(minDistance);
+  return isShort &&
+         glm::distance(released.startPosition, released.position) <= static_cast<float>(minDistance);
 }
 
 }  // namespace rivetta

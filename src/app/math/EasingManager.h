@@ -5,8 +5,56 @@
 
 namespace rivetta {
 
-enum class EasingEquation { Linear, QuadEaseOut, QuadEaseIn, QuadEaseInOut, QuadEaseOutIn, ExpoEaseOut, ExpoEaseIn, ExpoEaseInOut, ExpoEaseOutIn, CubicEaseOut, CubicEaseIn, CubicEaseInOut, CubicEaseOutIn, QuartEaseOut, QuartEaseIn, QuartEaseInOut, QuartEaseOutIn, QuintEaseOut, QuintEaseIn, QuintEaseInOut, QuintEaseOutIn, CircEaseOut, CircEaseIn, CircEaseInOut, CircEaseOutIn, SineEaseOut, SineEaseIn, SineEaseInOut, SineEaseOutIn, ElasticEaseOut, ElasticEaseIn, ElasticEaseInOut, ElasticEaseOutIn, BounceEaseOut, BounceEaseIn, BounceEaseInOut, BounceEaseOutIn, BackEaseOut, BackEaseIn, BackEaseInOut, BackEaseOutIn };
-RIVETTA_ENUM_NAMES(EasingEquation, Linear, QuadEaseOut, QuadEaseIn, QuadEaseInOut, QuadEaseOutIn, ExpoEaseOut, ExpoEaseIn, ExpoEaseInOut, ExpoEaseOutIn, CubicEaseOut, CubicEaseIn, CubicEaseInOut, CubicEaseOutIn, QuartEaseOut, QuartEaseIn, QuartEaseInOut, QuartEaseOutIn, QuintEaseOut, QuintEaseIn, QuintEaseInOut, QuintEaseOutIn, CircEaseOut, CircEaseIn, CircEaseInOut, CircEaseOutIn, SineEaseOut, SineEaseIn, SineEaseInOut, SineEaseOutIn, ElasticEaseOut, ElasticEaseIn, ElasticEaseInOut, ElasticEaseOutIn, BounceEaseOut, BounceEaseIn, BounceEaseInOut, BounceEaseOutIn, BackEaseOut, BackEaseIn, BackEaseInOut, BackEaseOutIn)
+enum class EasingEquation {
+  Linear,
+  QuadEaseOut,
+  QuadEaseIn,
+  QuadEaseInOut,
+  QuadEaseOutIn,
+  ExpoEaseOut,
+  ExpoEaseIn,
+  ExpoEaseInOut,
+  ExpoEaseOutIn,
+  CubicEaseOut,
+  CubicEaseIn,
+  CubicEaseInOut,
+  CubicEaseOutIn,
+  QuartEaseOut,
+  QuartEaseIn,
+  QuartEaseInOut,
+  QuartEaseOutIn,
+  QuintEaseOut,
+  QuintEaseIn,
+  QuintEaseInOut,
+  QuintEaseOutIn,
+  CircEaseOut,
+  CircEaseIn,
+  CircEaseInOut,
+  CircEaseOutIn,
+  SineEaseOut,
+  SineEaseIn,
+  SineEaseInOut,
+  SineEaseOutIn,
+  ElasticEaseOut,
+  ElasticEaseIn,
+  ElasticEaseInOut,
+  ElasticEaseOutIn,
+  BounceEaseOut,
+  BounceEaseIn,
+  BounceEaseInOut,
+  BounceEaseOutIn,
+  BackEaseOut,
+  BackEaseIn,
+  BackEaseInOut,
+  BackEaseOutIn
+};
+RIVETTA_ENUM_NAMES(EasingEquation, Linear, QuadEaseOut, QuadEaseIn, QuadEaseInOut, QuadEaseOutIn, ExpoEaseOut,
+                   ExpoEaseIn, ExpoEaseInOut, ExpoEaseOutIn, CubicEaseOut, CubicEaseIn, CubicEaseInOut,
+                   CubicEaseOutIn, QuartEaseOut, QuartEaseIn, QuartEaseInOut, QuartEaseOutIn, QuintEaseOut,
+                   QuintEaseIn, QuintEaseInOut, QuintEaseOutIn, CircEaseOut, CircEaseIn, CircEaseInOut,
+                   CircEaseOutIn, SineEaseOut, SineEaseIn, SineEaseInOut, SineEaseOutIn, ElasticEaseOut,
+                   ElasticEaseIn, ElasticEaseInOut, ElasticEaseOutIn, BounceEaseOut, BounceEaseIn,
+                   BounceEaseInOut, BounceEaseOutIn, BackEaseOut, BackEaseIn, BackEaseInOut, BackEaseOutIn)
 
 namespace EasingManager {
 

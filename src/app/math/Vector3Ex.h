@@ -10,7 +10,8 @@ inline Vec3 CatmullRomLerp(Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4, float t) {
   t = Clamp01(t);
   const float t2 = t * t;
   const float t3 = t2 * t;
-  return 0.5f * ((-t3 + 2 * t2 - t) * p1 + (3 * t3 - 5 * t2 + 2) * p2 + (-3 * t3 + 4 * t2 + t) * p3 + (t3 - t2) * p4);
+  return 0.5f * ((-t3 + 2 * t2 - t) * p1 + (3 * t3 - 5 * t2 + 2) * p2 + (-3 * t3 + 4 * t2 + t) * p3 +
+                 (t3 - t2) * p4);
 }
 
 inline Vec3 OnGround(Vec3 v, float y = 0) { return {v.x, y, v.z}; }

@@ -18,7 +18,9 @@ PerRun<Handle<NavigationManager>> cached;
 
 }  // namespace
 
-void NavigationManager::HistoryObject::SetActive(bool active) const { NXUtil::SetActive(layerObject, active); }
+void NavigationManager::HistoryObject::SetActive(bool active) const {
+  NXUtil::SetActive(layerObject, active);
+}
 
 NavigationManager* NavigationManager::instance() {
   // The stack of a scene that is being replaced lingers, inactive, while the next scene wakes.

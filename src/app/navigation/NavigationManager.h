@@ -1,6 +1,7 @@
-// The registry of a scene's screens and dialogs, and the stack of those that are shown. They all exist from the
-// start, hidden; pushing and popping shows and hides them, and their `OnEnable` and `OnDisable` run inside that
-// call. It also answers the back key, and opens the first screen once the terms have been accepted.
+// The registry of a scene's screens and dialogs, and the stack of those that are shown. They all exist from
+// the start, hidden; pushing and popping shows and hides them, and their `OnEnable` and `OnDisable` run
+// inside that call. It also answers the back key, and opens the first screen once the terms have been
+// accepted.
 //
 // Put it before the screens in the hierarchy, so that it hides them before they wake.
 #pragma once
@@ -61,7 +62,8 @@ class NavigationManager : public Component {
   template <class T>
   T* GetObject() const {
     for (const ObjectDefinition& definition : objectsList) {
-      if (T* found = definition.layerObject ? definition.layerObject->GetComponent<T>() : nullptr) return found;
+      if (T* found = definition.layerObject ? definition.layerObject->GetComponent<T>() : nullptr)
+        return found;
     }
     return nullptr;
   }

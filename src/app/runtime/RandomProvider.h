@@ -1,5 +1,5 @@
-// The random source of a board: the engine's generator, behind calls that a test can override. A seed replays a
-// level exactly, as long as nothing else draws from that generator in between.
+// The random source of a board: the engine's generator, behind calls that a test can override. A seed replays
+// a level exactly, as long as nothing else draws from that generator in between.
 #pragma once
 
 #include "engine/core/Random.h"

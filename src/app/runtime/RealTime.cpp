@@ -23,7 +23,9 @@ float RealTime::time() { return clock() ? static_cast<float>(clock()->mRealTime)
 
 float RealTime::deltaTime() { return clock() ? clock()->mRealDelta : 0; }
 
-float RealTime::deltaTimeIgnoreApplicationPause() { return clock() ? clock()->mRealDeltaIgnoreApplicationPause : 0; }
+float RealTime::deltaTimeIgnoreApplicationPause() {
+  return clock() ? clock()->mRealDeltaIgnoreApplicationPause : 0;
+}
 
 DateTime RealTime::frameDateTime() {
   if (!clock()) return DateTime::UtcNow();

@@ -1,5 +1,5 @@
-// Real time, which neither the time scale nor the cap on a frame's length affects. The clock starts on first use.
-// Once it has gone, at quit, the times read 0 and the date is the present one.
+// Real time, which neither the time scale nor the cap on a frame's length affects. The clock starts on first
+// use. Once it has gone, at quit, the times read 0 and the date is the present one.
 #pragma once
 
 #include <optional>

@@ -17,8 +17,10 @@ bool ComponentSingletonSlot::applicationIsQuitting() const {
 void ComponentSingletonSlot::FindOrCreate(const Kind& kind) {
   if (!World::exists()) return;
   if (applicationIsQuitting()) {
-    log::Warning("[Singleton] Instance '{}' already destroyed on application quit. Won't create again - returning null.",
-                 FullTypeName(kind.type));
+    log::Warning(
+        "[Singleton] Instance '{}' already destroyed on application quit. Won't create again - returning "
+        "null.",
+        FullTypeName(kind.type));
     return;
   }
 

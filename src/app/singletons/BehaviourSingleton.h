@@ -1,8 +1,8 @@
-// Bases of the managers that are components. The first access takes the one that a scene holds, or else makes one
-// on an object that is named for the type and survives scene loads.
+// Bases of the managers that are components. The first access takes the one that a scene holds, or else makes
+// one on an object that is named for the type and survives scene loads.
 //
-// `instance()` is null only at the end: once the component has been destroyed, it is not made again (except in
-// developer mode), and nothing is made while the application shuts down. So check it in `OnDestroy` and
+// `instance()` is null only at the end: once the component has been destroyed, it is not made again (except
+// in developer mode), and nothing is made while the application shuts down. So check it in `OnDestroy` and
 // `OnDisable`. Like the rest of the scene, it belongs to the main thread.
 #pragma once
 
@@ -30,7 +30,8 @@ struct ComponentSingletonSlot {
   template <class T>
   T* Get() {
     if (!instance) {
-      FindOrCreate({typeid(T), [](const GameObject& object) -> Component* { return object.GetComponent<T>(); },
+      FindOrCreate({typeid(T),
+                    [](const GameObject& object) -> Component* { return object.GetComponent<T>(); },
                     [](GameObject& object) -> Component& { return object.AddComponent<T>(); },
                     std::derived_from<T, ComponentInit>});
     }
@@ -63,7 +64,8 @@ class BehaviourSingleton : public Base {
   static inline PerRun<ComponentSingletonSlot> slot;
 };
 
-// Calls `Init` once on a component that it makes, but not on one that it finds. `Init` may ask for `instance()`.
+// Calls `Init` once on a component that it makes, but not on one that it finds. `Init` may ask for
+// `instance()`.
 template <class T>
 class BehaviourSingletonInit : public BehaviourSingleton<T, ComponentInit> {
  protected:

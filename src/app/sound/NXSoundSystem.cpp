@@ -16,14 +16,16 @@ namespace {
 PerRun<Handle<NXSoundSystem>> cached;
 
 auto* FindByType(auto& entries, auto type) {
-  const auto found = std::ranges::find_if(entries, [type](const auto& entry) { return entry.clipType == type; });
+  const auto found =
+      std::ranges::find_if(entries, [type](const auto& entry) { return entry.clipType == type; });
   return found == entries.end() ? nullptr : &*found;
 }
 
 }  // namespace
 
 NXSoundSystem* NXSoundSystem::instance() {
-  if (!*cached || !(*cached)->gameObject().activeInHierarchy()) *cached = NavigationManager::Find<NXSoundSystem>();
+  if (!*cached || !(*cached)->gameObject().activeInHierarchy())
+    *cached = NavigationManager::Find<NXSoundSystem>();
   return *cached;
 }
 
@@ -44,7 +46,8 @@ void NXSoundSystem::Play(const AudioClipPtr& clip) {
 
 void NXSoundSystem::Play(MusicType type) {
   if (!instance()) return;
-  for (const MusicSource& music : instance()->musics) NXUtil::SetActive(music.source, music.musicType == type);
+  for (const MusicSource& music : instance()->musics)
+    NXUtil::SetActive(music.source, music.musicType == type);
 }
 
 void NXSoundSystem::ReportMatch() {
@@ -89,7 +92,8 @@ void NXSoundSystem::PlayFx(const PlayParameters& parameters) {
   const VariationParameters sound = effect->GetVariation(parameters.variationIndex);
   if (!sound.clip || sound.volume <= 0) return;
   const int64_t frameNumber = parameters.frameNumber != 0 ? parameters.frameNumber : frame::Count();
-  if (LastStartFrame(parameters.soundType) != frameNumber) PlayOnFreeSource(parameters.soundType, sound, frameNumber);
+  if (LastStartFrame(parameters.soundType) != frameNumber)
+    PlayOnFreeSource(parameters.soundType, sound, frameNumber);
 }
 
 void NXSoundSystem::Start() {
@@ -105,7 +109,8 @@ void NXSoundSystem::Update() {
 int64_t NXSoundSystem::LastStartFrame(SFXType type) const {
   int64_t last = -1;
   for (const AudioSourceData& data : audioClipsSources) {
-    if (data.playedSound == type && data.audioSource->isPlaying()) last = std::max(last, data.frameIndexWhenStart);
+    if (data.playedSound == type && data.audioSource->isPlaying())
+      last = std::max(last, data.frameIndexWhenStart);
   }
   return last;
 }

@@ -1,5 +1,6 @@
-// Plays every sound of the game: effects, music, and the looping sounds of tools. An effect starts at most once
-// a frame, so a cascade does not stack it. Without the service, or without a clip, every call does nothing.
+// Plays every sound of the game: effects, music, and the looping sounds of tools. An effect starts at most
+// once a frame, so a cascade does not stack it. Without the service, or without a clip, every call does
+// nothing.
 #pragma once
 
 #include <cstdint>
@@ -40,7 +41,8 @@ class NXSoundSystem : public Component {
   // As many as have ever played at once.
   std::vector<AudioSourceData> audioClipsSources;
 
-  // Builds the service from the resource "Sounds". Register its object with the screen stack, not as a screen.
+  // Builds the service from the resource "Sounds". Register its object with the screen stack, not as a
+  // screen.
   static NXSoundSystem& Create(GameObject& parent);
   static NXSoundSystem* instance();
 

@@ -37,7 +37,8 @@ NXSoundSystem& NXSoundSystem::Create(GameObject& parent) {
   system.audioClipSourceTemplate =
       object.AddTemplate("Effect", [](GameObject& effect) { effect.AddComponent<AudioSource>(); });
   for (MusicSource& music : system.musics) music.source = AddMusicSource(object, music);
-  for (LoopSoundFxClip& loop : system.loopSoundFxList) loop.source = AddIdleSource(object, EnumName(loop.clipType));
+  for (LoopSoundFxClip& loop : system.loopSoundFxList)
+    loop.source = AddIdleSource(object, EnumName(loop.clipType));
   return system;
 }
 

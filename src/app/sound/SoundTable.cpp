@@ -13,7 +13,8 @@ VariationParameters SoundFxClip::GetVariation(int index) const {
 }
 
 void LoopSoundFxClip::ApplyRamps() const {
-  if (changeAmplitude) source->volume = Lerp(fromAmplitude, toAmplitude, InverseLerp(0, amplitudeDuration, time));
+  if (changeAmplitude)
+    source->volume = Lerp(fromAmplitude, toAmplitude, InverseLerp(0, amplitudeDuration, time));
   if (changePitch) source->pitch = Lerp(fromPitch, toPitch, InverseLerp(0, pitchDuration, time));
 }
 

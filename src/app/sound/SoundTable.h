@@ -1,4 +1,5 @@
-// The entries of assets/config/Sounds.json. A clip is named there by its path in assets/sounds, without ".ogg".
+// The entries of assets/config/Sounds.json. A clip is named there by its path in assets/sounds, without
+// ".ogg".
 #pragma once
 
 #include <vector>

@@ -31,7 +31,9 @@ void ResourceOverrides::Remove(const std::string& name) { byName[name] = {.hides
 
 std::string ResourceStore::FileName(std::string_view name) { return fmt::format("config/{}.json", name); }
 
-bool ResourceStore::Exists(std::string_view name) const { return HasFile(name) || !OverrideOf(name).data.isNull(); }
+bool ResourceStore::Exists(std::string_view name) const {
+  return HasFile(name) || !OverrideOf(name).data.isNull();
+}
 
 Json ResourceStore::ReadJson(std::string_view name) const {
   const std::string file = FileName(name);

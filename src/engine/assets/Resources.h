@@ -1,5 +1,5 @@
-// Configuration assets by name: "Name" is assets/config/Name.json, read over the defaults of a record. An asset
-// is read once, and the same object serves everyone until the application shuts down.
+// Configuration assets by name: "Name" is assets/config/Name.json, read over the defaults of a record. An
+// asset is read once, and the same object serves everyone until the application shuts down.
 #pragma once
 
 #include <memory>

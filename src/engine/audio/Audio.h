@@ -1,5 +1,5 @@
-// The sound of the running application: its device, its mixer and the clips it has loaded. It must outlive the
-// world, whose sources play on the device.
+// The sound of the running application: its device, its mixer and the clips it has loaded. It must outlive
+// the world, whose sources play on the device.
 #pragma once
 
 #include <map>

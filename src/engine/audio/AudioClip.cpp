@@ -62,8 +62,9 @@ size_t AudioClip::Decoder::Read(std::span<int16_t> samples) {
   size_t filled = 0;
   while (filled < samples.size()) {
     const std::span rest = samples.subspan(filled);
-    const long bytes = ov_read(&state->file, reinterpret_cast<char*>(rest.data()),
-                               static_cast<int>(rest.size_bytes()), isBigEndian, sizeof(int16_t), isSigned, nullptr);
+    const long bytes =
+        ov_read(&state->file, reinterpret_cast<char*>(rest.data()), static_cast<int>(rest.size_bytes()),
+                isBigEndian, sizeof(int16_t), isSigned, nullptr);
     if (bytes <= 0) break;
     filled += static_cast<size_t>(bytes) / sizeof(int16_t);
   }
@@ -74,7 +75,8 @@ void AudioClip::Decoder::Rewind() { ov_pcm_seek(&state->file, 0); }
 
 AudioClipPtr AudioClip::Find(std::string_view name) { return Audio::current().FindClip(name); }
 
-AudioClip::AudioClip(std::string name, std::string oggVorbis) : name_(std::move(name)), encoded(std::move(oggVorbis)) {
+AudioClip::AudioClip(std::string name, std::string oggVorbis)
+    : name_(std::move(name)), encoded(std::move(oggVorbis)) {
   const Decoder decoder{*this};
   const vorbis_info& info = *ov_info(&decoder.state->file, -1);
   if (info.channels > 2) throw std::runtime_error("neither mono nor stereo");

@@ -1,4 +1,5 @@
-// A sound from assets/sounds. Its length is known at once; its samples are decoded only when a device plays it.
+// A sound from assets/sounds. Its length is known at once; its samples are decoded only when a device plays
+// it.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +29,8 @@ class AudioClip {
 
    private:
     friend class AudioClip;
-class Json;
-class ReadContext;
+    class Json;
+    class ReadContext;
     struct State;
     std::unique_ptr<State> state;
   };

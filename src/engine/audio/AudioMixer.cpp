@@ -6,7 +6,9 @@
 
 namespace rivetta {
 
-AudioMixer* AudioMixer::Find(std::string_view name) { return name == "Master" ? &Audio::current().mixer : nullptr; }
+AudioMixer* AudioMixer::Find(std::string_view name) {
+  return name == "Master" ? &Audio::current().mixer : nullptr;
+}
 
 void AudioMixer::SetFloat(std::string_view parameter, float level) {
   if (parameter == "MusicVolume") levels[static_cast<size_t>(MixerGroup::Music)] = level;

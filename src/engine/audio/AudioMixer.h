@@ -1,5 +1,5 @@
-// The volume of each group of sounds. There is one mixer, "Master"; its parameters "MusicVolume" and "SfxVolume"
-// are in decibels and start at 0.
+// The volume of each group of sounds. There is one mixer, "Master"; its parameters "MusicVolume" and
+// "SfxVolume" are in decibels and start at 0.
 #pragma once
 
 #include <array>

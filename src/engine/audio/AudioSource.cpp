@@ -21,7 +21,8 @@ void AudioSource::LateUpdate() {
 }
 
 void AudioSource::Advance(float seconds) {
-  voice->Advance(seconds, {.gain = volume * Audio::current().mixer.Gain(group), .pitch = pitch, .loop = loop});
+  voice->Advance(seconds,
+                 {.gain = volume * Audio::current().mixer.Gain(group), .pitch = pitch, .loop = loop});
   if (voice->hasEnded()) Stop();
 }
 

@@ -1,5 +1,5 @@
-// Plays one clip at a time, for as long as it is enabled and active. Changes of volume, pitch and looping apply
-// to what is playing; a new clip waits for the next `Play`. The time scale has no effect on it.
+// Plays one clip at a time, for as long as it is enabled and active. Changes of volume, pitch and looping
+// apply to what is playing; a new clip waits for the next `Play`. The time scale has no effect on it.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,5 @@
-// The file named by --settings: one JSON object with a section for each area that needs an address, a key or a
-// simulated plugin. Without a file every section has its defaults. It may hold secrets, so never log it.
+// The file named by --settings: one JSON object with a section for each area that needs an address, a key or
+// a simulated plugin. Without a file every section has its defaults. It may hold secrets, so never log it.
 #pragma once
 
 #include <filesystem>

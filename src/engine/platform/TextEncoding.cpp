@@ -19,7 +19,9 @@ constexpr auto digitValues = [] {
   return values;
 }();
 
-bool IsAnyOf(char character, std::string_view characters) { return characters.find(character) != characters.npos; }
+bool IsAnyOf(char character, std::string_view characters) {
+  return characters.find(character) != characters.npos;
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ std::optional<std::string> FromBase64(std::string_view text) {
   size_t digitCount = 0;
   size_t padCount = 0;
   for (const char character : text) {
-    if (const uint8_t value = digitValues[static_cast<uint8_t>(character)]; value != notADigit && padCount == 0) {
+    if (const uint8_t value = digitValues[static_cast<uint8_t>(character)];
+        value != notADigit && padCount == 0) {
       ++digitCount;
       bits = bits << 6 | value;
       bitCount += 6;

@@ -29,7 +29,8 @@ void NXSupportMenuAndroid::showRateApp(const std::string& rateProvider) {
 
 bool NXSupportMenuAndroid::isNetworkConnected() {
   try {
-    if (plugins().IsRegistered(pluginClass)) return std::get<bool>(plugins().Call(pluginClass, "isNetworkConnected"));
+    if (plugins().IsRegistered(pluginClass))
+      return std::get<bool>(plugins().Call(pluginClass, "isNetworkConnected"));
   } catch (const std::exception&) {
     log::Warning("PROBLEM WITH LOADING IS NETWORK CONNECTED");
   }

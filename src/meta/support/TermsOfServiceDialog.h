@@ -1,5 +1,5 @@
-// Asks the player to accept the terms of use and the privacy policy, and can open both in the browser. It only
-// reports the answer: saving it and closing the dialog are the caller's.
+// Asks the player to accept the terms of use and the privacy policy, and can open both in the browser. It
+// only reports the answer: saving it and closing the dialog are the caller's.
 #pragma once
 
 #include <functional>

@@ -32,7 +32,9 @@ int WalletManager::MaxCurrencyCount(CurrencyType type) {
   return 0;
 }
 
-void WalletManager::AddCurrency(CurrencyType type, int ammount) { StoreCapped(type, CurrencyCount(type) + ammount); }
+void WalletManager::AddCurrency(CurrencyType type, int ammount) {
+  StoreCapped(type, CurrencyCount(type) + ammount);
+}
 
 void WalletManager::SetCurrency(CurrencyType type, int ammount) { StoreCapped(type, ammount); }
 

@@ -42,7 +42,9 @@ class WalletManager {
   bool CanBuyItemWithPrice(const SingleCurrencyPrice& price) const {
     return CanBuyItemWithPrice(price.cost, price.currency);
   }
-  bool CanBuyItemWithPrice(int price, CurrencyType currencyType) const { return CurrencyCount(currencyType) >= price; }
+  bool CanBuyItemWithPrice(int price, CurrencyType currencyType) const {
+    return CurrencyCount(currencyType) >= price;
+  }
   bool TooExpensive(const SingleCurrencyPrice& price) const { return !CanBuyItemWithPrice(price); }
   // The cost less the balance: 0 or negative when nothing is missing.
   SingleCurrencyPrice GetMissingAmmount(const SingleCurrencyPrice& price) const;

@@ -6,7 +6,8 @@
 namespace rivetta {
 
 const ExperimentDefinitionAssetStore* ExperimentDefinitionAssetStore::instance() {
-  const auto* named = resources::Load<ExperimentDefinitionAssetStore>(ConfigBase::instance().experimentsResourceName);
+  const auto* named =
+      resources::Load<ExperimentDefinitionAssetStore>(ConfigBase::instance().experimentsResourceName);
   return named ? named : resources::Load<ExperimentDefinitionAssetStore>("ExperimentDefinitionAssetStore");
 }
 

@@ -1,5 +1,5 @@
-// The A/B experiments, as a designer writes them. An experiment covers a range of the players' buckets, 0 to 99,
-// and gives each of its variations an equal share of that range.
+// The A/B experiments, as a designer writes them. An experiment covers a range of the players' buckets, 0 to
+// 99, and gives each of its variations an equal share of that range.
 #pragma once
 
 #include <string>
@@ -17,7 +17,8 @@ RIVETTA_ENUM_NAMES(NamedPropertyDataType, Int, String, Bool, Float)
 
 struct NamedProperty {
   std::string name;
-  NamedPropertyDataType dataType = NamedPropertyDataType::Int;  // a note for the designer; the asker picks the type
+  NamedPropertyDataType dataType =
+      NamedPropertyDataType::Int;  // a note for the designer; the asker picks the type
   int intVal = 0;
   bool boolVal = false;
   std::string strVal;
@@ -66,8 +67,8 @@ struct Experiment {
   // or more of them than buckets.
   const Variation* GetActiveVariation(int userBucket) const;
 
-  RIVETTA_FIELDS(name, guid, bucketRange, customDimensionToMark, onlyNewUsers, acceptsNewUsers, useLocalBucket,
-                 isArchived, variations)
+  RIVETTA_FIELDS(name, guid, bucketRange, customDimensionToMark, onlyNewUsers, acceptsNewUsers,
+                 useLocalBucket, isArchived, variations)
 };
 
 struct ExperimentsDefinition {

@@ -86,8 +86,8 @@ int Optimize::GetUserBucket(const Experiment& experiment) {
 }
 
 Optimize::ExperimentData* Optimize::GetExperimentData(const Experiment& experiment) {
-  const auto found = std::ranges::find_if(dataModel.experiments,
-                                          [&](const ExperimentData& data) { return data.guid == experiment.guid; });
+  const auto found = std::ranges::find_if(
+      dataModel.experiments, [&](const ExperimentData& data) { return data.guid == experiment.guid; });
   return found == dataModel.experiments.end() ? nullptr : &*found;
 }
 

@@ -18,8 +18,8 @@ class Optimize {
   // Draws the player's bucket when the save has none.
   void Init(ExperimentsDefinition definition);
 
-  // In the order of the definition. Each has a variation for `GetUserBucket`: one that is set up so that it has
-  // none is left out.
+  // In the order of the definition. Each has a variation for `GetUserBucket`: one that is set up so that it
+  // has none is left out.
   std::vector<const Experiment*> GetActiveExperiments();
 
   // From the last active experiment that has it, or else from the default properties; or null.

@@ -1,5 +1,5 @@
-// Stand-ins for the plugins of a phone, under which the classes that wrap them run unchanged. Each is registered
-// only when the settings file has its section.
+// Stand-ins for the plugins of a phone, under which the classes that wrap them run unchanged. Each is
+// registered only when the settings file has its section.
 #pragma once
 
 namespace rivetta {

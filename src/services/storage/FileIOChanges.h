@@ -1,4 +1,5 @@
-// Has every owner of a saved record read its file again, when the cloud save says that the files have changed.
+// Has every owner of a saved record read its file again, when the cloud save says that the files have
+// changed.
 //
 //   FileIOChanges::instance().OnChange({*this, &RoomsBackend::ReloadModel});
 #pragma once

@@ -41,15 +41,20 @@ std::optional<std::string> NXFileIOPrefs::Read(std::string_view path) {
   }
 }
 
-bool NXFileIOPrefs::FileExists(std::string_view path) { return preferences().HasKey(path) || folder().Exists(path); }
+bool NXFileIOPrefs::FileExists(std::string_view path) {
+  return preferences().HasKey(path) || folder().Exists(path);
+}
 
-std::optional<std::string> NXFileIOPrefs::FallBackToFile(std::string_view path, const std::exception& problem) {
+std::optional<std::string> NXFileIOPrefs::FallBackToFile(std::string_view path,
+                                                         const std::exception& problem) {
   log::Info("PROBLEM WITH LOADING {} {}", path, problem.what());
   if (!folder().Exists(path)) return std::nullopt;
   return folder().Read(path);
 }
 
-std::filesystem::path NXFileIOPrefs::FullPath(std::string_view filename) const { return folder().PathOf(filename); }
+std::filesystem::path NXFileIOPrefs::FullPath(std::string_view filename) const {
+  return folder().PathOf(filename);
+}
 
 const std::filesystem::path& NXFileIOPrefs::GetInternalPath() const { return folder().path(); }
 

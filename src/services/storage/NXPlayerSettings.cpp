@@ -26,7 +26,8 @@ struct ExperienceTier {
   int end;
   int points;
 };
-constexpr std::array<ExperienceTier, 6> winTiers{{{5, 10}, {15, 15}, {25, 20}, {50, 25}, {150, 30}, {highestInt, 35}}};
+constexpr std::array<ExperienceTier, 6> winTiers{
+    {{5, 10}, {15, 15}, {25, 20}, {50, 25}, {150, 30}, {highestInt, 35}}};
 constexpr std::array<ExperienceTier, 5> lossTiers{{{15, 1}, {25, 2}, {50, 3}, {150, 4}, {highestInt, 5}}};
 
 int64_t ExperienceFor(int games, std::span<const ExperienceTier> tiers) {
@@ -85,7 +86,8 @@ std::unique_ptr<NXPlayerSettings> NXPlayerSettings::CreateFromData(
   const auto* file = ProtoModels::ProtoModelExtensions::GetFile(fileSystemData, fileName);
   auto detached = std::make_unique<NXPlayerSettings>();
   detached->isSavingSuspended = true;
-  detached->model = file && file->data ? ProtoIO::LoadFromBase64String<PlayerModel>(*file->data).value_or(model) : model;
+  detached->model =
+      file && file->data ? ProtoIO::LoadFromBase64String<PlayerModel>(*file->data).value_or(model) : model;
   return detached;
 }
 
@@ -101,14 +103,18 @@ void NXPlayerSettings::SetIsSoundFXOff(bool isOff) {
   ConfigBase::instance().SetAudioMixerValues(*this);
 }
 
-bool NXPlayerSettings::canCloudSync() const { return model.canCloudSync || ConfigBase::instance().isFakePlayerIdOn(); }
+bool NXPlayerSettings::canCloudSync() const {
+  return model.canCloudSync || ConfigBase::instance().isFakePlayerIdOn();
+}
 
 void NXPlayerSettings::SetCanCloudSync(bool isAllowed) {
   model.canCloudSync = isAllowed;
   Save();
 }
 
-std::string NXPlayerSettings::GetName() const { return model.name && !model.name->empty() ? *model.name : "You"; }
+std::string NXPlayerSettings::GetName() const {
+  return model.name && !model.name->empty() ? *model.name : "You";
+}
 
 void NXPlayerSettings::SetName(std::string name) {
   model.name = std::move(name);
@@ -137,8 +143,9 @@ bool NXPlayerSettings::AddPurchase(ProtoModels::InAppPurchaseDAO inAppPurchase) 
 }
 
 bool NXPlayerSettings::IsPurchaseConsumed(std::string_view token) const {
-  return !token.empty() &&
-         std::ranges::any_of(model.purchases, [token](const auto& purchase) { return purchase.receipt == token; });
+  return !token.empty() && std::ranges::any_of(model.purchases, [token](const auto& purchase) {
+    return purchase.receipt == token;
+  });
 }
 
 bool NXPlayerSettings::shouldGiveExperience() const {
@@ -146,7 +153,8 @@ bool NXPlayerSettings::shouldGiveExperience() const {
 }
 
 int64_t NXPlayerSettings::GetExperienceToGive(int multiplayerWins, int multiplayerLoses) {
-  const int64_t experience = ExperienceFor(multiplayerWins, winTiers) + ExperienceFor(multiplayerLoses, lossTiers);
+  const int64_t experience =
+      ExperienceFor(multiplayerWins, winTiers) + ExperienceFor(multiplayerLoses, lossTiers);
   LogExperience(experience);
   return experience;
 }
@@ -175,7 +183,8 @@ void NXPlayerSettings::ConvertStarsToRubies() {
   const int64_t stars = walletManager.CurrencyCount(CurrencyType::diamonds);
   if (stars < 1) return;
   walletManager.SetCurrency(CurrencyType::diamonds, 0);
-  walletManager.AddCurrency(CurrencyType::ruby, static_cast<int>(std::min<int64_t>(stars * rubiesPerStar, highestInt)));
+  walletManager.AddCurrency(CurrencyType::ruby,
+                            static_cast<int>(std::min<int64_t>(stars * rubiesPerStar, highestInt)));
 }
 
 }  // namespace rivetta

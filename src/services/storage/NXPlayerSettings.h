@@ -1,6 +1,6 @@
 // The owner of the player save, "player.bytes", and of the wallet over it. It loads the record on first use,
-// starting a new one when there is none, and writes all of it after every change. A cloud save can replace the
-// record in any frame, so keep no pointer into it.
+// starting a new one when there is none, and writes all of it after every change. A cloud save can replace
+// the record in any frame, so keep no pointer into it.
 #pragma once
 
 #include <cstdint>

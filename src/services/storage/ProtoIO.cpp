@@ -12,7 +12,8 @@ namespace {
 void DecodeEitherCopy(std::string_view filename, NXFileIO& fileIO,
                       const std::function<void(std::string_view)>& decode) {
   try {
-    if (const auto stream = fileIO.FileReadStream(filename)) decode(std::string(std::istreambuf_iterator(*stream), {}));
+    if (const auto stream = fileIO.FileReadStream(filename))
+      decode(std::string(std::istreambuf_iterator(*stream), {}));
   } catch (const ProtoError& error) {
     if (const auto bytes = NXFileIOPrefs::instance().FallBackToFile(filename, error)) decode(*bytes);
   }

@@ -1,6 +1,6 @@
-// The one place where a record becomes a file, bytes or Base64 text, and back. A load that fails gives none, and
-// its owner starts afresh. A record is encoded in full before anything is written, so one that cannot be encoded
-// leaves its file alone.
+// The one place where a record becomes a file, bytes or Base64 text, and back. A load that fails gives none,
+// and its owner starts afresh. A record is encoded in full before anything is written, so one that cannot be
+// encoded leaves its file alone.
 #pragma once
 
 #include <functional>
@@ -16,7 +16,8 @@ namespace rivetta::ProtoIO {
 
 namespace detail {
 // `decode` throws `ProtoError` for bytes that are not its record.
-void LoadFile(std::string_view filename, NXFileIO& fileIO, const std::function<void(std::string_view)>& decode);
+void LoadFile(std::string_view filename, NXFileIO& fileIO,
+              const std::function<void(std::string_view)>& decode);
 bool SaveFile(std::string_view filename, NXFileIO& fileIO, const std::optional<std::string>& bytes);
 }  // namespace detail
 
@@ -68,7 +69,8 @@ std::optional<T> Clone(const T& model) {
 template <class T>
 std::optional<T> LoadFromFile(std::string_view filename, NXFileIO& fileIO = NXFileIO::instance()) {
   std::optional<T> model;
-  detail::LoadFile(filename, fileIO, [&](std::string_view bytes) { model = ProtoSerializer::Deserialize<T>(bytes); });
+  detail::LoadFile(filename, fileIO,
+                   [&](std::string_view bytes) { model = ProtoSerializer::Deserialize<T>(bytes); });
   return model;
 }
 

@@ -72,8 +72,8 @@ class OpenAlVoice : public Voice {
     isDecoded = filled < samples.size() || source == 0;
     if (filled == 0 || source == 0) return;
 
-    alBufferData(freeBuffers.back(), clip->channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(filled * sizeof(int16_t)), clip->sampleRate());
+    alBufferData(freeBuffers.back(), clip->channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                 samples.data(), static_cast<ALsizei>(filled * sizeof(int16_t)), clip->sampleRate());
     alSourceQueueBuffers(source, 1, &freeBuffers.back());
     freeBuffers.pop_back();
   }
@@ -107,8 +107,13 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::Open() {
 }
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback() {
-  constexpr std::array<int, 7> attributes{ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                          ALC_FREQUENCY, loopbackSampleRate, 0};
+  constexpr std::array<int, 7> attributes{ALC_FORMAT_CHANNELS_SOFT,
+                                          ALC_MONO_SOFT,
+                                          ALC_FORMAT_TYPE_SOFT,
+                                          ALC_SHORT_SOFT,
+                                          ALC_FREQUENCY,
+                                          loopbackSampleRate,
+                                          0};
   return Adopt(std::make_unique<Context>(alcLoopbackOpenDeviceSOFT(nullptr)), attributes.data());
 }
 
