@@ -169,6 +169,8 @@ class Match3Game : public Component, public BoardAreas, public PieceFactory {
   std::shared_ptr<ShowPotentialMatchAction> showMatchAction;
 
   bool gameStarted = false;
+  // Off, a board without a possible move just stays as it is.
+  bool isShuffleEnabled = true;
   // Set by a screen that shows the well-done banner itself, for the win sequence to wait on.
   bool isWellDoneShown = false;
   bool isWellDoneShownDone = false;
@@ -178,20 +180,18 @@ class Match3Game : public Component, public BoardAreas, public PieceFactory {
   void FitBoardIntoPlayArea(Vec3 offset);
 
   // The phases of a step.
-  float UpdateSlots(float deltaTime);
   void FindAndProcessMatches();
   void FindPossibleMoves();
   bool PollConveyors();
   void UpdateBoardComponents(float deltaTime);
-  void UpdateBoardShuffle();
-  void ActOnceAtRest(bool isConveyorDue, float lastMoveTime);
-  bool isAnyMovePossible() const;
-  bool isBoardStill() const;
-  bool IsHintDue(float lastMoveTime);
+  void ShuffleOrSettle(bool arePowerupsAvailable, bool isConveyorDue);
+  bool IsHintDue(bool arePowerupsAvailable);
+  void ShowHint();
   void OnMoveSettled();
 
   void RecordMove(IntVector2 from, IntVector2 to, GameStats::MoveType type);
   void ShowGoalCollected(const GoalBase& goal);
+  void CelebrateGoal(const GoalBase& goal);
 
   MatchProcessor matchProcessor{*this};
   Tutorial tutorial{*this};

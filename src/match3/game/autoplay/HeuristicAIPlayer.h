@@ -3,7 +3,6 @@
 // fixed seed repeats its game.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "match3/game/hints/PotentialMatch.h"
@@ -22,7 +21,7 @@ class HeuristicAIPlayer {
 
   void RankPotentialMoves();
   void PlayMove(const PotentialMove& move);
-  std::string DescribePotentialMoves() const;
+  void LogDecision() const;
 
   Match3Game* game = nullptr;
   std::vector<PotentialMove> potentialMoves;

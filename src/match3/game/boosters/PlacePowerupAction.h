@@ -64,6 +64,7 @@ class PlacePowerupAction : public BoardAction {
  private:
   Routine DoReplaceChipWithPowerup();
   Routine PowerupCreation();
+  void StartCreatePowerupAction();
 
   Parameters parameters;
   Slot* slot = nullptr;

@@ -2,6 +2,8 @@
 // so it is good only until the next step.
 #pragma once
 
+#include <tuple>
+
 #include "match3/model/goals/ActionScore.h"
 #include "match3/model/matching/PotentialMatches.h"
 #include "match3/model/matching/PowerupActivations.h"
@@ -41,5 +43,10 @@ struct PotentialMatch {
   // What the powerup that this move creates could achieve next.
   ActionScore powerupCreatedScore{};
 };
+
+// Orders scores: by goals, then obstacles, then powerups.
+inline auto Rank(const ActionScore& score) {
+  return std::tuple(score.goalsCount, score.obstaclesDestroyed, score.powerupsCreated);
+}
 
 }  // namespace rivetta::NXMatch3

@@ -73,6 +73,8 @@ class PlayerInput : public Component {
 
   // One gesture, from the press to its commit or cancellation.
   struct MouseParams : PointerTracker {
+    void UndoExchange() const;
+
     State state = State::Touch;
     Vec3 mouseDownPositon{0};
     Vec3 mouseDownUIPosition{0};
