@@ -68,7 +68,8 @@ struct AnimationClip {
   AnimationClip& Animate(std::string path, Channel channel, Curve curve);
   AnimationClip& Offset(std::string path, Channel channel, Curve curve);
 
-  // Goes from one value to another along `ease`, over the whole clip or between two times.
+  // Goes from one value to another along `ease`, over the whole clip or between two times. Several tweens
+  // of one channel follow one another.
   AnimationClip& Tween(std::string path, Channel channel, float from, float to,
                        const Curve& ease = Curve::Linear());
   AnimationClip& Tween(std::string path, Channel channel, float from, float to, const Curve& ease,

@@ -23,10 +23,10 @@ class ClipPlayer : public Component {
 
   // From the start, posed at once; with `fadeSeconds` it blends in from the present pose.
   void Play(float fadeSeconds = 0);
-  void Stop() { isPlaying_ = false; }
+  void Stop() { isRunning = false; }
 
   // False once a clip that does not loop has reached its end.
-  bool isPlaying() const { return isPlaying_; }
+  bool isPlaying() const;
   bool isFading() const { return fade < 1; }
 
   // Both go on growing beyond the end of the clip.
@@ -46,8 +46,7 @@ class ClipPlayer : public Component {
   float time_ = 0;
   float fade = 1;
   float fadeSeconds_ = 0;
-  bool isPlaying_ = false;
-  bool holdsLastFrame = false;
+  bool isRunning = false;
 };
 
 }  // namespace rivetta

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,13 +75,14 @@ struct ParticleEffect {
   Vec2 aspect{1};
   Curve sizeOverLife = Curve::Constant(1);
   Range angle;
-  Range spin;                           // degrees a second
-  Range flutter;                        // turns a second about its own x axis, like confetti
-  bool alignsToMotion = false;          // its +x points along its velocity
-  float stretch = 0;                    // seconds of travel added to its width
-  Color colorMin, colorMax = colorMin;  // each particle takes a blend of the two
-  std::vector<Color> palette;           // and one of these times that
-  Color endTint;                        // reached at the end of its life
+  Range spin;                   // degrees a second
+  Range flutter;                // turns a second about its own x axis, like confetti
+  bool alignsToMotion = false;  // its +x points along its velocity
+  float stretch = 0;            // seconds of travel added to its width
+  Color colorMin;
+  std::optional<Color> colorMax;  // each particle takes a blend of the two
+  std::vector<Color> palette;     // and one of these times that
+  Color endTint;                  // reached at the end of its life
   Curve alphaOverLife = Curve::Lines({{0.6f, 1}, {1, 0}});
 
   std::vector<ParticleEffect> children;

@@ -81,13 +81,15 @@ class ParticleSystem : public Renderer {
   void EmitDue(float seconds);
   int CountBursts(float from, float to) const;
   void EmitOne(Vec3 worldShift);
-  std::pair<Vec3, Vec3> DrawPlaceAndDirection();
-  Vec3 DrawPlaceOnSprite();
-  float Draw(ParticleEffect::Range range) { return random.Range(range.min, range.max); }
+  std::pair<Vec3, Vec3> PickPlaceAndDirection();
+  Vec3 PickPlaceOnSprite();
+  float Pick(ParticleEffect::Range range) { return random.Range(range.min, range.max); }
   float worldUnit() const;
 
   ParticleEffectPtr effect_;
   std::vector<SpritePtr> sprites;
+  SpritePtr maskSprite;  // whose pixels `mask` holds
+  Bitmap mask;
   RandomGenerator random;
   bool isPlaying = false;
   float time = 0;
