@@ -26,9 +26,10 @@ class Chip final : public FallingPiece {
  public:
   ChipType chipType = ChipType::Chip;
   ItemColor itemColor = ItemColor::Unknown;
-  int itemLevel = 0;     // layers left, for pickups
-  int chipTag = 0;       // falling pickups are counted per tag
-  int carriesCoins = 0;  // fly out when the chip is destroyed
+  int itemLevel = 0;            // layers left, for pickups
+  int chipTag = 0;              // falling pickups are counted per tag
+  int carriesCoins = 0;         // fly out when the chip is destroyed
+  bool isFeatherShown = false;  // the feather then flies to the goal in its place
   bool hasGrowingElement = false;
   Handle<TransformBehaviour> growingElementGraphics;
   std::unique_ptr<ChipJumpBehaviour> jumpBehaviour;

@@ -40,8 +40,9 @@ class DiscoBallDestroyAction : public RoutineAction {
 
  private:
   Routine Run() override;
-  Routine ShakeChip(std::shared_ptr<Chip> chip, float duration);
-  Routine ShakeSlot(Slot* slot, float delay, float duration);
+  Routine ShakeChip(std::shared_ptr<Chip> chip, float delay, float duration, bool replaceWithBomb);
+  Routine ShakeSlot(Slot* slot, float delay, float duration, bool replaceWithBomb, float lightIntensity);
+  Routine Shake(std::shared_ptr<Chip> chip, float duration);
 
   float BuildUpDuration() const;
   void Protect(Chip* chip);

@@ -7,6 +7,7 @@
 #include "match3/game/moves/InputAffectorExport.h"
 #include "match3/model/ChipType.h"
 #include "match3/model/ItemColor.h"
+#include "match3/model/board/SlotDestroyParams.h"
 
 namespace rivetta::NXMatch3 {
 
@@ -22,10 +23,11 @@ struct DiscoParams {
   bool hasBolts() const { return !bolts.empty(); }
 
   // Takes the ball and the other powerup off the board, and locks their cells and the affected ones.
-  void SeizeSlots(Lock& lock) const;
+  // The second lock stops every generator.
+  void SeizeSlots(Lock& lock, Lock& stopGeneratorsLock) const;
   // Hits the affected cells and the ball's own. Unless they have been turned into powerups, their
   // neighbours feel it as they would a match.
-  void DestroySlots(bool withCarpet) const;
+  SlotDestroyParamsPtr DestroySlots(bool withCarpet) const;
 
   Match3Game* game = nullptr;
   Slot* originSlot = nullptr;

@@ -76,6 +76,7 @@ class CreatePowerupAction : public RoutineAction {
   Routine PowerupCreation();
 
   void LiftChip(Chip& chip);
+  void ThrowSparks(Chip& chip) const;
   void SendToGoal(const std::shared_ptr<Chip>& chip, int index) const;
   Chip* PlacePowerup(Slot& slot) const;
 

@@ -2,13 +2,11 @@
 // combine; if they do none of these they go back, and the move is not counted.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/data/Fields.h"
 #include "match3/game/actions/RoutineAction.h"
 #include "match3/game/actions/swap/PowerupList.h"
-#include "match3/game/actions/swap/SwapChipsAction.h"
 #include "match3/game/moves/SwitchSlotsArguments.h"
 
 namespace rivetta::NXMatch3 {
@@ -43,7 +41,8 @@ class SwapToMatchAction : public RoutineAction {
   Routine Run() override;
   Routine DoSwap(PowerupList powerups);
   Routine DoSwapToMixPowerups(PowerupList powerups);
-  Routine Slide(SwapChipsAction::SwapChipsParams params);
+  // Brings the views of the chips in slot1 and slot2 to these cells.
+  Routine Slide(Slot* target1, Slot* target2);
 
   void LockBothSlots();
   void CommitPreviewedMove();

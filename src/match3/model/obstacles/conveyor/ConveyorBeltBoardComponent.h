@@ -104,6 +104,7 @@ class ConveyorBeltBoardComponent : public BoardComponent {
     float durationScale = 1;
   };
 
+  static float Progress(float time, float duration);
   static void SetPipeScale(PipeBehaviour* pipe, float scale);
 
   void AddWayBack(Movement& movement, const ConveyorBelt& belt) const;

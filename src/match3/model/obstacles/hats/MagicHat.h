@@ -33,6 +33,9 @@ class MagicHat : public Dispenser {
 
   static const Settings& settings();
 
+  // The smoke and the sound of something leaving a hat of either kind.
+  static void Puff(const Slot& cell);
+
   void Init(MagicHatBehaviour* view);
 
   void OnUpdate(float deltaTime) override;

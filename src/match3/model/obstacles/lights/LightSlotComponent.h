@@ -49,7 +49,10 @@ class LightSlotComponent : public SlotComponent {
   void AddLight(std::shared_ptr<const PermanentLight> light);
   void RemoveLight(const PermanentLight* light);
 
-  void OnUpdate(float deltaTime) override;
+  // Nearly every light is dark nearly all the time, and then has nothing to do.
+  void OnUpdate(float deltaTime) override {
+    if (isLit) Advance(deltaTime);
+  }
 
   // As of the last update.
   float intensity() const { return intensity_; }
@@ -64,11 +67,14 @@ class LightSlotComponent : public SlotComponent {
     float timeActive = 0;
   };
 
+  void Advance(float deltaTime);
+
   // Spent entries are reused, so a cascade's flashes allocate nothing.
   std::vector<IntensityChangeProcessor> intensityChanges;
   std::vector<std::shared_ptr<const PermanentLight>> permanentLights;
   Handle<SlotLightBehaviour> lightBehaviour;
   float intensity_ = 0;
+  bool isLit = false;
 };
 
 }  // namespace rivetta::NXMatch3

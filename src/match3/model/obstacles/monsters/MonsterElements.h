@@ -27,6 +27,9 @@ class MonsterElementPieces {
   bool isCollected() const { return collectedCount >= element.numberToCollect; }
   // False as soon as enough chips are on their way.
   bool isMoreChipsRequiredToCollect() const;
+  bool IsHungryFor(ItemColor color) const {
+    return element.itemColor == color && isMoreChipsRequiredToCollect();
+  }
 
   void OnStartCollectAnimation() { ++collectedAnimationsStarted; }
   void OnCollected(Match3Game* game);

@@ -20,6 +20,7 @@ class CarpetSpread {
  public:
   struct SlotData {
     bool isCarpetSuspended() const { return !isCarpetPossible; }
+    bool isWaitingForCarpet() const { return isCarpetPossible && !hasCarpet; }
 
     IntVector2 position{};
     bool hasCarpet = false;
