@@ -52,6 +52,7 @@ void Engine::Step(float seconds, Drawing drawing) {
   world_->BeginFrame(seconds);
   if (window) PollWindow();
   input.BeginFrame();
+  events.Process(input);
   world_->Update();
   if (drawing == Drawing::On && !(window && window->isMinimised())) {
     Submit();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/Frame.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Bitmap.h"
@@ -65,6 +66,7 @@ class Engine {
   DrawStatistics Submit();
   void PollWindow();
 
+  EventSystem events;
   WindowOptions windowOptions;
   std::unique_ptr<Window> window;
   std::unique_ptr<Graphics> graphics_;

@@ -3,7 +3,14 @@
 
 namespace rivetta {
 
-// Makes "Splash" and "MainUI" known to the current world.
+class Scene;
+
+// "Splash": the picture and the bar that show while the main scene loads, and the terms on a first start.
+void BuildSplashScene(Scene& scene);
+// "MainUI": every screen and dialog of the game.
+void BuildMainScene(Scene& scene);
+
+// Makes them known to the current world, by those names.
 void RegisterScenes();
 
 }  // namespace rivetta

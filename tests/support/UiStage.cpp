@@ -12,9 +12,9 @@ Vec2 OnScreen(Vec2 point) { return point + screen::size / 2.0f; }
 
 }  // namespace
 
-UiStage::UiStage() : canvas(world.activeScene().AddRoot("Canvas")) {
+UiStage::UiStage() : canvas(engine.world().activeScene().AddRoot("Canvas")) {
   canvas.rect().SetSize(screen::size);
-  world.activeScene().AddRoot("Camera").AddComponent<Camera>().gameObject().SetPosition({0, 0, -10});
+  engine.world().activeScene().AddRoot("Camera").AddComponent<Camera>().gameObject().SetPosition({0, 0, -10});
 }
 
 GameObject& UiStage::AddArea(GameObject& parent, std::string name, Vec2 center, Vec2 size) {
@@ -24,13 +24,7 @@ GameObject& UiStage::AddArea(GameObject& parent, std::string name, Vec2 center, 
 }
 
 void UiStage::Step(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    world.BeginFrame(frame::nominalSeconds);
-    input.BeginFrame();
-    events.Process(input);
-    world.Update();
-    world.EndFrame();
-  }
+  for (int i = 0; i < frames; ++i) engine.Step();
 }
 
 void UiStage::Press(Vec2 point, int pointerId) {

@@ -1,11 +1,10 @@
-// A world with a flat camera, a canvas and input, but no window and no game: for testing widgets.
+// An engine with a flat camera and a canvas, but no window and no game: for testing widgets.
 // Its points are the canvas's, so (0, 0) is the middle of the screen.
 #pragma once
 
 #include <string>
 
-#include "engine/input/EventSystem.h"
-#include "engine/input/Input.h"
+#include "engine/Engine.h"
 #include "engine/scene/World.h"
 
 namespace rivetta {
@@ -14,8 +13,8 @@ class UiStage {
  public:
   UiStage();
 
-  World world;
-  Input input;
+  Engine engine;
+  Input& input = engine.input;
   GameObject& canvas;
 
   // A rectangle that catches pointers.
@@ -30,9 +29,6 @@ class UiStage {
   void TurnWheel(Vec2 point, float notches);
 
   void Tap(Vec2 point);
-
- private:
-  EventSystem events;
 };
 
 }  // namespace rivetta

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace rivetta {
+
+class GameObject;
+
+void LayOutTermsOfServiceDialog(GameObject& layer);
+
+}  // namespace rivetta
