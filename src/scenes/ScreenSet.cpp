@@ -55,9 +55,11 @@ GameObject& AddCamera(Scene& scene) {
 }  // namespace
 
 ScreenSet::ScreenSet(Scene& scene)
-    : canvas(AddCanvas(scene)), navigation(scene.AddRoot("NavigationManager").AddComponent<NavigationManager>()) {
+    : canvas(AddCanvas(scene)),
+      navigation(scene.AddRoot("NavigationManager").AddComponent<NavigationManager>()) {
   navigation.objectsList.push_back({.layerObject = AddCamera(scene), .isScreen = false});
-  navigation.objectsList.push_back({.layerObject = NXSoundSystem::Create(canvas).gameObject(), .isScreen = false});
+  navigation.objectsList.push_back(
+      {.layerObject = NXSoundSystem::Create(canvas).gameObject(), .isScreen = false});
 }
 
 GameObject& ScreenSet::Add(std::string name, const GameObject::Builder& layOut) {

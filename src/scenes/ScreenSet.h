@@ -1,5 +1,5 @@
-// Gives a scene what every interface needs, a camera, a canvas, the sound service and a screen stack, and then takes
-// its screens one by one.
+// Gives a scene what every interface needs, a camera, a canvas, the sound service and a screen stack, and
+// then takes its screens one by one.
 #pragma once
 
 #include <string>
@@ -19,8 +19,8 @@ class ScreenSet {
   GameObject& canvas;
   NavigationManager& navigation;
 
-  // Lays out a hidden layer that fills the canvas and registers it with the stack, under that name. Layers are drawn
-  // in the order in which they stand on the stack, so the order of these calls does not matter.
+  // Lays out a hidden layer that fills the canvas and registers it with the stack, under that name. Layers
+  // are drawn in the order in which they stand on the stack, so the order of these calls does not matter.
   GameObject& Add(std::string name, const GameObject::Builder& layOut);
 };
 

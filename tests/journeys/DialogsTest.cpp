@@ -21,8 +21,9 @@ class Dialogs : public testing::Test {
 
 TEST_F(Dialogs, TheOneShownLastCoversTheOtherWhateverTheirOrderInTheScene) {
   std::vector<bool> answers;
-  MessageDialog::instance()->ShowYesNo("Saved game", "There is a newer game in the cloud. Do you want to load it?",
-                                       "Load", "Keep mine", [&](bool isYes) { answers.push_back(isYes); });
+  MessageDialog::instance()->ShowYesNo("Saved game",
+                                       "There is a newer game in the cloud. Do you want to load it?", "Load",
+                                       "Keep mine", [&](bool isYes) { answers.push_back(isYes); });
   game.Settle();
   game.Screenshot("message_dialog");
   const Vec2 load = game.ScreenPointOf(game.WaitFor("MessageDialog/Yes").position());

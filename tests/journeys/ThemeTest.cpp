@@ -1,5 +1,3 @@
-#include "app/theme/Theme.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "app/navigation/NavigationManager.h"
+#include "app/theme/Theme.h"
 #include "support/Journey.h"
 
 namespace rivetta {
@@ -41,10 +40,12 @@ void LayOutSampler(GameObject& layer) {
 
   GameObject& row = Row(page.content, "Surfaces", 10, BottomRight({560, 140}, {0, 125}));
   for (const Surface surface : {Surface::Plate, Surface::Wood, Surface::GoldCard, Surface::Bubble}) {
-    Picture(Panel(row, "Surface", surface, Center({130, 130})).gameObject(), "Gift", "ui/icons/gift", Fill(24));
+    Picture(Panel(row, "Surface", surface, Center({130, 130})).gameObject(), "Gift", "ui/icons/gift",
+            Fill(24));
   }
   Text(page.content, "Headline", "Well done!", Headline(), BottomRight({440, 110}));
-  Picture(Sunburst(page.content, BottomRight({200, 200}, {400, -40})), "Star", "ui/icons/star", Center({90, 90}));
+  Picture(Sunburst(page.content, BottomRight({200, 200}, {400, -40})), "Star", "ui/icons/star",
+          Center({90, 90}));
 }
 
 TEST(Theme, EveryControlOfTheKitAnswersToRealInput) {

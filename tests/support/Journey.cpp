@@ -71,7 +71,8 @@ void Journey::Restart() {
 
 void Journey::EnterMainScene() {
   const auto isInMainScene = [this] { return world().activeScene().name() == "MainUI"; };
-  WaitUntil("the terms or the main scene", [&] { return isInMainScene() || IsShown("TermsOfServiceDialog"); });
+  WaitUntil("the terms or the main scene",
+            [&] { return isInMainScene() || IsShown("TermsOfServiceDialog"); });
   if (IsShown("TermsOfServiceDialog")) Tap("TermsOfServiceDialog/Accept");
   WaitUntil("the main scene", isInMainScene);
 }
@@ -85,18 +86,21 @@ void Journey::WaitUntil(std::string_view what, const std::function<bool()>& isSo
 }
 
 GameObject& Journey::WaitFor(std::string_view path, int maxFrames) {
-  WaitUntil(path, [&] { return IsShown(path); }, maxFrames);
+  WaitUntil(
+      path, [&] { return IsShown(path); }, maxFrames);
   return *Find(path);
 }
 
 void Journey::WaitUntilGone(std::string_view path, int maxFrames) {
-  WaitUntil(fmt::format("{} to go", path), [&] { return !IsShown(path); }, maxFrames);
+  WaitUntil(
+      fmt::format("{} to go", path), [&] { return !IsShown(path); }, maxFrames);
 }
 
 void Journey::Settle() {
   Step();
-  WaitUntil("the screen to settle",
-            [] { return !AnyActive<theme::Entrance>([](const auto& entrance) { return entrance.isPlaying(); }); });
+  WaitUntil("the screen to settle", [] {
+    return !AnyActive<theme::Entrance>([](const auto& entrance) { return entrance.isPlaying(); });
+  });
 }
 
 GameObject* Journey::Find(std::string_view path) const {

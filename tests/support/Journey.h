@@ -1,14 +1,14 @@
-// Plays the real application as a player would: offscreen, in a data folder of its own, at exactly 1/60 s a frame,
-// and through real pointer events only. It draws only for a screenshot.
+// Plays the real application as a player would: offscreen, in a data folder of its own, at exactly 1/60 s a
+// frame, and through real pointer events only. It draws only for a screenshot.
 //
 //   Journey game;
 //   game.Tap("TermsOfServiceDialog/Accept");
 //   game.WaitFor("TitleScreen");
 //   game.Screenshot("title");
 //
-// A path names active objects, each at any depth beneath the one before. Whatever cannot be done in time, such as
-// tapping a button that stays covered, throws and so ends the test, saying why. An error in the log that was not
-// announced with `log.ExpectError` fails the test.
+// A path names active objects, each at any depth beneath the one before. Whatever cannot be done in time,
+// such as tapping a button that stays covered, throws and so ends the test, saying why. An error in the log
+// that was not announced with `log.ExpectError` fails the test.
 #pragma once
 
 #include <functional>

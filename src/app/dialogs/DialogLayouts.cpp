@@ -33,7 +33,8 @@ void AddAnswers(AnswerDialog& dialog, GameObject& row) {
 
 AnimationClip BannerClip() {
   AnimationClip clip{.name = "Play", .length = 1.8f};
-  clip.Animate("Banner", Channel::Scale, Curve::Smooth({{0, 0.4f}, {0.2f, 1.08f}, {0.32f, 1}, {1.5f, 1}, {1.8f, 1.15f}}));
+  clip.Animate("Banner", Channel::Scale,
+               Curve::Smooth({{0, 0.4f}, {0.2f, 1.08f}, {0.32f, 1}, {1.5f, 1}, {1.8f, 1.15f}}));
   clip.Animate("", Channel::Alpha, Curve::Lines({{0, 0}, {0.12f, 1}, {1.5f, 1}, {1.8f, 0}}));
   clip.events.push_back({clip.length, "End"});
   return clip;
@@ -59,9 +60,10 @@ void LayOutMessageDialog(GameObject& layer) {
 // It speaks of what has just changed on the screen, so it keeps to the bottom edge and dims nothing.
 void LayOutTextDialog(GameObject& layer) {
   auto& dialog = layer.AddComponent<TextDialog>();
-  TapArea(layer, "Continue").onClick.Connect(dialog, &TextDialog::ButtonCallback_OnClick);
+  Button& anywhere = TapArea(layer, "Continue");
+  anywhere.onClick.Connect(dialog, &TextDialog::ButtonCallback_OnClick);
 
-  GameObject& notice = Box(layer, "Notice", Bottom({860, 190}, {0, 22}));
+  GameObject& notice = Box(anywhere.gameObject(), "Notice", Bottom({860, 190}, {0, 22}));
   Arrive(notice, Arrival::FromBottom);
   Picture(notice, "Panel", "ui/panel", Fill());
   dialog.textLabel = Text(notice, "Text", "", Wrapping(Heading(36)), Fill(70, 44, 70, 36));
@@ -100,8 +102,9 @@ void LayOutLoadingPanel(GameObject& layer) {
   Backdrop(layer);
   GameObject& sign = Panel(layer, "Sign", Surface::Plate, Center({380, 130})).gameObject();
   Arrive(sign, Arrival::Pop);
-  KeepMoving(Picture(sign, "Gear", "ui/glyphs/settings", Left({76, 76}, {34, 3}), palette::brass).gameObject(),
-             Idling::Spin, 8);
+  KeepMoving(
+      Picture(sign, "Gear", "ui/glyphs/settings", Left({76, 76}, {34, 3}), palette::brass).gameObject(),
+      Idling::Spin, 8);
   Text(sign, "Text", "Loading...", Outlined(44), Fill(116, 6, 30, 0));
 }
 

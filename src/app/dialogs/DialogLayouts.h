@@ -1,4 +1,5 @@
-// The layouts of the dialogs and overlays that any screen can raise. Each fills an object that covers the screen.
+// The layouts of the dialogs and overlays that any screen can raise. Each fills an object that covers the
+// screen.
 #pragma once
 
 namespace rivetta {

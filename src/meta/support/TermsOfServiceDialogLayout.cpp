@@ -11,7 +11,8 @@ void LayOutTermsOfServiceDialog(GameObject& layer) {
   auto& dialog = layer.AddComponent<TermsOfServiceDialog>();
   const DialogParts frame = DialogFrame(layer, "Welcome!", {700, 400});
   Picture(frame.content, "Picture", "ui/icons/tasks", TopLeft({136, 136}, {10, 8}));
-  Text(frame.content, "Text", "Before we open the workshop, please read and accept our Terms of Use and Privacy Policy.",
+  Text(frame.content, "Text",
+       "Before we open the workshop, please read and accept our Terms of Use and Privacy Policy.",
        Aligned(Body(), TextAlign::Left), Fill(165, 78, 10, 0));
 
   GameObject& links = Panel(frame.content, "Links", Surface::Inset, BottomStrip(66)).gameObject();
