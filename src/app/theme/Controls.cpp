@@ -44,7 +44,7 @@ ButtonSkin& ChunkyButton(GameObject& parent, std::string name, const Place& plac
 Button& TextButton(GameObject& parent, std::string name, std::string caption, Tint tint, const Place& place) {
   ButtonSkin& skin = ChunkyButton(parent, std::move(name), place);
   const float height = skin.body->rect().size().y;
-  skin.caption = Text(*skin.face, "Caption", std::move(caption), Outlined(0.42f * height),
+  skin.caption = Text(*skin.face, "Caption", std::move(caption), Outlined(0.45f * height),
                       Fill(0.24f * height, 0.19f * height, 0.24f * height, 0.03f * height));
   skin.SetTint(tint);
   return *skin.button;

@@ -36,8 +36,10 @@ TextStyle Outlined(float size, Tint on) {
 
 TextStyle Headline(float size) {
   TextStyle style = Outlined(size, Tint::Gold);
-  style.color = Color::Hex(0xffe566);
-  style.bottomShade = 0.25f;
+  style.color = Color::Hex(0xffee7a);
+  style.outlineColor = Color::Hex(0x7a2a08);
+  style.shadowColor = Color::Hex(0x4a1604);
+  style.bottomShade = 0.18f;
   return style;
 }
 

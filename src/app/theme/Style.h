@@ -17,7 +17,7 @@ inline constexpr Color deepTeal = Color::Hex(0x08454f);
 inline constexpr Color coral = Color::Hex(0xf0564a);
 inline constexpr Color brass = Color::Hex(0xffc93f);
 inline constexpr Color green = Color::Hex(0x4fb324);
-inline constexpr Color dusk = Color::Hex(0x0b1c26, 0.68f);
+inline constexpr Color dusk = Color::Hex(0x260c14, 0.64f);
 }  // namespace palette
 
 // The colours that buttons, ribbons, bars and badges come in. Green goes ahead, coral backs out, gold costs

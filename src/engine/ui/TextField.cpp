@@ -115,7 +115,7 @@ void TextField::Show() {
       isFocused_ ? std::max(0.0f, caretX + caretRoom - label->rect().localRect().max().x) : 0;
   label->rect().SetAnchoredPosition({-overhang, 0});
   if (!caret) return;
-  caret->SetLocalPosition({caretX, 0, 0});
+  caret->SetLocalPosition({caretX + caretRoom / 2, 0, 0});
   caret->SetActive(isFocused_ && Repeat(secondsSinceEdit, blinkSeconds) < blinkSeconds / 2);
 }
 

@@ -13,7 +13,7 @@ void LayOutTermsOfServiceDialog(GameObject& layer) {
   Picture(frame.content, "Picture", "ui/icons/tasks", TopLeft({136, 136}, {10, 8}));
   Text(frame.content, "Text",
        "Before we open the workshop, please read and accept our Terms of Use and Privacy Policy.",
-       Aligned(Body(), TextAlign::Left), Fill(165, 78, 10, 0));
+       Aligned(Body(26), TextAlign::Left), Fill(165, 78, 10, 0));
 
   GameObject& links = Panel(frame.content, "Links", Surface::Inset, BottomStrip(66)).gameObject();
   LinkButton(links, "Terms", "Terms of Use", Center({240, 52}, {-135, 0}))
