@@ -10,18 +10,18 @@ namespace rivetta {
 template <class T, std::size_t capacity>
 class InplaceVector {
  public:
-  void push_back(const T& value) {
+  constexpr void push_back(const T& value) {
     elements.at(count) = value;
     ++count;
   }
-  void clear() { count = 0; }
+  constexpr void clear() { count = 0; }
 
-  std::size_t size() const { return count; }
-  bool empty() const { return count == 0; }
-  const T& operator[](std::size_t index) const { return elements[index]; }
-  const T& front() const { return elements.front(); }
-  const T* begin() const { return elements.data(); }
-  const T* end() const { return elements.data() + count; }
+  constexpr std::size_t size() const { return count; }
+  constexpr bool empty() const { return count == 0; }
+  constexpr const T& operator[](std::size_t index) const { return elements[index]; }
+  constexpr const T& front() const { return elements.front(); }
+  constexpr const T* begin() const { return elements.data(); }
+  constexpr const T* end() const { return elements.data() + count; }
 
  private:
   std::array<T, capacity> elements{};

@@ -55,6 +55,10 @@ constexpr bool IsRocket(ChipType type) {
   return type == ChipType::HorizontalRocket || type == ChipType::VerticalRocket;
 }
 
+constexpr ChipType TurnedRocket(ChipType rocket) {
+  return rocket == ChipType::HorizontalRocket ? ChipType::VerticalRocket : ChipType::HorizontalRocket;
+}
+
 constexpr bool IsPowerup(ChipType type) {
   return IsRocket(type) || type == ChipType::Bomb || type == ChipType::DiscoBall ||
          type == ChipType::SeekingMissle;

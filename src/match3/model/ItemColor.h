@@ -27,6 +27,8 @@ RIVETTA_ENUM_NAMES(ItemColor, Red, Green, Blue, Yellow, Purple, Orange, Addition
                    Magenta, Gray, Unknown, Uncolored, Universal, AnyColor, RandomColor)
 
 constexpr int ordinaryColorCount = static_cast<int>(ItemColor::Gray) + 1;
+// Red to Purple: what a board uses when it is given no colours.
+constexpr int usualColorCount = 5;
 
 constexpr bool IsOrdinaryColor(ItemColor color) {
   return color >= ItemColor::Red && color <= ItemColor::Gray;

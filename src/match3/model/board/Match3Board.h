@@ -123,6 +123,8 @@ class Match3Board {
 
   // Grows whenever a cell or a wall comes or goes; the cells' move-to lists are good until it does.
   int layoutRevision = 0;
+  // Numbers the searches along gravity links, so that a cell can tell when one comes by again.
+  std::int64_t upstreamSearchCount = 0;
 
   Match3Board();
   Match3Board(const Match3Board&) = delete;

@@ -23,6 +23,7 @@
 #include "match3/model/board/SlotComponent.h"
 #include "match3/model/board/StatsToBottom.h"
 #include "match3/model/level/GeneratorSetup.h"
+#include "match3/model/level/WallSettings.h"
 
 namespace rivetta::NXMatch3 {
 
@@ -124,15 +125,17 @@ class Slot {
   // A missing cell blocks a path, but is no wall.
   static bool IsPathBlockedBetween(const Slot* origin, const Slot* destination);
   static bool IsWallBetween(const Match3Game* game, IntVector2 origin, IntVector2 destination);
+  // The sides on which the path to the neighbour is blocked.
+  WallSettings blockedSides() const;
 
   // Straight on, through portals, across gaps, then diagonally. Good until a wall changes.
   const std::vector<MoveToSlot>& allMoveToSlots() const;
   Slot* NextSlotToPushToWithoutSandflow() const;
   void FillIncomingGravitySlots();
   void SetMaxDistanceToEnd(int depth);
-  bool IsReacheableByGeneratorOrChip(int depth) const;
-  bool isReacheableByGeneratorOrChip() const { return IsReacheableByGeneratorOrChip(0); }
-  static Chip* FirstReacheableChip(const Slot* slot, int depth);
+  // These two search upstream along the incoming links, at most 30 cells deep.
+  bool isReacheableByGeneratorOrChip() const;
+  static Chip* FirstReacheableChip(const Slot* slot);
   void ApplySlotGravity();
   void MoveContentsToSlotByGravity(Slot* nextSlot, MoveContentsToSlotParams moveParams);
   void GenerateChip();
@@ -231,18 +234,29 @@ class Slot {
   void FindMoveToSlots() const;
   bool CanSlideDiagonally(const Gravity::SandflowDirection& sandflow) const;
 
+  struct UpstreamSearch {
+    std::int64_t id = 0;
+    int depth = 0;
+  };
+  UpstreamSearch NewUpstreamSearch() const;
+  bool ShouldSearchBeyond(UpstreamSearch search) const;
+  bool IsReacheableByGeneratorOrChip(UpstreamSearch search) const;
+  Chip* FirstReacheableChip(UpstreamSearch search) const;
+
   Chip* CreateNextChip();
-  ItemColor ColorAvoidingMatches();
+  Chip* CreateColorChip(ChipType chipType, ItemColor color);
+  ItemColor ColorAvoidingMatches(ItemColor rolled);
 
   std::vector<std::shared_ptr<SlotComponent>> components_;
   std::vector<Lock*> slotLocks;
   Chip* chip_ = nullptr;
-  unsigned walls = 0;  // one bit per side that a component blocks
+  WallSettings walls;
   std::vector<std::shared_ptr<SetLock>> setSlotLocks;
   bool isMaxDistanceToEndSet = false;
 
   mutable std::vector<MoveToSlot> allMoveToSlots_;
   mutable int moveToSlotsRevision = -1;
+  mutable UpstreamSearch lastSearch;
   mutable std::vector<Slot*> neigbourSlots_;
   mutable bool isNeigbourSlotsListSet = false;
 

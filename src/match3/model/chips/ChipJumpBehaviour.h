@@ -9,7 +9,8 @@
 
 namespace rivetta::NXMatch3 {
 
-class Chip;
+class Match3Board;
+class TransformBehaviour;
 
 class ChipJumpBehaviour {
  public:
@@ -33,14 +34,16 @@ class ChipJumpBehaviour {
   // The settings must outlive the behaviour.
   explicit ChipJumpBehaviour(const Settings& settings) : settings(settings) {}
 
-  void Update(Chip& chip, float deltaTime);
+  void Update(const Match3Board& board, TransformBehaviour& chipView, float deltaTime);
 
  private:
-  Routine DoAnimateJump(Chip* chip);
-  void ShowPose(const Chip& chip, float progress) const;
+  Routine DoAnimateJump(const Match3Board* board);
+  Routine WaitForWave(const Match3Board* board, float* time);
+  void ShowPose(float progress) const;
 
   const Settings& settings;
   Routine animation;
+  TransformBehaviour* view = nullptr;  // of the current update
   float deltaTime_ = 0;
 };
 

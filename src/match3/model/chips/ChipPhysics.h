@@ -30,6 +30,10 @@ struct ChipPhysics {
 
   void StartMove(Vec3 from, Vec3 to, std::int64_t frameIndex, float currentTime);
   UpdateResult OnUpdate(UpdateParams updateParams);
+
+ private:
+  // Answers the speed to move at.
+  float Accelerate(UpdateParams updateParams);
 };
 
 }  // namespace rivetta::NXMatch3

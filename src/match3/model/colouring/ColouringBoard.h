@@ -51,6 +51,9 @@ class ColouringBoard {
 
   // Those of the colours that would complete no line and no square at the position.
   std::vector<ItemColor> SafeColors(IntVector2 position, std::vector<ItemColor> colors) const;
+
+ private:
+  void Reset(IntVector2 newSize);
 };
 
 }  // namespace rivetta::NXMatch3

@@ -76,6 +76,7 @@ class Match3Goals {
     bool isAvailableToSelect = false;
 
     int TotalScore(bool hasCarpet) const { return score + (hasCarpet ? carpetScore : 0); }
+    ActionScore Score(bool advancesAGoal, bool hasCarpet) const;
     // Whether something is left to destroy beyond what running actions will take.
     bool IsDestroyable(int additionalLevelsDown = 0) const;
   };
@@ -84,7 +85,7 @@ class Match3Goals {
   ActionScore NeighboursScore(const Slot& slot) const;
   void MarkWayDown(Slot* pickupSlot);
   template <class Value>
-  const std::vector<Slot*>& BestTargets(Match3Game* game, const Slot* origin, Value value);
+  const std::vector<Slot*>& BestTargets(bool hasCarpet, Value value);
 
   const Match3Board* board = nullptr;
   int movesCount = 0;

@@ -32,12 +32,13 @@ class BoardRepresentation {
   bool Init(const Match3Board& board);
 
   IntVector2 size() const { return size_; }
+  int Index(IntVector2 position) const { return position.x + position.y * size_.x; }
   bool IsInBoard(IntVector2 position) const {
     return position.x >= 0 && position.x < size_.x && position.y >= 0 && position.y < size_.y;
   }
   RepresentationSlot GetSlot(IntVector2 position) const {
     if (!IsInBoard(position)) return {.position = position, .isOutsideBoard = true};
-    return slots[static_cast<std::size_t>(position.x + position.y * size_.x)];
+    return slots[Index(position)];
   }
 
  private:

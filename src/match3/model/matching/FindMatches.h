@@ -25,10 +25,9 @@ class FindMatches {
  private:
   void FindRuns(ConnectionType type, IntVector2 start, IntVector2 step, int cellCount);
   void FindSquares();
-  bool CanAllParticipate(const Connection& connection) const;
 
   const Match3Board* board = nullptr;
-  std::vector<int> colors;  // per cell: its chip's colour, or none
+  std::vector<int> colors;  // per cell: the colour it can match with, or none
 };
 
 }  // namespace rivetta::NXMatch3

@@ -131,7 +131,8 @@ class Match3Settings {
     std::shared_ptr<void> record;
   };
 
-  static std::unique_ptr<Match3Settings> Load(const std::string& name);
+  static Match3Settings Load(const std::string& name);
+  void AddSource(const std::string& name, std::vector<std::string>& seen);
   static std::size_t NextTypeIndex();
   static void Report(const DataError& error);
 

@@ -1,0 +1,139 @@
+// The limits within which a level is known to play soundly.
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "engine/data/Records.h"
+#include "match3/model/level/LevelFile.h"
+
+namespace rivetta::NXMatch3 {
+namespace {
+
+// With fewer, the refills go on matching for ever.
+constexpr int fewestColors = 3;
+constexpr int maxLayers = 99;
+constexpr int maxCount = 9999;
+
+void CheckRange(int value, int min, int max, const ReadContext& at) {
+  if (value < min || value > max) at.Fail(fmt::format("{} is not between {} and {}", value, min, max));
+}
+
+void CheckColor(ItemColor color, const ReadContext& owner) {
+  if (!IsOrdinaryColor(color)) owner.Member("itemColor").Fail(EnumName(color) + " is not a colour that chips have");
+}
+
+template <class T, class Check>
+void CheckEach(const std::vector<T>& list, const ReadContext& at, Check check) {
+  for (std::size_t i = 0; i < list.size(); ++i) check(list[i], at.Element(i));
+}
+
+void CheckChipSettings(const std::vector<ChipSetting>& settings, const ReadContext& owner) {
+  CheckEach(settings, owner.Member("chipSettings"), [](const ChipSetting& setting, const ReadContext& at) {
+    if (setting.weight < 0) at.Member("weight").Fail("a weight cannot be negative");
+    // A generator makes every other kind as a colour chip.
+    if (!IsPowerup(setting.chipType) && setting.chipType != ChipType::BunnyChip) CheckColor(setting.itemColor, at);
+  });
+}
+
+void CheckSize(const LevelDefinition& level, const ReadContext& file) {
+  const auto [width, height] = level.size;
+  const ReadContext at = file.Member("size");
+  CheckRange(width, 1, maxLevelSide, at.Member("width"));
+  CheckRange(height, 1, maxLevelSide, at.Member("height"));
+  if (std::ssize(level.slots) < width * height) {
+    file.Member("slots").Fail(fmt::format("{} cells are too few for {} x {}", level.slots.size(), width, height));
+  }
+}
+
+void CheckSlot(const LevelDefinition& level, const SlotDefinition& slot, const ReadContext& at) {
+  const std::pair<std::string_view, int> layers[] = {
+      {"netLevel", slot.netLevel},       {"boxLevel", slot.boxLevel},
+      {"iceLevel", slot.iceLevel},       {"snowCoverLevel", slot.snowCoverLevel},
+      {"basketLevel", slot.basketLevel}, {"chainLevel", slot.chainLevel},
+      {"itemLevel", slot.itemLevel},     {"colorSlateLevel", slot.colorSlateLevel}};
+  for (const auto& [name, count] : layers) CheckRange(count, 0, maxLayers, at.Member(name));
+  CheckRange(slot.magicHatItemsCount, 0, maxCount, at.Member("magicHatItemsCount"));
+  CheckRange(slot.portalEntranceIndex, -1, maxCount, at.Member("portalEntranceIndex"));
+  CheckRange(slot.portalExitIndex, -1, maxCount, at.Member("portalExitIndex"));
+  CheckRange(slot.generatorSettings.slotGeneratorSetupIndex, -1,
+             static_cast<int>(level.generatorSlotSettings.size()) - 1,
+             at.Member("generatorSettings.slotGeneratorSetupIndex"));
+
+  if (IsColorChip(slot.chipType) && !slot.needsToBeGenerated()) CheckColor(slot.itemColor, at);
+  if (slot.conveyorDirection != IntVector2::zero &&
+      std::ranges::count(IntVector2::upDownLeftRight, slot.conveyorDirection) == 0) {
+    at.Member("conveyorDirection").Fail("a belt moves one cell up, down, left or right");
+  }
+}
+
+void CheckPosition(const LevelDefinition& level, IntVector2 position, const ReadContext& at) {
+  if (!level.GetSlot(position)) at.Fail(position.ToString() + " is off the board");
+}
+
+template <class Element>
+void CheckRectangle(const LevelDefinition& level, const Element& element, const ReadContext& at) {
+  CheckPosition(level, element.position, at.Member("position"));
+  CheckRange(element.size.x, 1, maxLevelSide, at.Member("size.x"));
+  CheckRange(element.size.y, 1, maxLevelSide, at.Member("size.y"));
+  CheckPosition(level, element.oppositeCornerPosition(), at.Member("size"));
+}
+
+void CheckElements(const LevelDefinition& level, const ReadContext& file) {
+  CheckEach(level.burriedElements.elements, file.Member("burriedElements.elements"),
+            [&](const BurriedElement& element, const ReadContext& at) { CheckRectangle(level, element, at); });
+  CheckEach(level.monsterElements.elements, file.Member("monsterElements.elements"),
+            [&](const MonsterElement& monster, const ReadContext& at) {
+              CheckRectangle(level, monster, at);
+              CheckColor(monster.itemColor, at);
+              CheckRange(monster.numberToCollect, 1, maxCount, at.Member("numberToCollect"));
+            });
+}
+
+void CheckGenerators(const LevelDefinition& level, const ReadContext& file) {
+  if (!level.generationSettings.isConfigured()) {
+    CheckRange(level.numChips, fewestColors, ordinaryColorCount, file.Member("numChips"));
+  }
+  CheckChipSettings(level.generationSettings.chipSettings, file.Member("generationSettings"));
+  CheckEach(level.generatorSlotSettings, file.Member("generatorSlotSettings"),
+            [](const GeneratorSlotSettings& preset, const ReadContext& at) {
+              CheckChipSettings(preset.chipSettings, at);
+              if (preset.hasIce) CheckRange(preset.iceLevel, 1, maxLayers, at.Member("iceLevel"));
+            });
+  CheckEach(level.generatorSetups, file.Member("generatorSetups"),
+            [](const GeneratorSetup& setup, const ReadContext& atSetup) {
+              CheckEach(setup.chips, atSetup.Member("chips"),
+                        [](const auto& chip, const ReadContext& at) { CheckColor(chip.itemColor, at); });
+            });
+}
+
+// The player can make no other move until this one is made.
+void CheckTutorialMatch(const LevelDefinition& level, const TutorialMatch& match, const ReadContext& at) {
+  if (!match.isEnabled) return;
+  const auto checkCell = [&](IntVector2 position, const ReadContext& atCell) {
+    const SlotDefinition* slot = level.GetSlot(position);
+    if (!slot || !slot->isPlayingSpace()) atCell.Fail("there is no cell at " + position.ToString());
+  };
+  checkCell(match.slotToSwipe, at.Member("slotToSwipe"));
+  checkCell(match.exchangeSlot, at.Member("exchangeSlot"));
+  CheckEach(match.matchingSlots, at.Member("matchingSlots"), checkCell);
+
+  const IntVector2 swipe = match.exchangeSlot - match.slotToSwipe;
+  if (std::abs(swipe.x) + std::abs(swipe.y) > 1) at.Member("exchangeSlot").Fail("it is not next to slotToSwipe");
+}
+
+}  // namespace
+
+void ValidateLevel(const LevelDefinition& level, std::string_view file) {
+  const ReadContext at(file);
+  CheckSize(level, at);
+  CheckEach(level.slots, at.Member("slots"),
+            [&](const SlotDefinition& slot, const ReadContext& atSlot) { CheckSlot(level, slot, atSlot); });
+  CheckElements(level, at);
+  CheckGenerators(level, at);
+  CheckRange(level.goals.movesCount, 0, maxCount, at.Member("goals.movesCount"));
+  CheckEach(level.tutorialMatches, at.Member("tutorialMatches"),
+            [&](const TutorialMatch& match, const ReadContext& atMatch) { CheckTutorialMatch(level, match, atMatch); });
+}
+
+}  // namespace rivetta::NXMatch3

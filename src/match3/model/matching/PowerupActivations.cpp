@@ -1,0 +1,56 @@
+#include "match3/model/matching/PowerupActivations.h"
+
+#include <algorithm>
+
+#include "match3/game/Match3Game.h"
+#include "match3/model/board/Slot.h"
+#include "match3/model/chips/Chip.h"
+
+namespace rivetta::NXMatch3 {
+
+ActionScore PowerupActivation::GetActionScore(Match3Game* game, const Match3Goals& goals) const {
+  const Slot* centre = isSwipe() ? exchangeSlot : powerupSlot;
+  const std::vector<Slot*>& area = game->GetAreaOfEffect(powerupType, centre->position);
+  const bool isHavingCarpet = std::ranges::any_of(area, &Slot::canCarpetSpreadFromHere);
+
+  // A missile is expected to find a goal wherever it flies.
+  ActionScore score{.goalsCount = powerupType == ChipType::SeekingMissle ? 1 : 0};
+  for (const Slot* slot : area) {
+    score += slot == exchangeSlot && slot != powerupSlot
+                 ? goals.ActionScoreForDestroyingSwitchingSlots(exchangeSlot, powerupSlot, isHavingCarpet)
+                 : goals.ActionScoreForDestroyingSlot(slot, isHavingCarpet);
+  }
+  return score;
+}
+
+void PowerupActivations::Fill(const Match3Game* game) {
+  powerups.clear();
+  for (Slot* slot : game->board->slots) {
+    if (!IsValidPowerupInSlot(slot)) continue;
+    const ChipType type = slot->chip()->chipType;
+    powerups.push_back({slot, type});
+    for (Slot* neighbour : slot->neigbourSlots()) {
+      if (IsValidSpaceToSwapPowerup(neighbour) && !Slot::IsPathBlockedBetween(slot, neighbour)) {
+        powerups.push_back({slot, type, neighbour});
+      }
+    }
+  }
+}
+
+std::vector<PowerupActivation> PowerupActivations::CreatePotentialActivations(ChipType powerupType, Slot* slot) {
+  std::vector<PowerupActivation> activations{{slot, powerupType}};
+  for (Slot* neighbour : slot->neigbourSlots()) {
+    if (IsValidSpaceToSwapPowerup(neighbour)) activations.push_back({slot, powerupType, neighbour});
+  }
+  return activations;
+}
+
+bool PowerupActivations::IsValidPowerupInSlot(const Slot* slot) {
+  return slot && slot->chip() && slot->chip()->canBeTappedToActivate() && !slot->isSlotSwapSuspended();
+}
+
+bool PowerupActivations::IsValidSpaceToSwapPowerup(const Slot* slot) {
+  return slot && !(slot->chip() && slot->chip()->isPowerup()) && !slot->isSlotSwapSuspended();
+}
+
+}  // namespace rivetta::NXMatch3

@@ -1,0 +1,135 @@
+#include "match3/model/matching/PowerupCombines.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "match3/game/Match3Game.h"
+#include "match3/model/board/Slot.h"
+#include "match3/model/chips/Chip.h"
+
+namespace rivetta::NXMatch3 {
+namespace {
+
+// What a combination is expected to hit. A cell that is hit twice is listed twice.
+struct Estimate {
+  std::vector<Slot*> slots;
+  int missileCount = 0;  // each is expected to find a goal
+
+  void Add(const std::vector<Slot*>& area) { slots.insert(slots.end(), area.begin(), area.end()); }
+};
+
+// The disco ball turns its best colour into powerups of the type; rockets alternate in direction.
+Estimate EstimateConversion(Match3Game& game, ChipType type) {
+  Estimate estimate;
+  for (const Slot* slot : game.SlotsInDiscoBallDestroy(game.BestItemColorForDiscoBomb(true), true)) {
+    estimate.Add(game.GetAreaOfEffect(type, slot->position));
+    if (type == ChipType::SeekingMissle) ++estimate.missileCount;
+    if (IsRocket(type)) type = TurnedRocket(type);
+  }
+  return estimate;
+}
+
+Estimate EstimateCarry(Match3Game& game, Match3Goals& goals, const PowerupCombine& combine) {
+  const ChipType carried = combine.Count(ChipType::HorizontalRocket) > 0 ? ChipType::HorizontalRocket
+                           : combine.Count(ChipType::VerticalRocket) > 0 ? ChipType::VerticalRocket
+                                                                         : ChipType::Bomb;
+  Estimate estimate{game.GetSeekingMissleArea(combine.exchangeSlot->position)};
+  const std::vector<Slot*>& targets = goals.BestSlotsForSeekingMissle(&game, combine.exchangeSlot);
+  if (!targets.empty()) estimate.Add(game.GetAreaOfEffect(carried, targets.front()->position));
+  return estimate;
+}
+
+Estimate EstimateCombine(Match3Game& game, Match3Goals& goals, const PowerupCombine& combine) {
+  const IntVector2 centre = combine.exchangeSlot->position;
+  switch (combine.combineType()) {
+    case CombineType::DoubleSeekingMissle: return {game.GetSeekingMissleArea(centre), 3};
+    case CombineType::DoubleRocket: return {game.GetCross(centre, 0)};
+    case CombineType::DoubleBomb: return {game.GetArea(centre, 3)};
+    case CombineType::DoubleDiscoBall: return {game.GetAllPlayingSlots()};
+    case CombineType::DiscoBallColor: {
+      const Chip* chip = combine.exchangeSlot->chip();
+      if (!chip->canFormColorMatches()) return {};
+      return {game.SlotsInDiscoBallDestroy(chip->itemColor, false)};
+    }
+    case CombineType::DiscoBallSeekingMissle: return EstimateConversion(game, ChipType::SeekingMissle);
+    case CombineType::DiscoBallRocket: return EstimateConversion(game, ChipType::HorizontalRocket);
+    case CombineType::DiscoBallBomb: return EstimateConversion(game, ChipType::Bomb);
+    case CombineType::RocketBomb: return {game.GetCross(centre, 1)};
+    case CombineType::RocketSeekingMissle:
+    case CombineType::BombSeekingMissle: return EstimateCarry(game, goals, combine);
+    case CombineType::Unknown: break;
+  }
+  return {};
+}
+
+}  // namespace
+
+int PowerupCombine::Count(ChipType type) const {
+  const auto holds = [type](const Slot* slot) { return slot && slot->chip() && slot->chip()->chipType == type; };
+  return holds(powerupSlot) + holds(exchangeSlot);
+}
+
+CombineType PowerupCombine::combineType() const {
+  const int missiles = Count(ChipType::SeekingMissle);
+  const int rockets = Count(ChipType::HorizontalRocket) + Count(ChipType::VerticalRocket);
+  const int bombs = Count(ChipType::Bomb);
+  const int discoBalls = Count(ChipType::DiscoBall);
+
+  if (missiles == 2) return CombineType::DoubleSeekingMissle;
+  if (rockets == 2) return CombineType::DoubleRocket;
+  if (bombs == 2) return CombineType::DoubleBomb;
+  if (discoBalls == 2) return CombineType::DoubleDiscoBall;
+  if (discoBalls && Count(ChipType::Chip)) return CombineType::DiscoBallColor;
+  if (discoBalls && missiles) return CombineType::DiscoBallSeekingMissle;
+  if (discoBalls && rockets) return CombineType::DiscoBallRocket;
+  if (discoBalls && bombs) return CombineType::DiscoBallBomb;
+  if (rockets && missiles) return CombineType::RocketSeekingMissle;
+  if (rockets && bombs) return CombineType::RocketBomb;
+  if (bombs && missiles) return CombineType::BombSeekingMissle;
+  return CombineType::Unknown;
+}
+
+ActionScore PowerupCombine::GetActionScore(Match3Game* game, Match3Goals& goals) const {
+  const Estimate estimate = EstimateCombine(*game, goals, *this);
+  const bool isHavingCarpet = std::ranges::any_of(estimate.slots, &Slot::canCarpetSpreadFromHere);
+  const bool hitsNeighbours = combineType() == CombineType::DiscoBallColor;
+
+  ActionScore score{.goalsCount = estimate.missileCount};
+  for (const Slot* slot : estimate.slots) {
+    score += goals.ActionScoreForDestroyingSlot(slot, isHavingCarpet, hitsNeighbours);
+  }
+  return score;
+}
+
+void PowerupCombines::Fill(const Match3Game* game) {
+  combines.clear();
+  for (Slot* slot : game->board->slots) {
+    if (!IsValidPowerupInSlot(slot)) continue;
+    const ChipType type = slot->chip()->chipType;
+    for (Slot* neighbour : slot->neigbourSlots()) {
+      if (!IsValidPowerupInSlot(type, neighbour) || Slot::IsPathBlockedBetween(slot, neighbour)) continue;
+      combines.push_back({slot, neighbour});
+      if (type != ChipType::DiscoBall) combines.push_back({neighbour, slot});
+    }
+  }
+}
+
+const std::vector<PowerupCombine>& PowerupCombines::FilterCombines(CombineType type) {
+  filteredCombines.clear();
+  std::ranges::copy_if(combines, std::back_inserter(filteredCombines),
+                       [type](const PowerupCombine& combine) { return combine.combineType() == type; });
+  return filteredCombines;
+}
+
+bool PowerupCombines::IsValidPowerupInSlot(const Slot* slot) {
+  return slot && slot->chip() && slot->chip()->isPowerup() && !slot->isSlotSwapSuspended();
+}
+
+bool PowerupCombines::IsValidPowerupInSlot(ChipType movedPowerup, const Slot* neighbour) {
+  if (movedPowerup != ChipType::DiscoBall) return IsValidPowerupInSlot(neighbour);
+  const Chip* chip = neighbour ? neighbour->chip() : nullptr;
+  return chip && (chip->isPowerup() || chip->canFormColorMatches()) && !neighbour->isSlotSwapSuspended() &&
+         !neighbour->isLockedForDiscoBomb();
+}
+
+}  // namespace rivetta::NXMatch3

@@ -1,0 +1,107 @@
+#include "match3/model/settings/Match3Settings.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "app/singletons/PerRun.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "services/experiments/NXTest.h"
+
+namespace rivetta::NXMatch3 {
+namespace {
+
+struct LoadedAssets {
+  std::map<std::string, Match3Settings> byName;
+  std::string experimentName;  // as it was when `current` was chosen
+  Match3Settings* current = nullptr;
+};
+
+PerRun<LoadedAssets> loadedAssets;
+
+template <class T, class Predicate>
+const T* FindFirst(const std::vector<T>& list, Predicate isWanted) {
+  const auto found = std::ranges::find_if(list, isWanted);
+  return found != list.end() ? &*found : nullptr;
+}
+
+template <class T>
+const T* FindByColor(const std::vector<T>& list, ItemColor color) {
+  return FindFirst(list, [color](const T& entry) { return entry.itemColor == color; });
+}
+
+}  // namespace
+
+Match3Settings& Match3Settings::instance() {
+  std::string experimentName = NXTest::settingsDBName();
+  LoadedAssets& loaded = *loadedAssets;
+  if (loaded.current && loaded.experimentName == experimentName) return *loaded.current;
+
+  const std::string name = FilenameToLoad();
+  if (!loaded.byName.contains(name)) loaded.byName.emplace(name, Load(name));
+  loaded.experimentName = std::move(experimentName);
+  loaded.current = &loaded.byName.at(name);
+  return *loaded.current;
+}
+
+std::string Match3Settings::FilenameToLoad() {
+  const std::string name = NXTest::settingsDBName();
+  return !name.empty() && resources::Exists(name) ? name : std::string(typeName);
+}
+
+Match3Settings Match3Settings::Load(const std::string& name) {
+  log::Info("Loading singleton from {}", name);
+  Match3Settings settings;
+  std::vector<std::string> seen;
+  settings.AddSource(name, seen);
+  settings.VisitFields([&settings](std::string_view names, auto&... fields) {
+    (settings.Overlay(rivetta::detail::TakeName(names), fields), ...);
+  });
+  return settings;
+}
+
+void Match3Settings::AddSource(const std::string& name, std::vector<std::string>& seen) {
+  if (std::ranges::count(seen, name) > 0) return;
+  seen.push_back(name);
+
+  Source source{ResourceStore::FileName(name), ResourceStore::current().ReadJson(name)};
+  if (const Json* list = source.json.Find("include")) {
+    std::vector<std::string> includes;
+    const ReadContext file(source.name);
+    ReadValue(*list, includes, file.Member("include"));
+    for (const std::string& include : includes) {
+      if (resources::Exists(include)) AddSource(include, seen);
+    }
+  }
+  sources.push_back(std::move(source));
+}
+
+std::size_t Match3Settings::NextTypeIndex() {
+  static std::size_t count = 0;
+  return count++;
+}
+
+void Match3Settings::Report(const DataError& error) { log::Error("{}", error.what()); }
+
+const Match3Settings::ChipColorSettings* Match3Settings::GetColorSettings() const {
+  const bool isSelected = selectedColorSettings >= 0 && selectedColorSettings < std::ssize(colorSettings);
+  return isSelected ? &colorSettings[selectedColorSettings] : nullptr;
+}
+
+const Match3Settings::ChipChange* Match3Settings::GetChipChange(ItemColor itemColor) const {
+  const ChipColorSettings* colors = GetColorSettings();
+  return colors ? FindByColor(colors->chipChanges, itemColor) : nullptr;
+}
+
+const Match3Settings::MonsterColorSettings* Match3Settings::GeMonsterColorSettings(ItemColor itemColor) const {
+  return FindByColor(monsterColorSettings, itemColor);
+}
+
+const ChipDisplaySettings* Match3Settings::GetChipDisplaySettings(ChipType chipType, ItemColor itemColor) const {
+  return FindFirst(chipDisplays, [=](const ChipDisplaySettings& display) {
+    return display.chipType == chipType && (!IsColorChip(chipType) || display.itemColor == itemColor);
+  });
+}
+
+}  // namespace rivetta::NXMatch3
