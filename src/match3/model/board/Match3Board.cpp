@@ -119,7 +119,8 @@ Match3Board::ChipCreateParams Match3Board::RandomChip() {
     const ChipSetting& choice = PickByWeight(generationSettings.chipSettings);
     return {choice.chipType, choice.itemColor};
   }
-  if (availableColors.empty()) return {ChipType::Chip, static_cast<ItemColor>(RandomRange(0, usualColorCount))};
+  if (availableColors.empty())
+    return {ChipType::Chip, static_cast<ItemColor>(RandomRange(0, usualColorCount))};
   return {ChipType::Chip, availableColors[RandomRange(0, static_cast<int>(availableColors.size()))]};
 }
 

@@ -7,8 +7,8 @@
 #include "match3/model/obstacles/lights/LightSlotComponent.h"
 #include "match3/model/obstacles/monsters/MonsterElements.h"
 #include "match3/model/obstacles/spreading/CarpetSpread.h"
-#include "match3/view/flights/CollectPointsAction.h"
 #include "match3/view/TransformBehaviour.h"
+#include "match3/view/flights/CollectPointsAction.h"
 
 namespace rivetta::NXMatch3 {
 namespace {
@@ -34,8 +34,9 @@ void Slot::AddComponent(std::shared_ptr<SlotComponent> component) {
   added.slot = added.lastConnectedSlot = this;
   if (chip_ && dynamic_cast<Chip*>(&added)) log::Error("CHIP ADDED TWICE TO SLOT {}", position.ToString());
 
-  const auto place = std::ranges::find_if(
-      components_, [order = added.sortingOrder()](const auto& other) { return other->sortingOrder() < order; });
+  const auto place = std::ranges::find_if(components_, [order = added.sortingOrder()](const auto& other) {
+    return other->sortingOrder() < order;
+  });
   components_.insert(place, std::move(component));
   OnStackChanged();
   added.OnAddedToSlot(this);
@@ -198,7 +199,8 @@ const std::vector<Slot*>& Slot::neigbourSlots() const {
   return neigbourSlots_;
 }
 
-bool Slot::HasNeighboursAffectedByMatchingSlots(std::span<Slot* const> matchingSlots, const Match3Game* game) {
+bool Slot::HasNeighboursAffectedByMatchingSlots(std::span<Slot* const> matchingSlots,
+                                                const Match3Game* game) {
   for (const Slot* slot : matchingSlots) {
     for (IntVector2 side : IntVector2::upDownLeftRight) {
       const Slot* neighbour = game->GetSlot(slot->position + side);

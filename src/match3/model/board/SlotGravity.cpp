@@ -30,12 +30,14 @@ void Slot::FindMoveToSlots() const {
       allMoveToSlots_.push_back({type, target});
     }
   };
-  for (IntVector2 force : forces) link(MoveToSlotType::Gravity, force, game->GetSlot(position + force), force);
+  for (IntVector2 force : forces)
+    link(MoveToSlotType::Gravity, force, game->GetSlot(position + force), force);
   for (Slot* exit : portalDestinationSlots) {
     const std::span<const IntVector2> exitForces = exit->gravity.forceDirections();
     if (!exitForces.empty()) link(MoveToSlotType::Portal, forces.front(), exit, exitForces.front());
   }
-  for (Slot* landing : jumpDestinationSlots) link(MoveToSlotType::Jump, forces.front(), landing, forces.front());
+  for (Slot* landing : jumpDestinationSlots)
+    link(MoveToSlotType::Jump, forces.front(), landing, forces.front());
   for (const Gravity::SandflowDirection& sandflow : gravity.sandflowDirections()) {
     Slot* target = game->GetSlot(position + sandflow.offset());
     if (target && CanSlideDiagonally(sandflow)) allMoveToSlots_.push_back({MoveToSlotType::Sandflow, target});
@@ -72,7 +74,8 @@ Slot* Slot::NextSlotToPushToWithoutSandflow() const {
 
 void Slot::FillIncomingGravitySlots() {
   for (const auto [type, target] : allMoveToSlots()) {
-    if (type == MoveToSlotType::Sandflow || std::ranges::count(target->incomingGravitySlots, this) > 0) continue;
+    if (type == MoveToSlotType::Sandflow || std::ranges::count(target->incomingGravitySlots, this) > 0)
+      continue;
     target->incomingGravitySlots.push_back(this);
   }
 }
@@ -105,12 +108,15 @@ bool Slot::ShouldSearchBeyond(UpstreamSearch search) const {
   return false;
 }
 
-bool Slot::isReacheableByGeneratorOrChip() const { return IsReacheableByGeneratorOrChip(NewUpstreamSearch()); }
+bool Slot::isReacheableByGeneratorOrChip() const {
+  return IsReacheableByGeneratorOrChip(NewUpstreamSearch());
+}
 
 bool Slot::IsReacheableByGeneratorOrChip(UpstreamSearch search) const {
   if (isPreventingGravity()) return false;
   if (canGenerateChip || isSomethingMoveableByGravityInSlot()) return true;
-  return ShouldSearchBeyond(search) && std::ranges::any_of(incomingGravitySlots, [search](const Slot* source) {
+  return ShouldSearchBeyond(search) &&
+         std::ranges::any_of(incomingGravitySlots, [search](const Slot* source) {
            return source->IsReacheableByGeneratorOrChip({search.id, search.depth + 1});
          });
 }

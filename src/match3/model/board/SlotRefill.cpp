@@ -68,7 +68,9 @@ ItemColor Slot::ColorAvoidingMatches(ItemColor rolled) {
   const auto avoid = [this](const Chip* chip) {
     if (chip) std::erase(candidateColors, chip->itemColor);
   };
-  const auto chipAt = [this](IntVector2 offset) { return FirstReacheableChip(game->GetSlot(position + offset)); };
+  const auto chipAt = [this](IntVector2 offset) {
+    return FirstReacheableChip(game->GetSlot(position + offset));
+  };
 
   statsToBottom.Fill(this);
   const Slot* landing = statsToBottom.landingSlot();

@@ -31,7 +31,8 @@ void Chip::Init(ChipType type, ItemColor color) {
   chipType = type;
   itemColor = color;
   const auto jumpSettings = JumpSettingsOf(type);
-  jumpBehaviour = jumpSettings ? std::make_unique<ChipJumpBehaviour>(Match3Settings::instance().*jumpSettings) : nullptr;
+  jumpBehaviour =
+      jumpSettings ? std::make_unique<ChipJumpBehaviour>(Match3Settings::instance().*jumpSettings) : nullptr;
 }
 
 Match3Game& Chip::game() const { return *lastConnectedSlot->game; }
@@ -106,7 +107,8 @@ void Chip::Wobble(const WobbleAnimation::Settings* settings) {
 }
 
 void Chip::OnAddedToSlot(Slot* /*addedTo*/) {
-  if (auto* view = GetComponentBehaviour<TransformBehaviour>()) view->SetPartOfGoalActive(isPartOfActiveGoal());
+  if (auto* view = GetComponentBehaviour<TransformBehaviour>())
+    view->SetPartOfGoalActive(isPartOfActiveGoal());
 }
 
 }  // namespace rivetta::NXMatch3

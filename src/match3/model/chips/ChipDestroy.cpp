@@ -50,7 +50,8 @@ Collection AfterHitOnPickup(const SlotDestroyParamsPtr& params, GoalBase* goal) 
   Collection collection = AfterHit(params, goal);
   if (!params->isExplosion) {
     const bool hasMatch = params->matchIsland && !params->matchIsland->allSlots().empty();
-    collection.explosionCentre = hasMatch ? params->matchIsland->allSlots().front()->position : IntVector2::zero;
+    collection.explosionCentre =
+        hasMatch ? params->matchIsland->allSlots().front()->position : IntVector2::zero;
   }
   return collection;
 }
@@ -98,8 +99,10 @@ SlotDestroyResolution Chip::OnDestroyNeighbourSlotComponent(Slot* /*slotBeingDes
 
 void Chip::ReleaseCoins() const {
   for (int coin = 0; coin < carriesCoins; ++coin) {
-    game().board->actionManager.Start<CollectCoinAction>(CollectCoinAction::InitArguments{
-        .game = &game(), .chipSlot = lastConnectedSlot, .delay = secondsBetweenCoins * static_cast<float>(coin)});
+    game().board->actionManager.Start<CollectCoinAction>(
+        CollectCoinAction::InitArguments{.game = &game(),
+                                         .chipSlot = lastConnectedSlot,
+                                         .delay = secondsBetweenCoins * static_cast<float>(coin)});
   }
 }
 
@@ -110,7 +113,8 @@ void Chip::DestroyPlainChip(const SlotDestroyParamsPtr& params, GoalBase* goal) 
   } else if (goal) {
     Collect(*this, AfterHit(params, goal));
   } else if (params->isHitByBomb && params->isExplosion) {
-    actions.Start<DestroyChipActionExplosion>(Shared(this), lastConnectedSlot, params->explosionCentre, params);
+    actions.Start<DestroyChipActionExplosion>(Shared(this), lastConnectedSlot, params->explosionCentre,
+                                              params);
   } else {
     actions.Start<DestroyChipAction>(Shared(this), lastConnectedSlot, params);
   }
@@ -149,12 +153,12 @@ void Chip::DestroyBomb(const SlotDestroyParamsPtr& params) {
 
   CollectPointsAction::OnChipDestroy(this, params.get());
   if (chipType == ChipType::Bomb) {
-    actions.Start<ExplosionAction>(&game(), ExplosionAction::ExplosionSettings{
-                                                .bombChip = self,
-                                                .position = lastConnectedSlot->position,
-                                                .radius = ExplosionAction::singleBombRadius,
-                                                .isHavingCarpet = params->isHavingCarpet,
-                                                .isUsingBombAreaOfEffect = true});
+    actions.Start<ExplosionAction>(
+        &game(), ExplosionAction::ExplosionSettings{.bombChip = self,
+                                                    .position = lastConnectedSlot->position,
+                                                    .radius = ExplosionAction::singleBombRadius,
+                                                    .isHavingCarpet = params->isHavingCarpet,
+                                                    .isUsingBombAreaOfEffect = true});
   } else if (isRocket()) {
     actions.Start<FlyLineRocketAction>(FlyLineRocketAction::Params{.bombChip = self,
                                                                    .game = &game(),
@@ -165,10 +169,11 @@ void Chip::DestroyBomb(const SlotDestroyParamsPtr& params) {
                                                                    .isHavingCarpet = params->isHavingCarpet,
                                                                    .swapParams = params->swapParams});
   } else {
-    actions.Start<SeekingMissileAction>(SeekingMissileAction::Parameters{.game = &game(),
-                                                                         .startSlot = lastConnectedSlot,
-                                                                         .isHavingCarpet = params->isHavingCarpet,
-                                                                         .doCrossExplosion = true});
+    actions.Start<SeekingMissileAction>(
+        SeekingMissileAction::Parameters{.game = &game(),
+                                         .startSlot = lastConnectedSlot,
+                                         .isHavingCarpet = params->isHavingCarpet,
+                                         .doCrossExplosion = true});
     RemoveFromGame();
   }
 }

@@ -39,7 +39,8 @@ Routine ChipJumpBehaviour::DoAnimateJump(const Match3Board* board) {
 // Ends when the wave has reached the chip's column and its delay is over; `time` is then how far into the
 // jump the chip already is.
 Routine ChipJumpBehaviour::WaitForWave(const Match3Board* board, float* time) {
-  const float period = settings.delay + settings.duration + settings.delayPerX * static_cast<float>(board->size.x);
+  const float period =
+      settings.delay + settings.duration + settings.delayPerX * static_cast<float>(board->size.x);
   const float ownStart = view->localPosition().x * settings.delayPerX;
   const auto phase = [=] { return std::fmod(board->currentTime, period); };
   const auto cycle = [=] { return std::floor(board->currentTime / period); };

@@ -12,7 +12,9 @@ std::int64_t FallingPiece::lastMoveFrameIndex() const {
   return std::max(physics.lastMoveFrameIndex, teleportAnimation.lastMoveFrame);
 }
 
-float FallingPiece::lastMoveTime() const { return std::max(physics.lastMoveTime, teleportAnimation.lastMoveTime); }
+float FallingPiece::lastMoveTime() const {
+  return std::max(physics.lastMoveTime, teleportAnimation.lastMoveTime);
+}
 
 void FallingPiece::OnCreatedBySlot(Slot* toSlot) {
   IntVector2 outside = toSlot->position;
@@ -43,8 +45,8 @@ void FallingPiece::OnMovedBySlotGravity(Slot* fromSlot, Slot* toSlot, MoveConten
                                  .currentTime = board.currentTime});
   } else {
     physics.SetSpeed(continuedSpeed.value_or(0));
-    physics.StartMove(fromSlot->localPositionOfCenter(), toSlot->localPositionOfCenter(), board.currentFrameIndex,
-                      board.currentTime);
+    physics.StartMove(fromSlot->localPositionOfCenter(), toSlot->localPositionOfCenter(),
+                      board.currentFrameIndex, board.currentTime);
   }
 
   if (!continuedSpeed) toSlot->OnSlotComponentMadeAStartMove({fromSlot, toSlot, this});
@@ -55,10 +57,12 @@ void FallingPiece::OnMovedBySlotGravity(Slot* fromSlot, Slot* toSlot, MoveConten
 std::optional<float> FallingPiece::ContinuedSpeed(std::int64_t frameIndex) const {
   if (frameIndex - physics.lastMoveFrameIndex <= 1) return physics.speed();
   if (frameIndex - teleportAnimation.lastMoveFrame > 1) return std::nullopt;
-  return std::min(teleportAnimation.currentSpeed, Match3Settings::instance().pipeSettings.maxContinueVelocity);
+  return std::min(teleportAnimation.currentSpeed,
+                  Match3Settings::instance().pipeSettings.maxContinueVelocity);
 }
 
-// On arrival the cell applies its gravity at once, which may move the piece on: `slot` changes under this loop.
+// On arrival the cell applies its gravity at once, which may move the piece on: `slot` changes under this
+// loop.
 bool FallingPiece::Travel(float deltaTime) {
   if (!isMoving()) return !slot->isChipGravitySuspended();
 

@@ -66,7 +66,8 @@ void ColouringBoard::Init(const Match3Game* game, bool generateFlowerChips) {
     cell.itemColor = chip ? chip->itemColor : ItemColor::Unknown;
     cell.needsToBeGenerated =
         chip && chip->chipType == ChipType::Chip && (generateFlowerChips || !chip->hasGrowingElement);
-    cell.isFormingColorMatchesSuspended = chip ? !chip->canFormColorMatches() : slot->isSlotMatchingSuspended();
+    cell.isFormingColorMatchesSuspended =
+        chip ? !chip->canFormColorMatches() : slot->isSlotMatchingSuspended();
     cell.canMove = !slot->isSlotSwapSuspended();
     cell.walls = slot->blockedSides();
   }

@@ -28,8 +28,8 @@ std::vector<MatchBuilder::Match> MatchBuilder::FindAll() {
 void MatchBuilder::Find(IntVector2 start, IntVector2 step, std::vector<Match>& matches) {
   const std::array line{board.GetSlot(start), board.GetSlot(start + step), board.GetSlot(start + step * 2)};
   const auto settled = std::ranges::count_if(line, &Cell::canFormColorMatches);
-  const auto open =
-      std::ranges::count_if(line, [](const Cell* cell) { return cell->canMove && !cell->canFormColorMatches(); });
+  const auto open = std::ranges::count_if(
+      line, [](const Cell* cell) { return cell->canMove && !cell->canFormColorMatches(); });
   const bool isPromising =
       (settled == 2 && open == 1) || (settled == 3 && std::ranges::any_of(line, &Cell::canMove));
   if (!isPromising) return;

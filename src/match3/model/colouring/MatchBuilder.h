@@ -37,7 +37,8 @@ class MatchBuilder {
 
   void Find(IntVector2 start, IntVector2 step, std::vector<Match>& matches);
   std::array<SlotCandidate, 3> Candidates(const std::array<Cell*, 3>& line);
-  void FindSwipe(const SlotCandidate& first, const SlotCandidate& second, Cell* gap, std::vector<Match>& matches);
+  void FindSwipe(const SlotCandidate& first, const SlotCandidate& second, Cell* gap,
+                 std::vector<Match>& matches);
   std::vector<ItemColor> OfferedColors(const Cell& cell, std::vector<ItemColor> wanted) const;
 
   ColouringBoard& board;

@@ -17,7 +17,9 @@ bool TryPrepare(const MatchBuilder::Match& move, const ColouringBoard& board) {
   const std::array saved{*move.slots[0], *move.slots[1], *move.slots[2]};
   for (ItemColor color : move.availableColor) {
     for (auto* cell : move.slots) cell->Paint(color);
-    const auto wouldMatch = [&](const auto* cell) { return board.SafeColors(cell->position, {color}).empty(); };
+    const auto wouldMatch = [&](const auto* cell) {
+      return board.SafeColors(cell->position, {color}).empty();
+    };
     if (std::ranges::none_of(move.slots, wouldMatch)) return true;
   }
   for (std::size_t i = 0; i < saved.size(); ++i) *move.slots[i] = saved[i];
@@ -65,7 +67,8 @@ void PopulateBoard::Classify() {
     if (!cell.needsToBeGenerated || cell.isOutOfPlayArea) continue;
     const auto constrains = [&](IntVector2 side) {
       const Cell* neighbour = board.GetSlot(cell.position + side);
-      return neighbour && (neighbour->canFormColorMatches() || neighbour->isPositionInEmptyNeighbourhoodAtStart);
+      return neighbour &&
+             (neighbour->canFormColorMatches() || neighbour->isPositionInEmptyNeighbourhoodAtStart);
     };
     if (cell.isFormingColorMatchesSuspended) {
       canNotFormMatches.push_back(&cell);
@@ -105,7 +108,8 @@ PopulateBoard::Cell* PopulateBoard::FreeCellAt(IntVector2 position) {
 
 void PopulateBoard::ColourWithoutMatching(Cell& cell) {
   std::vector<ItemColor> colors = board.SafeColors(cell.position, initParams.availableColors);
-  if (colors.empty() && RecolourANeighbour(cell)) colors = board.SafeColors(cell.position, initParams.availableColors);
+  if (colors.empty() && RecolourANeighbour(cell))
+    colors = board.SafeColors(cell.position, initParams.availableColors);
   if (colors.empty()) return GenerateSlotInMatch(cell);
   cell.Paint(RandomColor(colors));
 }

@@ -20,7 +20,8 @@ int CollectItemsGoal::ScoreForSlot(Slot* slot) const {
   if (config.chipType == ChipType::FallingGingerbreadMan) return 0;
   if (!slot->IsCompatibleWithPickupGoal(config.chipTypeDef()) || IsComplete()) return 0;
   if (config.chipType == ChipType::Chip) return 1;
-  const bool isPot = config.chipType == ChipType::GrowingElementPiece && slot->GetSlotComponent<GrowingElementChip>();
+  const bool isPot =
+      config.chipType == ChipType::GrowingElementPiece && slot->GetSlotComponent<GrowingElementChip>();
   return isPot ? 1 : 2;
 }
 

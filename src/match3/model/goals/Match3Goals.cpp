@@ -17,7 +17,8 @@ void Match3Goals::Init(const LevelDefinition& level, Match3Game* game) {
   chipTypeCounters.clear();
   slotData.clear();
   goals.clear();
-  for (const GoalConfig& config : level.goals.goals) goals.push_back(std::make_unique<CollectItemsGoal>(config, *this));
+  for (const GoalConfig& config : level.goals.goals)
+    goals.push_back(std::make_unique<CollectItemsGoal>(config, *this));
 
   if (const auto extraCount = std::ssize(level.extraFallingElements.fallingElementsList)) {
     GetChipTypeCounter({ChipType::FallingGingerbreadMan}).countAtStart += static_cast<int>(extraCount);

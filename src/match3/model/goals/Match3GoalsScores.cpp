@@ -87,12 +87,14 @@ ActionScore Match3Goals::NeighboursScore(const Slot& slot) const {
 ActionScore Match3Goals::ActionScoreForDestroyingSlot(const Slot* slot, bool isHavingCarpet,
                                                       bool includeNeighbours) const {
   ActionScore score = slot && includeNeighbours ? NeighboursScore(*slot) : ActionScore{};
-  if (const SlotData* data = DestroyableData(slot)) score += data->Score(data->isAvailableToSelect, isHavingCarpet);
+  if (const SlotData* data = DestroyableData(slot))
+    score += data->Score(data->isAvailableToSelect, isHavingCarpet);
   return score;
 }
 
-ActionScore Match3Goals::ActionScoreForDestroyingSwitchingSlots(const Slot* exchangeSlot, const Slot* slotToSwipe,
-                                                                bool isHavingCarpet, bool includeNeighbours) const {
+ActionScore Match3Goals::ActionScoreForDestroyingSwitchingSlots(const Slot* exchangeSlot,
+                                                                const Slot* slotToSwipe, bool isHavingCarpet,
+                                                                bool includeNeighbours) const {
   ActionScore score = exchangeSlot && includeNeighbours ? NeighboursScore(*exchangeSlot) : ActionScore{};
   const SlotData* data = DestroyableData(exchangeSlot);
   if (data && slotToSwipe) {
@@ -103,12 +105,15 @@ ActionScore Match3Goals::ActionScoreForDestroyingSwitchingSlots(const Slot* exch
 }
 
 ActionScore Match3Goals::SlotData::Score(bool advancesAGoal, bool hasCarpet) const {
-  return {.goalsCount = advancesAGoal + (hasCarpet && carpetScore > 0), .obstaclesDestroyed = blockingLevel > 0};
+  return {.goalsCount = advancesAGoal + (hasCarpet && carpetScore > 0),
+          .obstaclesDestroyed = blockingLevel > 0};
 }
 
 ActionScore Match3Goals::FreshActionScoreForDestroyingSlot(Slot* slot) const {
   if (!slot) return {};
-  const auto wantsIt = [slot](const auto& goal) { return slot->IsCompatibleWithPickupGoal(goal->config.chipTypeDef()); };
+  const auto wantsIt = [slot](const auto& goal) {
+    return slot->IsCompatibleWithPickupGoal(goal->config.chipTypeDef());
+  };
   return {.goalsCount = static_cast<int>(std::ranges::count_if(goals, wantsIt)),
           .obstaclesDestroyed = slot->totalBlockerLevel()};
 }
@@ -145,8 +150,9 @@ const std::vector<Slot*>& Match3Goals::BestTargets(bool hasCarpet, Value value) 
 const std::vector<Slot*>& Match3Goals::BestSlotsForSeekingMissle(Match3Game* game, const Slot* origin) {
   FillSlotData(game);
   const bool hasCarpet = TakesCarpetAlong(origin);
-  return BestTargets(hasCarpet,
-                     [&](const SlotData& target) { return target.TotalScore(hasCarpet) + target.fallingPickupScore; });
+  return BestTargets(hasCarpet, [&](const SlotData& target) {
+    return target.TotalScore(hasCarpet) + target.fallingPickupScore;
+  });
 }
 
 const std::vector<Slot*>& Match3Goals::BestSlotsForSeekingMissleWithChip(Match3Game* game, const Slot* origin,

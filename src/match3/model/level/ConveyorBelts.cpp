@@ -37,12 +37,14 @@ std::vector<Segment> FindSegments(const LevelDefinition& level) {
 }
 
 const Segment* SegmentPriorTo(const std::vector<Segment>& segments, const Segment& next) {
-  const auto prior = std::ranges::find_if(segments, [&](const Segment& s) { return next.IsContaining(s.exitPosition()); });
+  const auto prior =
+      std::ranges::find_if(segments, [&](const Segment& s) { return next.IsContaining(s.exitPosition()); });
   return prior != segments.end() ? &*prior : nullptr;
 }
 
 const Segment* SegmentAfter(const std::vector<Segment>& segments, const Segment& prior) {
-  const auto next = std::ranges::find_if(segments, [&](const Segment& s) { return s.IsContaining(prior.exitPosition()); });
+  const auto next =
+      std::ranges::find_if(segments, [&](const Segment& s) { return s.IsContaining(prior.exitPosition()); });
   return next != segments.end() ? &*next : nullptr;
 }
 
@@ -77,11 +79,13 @@ bool ConveyorBeltLinearSegment::IsContaining(IntVector2 position) const {
 }
 
 bool ConveyorBelt::IsContaining(IntVector2 position) const {
-  return std::ranges::any_of(segmentList, [position](const Segment& run) { return run.IsContaining(position); });
+  return std::ranges::any_of(segmentList,
+                             [position](const Segment& run) { return run.IsContaining(position); });
 }
 
 bool ConveyorBelts::IsPartOfConveyor(IntVector2 position) const {
-  return std::ranges::any_of(conveyorBeltList, [position](const auto& belt) { return belt.IsContaining(position); });
+  return std::ranges::any_of(conveyorBeltList,
+                             [position](const auto& belt) { return belt.IsContaining(position); });
 }
 
 ConveyorBelts LevelDefinition::GetConveyorBelts() const {

@@ -38,7 +38,8 @@ void TutorialMatch::OffsetAllSlots(IntVector2 offset) {
 }
 
 bool TutorialMatch::Contains(IntVector2 position) const {
-  return position == slotToSwipe || position == exchangeSlot || std::ranges::count(matchingSlots, position) > 0;
+  return position == slotToSwipe || position == exchangeSlot ||
+         std::ranges::count(matchingSlots, position) > 0;
 }
 
 IntVector2 BurriedElement::oppositeCornerPosition() const {
@@ -63,7 +64,8 @@ std::vector<BurriedElement> LevelDefinition::BurriedElements::ElementsUnderPosit
 }
 
 bool LevelDefinition::BurriedElements::HasElementsUnderPosition(IntVector2 cell) const {
-  return std::ranges::any_of(elements, [cell](const auto& element) { return element.ContainsPosition(cell); });
+  return std::ranges::any_of(elements,
+                             [cell](const auto& element) { return element.ContainsPosition(cell); });
 }
 
 int LevelDefinition::BurriedElements::CountAllElements() const {
@@ -77,7 +79,8 @@ void LevelDefinition::BurriedElements::MoveByOffset(IntVector2 offset) {
 }
 
 bool LevelDefinition::MonsterElements::HasElementsUnderPosition(IntVector2 cell) const {
-  return std::ranges::any_of(elements, [cell](const auto& element) { return element.ContainsPosition(cell); });
+  return std::ranges::any_of(elements,
+                             [cell](const auto& element) { return element.ContainsPosition(cell); });
 }
 
 void LevelDefinition::MonsterElements::MoveByOffset(IntVector2 offset) {
@@ -85,7 +88,8 @@ void LevelDefinition::MonsterElements::MoveByOffset(IntVector2 offset) {
 }
 
 const SlotDefinition* LevelDefinition::GetSlot(IntVector2 position) const {
-  if (position.x < 0 || position.x >= size.width || position.y < 0 || position.y >= size.height) return nullptr;
+  if (position.x < 0 || position.x >= size.width || position.y < 0 || position.y >= size.height)
+    return nullptr;
   const std::size_t index = position.x + static_cast<std::size_t>(position.y) * size.width;
   return index < slots.size() ? &slots[index] : nullptr;
 }
@@ -141,7 +145,8 @@ std::vector<LevelDefinition::Portal> LevelDefinition::GetAllPortals() const {
   };
   for (const SlotDefinition& slot : slots) {
     if (slot.isPortalExit()) findOrAdd(&Portal::HasEntranceIndex, slot.portalExitIndex).exitSlot = &slot;
-    if (slot.isPortalEntrance()) findOrAdd(&Portal::HasExitIndex, slot.portalEntranceIndex).entranceSlot = &slot;
+    if (slot.isPortalEntrance())
+      findOrAdd(&Portal::HasExitIndex, slot.portalEntranceIndex).entranceSlot = &slot;
   }
   return portals;
 }
@@ -167,7 +172,8 @@ int LevelDefinition::GetNumberOfEmptyRowsAtBottom() const {
 int LevelDefinition::CountChips(ChipType chipType) const {
   if (chipType == ChipType::BurriedElement) return burriedElements.CountAllElements();
   auto count = std::ranges::count(slots, chipType, &SlotDefinition::chipType);
-  if (chipType == ChipType::FallingGingerbreadMan) count += std::ssize(extraFallingElements.fallingElementsList);
+  if (chipType == ChipType::FallingGingerbreadMan)
+    count += std::ssize(extraFallingElements.fallingElementsList);
   return static_cast<int>(count);
 }
 

@@ -90,7 +90,8 @@ LevelDefinition ReadLevel(const Json& json, std::string_view file) {
   const ReadContext at(file);
   LevelDefinition level;
   if (json.Find("board")) {
-    if (json.Find("slots") || json.Find("size")) at.Member("board").Fail("a drawn board takes no size or slots");
+    if (json.Find("slots") || json.Find("size"))
+      at.Member("board").Fail("a drawn board takes no size or slots");
     ReadValue(WithoutDrawing(at.ExpectObject(json)), level, at);
     DrawingReader(json, at).Draw(level);
   } else {

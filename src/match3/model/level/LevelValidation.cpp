@@ -20,7 +20,8 @@ void CheckRange(int value, int min, int max, const ReadContext& at) {
 }
 
 void CheckColor(ItemColor color, const ReadContext& owner) {
-  if (!IsOrdinaryColor(color)) owner.Member("itemColor").Fail(EnumName(color) + " is not a colour that chips have");
+  if (!IsOrdinaryColor(color))
+    owner.Member("itemColor").Fail(EnumName(color) + " is not a colour that chips have");
 }
 
 template <class T, class Check>
@@ -32,7 +33,8 @@ void CheckChipSettings(const std::vector<ChipSetting>& settings, const ReadConte
   CheckEach(settings, owner.Member("chipSettings"), [](const ChipSetting& setting, const ReadContext& at) {
     if (setting.weight < 0) at.Member("weight").Fail("a weight cannot be negative");
     // A generator makes every other kind as a colour chip.
-    if (!IsPowerup(setting.chipType) && setting.chipType != ChipType::BunnyChip) CheckColor(setting.itemColor, at);
+    if (!IsPowerup(setting.chipType) && setting.chipType != ChipType::BunnyChip)
+      CheckColor(setting.itemColor, at);
   });
 }
 
@@ -42,7 +44,8 @@ void CheckSize(const LevelDefinition& level, const ReadContext& file) {
   CheckRange(width, 1, maxLevelSide, at.Member("width"));
   CheckRange(height, 1, maxLevelSide, at.Member("height"));
   if (std::ssize(level.slots) < width * height) {
-    file.Member("slots").Fail(fmt::format("{} cells are too few for {} x {}", level.slots.size(), width, height));
+    file.Member("slots").Fail(
+        fmt::format("{} cells are too few for {} x {}", level.slots.size(), width, height));
   }
 }
 
@@ -80,8 +83,9 @@ void CheckRectangle(const LevelDefinition& level, const Element& element, const 
 }
 
 void CheckElements(const LevelDefinition& level, const ReadContext& file) {
-  CheckEach(level.burriedElements.elements, file.Member("burriedElements.elements"),
-            [&](const BurriedElement& element, const ReadContext& at) { CheckRectangle(level, element, at); });
+  CheckEach(
+      level.burriedElements.elements, file.Member("burriedElements.elements"),
+      [&](const BurriedElement& element, const ReadContext& at) { CheckRectangle(level, element, at); });
   CheckEach(level.monsterElements.elements, file.Member("monsterElements.elements"),
             [&](const MonsterElement& monster, const ReadContext& at) {
               CheckRectangle(level, monster, at);
@@ -119,7 +123,8 @@ void CheckTutorialMatch(const LevelDefinition& level, const TutorialMatch& match
   CheckEach(match.matchingSlots, at.Member("matchingSlots"), checkCell);
 
   const IntVector2 swipe = match.exchangeSlot - match.slotToSwipe;
-  if (std::abs(swipe.x) + std::abs(swipe.y) > 1) at.Member("exchangeSlot").Fail("it is not next to slotToSwipe");
+  if (std::abs(swipe.x) + std::abs(swipe.y) > 1)
+    at.Member("exchangeSlot").Fail("it is not next to slotToSwipe");
 }
 
 }  // namespace
@@ -133,7 +138,9 @@ void ValidateLevel(const LevelDefinition& level, std::string_view file) {
   CheckGenerators(level, at);
   CheckRange(level.goals.movesCount, 0, maxCount, at.Member("goals.movesCount"));
   CheckEach(level.tutorialMatches, at.Member("tutorialMatches"),
-            [&](const TutorialMatch& match, const ReadContext& atMatch) { CheckTutorialMatch(level, match, atMatch); });
+            [&](const TutorialMatch& match, const ReadContext& atMatch) {
+              CheckTutorialMatch(level, match, atMatch);
+            });
 }
 
 }  // namespace rivetta::NXMatch3

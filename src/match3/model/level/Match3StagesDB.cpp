@@ -109,7 +109,8 @@ Match3StagesDB::Stage* Match3StagesDB::GetStageForLevelName(std::string_view lev
                                                             std::string_view levelName) {
   const LevelReference wanted{std::string(levelDBName), std::string(levelName)};
   for (Stage& stage : stages) {
-    if (stage.levelReference == wanted || std::ranges::count(stage.multiLevelReference, wanted) > 0) return &stage;
+    if (stage.levelReference == wanted || std::ranges::count(stage.multiLevelReference, wanted) > 0)
+      return &stage;
   }
   return nullptr;
 }
@@ -149,7 +150,8 @@ ProtoModels::Match3Stages::Stage& Match3StagesDB::GetModelForStage(const Stage& 
 void Match3StagesDB::SaveModel() const { ProtoIO::SaveToFileCS(progressFilename, model); }
 
 void Match3StagesDB::ReloadModel() {
-  model = ProtoIO::LoadFromFileLocal<ProtoModels::Match3Stages>(progressFilename).value_or(ProtoModels::Match3Stages{});
+  model = ProtoIO::LoadFromFileLocal<ProtoModels::Match3Stages>(progressFilename)
+              .value_or(ProtoModels::Match3Stages{});
 }
 
 void Match3StagesDB::ResetAll() {

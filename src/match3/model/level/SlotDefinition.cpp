@@ -19,7 +19,8 @@ bool SlotDefinition::isFormingMatchesSuspended(const LevelDefinition& level) con
 }
 
 bool SlotDefinition::isMoveSuspended(const LevelDefinition& level) const {
-  return hasBox() || hasChain() || hasNet() || hasIce() || hasBubbles || hasSnowCover() || IsMonsterInSlot(level);
+  return hasBox() || hasChain() || hasNet() || hasIce() || hasBubbles || hasSnowCover() ||
+         IsMonsterInSlot(level);
 }
 
 }  // namespace rivetta::NXMatch3

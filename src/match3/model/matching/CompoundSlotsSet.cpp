@@ -41,7 +41,8 @@ ChipType CompoundSlotsSet::createdPowerup() const {
     case MatchType::Bomb: return ChipType::Bomb;
     // The rocket is named for its line here, while the match itself makes the one that flies across it.
     case MatchType::Rocket:
-      return CountOfType(ConnectionType::Horizontal) > 1 ? ChipType::HorizontalRocket : ChipType::VerticalRocket;
+      return CountOfType(ConnectionType::Horizontal) > 1 ? ChipType::HorizontalRocket
+                                                         : ChipType::VerticalRocket;
     case MatchType::SeekingMissle: return ChipType::SeekingMissle;
     default: return ChipType::RandomChip;
   }

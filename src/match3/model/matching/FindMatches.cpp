@@ -44,7 +44,8 @@ void FindMatches::FindRuns(ConnectionType type, IntVector2 start, IntVector2 ste
     const int color = line[first * stride];
     while (++end < cellCount && line[end * stride] == color) {
     }
-    if (end - first >= shortestRun && color != noColor) matches.Add({type, start + step * first, end - first});
+    if (end - first >= shortestRun && color != noColor)
+      matches.Add({type, start + step * first, end - first});
   }
 }
 

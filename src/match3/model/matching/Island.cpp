@@ -41,7 +41,8 @@ void Island::AddConnection(const Connection& connection, const Match3Board& boar
 }
 
 bool Island::ContainsPosition(IntVector2 position) const {
-  return std::ranges::any_of(connections, [position](const Connection& c) { return c.ContainsPosition(position); });
+  return std::ranges::any_of(connections,
+                             [position](const Connection& c) { return c.ContainsPosition(position); });
 }
 
 const Connection* Island::squareConnection() const {

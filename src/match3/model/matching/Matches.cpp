@@ -46,7 +46,8 @@ Island* Matches::NewIsland() {
 }
 
 void Matches::Merge(Island* absorbed, Island* survivor) {
-  for (const Connection& connection : absorbed->connectionsList()) survivor->AddConnection(connection, *board);
+  for (const Connection& connection : absorbed->connectionsList())
+    survivor->AddConnection(connection, *board);
   for (const Slot* slot : absorbed->allSlots()) islandsMap[board->Index(slot->position)] = nullptr;
   std::erase(islands, absorbed);
 }

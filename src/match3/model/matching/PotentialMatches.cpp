@@ -9,7 +9,9 @@
 namespace rivetta::NXMatch3 {
 namespace {
 
-std::array<IntVector2, 3> Line(IntVector2 start, IntVector2 step) { return {start, start + step, start + step * 2}; }
+std::array<IntVector2, 3> Line(IntVector2 start, IntVector2 step) {
+  return {start, start + step, start + step * 2};
+}
 
 std::array<IntVector2, 4> Square(IntVector2 corner) {
   return {corner, corner + IntVector2::up, corner + IntVector2::right, corner + IntVector2{1, 1}};
@@ -44,7 +46,8 @@ const std::vector<CompoundSlotsSet>& PotentialMatches::matchesList() {
   return moves;
 }
 
-const std::vector<const CompoundSlotsSet*>& PotentialMatches::FilterForType(CompoundSlotsSet::MatchType type) {
+const std::vector<const CompoundSlotsSet*>& PotentialMatches::FilterForType(
+    CompoundSlotsSet::MatchType type) {
   filteredList.clear();
   for (const CompoundSlotsSet& move : matchesList()) {
     if (move.matchType() == type) filteredList.push_back(&move);
@@ -68,10 +71,12 @@ void PotentialMatches::ExamineAllWindows() {
   isInMatch.assign(static_cast<std::size_t>(size.x) * size.y, false);
 
   for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x + 2 < size.x; ++x) ExamineWindow(ConnectionType::Horizontal, Line({x, y}, IntVector2::right));
+    for (int x = 0; x + 2 < size.x; ++x)
+      ExamineWindow(ConnectionType::Horizontal, Line({x, y}, IntVector2::right));
   }
   for (int x = 0; x < size.x; ++x) {
-    for (int y = 0; y + 2 < size.y; ++y) ExamineWindow(ConnectionType::Vertical, Line({x, y}, IntVector2::up));
+    for (int y = 0; y + 2 < size.y; ++y)
+      ExamineWindow(ConnectionType::Vertical, Line({x, y}, IntVector2::up));
   }
   for (int x = 0; x + 1 < size.x; ++x) {
     for (int y = 0; y + 1 < size.y; ++y) ExamineWindow(ConnectionType::Square, Square({x, y}));

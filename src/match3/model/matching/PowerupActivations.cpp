@@ -37,7 +37,8 @@ void PowerupActivations::Fill(const Match3Game* game) {
   }
 }
 
-std::vector<PowerupActivation> PowerupActivations::CreatePotentialActivations(ChipType powerupType, Slot* slot) {
+std::vector<PowerupActivation> PowerupActivations::CreatePotentialActivations(ChipType powerupType,
+                                                                              Slot* slot) {
   std::vector<PowerupActivation> activations{{slot, powerupType}};
   for (Slot* neighbour : slot->neigbourSlots()) {
     if (IsValidSpaceToSwapPowerup(neighbour)) activations.push_back({slot, powerupType, neighbour});

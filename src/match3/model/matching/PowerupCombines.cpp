@@ -65,7 +65,9 @@ Estimate EstimateCombine(Match3Game& game, Match3Goals& goals, const PowerupComb
 }  // namespace
 
 int PowerupCombine::Count(ChipType type) const {
-  const auto holds = [type](const Slot* slot) { return slot && slot->chip() && slot->chip()->chipType == type; };
+  const auto holds = [type](const Slot* slot) {
+    return slot && slot->chip() && slot->chip()->chipType == type;
+  };
   return holds(powerupSlot) + holds(exchangeSlot);
 }
 

@@ -94,11 +94,13 @@ const Match3Settings::ChipChange* Match3Settings::GetChipChange(ItemColor itemCo
   return colors ? FindByColor(colors->chipChanges, itemColor) : nullptr;
 }
 
-const Match3Settings::MonsterColorSettings* Match3Settings::GeMonsterColorSettings(ItemColor itemColor) const {
+const Match3Settings::MonsterColorSettings* Match3Settings::GeMonsterColorSettings(
+    ItemColor itemColor) const {
   return FindByColor(monsterColorSettings, itemColor);
 }
 
-const ChipDisplaySettings* Match3Settings::GetChipDisplaySettings(ChipType chipType, ItemColor itemColor) const {
+const ChipDisplaySettings* Match3Settings::GetChipDisplaySettings(ChipType chipType,
+                                                                  ItemColor itemColor) const {
   return FindFirst(chipDisplays, [=](const ChipDisplaySettings& display) {
     return display.chipType == chipType && (!IsColorChip(chipType) || display.itemColor == itemColor);
   });
