@@ -4,7 +4,7 @@
 import importlib
 import sys
 
-FAMILIES = ["chips", "powerups"]
+FAMILIES = ["chips", "powerups", "obstacles", "pickups", "features", "floors", "backdrop", "mechanic"]
 
 if __name__ == "__main__":
     for family in sys.argv[1:] or FAMILIES:

@@ -166,20 +166,20 @@ def mix(a, b, t):
     return "#" + "".join(f"{round(channel):02x}" for channel in channels)
 
 
-def _stops(stops):
+def stops(colours):
     """A stop is "colour", "colour/opacity" or (offset, either); bare ones are spread evenly."""
-    for index, stop in enumerate(stops):
-        offset, colour = stop if isinstance(stop, tuple) else (index / (len(stops) - 1), stop)
+    for index, stop in enumerate(colours):
+        offset, colour = stop if isinstance(stop, tuple) else (index / (len(colours) - 1), stop)
         colour, _, opacity = colour.partition("/")
         yield tag("stop", offset=offset, stop_color=colour, stop_opacity=opacity or None)
 
 
-def linear(*stops, to=(0, 1)):
-    return define("paint", "linearGradient", _stops(stops), x2=to[0], y2=to[1])
+def linear(*colours, to=(0, 1)):
+    return define("paint", "linearGradient", stops(colours), x2=to[0], y2=to[1])
 
 
-def radial(*stops, at=(.5, .5), radius=.5):
-    return define("paint", "radialGradient", _stops(stops), cx=at[0], cy=at[1], r=radius)
+def radial(*colours, at=(.5, .5), radius=.5):
+    return define("paint", "radialGradient", stops(colours), cx=at[0], cy=at[1], r=radius)
 
 
 def domed(material):
@@ -220,17 +220,11 @@ def blur(amount, margin=60):
 
 
 def shadowed(*children, drop=2, softness=1.5, colour="#1a0c10", opacity=.45):
-    return group(*children, filter=_filter("shadow", tag(
-        "feDropShadow", dx=0, dy=drop, stdDeviation=softness, flood_color=colour, flood_opacity=opacity)))
-
-
-def outlined(ink, *children, width=2.6):
-    """One rounded outline about everything in `children`."""
     return group(*children, filter=_filter(
-        "outline", tag("feGaussianBlur", in_="SourceAlpha", stdDeviation=width * .68),
-        tag("feComponentTransfer", tag("feFuncA", type="linear", slope=14, intercept=-.6), result="grown"),
-        tag("feFlood", flood_color=ink), tag("feComposite", in2="grown", operator="in", result="ink"),
-        tag("feComposite", in_="SourceGraphic", in2="ink")))
+        "shadow", tag("feGaussianBlur", in_="SourceAlpha", stdDeviation=softness), tag("feOffset", dy=drop, result="moved"),
+        tag("feFlood", flood_color=colour, flood_opacity=opacity),
+        tag("feComposite", in2="moved", operator="in", result="shadow"),
+        tag("feComposite", in_="SourceGraphic", in2="shadow")))
 
 
 def silhouette(*children):
