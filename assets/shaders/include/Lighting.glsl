@@ -12,11 +12,14 @@ uniform vec3 uLightColor[LIGHT_COUNT];
 
 vec3 Ambient(vec3 normal) { return mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5); }
 
-// What a mirror shows: ground, a horizon and a band of skylights, all blurred by roughness.
+// What a mirror shows: ground, a horizon and two skylights, all blurred by roughness.
 vec3 Surroundings(vec3 direction, float roughness) {
   float blur = 0.03 + roughness;
-  vec3 color = mix(uAmbientGround * 0.6, uAmbientSky, smoothstep(-blur, blur, direction.y));
+  vec3 ground = uAmbientGround * (0.55 - 0.9 * min(direction.y, 0.0));
+  vec3 sky = uAmbientSky * (1.15 - 0.6 * max(direction.y, 0.0));
+  vec3 color = mix(ground, sky, smoothstep(-blur, blur, direction.y));
   float skylight = 1.0 - smoothstep(0.14 - blur * 0.5, 0.14 + blur, abs(direction.y - 0.7));
+  skylight *= smoothstep(0.15 - blur, 0.15 + blur, abs(direction.x));
   return color + uAmbientSky * skylight * (1.0 - roughness) * 0.6;
 }
 

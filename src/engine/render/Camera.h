@@ -32,7 +32,7 @@ class Camera : public Component {
   uint32_t cullingMask = ~0u;  // bit n stands for layer n
   Color backgroundColor{0, 0, 0, 1};
   RenderTexturePtr targetTexture;
-  bool smoothsEdges = false;  // antialiasing, for a perspective camera that is the first to draw its target
+  bool smoothsEdges = false;  // four samples a pixel
 
   bool Sees(int layer) const { return (cullingMask >> layer & 1) != 0; }
   Vec2 pixelSize() const;

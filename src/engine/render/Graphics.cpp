@@ -1,6 +1,9 @@
 #include "engine/render/Graphics.h"
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <span>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -16,33 +19,52 @@ MeshPtr ClipSpaceQuad() {
   return quad;
 }
 
+// A software rasteriser allocates and frees megabytes every frame. Handing them back to the system each time, only
+// to fault them in again, can triple the time that a 3-D frame takes.
+void KeepFreedMemory() {
+  constexpr int megabyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 128 * megabyte);
+  mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
+}
+
 }  // namespace
 
-Graphics::Graphics() : device(std::make_unique<GlDevice>()), blitQuad(ClipSpaceQuad()) {}
+Graphics::Graphics() : device(std::make_unique<GlDevice>()), blitQuad(ClipSpaceQuad()) { KeepFreedMemory(); }
 
 Graphics::~Graphics() = default;
 
 void Graphics::DrawFrame(const RenderFrame& frame, const RenderSettings& settings, PixelRect picture) {
   device->DropUnused();
-  bool isWindowCleared = false;
-  for (const auto& view : frame.views()) {
-    const Camera& camera = view->camera();
-    if (camera.targetTexture) {
-      device->Target(*camera.targetTexture);
-      device->Clear(camera.backgroundColor);
-    } else {
-      device->TargetWindow(picture);
-      if (std::exchange(isWindowCleared, true)) {
-        device->ClearDepthAndStencil();
-      } else {
-        device->Clear(camera.backgroundColor.WithAlpha(1));
-      }
-    }
-    device->DrawView(*view, settings);
+  const auto views = frame.views();
+  const auto firstOnScreen = std::ranges::find_if(views, [](const auto& view) { return !view->camera().targetTexture; });
+  for (const auto& view : std::span(views.begin(), firstOnScreen)) {
+    device->DrawViewInto(*view->camera().targetTexture, view->camera().backgroundColor, *view, settings);
   }
-  if (isWindowCleared) return;
+
   device->TargetWindow(picture);
-  device->Clear(colors::black);
+  device->Clear(firstOnScreen == views.end() ? colors::black : (*firstOnScreen)->camera().backgroundColor.WithAlpha(1));
+  for (const auto& view : std::span(firstOnScreen, views.end())) {
+    const bool isFirst = view == *firstOnScreen;
+    if (view->camera().smoothsEdges) {
+      DrawSmoothly(*view, settings, picture, isFirst);
+    } else {
+      if (!isFirst) device->ClearDepthAndStencil();
+      device->DrawView(*view, settings);
+    }
+  }
+}
+
+// The window has one sample a pixel, since more would make every flat frame slower; so this goes by way of a texture.
+void Graphics::DrawSmoothly(const CameraView& view, const RenderSettings& settings, PixelRect picture, bool isFirst) {
+  const RenderTextureDescriptor wanted{picture.width, picture.height};
+  if (!smoothPicture || smoothPicture->descriptor() != wanted) smoothPicture = std::make_shared<RenderTexture>(wanted);
+  device->DrawViewInto(*smoothPicture, isFirst ? view.camera().backgroundColor.WithAlpha(1) : colors::clear, view, settings);
+
+  const MaterialPtr copy = Material::Pass("Copy");
+  copy->SetMainTexture(smoothPicture);
+  if (!isFirst) copy->state.blend = BlendMode::Alpha;
+  device->TargetWindow(picture);
+  device->DrawMesh(*blitQuad, 0, Mat4(1), *copy);
 }
 
 Bitmap Graphics::ReadWindow(PixelRect area) {

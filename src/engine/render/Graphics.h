@@ -19,6 +19,7 @@ class GlDevice;
 class Material;
 class Mesh;
 class RenderFrame;
+struct CameraView;
 struct RenderSettings;
 
 class Graphics {
@@ -51,8 +52,11 @@ class Graphics {
   RenderTexturePtr GetTemporary(const RenderTextureDescriptor& descriptor);
 
  private:
+  void DrawSmoothly(const CameraView& view, const RenderSettings& settings, PixelRect picture, bool isFirst);
+
   std::unique_ptr<GlDevice> device;
   std::shared_ptr<const Mesh> blitQuad;
+  RenderTexturePtr smoothPicture;
   RenderTexturePtr activeTarget_;
   std::vector<RenderTexturePtr> temporaries;
 };

@@ -121,6 +121,16 @@ void GlDevice::DrawView(const CameraView& view, const RenderSettings& settings) 
   }
 }
 
+void GlDevice::DrawViewInto(const RenderTexture& texture, Color background, const CameraView& view, const RenderSettings& settings) {
+  Target(texture);
+  const GlMultisampleBuffer* samples = view.camera().smoothsEdges ? &resources.BindSamples(texture) : nullptr;
+  Clear(background);
+  DrawView(view, settings);
+  if (!samples) return;
+  Target(texture);
+  samples->Resolve();
+}
+
 void GlDevice::DrawStreamed(const Batch& batch, const Scene& scene) {
   DrawList::Pass pass = batch.first().pass;
   if (pass.customMaterial) {

@@ -31,6 +31,8 @@ class GlDevice {
   Bitmap Read();
 
   void DrawView(const CameraView& view, const RenderSettings& settings);
+  // Replaces all of the texture, and leaves it the target.
+  void DrawViewInto(const RenderTexture& texture, Color background, const CameraView& view, const RenderSettings& settings);
   void DrawMesh(const Mesh& mesh, int subMesh, const Mat4& localToWorld, const Material& material);
   void DropUnused() { resources.DropUnused(); }
 

@@ -128,6 +128,13 @@ void GlResources::BindTarget(const RenderTexture& target) {
                             *gpu.depthAndStencil);
 }
 
+const GlMultisampleBuffer& GlResources::BindSamples(const RenderTexture& target) {
+  GpuTexture& gpu = Refreshed(target);
+  if (!gpu.samples) gpu.samples.emplace(target.width(), target.height());
+  gpu.samples->Bind();
+  return *gpu.samples;
+}
+
 void GlResources::UploadStream(std::span<const DrawList::StreamVertex> vertices,
                                std::span<const uint32_t> indices) {
   Fill(stream, vertices, indices, GL_STREAM_DRAW);

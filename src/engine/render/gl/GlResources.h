@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/gl/GlMultisampleBuffer.h"
 #include "engine/render/gl/GlName.h"
 
 namespace rivetta {
@@ -23,6 +24,7 @@ struct GpuTexture {
   bool isOpaque = false;
   std::optional<GlFramebuffer> framebuffer;
   std::optional<GlRenderbuffer> depthAndStencil;
+  std::optional<GlMultisampleBuffer> samples;
 };
 
 struct GpuMesh {
@@ -40,6 +42,7 @@ class GlResources {
   const GpuTexture& Bind(const Texture* texture);
   const GpuMesh& Bind(const Mesh& mesh);
   void BindTarget(const RenderTexture& target);
+  const GlMultisampleBuffer& BindSamples(const RenderTexture& target);
 
   void UploadStream(std::span<const DrawList::StreamVertex> vertices, std::span<const uint32_t> indices);
   void BindStream() const { glBindVertexArray(stream.layout); }

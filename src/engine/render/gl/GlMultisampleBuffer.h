@@ -1,0 +1,24 @@
+// A target with four samples a pixel, and depth and stencil, for smooth edges.
+#pragma once
+
+#include "engine/render/gl/GlName.h"
+
+namespace rivetta {
+
+class GlMultisampleBuffer {
+ public:
+  GlMultisampleBuffer(int width, int height);
+
+  void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
+  // Averages the samples into the bound framebuffer, which is an RGBA texture of the same size.
+  void Resolve() const;
+
+ private:
+  GlFramebuffer framebuffer;
+  GlRenderbuffer color;
+  GlRenderbuffer depthAndStencil;
+  int width;
+  int height;
+};
+
+}  // namespace rivetta

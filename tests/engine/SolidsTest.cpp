@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/lighting/Light.h"
+#include "support/Stage.h"
+
+namespace rivetta {
+namespace {
+
+using namespace pixels;
+
+// Beneath the flat camera, a perspective one at the origin sees the solids' layer.
+class Solids : public testing::Test, public Stage {
+ protected:
+  static constexpr int layer = 8;
+
+  Solids() {
+    solids.layer = layer;
+    camera.cullingMask = 1;
+    eye.orthographic = false;
+    eye.depth = -1;
+    eye.cullingMask = 1 << layer;
+    engine.renderSettings.ambientSky = engine.renderSettings.ambientGround = colors::white;
+  }
+
+  MeshRenderer& AddCube(Vec3 position, Color color, Vec3 scale = Vec3(1)) {
+    GameObject& object = solids.AddChild("cube");
+    object.SetLocalPosition(position);
+    object.SetLocalScale(scale);
+    return object.AddComponent<MeshRenderer>(Mesh::Cube(), Material::Solid(color));
+  }
+
+  GameObject& solids = root.AddChild("solids");
+  Camera& eye = root.AddChild("eye").AddComponent<Camera>();
+};
+
+TEST_F(Solids, AppearWhereTheCameraSaysTheyDo) {
+  eye.gameObject().SetPosition({3, 2, -4});
+  eye.gameObject().LookAt({0, 0, 0});
+  eye.lensShift = {0.1f, -0.2f};
+  const Vec3 place{1, -0.5f, 0.5f};
+  AddCube(place, {1, 0, 0}, Vec3(0.05f));
+
+  const Vec3 point = eye.WorldToScreenPoint(place);
+  EXPECT_TRUE(LooksLike(Shoot().At(FloorToInt(point.x), FloorToInt(point.y)), red));
+  EXPECT_LT(glm::distance(eye.ScreenToWorldPoint(point), place), 1e-4f);
+  const Ray ray = eye.ScreenPointToRay(point);
+  EXPECT_LT(glm::distance(ray.PointAt(glm::distance(ray.origin, place)), place), 1e-4f);
+  EXPECT_LT(glm::distance(Vec2(eye.WorldToViewportPoint({0, 0, 0})), Vec2(0.4f, 0.7f)), 1e-5f);
+}
+
+TEST_F(Solids, HideOneAnotherByDepthAndLieBeneathTheFlatCamera) {
+  eye.backgroundColor = {0, 0, 1};
+  AddCube({0, 0, 5}, {1, 0, 0}).SetSortingOrder(-1);
+  AddCube({0, 0, 9}, {0, 1, 0}, {4, 4, 1});
+  AddCube({0, 0, 3}, {1, 1, 1, 0.5f}, {2, 0.1f, 0.1f}).material().MakeTransparent();
+  AddBlock({0, 30, 10, 10}, white);
+
+  Shoot();
+  EXPECT_TRUE(LooksLike(At(-30, 30), red));
+  EXPECT_TRUE(LooksLike(At(120, 30), green));
+  EXPECT_TRUE(LooksLike(At(120, 0), {127, 255, 127, 255}));
+  EXPECT_TRUE(LooksLike(At(5, 35), white));
+  EXPECT_TRUE(LooksLike(At(500, 0), blue));
+}
+
+TEST_F(Solids, ShowTheirLitSideEvenWhenMirroredAndFadeInFogThatSpritesIgnore) {
+  RenderSettings& settings = engine.renderSettings;
+  settings.ambientSky = settings.ambientGround = colors::black;
+  solids.AddComponent<Light>().color = {1, 0, 0};
+  AddCube({0, 0, 5.5f}, colors::white, {-1, 1, 1});
+  AddBlock({200, 0, 10, 10}, white);
+  Shoot();
+  EXPECT_TRUE(LooksLike(At(0, 0), red));
+
+  settings.fog = true;
+  settings.fogColor = {0, 0, 1};
+  settings.fogEndDistance = 10;
+  Shoot();
+  EXPECT_TRUE(LooksLike(At(0, 0), {127, 0, 127, 255}));
+  EXPECT_TRUE(LooksLike(At(205, 5), white));
+}
+
+TEST_F(Solids, GetSmoothEdgesOnRequest) {
+  AddCube({0, 0, 5}, colors::white).gameObject().SetLocalRotation(Euler(0, 0, 10));
+  const auto countGreys = [&] {
+    return std::ranges::count_if(Shoot().pixels, [](Pixel pixel) { return pixel.r > 30 && pixel.r < 225; });
+  };
+  EXPECT_EQ(countGreys(), 0);
+  eye.smoothsEdges = true;
+  EXPECT_GT(countGreys(), 200);
+  EXPECT_TRUE(LooksLike(At(0, 0), white));
+}
+
+TEST_F(Solids, DrawIntoATextureWhereAStencilLetsASpriteCoverThem) {
+  eye.targetTexture = std::make_shared<RenderTexture>(RenderTextureDescriptor{200, 100, true});
+  eye.backgroundColor = colors::clear;
+  eye.depth = 1;
+  AddCube({0, 0, 5}, {1, 0, 0}, {4, 4, 1});
+  const MaterialPtr proxy = Material::Stencil(StencilMode::Write, 3);
+  AddCube({0, 0.5f, 3}, {}).SetSharedMaterial(proxy);
+  AddCube({0, -2, 9}, {}, Vec3(4)).SetSharedMaterial(proxy);
+  SpriteRenderer& cover = AddBlock({-50, -50, 100, 100}, green, &solids);
+  cover.gameObject().SetLocalPosition({0, 0, 20});
+  cover.SetSharedMaterial(Material::Stencil(StencilMode::Equal, 3));
+  cover.material().state.testsDepth = false;
+  cover.SetSortingOrder(1);
+  camera.backgroundColor = {0, 0, 1};
+  root.AddComponent<SpriteRenderer>(Sprite::FromTexture(eye.targetTexture));
+
+  for (const bool smoothly : {false, true}) {
+    eye.smoothsEdges = smoothly;
+    Shoot();
+    EXPECT_TRUE(LooksLike(At(0, 15), green));
+    EXPECT_TRUE(LooksLike(At(0, -15), red));
+    EXPECT_TRUE(LooksLike(At(90, 0), blue));
+  }
+}
+
+TEST_F(Solids, AreDrawnAtOnceBlittedAndReadBackTheSameWayUp) {
+  Graphics& graphics = engine.graphics();
+  const RenderTexturePtr first = graphics.GetTemporary({8, 8});
+  RenderTexturePtr second = graphics.GetTemporary({8, 8});
+  ASSERT_NE(first, second);
+
+  graphics.SetActiveTarget(first);
+  graphics.Clear({0, 0, 1});
+  const MaterialPtr copy = Material::Pass("Copy");
+  copy->SetMainTexture(first);
+  graphics.Blit(*second, *copy);
+  const MaterialPtr paint = Material::Pass("Lit");
+  paint->SetColor({1, 0, 0});
+  graphics.DrawMeshNow(*Mesh::Quad(), Compose({0, 0.5f, 0}, noRotation, {2, 1, 1}), *paint);
+  EXPECT_TRUE(LooksLike(graphics.ReadPixels(*second).At(4, 6), blue));
+
+  graphics.Blit(*second, *copy);
+  const Bitmap result = graphics.ReadPixels(*second);
+  EXPECT_TRUE(LooksLike(result.At(4, 1), blue));
+  EXPECT_GT(result.At(4, 6).r, 100);
+
+  const RenderTexture* released = second.get();
+  second.reset();
+  EXPECT_EQ(graphics.GetTemporary({8, 8}).get(), released);
+}
+
+TEST_F(Solids, WithAMissingShaderAreLoggedOnceAndLeftOut) {
+  AddCube({0, 0, 5}, colors::white).material().shader = "Nothing";
+  Shoot();
+  Shoot();
+  EXPECT_TRUE(LooksLike(At(0, 0), black));
+  EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("cannot read Nothing")));
+  EXPECT_FALSE(Material::ShaderExists("Nothing"));
+}
+
+}  // namespace
+}  // namespace rivetta
