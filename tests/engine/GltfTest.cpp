@@ -12,7 +12,8 @@
 namespace rivetta {
 namespace {
 
-// The buffer holds a triangle in the x-y plane, the times 0 and 2, a slide to z = 4, and the bytes 0, 1, 2, 7.
+// The buffer holds a triangle in the x-y plane, the times 0 and 2, a slide to z = 4, and the bytes 0, 1,
+// 2, 7.
 constexpr std::string_view doorFile = R"({
   "asset": {"version": "2.0"},
   "scenes": [{"nodes": [0]}],
@@ -80,7 +81,8 @@ TEST(Gltf, NamesTheFileAndTheFaultOfDamagedData) {
     std::string text(doorFile);
     text.replace(text.find(good), good.size(), bad);
     EXPECT_THAT([&] { ReadGltf(text, "door.gltf"); },
-                testing::ThrowsMessage<DataError>(testing::AllOf(testing::StartsWith("door.gltf: "), testing::HasSubstr(reason))));
+                testing::ThrowsMessage<DataError>(
+                    testing::AllOf(testing::StartsWith("door.gltf: "), testing::HasSubstr(reason))));
   }
 }
 

@@ -1,8 +1,9 @@
 #include "engine/models/Gltf.h"
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/type_ptr.hpp>
 #include <map>
 #include <numeric>
 
@@ -22,7 +23,9 @@ Vec4 Overlay(Vec4 vector, const std::vector<double>& numbers) {
 }
 
 Color Displayed(Vec4 linear) {
-  const auto encode = [](float c) { return c <= 0.0031308f ? 12.92f * c : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f; };
+  const auto encode = [](float c) {
+    return c <= 0.0031308f ? 12.92f * c : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f;
+  };
   return {encode(linear.r), encode(linear.g), encode(linear.b), linear.a};
 }
 
@@ -48,7 +51,8 @@ void Place(Model::Node& node, const tinygltf::Node& source) {
   if (source.matrix.size() == 16) {
     const Mat4 matrix(glm::make_mat4(source.matrix.data()));
     position = matrix[3];
-    node.scale = {glm::length(matrix[0]) * Sign(glm::determinant(matrix)), glm::length(matrix[1]), glm::length(matrix[2])};
+    node.scale = {glm::length(matrix[0]) * Sign(glm::determinant(matrix)), glm::length(matrix[1]),
+                  glm::length(matrix[2])};
     const Quat turn = LookRotation(matrix[2], matrix[1]);
     rotation = {turn.x, turn.y, turn.z, turn.w};
   }
@@ -64,7 +68,8 @@ Curve ToCurve(const std::vector<Vec4>& times, const std::vector<Vec4>& values, i
   for (size_t i = 0; i < times.size(); ++i) {
     const float time = times[i].x;
     if (interpolation == "CUBICSPLINE") {
-      keys.push_back({time, values[3 * i + 1][component], values[3 * i][component], values[3 * i + 2][component]});
+      keys.push_back(
+          {time, values[3 * i + 1][component], values[3 * i][component], values[3 * i + 2][component]});
       continue;
     }
     Curve::Key key{time, values[i][component]};
@@ -80,7 +85,8 @@ Curve ToCurve(const std::vector<Vec4>& times, const std::vector<Vec4>& values, i
 
 // A rotation is the same as its negative; blending must be between the nearer of the two.
 void TakeShortestTurns(std::vector<Vec4>& rotations) {
-  for (size_t i = 1; i < rotations.size(); ++i) rotations[i] *= Sign(glm::dot(rotations[i - 1], rotations[i]));
+  for (size_t i = 1; i < rotations.size(); ++i)
+    rotations[i] *= Sign(glm::dot(rotations[i - 1], rotations[i]));
 }
 
 class GltfReader {
@@ -88,7 +94,8 @@ class GltfReader {
   explicit GltfReader(const GltfData& data) : data(data), file(data.file) {}
 
   Model Read() && {
-    for (const tinygltf::Material& material : file.materials) model.materials.push_back(ReadMaterial(material));
+    for (const tinygltf::Material& material : file.materials)
+      model.materials.push_back(ReadMaterial(material));
     for (const tinygltf::Mesh& mesh : file.meshes) meshes.push_back(ReadMesh(mesh));
     for (const int root : data.At(file.scenes, std::max(file.defaultScene, 0), "scene").nodes) {
       model.roots.push_back(ReadNode(root, "", 0));
@@ -105,16 +112,16 @@ class GltfReader {
     const tinygltf::Texture& source = data.At(file.textures, index, "texture");
     std::optional<Bitmap> bitmap = Bitmap::Decode(data.ImageBytes(source.source));
     if (!bitmap) data.Fail("image " + std::to_string(source.source) + " cannot be read");
-    const bool repeats = source.sampler < 0 ||
-                         data.At(file.samplers, source.sampler, "sampler").wrapS != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
+    const bool repeats = source.sampler < 0 || data.At(file.samplers, source.sampler, "sampler").wrapS !=
+                                                   TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
     return texture = Texture::FromBitmap(*std::move(bitmap), {.repeats = repeats});
   }
 
   MaterialPtr ReadMaterial(const tinygltf::Material& source) {
     const tinygltf::PbrMetallicRoughness& surface = source.pbrMetallicRoughness;
     const bool isUnlit = source.extensions.contains("KHR_materials_unlit");
-    const MaterialPtr material =
-        Material::Solid(Displayed(Overlay(Vec4(1), surface.baseColorFactor)), isUnlit ? Material::spriteShader : "Lit");
+    const MaterialPtr material = Material::Solid(Displayed(Overlay(Vec4(1), surface.baseColorFactor)),
+                                                 isUnlit ? Material::spriteShader : "Lit");
     material->name = source.name;
     material->SetMainTexture(ReadTexture(surface.baseColorTexture.index));
     material->SetTexture("_AO", ReadTexture(source.occlusionTexture.index));
@@ -128,8 +135,8 @@ class GltfReader {
 
   // Adds a primitive's attribute to `list`, at the place of its first vertex.
   template <class T>
-  void Append(std::vector<T>& list, size_t firstVertex, const tinygltf::Primitive& primitive, const char* attribute,
-              auto convert) {
+  void Append(std::vector<T>& list, size_t firstVertex, const tinygltf::Primitive& primitive,
+              const char* attribute, auto convert) {
     const auto found = primitive.attributes.find(attribute);
     if (found == primitive.attributes.end()) return;
     list.resize(firstVertex, T{});
@@ -168,7 +175,8 @@ class GltfReader {
       Append(uv, first, primitive, "TEXCOORD_0", fromBottom);
       Append(uv1, first, primitive, "TEXCOORD_1", fromBottom);
       Append(colors, first, primitive, "COLOR_0", Displayed);
-      mesh->SetTriangles(ReadTriangles(primitive, first, static_cast<int>(vertices.size()) - first), mesh->subMeshCount());
+      mesh->SetTriangles(ReadTriangles(primitive, first, static_cast<int>(vertices.size()) - first),
+                         mesh->subMeshCount());
     }
     mesh->SetVertices(vertices);
     mesh->SetNormals(normals);
@@ -191,7 +199,8 @@ class GltfReader {
     const tinygltf::Node& source = data.At(file.nodes, index, "node");
     Model::Node node{.name = source.name.empty() ? "node" + std::to_string(index) : source.name};
     const std::string path = parentPath + node.name;
-    if (!paths.emplace(index, path).second || depth > deepestNode) data.Fail(node.name + " is not part of a tree");
+    if (!paths.emplace(index, path).second || depth > deepestNode)
+      data.Fail(node.name + " is not part of a tree");
 
     Place(node, source);
     node.extras = ToJson(source.extras);
@@ -199,7 +208,8 @@ class GltfReader {
     if (source.mesh >= 0) {
       node.mesh = data.At(meshes, source.mesh, "mesh");
       for (const tinygltf::Primitive& primitive : file.meshes[source.mesh].primitives) {
-        node.materials.push_back(primitive.material < 0 ? plain : data.At(model.materials, primitive.material, "material"));
+        node.materials.push_back(
+            primitive.material < 0 ? plain : data.At(model.materials, primitive.material, "material"));
       }
     }
     for (const int child : source.children) node.children.push_back(ReadNode(child, path + "/", depth + 1));
@@ -211,7 +221,8 @@ class GltfReader {
     for (const tinygltf::AnimationChannel& channel : source.channels) {
       const auto path = paths.find(channel.target_node);
       if (path == paths.end()) continue;
-      AddTracks(clip, path->second, channel.target_path, data.At(source.samplers, channel.sampler, "animation sampler"));
+      AddTracks(clip, path->second, channel.target_path,
+                data.At(source.samplers, channel.sampler, "animation sampler"));
     }
     return clip;
   }

@@ -16,13 +16,16 @@ tinygltf::FsCallbacks NoFiles() {
   tinygltf::FsCallbacks callbacks{};
   callbacks.FileExists = [](const std::string&, void*) { return false; };
   callbacks.ExpandFilePath = [](const std::string& path, void*) { return path; };
-  callbacks.ReadWholeFile = [](std::vector<unsigned char>*, std::string*, const std::string&, void*) { return false; };
+  callbacks.ReadWholeFile = [](std::vector<unsigned char>*, std::string*, const std::string&, void*) {
+    return false;
+  };
   return callbacks;
 }
 
-// The library hands over an image that lies in a buffer without checking that it does, so those are copied later.
-bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
-                 int size, void*) {
+// The library hands over an image that lies in a buffer without checking that it does, so those are copied
+// later.
+bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int,
+                 const unsigned char* bytes, int size, void*) {
   if (image->bufferView < 0) image->image.assign(bytes, bytes + size);
   return true;
 }
@@ -57,8 +60,9 @@ GltfData::GltfData(std::string_view bytes, std::string_view fileName) : fileName
   std::string warning;
   const auto size = static_cast<unsigned>(bytes.size());
   const auto* binary = reinterpret_cast<const unsigned char*>(bytes.data());
-  const bool isParsed = bytes.starts_with("glTF") ? parser.LoadBinaryFromMemory(&file, &error, &warning, binary, size)
-                                                  : parser.LoadASCIIFromString(&file, &error, &warning, bytes.data(), size, "");
+  const bool isParsed = bytes.starts_with("glTF")
+                            ? parser.LoadBinaryFromMemory(&file, &error, &warning, binary, size)
+                            : parser.LoadASCIIFromString(&file, &error, &warning, bytes.data(), size, "");
   if (!isParsed) Fail(error.empty() ? "not a glTF file" : error.substr(0, error.find('\n')));
 
   for (tinygltf::Image& image : file.images) {
@@ -68,7 +72,9 @@ GltfData::GltfData(std::string_view bytes, std::string_view fileName) : fileName
   }
 }
 
-void GltfData::Fail(std::string_view reason) const { throw DataError(fmt::format("{}: {}", fileName, reason)); }
+void GltfData::Fail(std::string_view reason) const {
+  throw DataError(fmt::format("{}: {}", fileName, reason));
+}
 
 std::span<const unsigned char> GltfData::View(int index) const {
   const tinygltf::BufferView& view = At(file.bufferViews, index, "buffer view");
@@ -98,7 +104,8 @@ std::vector<Vec4> GltfData::Elements(int index) const {
   std::vector<Vec4> elements(accessor.count, Vec4(0, 0, 0, 1));
   for (size_t i = 0; i < elements.size(); ++i) {
     for (int component = 0; component < components; ++component) {
-      const float value = ReadComponent(&view[accessor.byteOffset + i * stride + component * componentSize], accessor);
+      const float value =
+          ReadComponent(&view[accessor.byteOffset + i * stride + component * componentSize], accessor);
       if (!std::isfinite(value)) Fail(fmt::format("accessor {} holds something that is not a number", index));
       elements[i][component] = value;
     }

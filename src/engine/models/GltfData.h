@@ -22,14 +22,17 @@ class GltfData {
 
   template <class T>
   const T& At(const std::vector<T>& list, int index, std::string_view what) const {
-    if (index < 0 || index >= std::ssize(list)) Fail(std::string(what) + " " + std::to_string(index) + " is missing");
+    if (index < 0 || index >= std::ssize(list))
+      Fail(std::string(what) + " " + std::to_string(index) + " is missing");
     return list[index];
   }
 
   // An accessor's elements as finite floats; components that they lack are those of (0, 0, 0, 1).
   std::vector<Vec4> Elements(int accessor) const;
   // Still encoded.
-  const std::vector<unsigned char>& ImageBytes(int image) const { return At(file.images, image, "image").image; }
+  const std::vector<unsigned char>& ImageBytes(int image) const {
+    return At(file.images, image, "image").image;
+  }
 
  private:
   std::span<const unsigned char> View(int bufferView) const;

@@ -1,5 +1,5 @@
-// A tree of meshes with their materials and clips, from which any number of object trees can be built. They share
-// its meshes and materials, and need not keep the model itself.
+// A tree of meshes with their materials and clips, from which any number of object trees can be built. They
+// share its meshes and materials, and need not keep the model itself.
 #pragma once
 
 #include <functional>
@@ -43,7 +43,8 @@ struct Model {
   std::vector<MaterialPtr> materials;
   std::vector<AnimationClip> clips;  // their paths start at the object given to `BuildUnder`
 
-  // Adds an object for each node: a mesh becomes a `MeshRenderer`, and a lens a disabled perspective `Camera`.
+  // Adds an object for each node: a mesh becomes a `MeshRenderer`, and a lens a disabled perspective
+  // `Camera`.
   void BuildUnder(GameObject& parent, const NodeVisitor& visit = {}) const;
 
   // Null when there is none of that name.

@@ -1,5 +1,5 @@
-// The front faces of all of a mesh's triangles. They are sorted into a tree of boxes on the first ray, and again
-// after the mesh has changed, so a ray costs little however fine the mesh is.
+// The front faces of all of a mesh's triangles. They are sorted into a tree of boxes on the first ray, and
+// again after the mesh has changed, so a ray costs little however fine the mesh is.
 #pragma once
 
 #include <array>

@@ -1,5 +1,5 @@
-// Throws its object about: it flies, spins, bounces on a level floor and comes to rest. It touches nothing else.
-// While kinematic it leaves the object alone, ignores every push and has no motion to come back to.
+// Throws its object about: it flies, spins, bounces on a level floor and comes to rest. It touches nothing
+// else. While kinematic it leaves the object alone, ignores every push and has no motion to come back to.
 #pragma once
 
 #include "engine/core/Math.h"

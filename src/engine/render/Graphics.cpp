@@ -19,8 +19,8 @@ MeshPtr ClipSpaceQuad() {
   return quad;
 }
 
-// A software rasteriser allocates and frees megabytes every frame. Handing them back to the system each time, only
-// to fault them in again, can triple the time that a 3-D frame takes.
+// A software rasteriser allocates and frees megabytes every frame. Handing them back to the system each time,
+// only to fault them in again, can triple the time that a 3-D frame takes.
 void KeepFreedMemory() {
   constexpr int megabyte = 1 << 20;
   mallopt(M_TRIM_THRESHOLD, 128 * megabyte);
@@ -36,13 +36,15 @@ Graphics::~Graphics() = default;
 void Graphics::DrawFrame(const RenderFrame& frame, const RenderSettings& settings, PixelRect picture) {
   device->DropUnused();
   const auto views = frame.views();
-  const auto firstOnScreen = std::ranges::find_if(views, [](const auto& view) { return !view->camera().targetTexture; });
+  const auto firstOnScreen =
+      std::ranges::find_if(views, [](const auto& view) { return !view->camera().targetTexture; });
   for (const auto& view : std::span(views.begin(), firstOnScreen)) {
     device->DrawViewInto(*view->camera().targetTexture, view->camera().backgroundColor, *view, settings);
   }
 
   device->TargetWindow(picture);
-  device->Clear(firstOnScreen == views.end() ? colors::black : (*firstOnScreen)->camera().backgroundColor.WithAlpha(1));
+  device->Clear(firstOnScreen == views.end() ? colors::black
+                                             : (*firstOnScreen)->camera().backgroundColor.WithAlpha(1));
   for (const auto& view : std::span(firstOnScreen, views.end())) {
     const bool isFirst = view == *firstOnScreen;
     if (view->camera().smoothsEdges) {
@@ -54,11 +56,15 @@ void Graphics::DrawFrame(const RenderFrame& frame, const RenderSettings& setting
   }
 }
 
-// The window has one sample a pixel, since more would make every flat frame slower; so this goes by way of a texture.
-void Graphics::DrawSmoothly(const CameraView& view, const RenderSettings& settings, PixelRect picture, bool isFirst) {
+// The window has one sample a pixel, since more would make every flat frame slower; so this goes by way of a
+// texture.
+void Graphics::DrawSmoothly(const CameraView& view, const RenderSettings& settings, PixelRect picture,
+                            bool isFirst) {
   const RenderTextureDescriptor wanted{picture.width, picture.height};
-  if (!smoothPicture || smoothPicture->descriptor() != wanted) smoothPicture = std::make_shared<RenderTexture>(wanted);
-  device->DrawViewInto(*smoothPicture, isFirst ? view.camera().backgroundColor.WithAlpha(1) : colors::clear, view, settings);
+  if (!smoothPicture || smoothPicture->descriptor() != wanted)
+    smoothPicture = std::make_shared<RenderTexture>(wanted);
+  device->DrawViewInto(*smoothPicture, isFirst ? view.camera().backgroundColor.WithAlpha(1) : colors::clear,
+                       view, settings);
 
   const MaterialPtr copy = Material::Pass("Copy");
   copy->SetMainTexture(smoothPicture);

@@ -121,7 +121,8 @@ void GlDevice::DrawView(const CameraView& view, const RenderSettings& settings) 
   }
 }
 
-void GlDevice::DrawViewInto(const RenderTexture& texture, Color background, const CameraView& view, const RenderSettings& settings) {
+void GlDevice::DrawViewInto(const RenderTexture& texture, Color background, const CameraView& view,
+                            const RenderSettings& settings) {
   Target(texture);
   const GlMultisampleBuffer* samples = view.camera().smoothsEdges ? &resources.BindSamples(texture) : nullptr;
   Clear(background);

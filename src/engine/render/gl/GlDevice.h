@@ -32,7 +32,8 @@ class GlDevice {
 
   void DrawView(const CameraView& view, const RenderSettings& settings);
   // Replaces all of the texture, and leaves it the target.
-  void DrawViewInto(const RenderTexture& texture, Color background, const CameraView& view, const RenderSettings& settings);
+  void DrawViewInto(const RenderTexture& texture, Color background, const CameraView& view,
+                    const RenderSettings& settings);
   void DrawMesh(const Mesh& mesh, int subMesh, const Mat4& localToWorld, const Material& material);
   void DropUnused() { resources.DropUnused(); }
 
