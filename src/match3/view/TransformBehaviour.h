@@ -13,6 +13,7 @@
 #include "match3/view/SlotComponentBehavoiour.h"
 
 namespace rivetta {
+class Renderer;
 class SpriteRenderer;
 class TextRenderer;
 }  // namespace rivetta
@@ -24,7 +25,7 @@ class SquareClothRenderer;
 class TransformBehaviour final : public SlotComponentBehavoiour {
  public:
   struct SortingLayerSettings {
-    Handle<SpriteRenderer> spriteRenderer{};
+    Handle<Renderer> spriteRenderer{};  // or a text
     Handle<SquareClothRenderer> squareClothRenderer{};
     SpriteSortingSettings sortingSettings{};
   };

@@ -72,6 +72,7 @@ class SquareClothRenderer final : public Component {
  private:
   MeshRenderer* meshDrawer() const;
   Vec3 meshOrigin() const;
+  void BuildGrid();
   void AddCellTriangles(int column, int row);
 
   Handle<MeshRenderer> meshFilter;

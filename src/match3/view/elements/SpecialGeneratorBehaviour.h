@@ -1,6 +1,8 @@
 // A row of icons, centred on the cell, of the chips that a special generator makes.
 #pragma once
 
+#include <string_view>
+
 #include "app/helpers/ComponentPool.h"
 #include "engine/scene/Component.h"
 
@@ -15,6 +17,9 @@ class SpecialGeneratorBehaviour final : public Component {
 
   // A chip without a display entry is logged, and leaves a gap.
   void Init(const GeneratorSlotSettings& generatorSlotSettings);
+
+ private:
+  void AddIcon(std::string_view spriteName, float x, float width);
 };
 
 }  // namespace rivetta::NXMatch3

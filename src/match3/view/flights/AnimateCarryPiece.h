@@ -35,6 +35,7 @@ class AnimateCarryPiece final : public CarryFlight {
  private:
   Routine DoAnimation() override;
   Routine BombAffectPart(TransformBehaviour* view, float distance);
+  void Land();
 
   InitArguments initArguments;
 };

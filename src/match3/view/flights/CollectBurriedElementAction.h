@@ -98,9 +98,12 @@ class CollectBurriedElementAction final : public CollectFlight {
   Routine ScalePart();
   Routine TravelPart();
   Routine TravelJumpPart();
+  Routine FadeTrail();
 
+  void BreakOut();
+  Vec3 viewScale() const;
   Vec3 GoalPosition(Vec3 fallback) const;
-  void Place(Vec3 position, float angle);
+  void Place(Vec3 position, float angle, Vec3 scale);
 
   CollectGoalParams collectParams;
   Handle<TransformBehaviour> view;

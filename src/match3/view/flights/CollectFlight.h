@@ -18,8 +18,10 @@ class CollectFlight : public FlightAction {
   // Makes `globalLock`, against gravity and generation, and puts it on the cell.
   void HoldCell(Slot* slot);
 
-  // Where the first widget that exists lies, as the view sees it; `fallback` when none does.
-  static Vec3 WidgetPosition(const TransformBehaviour& view, std::initializer_list<GameObject*> widgets,
+  // The view's position, or else the cell's centre, or else zero.
+  static Vec3 PositionOf(const TransformBehaviour* view, const Slot* slot);
+  // Where the first widget that exists lies in the view's space; `fallback` without one, or without a view.
+  static Vec3 WidgetPosition(const TransformBehaviour* view, std::initializer_list<GameObject*> widgets,
                              Vec3 fallback);
 
   Lock* globalLock = nullptr;

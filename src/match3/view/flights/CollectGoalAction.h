@@ -88,11 +88,11 @@ class CollectGoalAction final : public CollectFlight {
 
   void BurstChip() const;
   float pushDistance() const;
-  Vec3 currentPosition() const;
-  Vec3 Destination(const TransformBehaviour& view) const;
+  Vec3 Destination(Vec3 start) const;
   void Arrive();
 
   CollectGoalParams collectParams;
+  Handle<TransformBehaviour> view;
   std::shared_ptr<SlotComponentLock> chipLock;
 };
 

@@ -2,7 +2,6 @@
 // appeared, so a level without views scores nothing.
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/core/Color.h"

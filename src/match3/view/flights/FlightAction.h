@@ -1,10 +1,13 @@
-// A board action that is one routine, advanced by the action's own step time, and the clock of the
-// timed phases that such routines are made of. A flight takes as long with no view as with one.
+// A board action that is one routine of timed phases, advanced by the action's own step time. The phases
+// run their clocks with or without a view.
 #pragma once
 
+#include "engine/core/Curve.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "match3/game/BoardAction.h"
+#include "match3/view/PhaseClock.h"
 
 namespace rivetta {
 class GameObject;
@@ -14,34 +17,6 @@ namespace rivetta::NXMatch3 {
 
 class Slot;
 class TransformBehaviour;
-
-// Always runs one step, and then goes on while it is short of its duration, so the last progress that
-// it shows is 1. A phase of no duration shows progress 0, once.
-//
-//   for (PhaseClock phase(duration); phase.Advance(deltaTime);) { ...; co_await nextFrame; }
-class PhaseClock {
- public:
-  explicit PhaseClock(float duration) : duration(duration) {}
-
-  bool Advance(float deltaTime) {
-    if (hasStarted && clock >= duration) return false;
-    hasStarted = true;
-    clock += deltaTime;
-    return true;
-  }
-  // The other form: one step more when the clock lands exactly on the duration.
-  bool AdvanceThroughEnd(float deltaTime) {
-    if (clock > duration) return false;
-    clock += deltaTime;
-    return true;
-  }
-  float progress() const { return InverseLerp(0, duration, clock); }
-
- private:
-  float duration;
-  float clock = 0;
-  bool hasStarted = false;
-};
 
 class FlightAction : public BoardAction {
  public:

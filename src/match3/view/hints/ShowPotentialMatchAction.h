@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "engine/core/Curve.h"
@@ -137,6 +136,7 @@ class ShowPotentialMatchAction final : public BoardAction {
   Routine DoFlash();
   Routine DoNudge();
   void SetFlashScale(float scale) const;
+  void SetFlashBrightness(float brightness) const;
 
   InitParams initParams;
   std::vector<SlotChipPair> matchingSlots;  // these flash

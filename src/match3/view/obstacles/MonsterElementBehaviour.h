@@ -1,10 +1,15 @@
 // A monster that covers several cells: its size, its colour, and how much it still wants to eat.
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace rivetta {
 class Animator;
+class Material;
 class SpriteRenderer;
 class TextRenderer;
 }  // namespace rivetta
@@ -19,6 +24,8 @@ class MonsterElementBehaviour final : public Component {
   Handle<SpriteRenderer> monsterSprite;
   Handle<TextRenderer> label;
   Handle<Animator> monsterAnimator;
+  // What the colour settings may name for the sprite.
+  std::map<std::string, std::shared_ptr<Material>> materials;
 
   void Init(const MonsterElement& monsterElement);
   // The label goes at 0.

@@ -26,6 +26,9 @@ class HammerAnimationBehaviour final : public Component {
   float animationNormalizedTime() const;
   float timeWhenHammerHit() const;
   void RemoveFromGame() { Destroy(gameObject()); }
+
+ private:
+  bool hasClip() const;
 };
 
 }  // namespace rivetta::NXMatch3
