@@ -14,6 +14,7 @@
 #include "match3/model/ChipType.h"
 #include "match3/model/IntVector2.h"
 #include "match3/model/ItemColor.h"
+#include "match3/model/board/Lock.h"
 #include "match3/model/board/Match3Board.h"
 
 namespace rivetta {

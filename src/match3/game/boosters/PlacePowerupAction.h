@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "engine/core/Curve.h"
-#include "engine/core/Routine.h"
 #include "engine/data/Fields.h"
-#include "match3/game/BoardAction.h"
+#include "match3/game/actions/RoutineAction.h"
 #include "match3/model/ChipType.h"
 
 namespace rivetta::NXMatch3 {
@@ -19,7 +18,7 @@ namespace rivetta::NXMatch3 {
 class Match3Game;
 class Slot;
 
-class PlacePowerupAction : public BoardAction {
+class PlacePowerupAction : public RoutineAction {
  public:
   struct Settings {
     float delayBetweenPowerups = 0.5f;
@@ -59,17 +58,14 @@ class PlacePowerupAction : public BoardAction {
   static Slot* GetSlotThatCanBeReplacedWithPowerup(Match3Game& game, ChipType chipType);
 
   void Init(Parameters placement);
-  void OnUpdate(float stepTime) override;
 
  private:
-  Routine DoReplaceChipWithPowerup();
+  Routine Run() override;
   Routine PowerupCreation();
   void StartCreatePowerupAction();
 
   Parameters parameters;
   Slot* slot = nullptr;
-  Routine replaceChipWithPowerup;
-  float deltaTime = 0;
 };
 
 }  // namespace rivetta::NXMatch3

@@ -9,6 +9,7 @@
 
 namespace rivetta::NXMatch3 {
 
+class BoltCollection;
 class Island;
 class Match3Game;
 class Matches;
@@ -38,7 +39,7 @@ class MatchProcessor {
                      const std::shared_ptr<SwapParams>& swapParams);
   void DestroyCascade(IslandDestruction island);
   void HitNeighbours(const IslandDestruction& island);
-  void CreatePowerup(const IslandDestruction& island);
+  void CreatePowerup(const IslandDestruction& island, BoltCollection& bolts);
 
   Match3Game& game;
   std::vector<SlotDestroyNeighbour> destroyNeighbourSlots;

@@ -113,8 +113,10 @@ class PieceFactory {
   GameObject* TakeEvenWithoutHud(PieceCreatorPool* pool);
 
   // Takes a view, centres it on the cell, binds it to the component and shows it.
-  GameObject* ShowInSlot(PieceCreatorPool* pool, Slot* slot, SlotComponent& component);
+  void ShowInSlot(PieceCreatorPool* pool, Slot* slot, SlotComponent& component);
 
+  // One for each direction of the cell's gravity.
+  void AddArrowsToSlot(PieceType type, const Slot& slot);
   Chip* CreateColorChip(PieceCreatorPool* pool, Slot* slot, ChipType chipType, ItemColor itemColor);
 
   Match3Game& game;

@@ -5,15 +5,14 @@
 
 #include <memory>
 
-#include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
-#include "match3/game/BoardAction.h"
+#include "match3/game/actions/RoutineAction.h"
 #include "match3/model/board/TilesSlotsProvider.h"
 #include "match3/model/level/LevelDefinition.h"
 
 namespace rivetta::NXMatch3 {
 
-class ShowTutorialMaskAction : public BoardAction {
+class ShowTutorialMaskAction : public RoutineAction {
  public:
   struct Parameters {
     TutorialMatch match{};
@@ -24,14 +23,13 @@ class ShowTutorialMaskAction : public BoardAction {
   };
 
   void Init(Parameters step);
-  void OnUpdate(float deltaTime) override;
   void Stop() override;
 
   // Written by the game in every step.
   bool isBoardSettled = false;
 
  private:
-  Routine DoTutorial();
+  Routine Run() override;
   void ShowMove();
   void HideMove();
   void LockAllButTheMove();
@@ -46,7 +44,6 @@ class ShowTutorialMaskAction : public BoardAction {
   Slot* exchangeSlot = nullptr;
   std::vector<std::pair<Slot*, std::shared_ptr<SetLock>>> setLocks;
   std::shared_ptr<BoardAction> showPotentialMatchAction;
-  Routine tutorialEnumerator;
 };
 
 }  // namespace rivetta::NXMatch3

@@ -1,0 +1,24 @@
+#include "match3/game/Match3GameStarter.h"
+
+#include <utility>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "match3/game/Match3Game.h"
+
+namespace rivetta::NXMatch3 {
+
+Match3Game& Match3GameStarter::CreateGame() {
+  Match3Game& game = Instantiate(*gameTemplate, parent);
+  game.gameObject().SetActive(true);
+  createdObjects.emplace_back(game.gameObject());
+  return game;
+}
+
+void Match3GameStarter::DestroyCreatedObjects() {
+  for (GameObject* object : std::exchange(createdObjects, {})) Destroy(object);
+}
+
+void Match3GameStarter::GoToMainScene() { World::current().LoadScene("Splash", LoadMode::Single); }
+
+}  // namespace rivetta::NXMatch3

@@ -1,0 +1,87 @@
+#include "match3/game/autoplay/HeuristicAIPlayer.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/Log.h"
+#include "match3/game/Match3Game.h"
+#include "match3/model/board/Slot.h"
+
+namespace rivetta::NXMatch3 {
+
+namespace {
+
+// The two cells to swap, or the same cell twice for a tap.
+struct Gesture {
+  IntVector2 from;
+  IntVector2 to;
+
+  bool isTap() const { return from == to; }
+};
+
+Gesture GestureFor(const PotentialMatch& move) {
+  if (const auto* swap = move.potentialMatch)
+    return {swap->positionOfSlotMissingForMatch(), swap->swipeSlot.position};
+  if (const auto* combine = move.powerupCombine)
+    return {combine->powerupSlot->position, combine->exchangeSlot->position};
+  const PowerupActivation& activation = *move.powerupActivation;
+  const Slot* target = activation.isTap() ? activation.powerupSlot : activation.exchangeSlot;
+  return {activation.powerupSlot->position, target->position};
+}
+
+}  // namespace
+
+void HeuristicAIPlayer::FindBestMove() {
+  RankPotentialMoves();
+  if (potentialMoves.empty()) return log::Info("NO MOVES");
+
+  const PotentialMove* move = &potentialMoves.front();
+  if (move->actionScore.isZero() && move->powerupCreatedScore.isZero()) {
+    move = &potentialMoves[game->RandomRange(0, static_cast<int>(potentialMoves.size()))];
+    ++game->board->gameStats.noUsefulMovesTurns;
+  }
+  PlayMove(*move);
+  if (game->initParams->isAIDebug) LogDecision();
+}
+
+void HeuristicAIPlayer::RankPotentialMoves() {
+  Match3Board& board = *game->board;
+  game->goals.FillSlotData(game);
+  board.potentialMatches.FindPotentialMatches(game);
+  board.powerupActivations.Fill(game);
+  board.powerupCombines.Fill(game);
+
+  potentialMoves.clear();
+  for (const auto& swap : board.potentialMatches.matchesList()) {
+    potentialMoves.push_back(PotentialMove::Scored(*game, &swap, PotentialMove::FollowUp::Maxima));
+  }
+  for (const auto& activation : board.powerupActivations.powerups) {
+    potentialMoves.push_back(PotentialMove::Scored(*game, &activation));
+  }
+  for (const auto& combine : board.powerupCombines.combines) {
+    potentialMoves.push_back(PotentialMove::Scored(*game, &combine));
+  }
+  std::ranges::stable_sort(potentialMoves, std::greater{}, [](const PotentialMove& move) {
+    return std::pair(Rank(move.actionScore), Rank(move.powerupCreatedScore));
+  });
+}
+
+void HeuristicAIPlayer::PlayMove(const PotentialMove& move) {
+  if (const Gesture gesture = GestureFor(move); gesture.isTap()) {
+    game->TapOnSlot(gesture.from);
+  } else {
+    game->TrySwitchSlots(gesture.from, gesture.to, true);
+  }
+}
+
+void HeuristicAIPlayer::LogDecision() const {
+  log::Info("MOVE {}", game->board->userMovesCount);
+  for (int place = 0; const PotentialMove& move : potentialMoves) {
+    const Gesture gesture = GestureFor(move);
+    log::Info("{0} Score: {1} {2} -> {3}", place++, move.actionScore.ToDebugString(), gesture.to.ToString(),
+              gesture.isTap() ? "TAP" : gesture.from.ToString());
+  }
+  log::Error("DEBUG END {}", game->board->userMovesCount);
+}
+
+}  // namespace rivetta::NXMatch3
