@@ -1,6 +1,7 @@
 // Everything flat. Each feature is compiled in only for the batches that use it.
 VARYING vec2 vUv;
 VARYING vec4 vColor;
+flat VARYING float vMipBias;
 #ifdef ADJUSTS_COLOR
 flat VARYING vec3 vAdjustment;  // saturation times the hue's cosine and sine, then brightness
 #endif
@@ -9,6 +10,8 @@ flat VARYING vec3 vAdjustment;  // saturation times the hue's cosine and sine, t
 void main() {
   vUv = aUv0;
   vColor = aColor;
+  // One mip level is sampled rather than two; leaning to the finer one keeps it from looking enlarged.
+  vMipBias = aEffect.w - 0.35;
 #ifdef ADJUSTS_COLOR
   vAdjustment = aEffect.xyz;
 #endif
@@ -17,12 +20,9 @@ void main() {
 #else
 uniform sampler2D _MainTex;
 
-// One mip level is sampled rather than two; leaning to the finer one keeps it from ever looking enlarged.
-const float mipBias = -0.35;
-
 void main() {
 #ifdef TEXTURED
-  vec4 texel = texture(_MainTex, vUv, mipBias);
+  vec4 texel = texture(_MainTex, vUv, vMipBias);
 #else
   vec4 texel = vec4(1.0);
 #endif

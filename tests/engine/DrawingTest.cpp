@@ -127,6 +127,17 @@ TEST_F(Drawing2D, SlicedSpriteKeepsItsBorder) {
   EXPECT_TRUE(LooksLike(At(388, 5), red));
 }
 
+TEST_F(Drawing2D, SqueezedSliceStaysSharpAcross) {
+  Bitmap lines(32, 96, red);
+  for (int y = 0; y < lines.height; ++y) lines.At(5, y) = blue;
+  auto sprite = std::make_shared<Sprite>(*Sprite::FromTexture(Texture::FromBitmap(lines)));
+  sprite->border = {.bottom = 16, .top = 16};
+  AddBlock({0, 0, 32, 40}, white).sprite = sprite;
+
+  Shoot();
+  EXPECT_TRUE(LooksLike(At(5, 20), blue));
+}
+
 TEST_F(Drawing2D, MeshScrollsARepeatingTextureAndSurvivesBadIndices) {
   GameObject& belt = root.AddChild("belt");
   belt.SetLocalScale({400, 10, 0});

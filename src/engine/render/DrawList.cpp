@@ -29,6 +29,13 @@ std::array<float, 4> SliceLines(float length, float lowBorder, float highBorder)
   return {0, lowBorder / whole, 1 - highBorder / whole, 1};
 }
 
+// A slice that is squeezed one way would get a coarser mip level than its neighbours, and be blurred both
+// ways.
+float SqueezeBias(Vec2 naturalSize, Vec2 drawnSize) {
+  const Vec2 squeeze = naturalSize / glm::max(glm::abs(drawnSize), 1e-6f);
+  return -std::log2(std::max({squeeze.x, squeeze.y, 1.0f}));
+}
+
 }  // namespace
 
 void DrawList::Begin(const Camera& camera) {
@@ -159,18 +166,25 @@ void DrawList::AddSlicedSprite(const Sprite& sprite, const Rect& area, Color col
   const auto us = SliceLines(sprite.pixelSize.x, border.left, border.right);
   const auto vs = SliceLines(sprite.pixelSize.y, border.bottom, border.top);
 
-  std::array<Vertex, 16> grid;
-  std::array<int, 9 * quadTriangles.size()> triangles;
-  auto next = triangles.begin();
-  for (int row = 0; row < 4; ++row) {
-    for (int column = 0; column < 4; ++column) {
-      const int here = row * 4 + column;
-      grid[here] = {Vec3(area.PointAt({xs[column], ys[row]}), 0), {us[column], vs[row]}, color};
-      if (row == 3 || column == 3) continue;
-      next = std::ranges::copy(std::array{here, here + 4, here + 5, here + 5, here + 1, here}, next).out;
-    }
+  constexpr int cellCount = 9;
+  std::array<Vertex, cellCount * 4> corners;
+  std::array<int, cellCount * quadTriangles.size()> triangles;
+  std::array<float, cellCount> mipBiases;
+  for (int cell = 0; cell < cellCount; ++cell) {
+    const int x = cell % 3;
+    const int y = cell / 3;
+    const Rect part = Rect::Between(area.PointAt({xs[x], ys[y]}), area.PointAt({xs[x + 1], ys[y + 1]}));
+    const Rect uv = Rect::Between({us[x], vs[y]}, {us[x + 1], vs[y + 1]});
+    std::ranges::copy(RectCorners(part, uv, color), &corners[cell * 4]);
+    std::ranges::transform(quadTriangles, &triangles[cell * quadTriangles.size()],
+                           [&](int corner) { return cell * 4 + corner; });
+    mipBiases[cell] = SqueezeBias(uv.size() * sprite.pixelSize * scale, part.size());
   }
-  AddTriangles(grid, triangles, sprite.texture.get());
+
+  const size_t firstVertex = vertices_.size();
+  AddTriangles(corners, triangles, sprite.texture.get());
+  for (size_t i = 0; firstVertex + i < vertices_.size(); ++i)
+    vertices_[firstVertex + i].effect.w = mipBiases[i / 4];
 }
 
 void DrawList::AddMesh(const Mesh& mesh, int subMesh) {

@@ -66,7 +66,7 @@ class DrawList {
     Vec3 position;
     Vec2 uv;
     Vec4 color;
-    Vec4 effect;  // the colour adjustment, or the field's edge
+    Vec4 effect;  // the colour adjustment and a mip bias, or the field's edge
   };
 
   // Everything that two runs of triangles must agree on to share a draw call.
