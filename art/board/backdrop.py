@@ -17,7 +17,7 @@ def hazy(material, distance):
 
 def cloud(x, y, scale):
     puffs = ((-95, 8, 30), (-52, -14, 44), (6, -34, 56), (62, -8, 42), (104, 10, 28))
-    shape = "".join(oval(x + dx * scale, y + dy * scale, r * scale) for dx, dy, r in puffs) + oval(x, y + 16 * scale, 140 * scale, 24 * scale)
+    shape = "".join(oval(x + dx * scale, y + dy * scale, r * scale) for dx, dy, r in puffs) + oval(x, y + 16 * scale, 122 * scale, 24 * scale)
     return group(fill(shape, linear("#ffffff", "#ffffff", "#d8ecfc")), opacity=.92,
                  filter=relief(Material("#ffffff", "#ffffff", "#c4dcf8", None), 13 * scale))
 
@@ -80,7 +80,7 @@ def draw():
     meadow = [(dice.choice((dice.uniform(0, 340), dice.uniform(900, 1280))), dice.uniform(630, 720)) for _ in range(70)]
     save("textures/board/backdrop",
          fill(box(0, 0, 1280, 720), linear((0, "#3ca4ec"), (.3, "#8cd4f8"), (.55, "#fff2d4"))),
-         glow(210, 110, 420, "#fff8d0", .85), glow(210, 110, 110, "#ffffff"),
+         glow(210, 110, 380, "#f0ffff", .8), glow(210, 110, 150, "#fff8b8"), glow(210, 110, 70, "#ffffff"),
          cloud(420, 150, .8), cloud(900, 90, .6), cloud(1170, 230, .95), cloud(60, 270, .7), cloud(690, 280, .5),
          placed(1040, 130, .8, balloon(), centre=(0, 0)),
          hill("M-10 370Q70 300 140 322T300 300Q360 280 440 340T640 350Q740 290 820 316T1000 300Q1080 270 1160 330T1290 340",
@@ -101,4 +101,4 @@ def draw():
          [[tuft(x, y, .7), daisy(x + 6, y - 18, 5 + (y - 630) / 18, dice.choice(("#ffffff", "#ffffff", "#ffb4cc", "#ffe878")))]
           for x, y in sorted(meadow, key=lambda spot: spot[1])],
          foliage(dice, 30, 730, 100, LEAVES), foliage(dice, 1250, 740, 100, LEAVES),
-         fill(box(0, 0, 1280, 720), radial((.6, "#0c3850/0"), (1, "#0c3850/.28"), radius=.75)), size=(1280, 720))
+         fill(box(0, 0, 1280, 720), linear((.72, "#0c3850/0"), (1, "#0c3850/.2"))), size=(1280, 720))

@@ -116,7 +116,7 @@ def draw():
     for name, colour in {"board": "#1b4862", "hard": "#4a2c48", "nightmare": "#2c2456", "mask": "#ffffff"}.items():
         cell_fill(name, colour)
     cell_fill("conveyor", "#1a1f2c", line("".join(f"M{x} 0V128M0 {x}H128" for x in range(8, CELL, 16)), "#252c3c", 3))
-    cell_fill("basket", "#f4dcb0", [fill(stripe, "#e87860", opacity=.4) for at in (16, 80)
+    cell_fill("basket", "#3c6c94", [fill(stripe, "#b8e0f8", opacity=.22) for at in (16, 80)
                                     for stripe in (box(at, 0, 32, CELL), box(0, at, CELL, 32))])
     cell_fill("carpet", "#8c1c44", line(polygon(ring_of(64, 64, 64, 4)), "#b03458", 7),
               line(polygon(ring_of(64, 64, 64, 4)), "#e09858", 1.6), fill(star(64, 64, 18), "#b03458"),
@@ -125,7 +125,7 @@ def draw():
     autotile("hole", [(2, 0, "#a8744a"), (5, 0, "#2c180e"), (7, 4, "#4c2c1a"), (10, 6, "#684024")],
              scattered(1, 3, lambda x, y, r: fill(oval(x, y, 2 + 3 * r, 2 + 1.5 * r), "#845834" if r > .5 else "#523018")))
     lawn("slate_1", 2, 1, "#346c24", "#68a838", "#d4f08c", "#a4d45c")
-    lawn("slate_2", 3, 3, "#0a3820", "#145c30", "#50b454", "#25803e")
+    lawn("slate_2", 3, 3, "#062c1c", "#0c482c", "#3ca050", "#15603a")
     autotile("snow", [(0, 0, "#5c8cc8"), (2, 0, "#a8ccf0"), (4, -4, "#d8eaff"), (7, -4, "#f8fcff")],
              [scattered(5, 1, lambda x, y, r: line(f"M{x - 7:.0f} {y:.0f}q7 6 14 0", "#cfe2fa", 3)),
               scattered(6, 1, lambda x, y, r: sparkle(x, y, 3 + 4 * r, "#a8d0f8"))], lumps=17)

@@ -1,7 +1,10 @@
 """The mechanic of the talking dialog, cut into parts that turn about their joints.
 
-Every part is drawn in place on one 440 x 560 sheet, then cropped with its pivot on its joint.
+Every part is drawn in place on one 400 x 560 sheet, then cropped with its pivot on its joint. The rig
+(config/Mechanic.json) and her three looping poses (clips/mechanic) are written from the same joints.
 """
+
+import json
 
 from kit import *
 
@@ -117,7 +120,7 @@ def forearm(*held):
 
 
 def spanner():
-    shape = "M333 350V226C308 214 308 178 330 166V194L343 202 356 194V166C378 178 378 214 353 226V350Z"
+    shape = "M333 320V226C308 214 308 178 330 166V194L343 202 356 194V166C378 178 378 214 353 226V320Z"
     return [solid(shape, STEEL, line("M343 234V270", STEEL.shade, 5), paint=barrel(STEEL), depth=4), sparkle(322, 184, 11)]
 
 
@@ -146,7 +149,74 @@ PARTS = {
 }
 
 
+# Paths from the figure's root, in drawing order. "neck" is a joint without a picture.
+RIG = ["body", "body/arms_crossed", "body/arm_on_hip", "body/neck",
+       *(f"body/neck/{name}" for name in PARTS if name.startswith(("ponytail", "head", "eyes", "mouth"))),
+       "body/upper_arm", "body/upper_arm/forearm_spanner", "body/upper_arm/forearm_thumb"]
+POSE_SECONDS = 3.2
+
+
+def rig():
+    joints = {name: part[1] for name, part in PARTS.items()} | {"neck": NECK, "": HIPS}
+    for path in RIG:
+        parent, _, name = path.rpartition("/")
+        (x, y), (parent_x, parent_y) = joints[name], joints[parent.rpartition("/")[2]]
+        yield {"name": name, "parent": parent, "sprite": f"mechanic/{name}" if name in PARTS else "",
+               "position": [x - parent_x, parent_y - y]}
+
+
+def pose(arms, eyes_at, mouths_at, swings):
+    """The tracks of a loop. The timetables map a second to the part shown from then on, and `swings` maps a
+    part to the angles that it passes through at even intervals."""
+    def track(name, channel, keys):
+        return {"path": next(path for path in RIG if path.endswith(name)), "channel": channel, "curve": keys}
+
+    def cycle(values):
+        return [[round(POSE_SECONDS * i / len(values), 2), value] for i, value in enumerate([*values, values[0]])]
+
+    for name in PARTS:
+        timetable = {"eyes": eyes_at, "mouth": mouths_at}.get(name.split("_")[0])
+        if timetable:
+            # Neighbouring keys of one value keep the curve flat between switches.
+            ends = [*list(timetable)[1:], POSE_SECONDS]
+            yield track(name, "Active", [[round(time, 3), int(shown == name), 0]
+                                         for (start, shown), end in zip(timetable.items(), ends)
+                                         for time in (start, end - .002)])
+        elif "arm" in name:
+            yield track(name, "Active", [[0, int(name in arms)]])
+    yield track("body", "ScaleY", cycle([1, 1.012]))
+    for name in ("body", "neck", "ponytail", "upper_arm", "forearm_spanner", "forearm_thumb"):
+        yield track(name, "EulerZ", cycle(swings.get(name, [0])))
+
+
+def poses():
+    blink = {0: "eyes_open", 2.3: "eyes_shut", 2.42: "eyes_open"}
+    chatter = {time: "mouth_smile" if i % 2 else "mouth_talk" for i, time in enumerate((0, .16, .26, .48, .6, .74, .86, 1.14))}
+    raised = ("arm_on_hip", "upper_arm")
+    return {
+        "cross_hands": pose(("arms_crossed",), blink, chatter, {"body": [-.6, .6], "neck": [2, -2.5], "ponytail": [-2, 0, 5, 2]}),
+        "tool_in_hand": pose((*raised, "forearm_spanner"), blink, chatter,
+                             {"body": [.6, -.6], "neck": [-1, 3], "ponytail": [4, 1, -3, 0], "upper_arm": [0, 4],
+                              "forearm_spanner": [-20, -4, -18, -6]}),
+        "good_job": pose((*raised, "forearm_thumb"), {0: "eyes_open", .5: "eyes_wink", 1.4: "eyes_open"},
+                         {0: "mouth_grin", 2.4: "mouth_smile"},
+                         {"body": [0, 1], "neck": [0, -4, -1, 2], "ponytail": [0, 7, -2, 3], "upper_arm": [0, 9, 3, 5],
+                          "forearm_thumb": [-14, -4, -12, -8]}),
+    }
+
+
+def save_json(path, fields, key, entries):
+    lines = [f'  "{name}": {json.dumps(value)},' for name, value in fields.items()]
+    listed = ",\n".join(f"    {json.dumps(entry)}" for entry in entries)
+    file = ASSETS / f"{path}.json"
+    file.parent.mkdir(parents=True, exist_ok=True)
+    file.write_text("\n".join(["{", *lines, f'  "{key}": [', listed, "  ]", "}", ""]))
+
+
 def draw():
+    save_json("config/Mechanic", {}, "parts", rig())
+    for name, tracks in poses().items():
+        save_json(f"clips/mechanic/{name}", {"name": name, "length": POSE_SECONDS, "loops": True}, "tracks", tracks)
     for name, (picture, joint, (x, y, width, height)) in PARTS.items():
         pivot = f"{(joint[0] - x) / width:.4f} {1 - (joint[1] - y) / height:.4f}"
         save(f"art/mechanic/{name}", picture, size=(width, height), view=(x, y, width, height), data_pivot=pivot)

@@ -81,9 +81,9 @@ def ice(layers):
               "M100 6 92 24 100 36M8 98 24 92 32 102", None)[layers - 1]
     cap = ("M4 22Q4 3 22 3H106Q124 3 124 22Q124 34 117 27L111 45 104 26Q96 31 90 24L84 36 78 23Q64 30 52 23L45 41 38 24"
            "Q30 30 23 25L16 48 10 28Q4 32 4 22Z")
-    return [inside(shape, fill(shape, linear("#e4fbff", "#7cd0ff", to=(1, 1)), opacity=.14 + .08 * layers),
+    return [inside(shape, fill(shape, radial("#a0e4ff/.25", "#88dcff", radius=.62), opacity=.3 + .1 * layers),
                    group(facets(octagon(3, 6), inner, ICE), opacity=.5 + .15 * layers),
-                   fill("M0 84 84 0H104L0 104ZM0 114 114 0H120L0 120Z", "#ffffff", opacity=.25)),
+                   fill("M0 84 84 0H104L0 104ZM0 114 114 0H120L0 120Z", "#ffffff", opacity=.17)),
             line(polygon(inner), "#ffffff", 1.6, opacity=.8),
             cracks and [line(cracks, ICE.ink, 2.4, opacity=.6, transform="translate(1 1)"), glint(cracks, 2, .95)],
             line(shape, ICE.ink, 3.6), line(box(6, 6, 116, 116, 14), "#eaffff", 2),
@@ -145,7 +145,7 @@ def rock(layers):
 
 
 def soap_bubble(x, y, radius):
-    film = radial((0, "#ffffff/.12"), (.62, "#ffd8f8/.3"), (.86, "#ffb0ec/.75"), (1, "#ffffff/.95"))
+    film = radial((0, "#ffffff/.05"), (.62, "#ffd8f8/.2"), (.86, "#ffb0ec/.75"), (1, "#ffffff/.95"))
     return [fill(oval(x, y, radius), film, stroke=linear("#ffffff", "#a0e8ff", "#e888e0", to=(1, 1)), stroke_width=1.8),
             gloss(x - radius * .38, y - radius * .48, radius * .3, radius * .16),
             line(f"M{number(x + radius * .72)} {number(y + radius * .2)}q{number(-radius * .1)} {number(radius * .42)} "

@@ -5,8 +5,9 @@ import random
 from kit import *
 
 
-def halo(colour="#c4f6ff"):
-    return fill(oval(64, 64, 64), radial((.45, colour + "/.65"), (1, colour + "/0")))
+def halo():
+    light = radial((.4, "#ffffff"), (.72, "#8ff0ff/.75"), (1, "#40c8ff/0"))
+    return [fill(oval(64, 64, 64), light, opacity=.75), fill(polygon(star_points(64, 64, 66, 44, 12, 15)), light)]
 
 
 def _nose(transform=None):
@@ -29,11 +30,11 @@ def _band(x, y, width, height, transform=None):
 
 
 def rocket(degrees=0):
-    t = turned(degrees)
+    t = f"{turned(degrees)} translate(-10.24 0) scale(1.16 1)"
     far = f"{t} matrix(1 0 0 -1 0 128)"
-    return [_fins("M44 44 25 36Q20 35 22 42L32 64 22 86Q20 93 25 92L44 84Z", t),
+    return [_fins("M44 50 33 45Q29 44 30 49L36 64 30 79Q29 84 33 83L44 78Z", t),
             solid("M43 38H85Q90 64 85 90H43Q38 64 43 38Z", SNOW, paint=barrel(SNOW), depth=4, transform=t),
-            _nose(t), _nose(far), _band(40, 36, 48, 8, t), _band(40, 36, 48, 8, far), _porthole(64, 64, 14)]
+            _nose(t), _nose(far), _band(40, 36, 48, 8, t), _band(40, 36, 48, 8, far), _porthole(64, 64, 15)]
 
 
 def rocket_half():
