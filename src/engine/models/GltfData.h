@@ -1,6 +1,7 @@
 // A parsed glTF file, with checked access to what it refers to. Whatever is out of place throws DataError.
 #pragma once
 
+#include <fmt/core.h>
 #include <tiny_gltf.h>
 
 #include <span>
@@ -22,8 +23,7 @@ class GltfData {
 
   template <class T>
   const T& At(const std::vector<T>& list, int index, std::string_view what) const {
-    if (index < 0 || index >= std::ssize(list))
-      Fail(std::string(what) + " " + std::to_string(index) + " is missing");
+    if (index < 0 || index >= std::ssize(list)) Fail(fmt::format("{} {} is missing", what, index));
     return list[index];
   }
 
