@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -23,7 +24,16 @@ T* RequireGl(T* created) {
   return created;
 }
 
+// Xlib ends the process on any protocol error, and a missing driver causes one. Ignored, it becomes a failed
+// call.
+void IgnoreX11Errors() {
+  using Handler = int (*)(void* display, void* error);
+  const auto setHandler = reinterpret_cast<Handler (*)(Handler)>(dlsym(RTLD_DEFAULT, "XSetErrorHandler"));
+  if (setHandler) setHandler([](void*, void*) { return 0; });
+}
+
 SDL_Window* CreateWindow(const WindowOptions& options) {
+  IgnoreX11Errors();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

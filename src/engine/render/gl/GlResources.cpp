@@ -80,11 +80,8 @@ bool Premultiply(Bitmap& bitmap) {
 }
 
 void Upload(const Texture& texture, GpuTexture& gpu) {
-  Bitmap bitmap = texture.LoadPixels();
-  gpu.isOpaque = Premultiply(bitmap);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               bitmap.pixels.data());
-
+  // Told first how it is sampled, the driver makes room for the mip levels at once rather than moving the
+  // picture.
   const auto [repeats, lastMipLevel] = texture.sampling();
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -92,6 +89,11 @@ void Upload(const Texture& texture, GpuTexture& gpu) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   lastMipLevel > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastMipLevel);
+
+  Bitmap bitmap = texture.LoadPixels();
+  gpu.isOpaque = Premultiply(bitmap);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.pixels.data());
   if (lastMipLevel > 0) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
