@@ -49,6 +49,8 @@ TestBoard::TestBoard(LevelDefinition level, Setup setup) : application(std::make
 
 TestBoard::~TestBoard() = default;
 
+LogWatch& TestBoard::log() const { return application->log; }
+
 void TestBoard::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) application->Step();
 }

@@ -36,7 +36,8 @@
 
 namespace rivetta {
 class HeadlessGame;
-}
+class LogWatch;
+}  // namespace rivetta
 
 namespace rivetta::NXMatch3 {
 
@@ -90,6 +91,7 @@ class TestBoard {
   TestBoard(LevelDefinition level, Setup setup);
   ~TestBoard();
 
+  LogWatch& log() const;
   Match3Game& game() const { return screen.game(); }
   Match3Board& board() const { return *game().board; }
 

@@ -25,6 +25,7 @@
 #include "match3/view/effects/Match3Particles.h"
 #include "match3/view/hints/ShowPotentialMatchAction.h"
 #include "match3/view/pieces/ChipBehaviour.h"
+#include "services/analytics/StageEvents.h"
 
 namespace rivetta::NXMatch3 {
 
@@ -113,6 +114,7 @@ void Match3Game::PutBoosters(bool putBoosters) {
         .internalAnimation = true};
     if (&booster == &boosters.back()) placement.onComplete = [this] { HighlightAllGoals(); };
     board->actionManager.Start<PlacePowerupAction>(std::move(placement));
+    Analytics::BoosterUsedEvent(booster, gameScreen->stageState()).Send();
   }
 }
 

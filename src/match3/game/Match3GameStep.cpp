@@ -216,14 +216,13 @@ bool Match3Game::isUserInteractionSuspended() const {
          IsWaitingForBubbles(*board);
 }
 
-bool Match3Game::isBubblesSuspended() const { return board->isGameEnded || board->isInteractionSuspended; }
-
-// A tutorial waits for the board to settle, which a belt that owes a move prevents; so the tutorial
-// must not hold the belts up in turn.
-bool Match3Game::isConveyorSuspended() const {
+// A tutorial waits for the board to settle, which it cannot while a belt owes a move, and belts wait
+// for the bubbles. So the tutorial must not hold either of them up in turn.
+bool Match3Game::isBubblesSuspended() const {
   const bool isOnlyTutorialWaiting = tutorial.isSuspendingInteraction() && !board->isEndConditionReached;
-  return board->isGameEnded || (board->isInteractionSuspended && !isOnlyTutorialWaiting) ||
-         IsWaitingForBubbles(*board);
+  return board->isGameEnded || (board->isInteractionSuspended && !isOnlyTutorialWaiting);
 }
+
+bool Match3Game::isConveyorSuspended() const { return isBubblesSuspended() || IsWaitingForBubbles(*board); }
 
 }  // namespace rivetta::NXMatch3
