@@ -6,12 +6,11 @@ RUBBER = Material("#68748c", "#3c4458", "#242a3a", "#12161f")
 
 
 def draw_pipe():
-    sprite("pipe", solid("M12 18H132C128 40 116 46 112 56Q110 61 102 61H42Q34 61 32 56C28 46 16 40 12 18Z", TINTABLE,
-                         paint=barrel(TINTABLE), depth=4),
-           solid(box(6, 3, 132, 20, 9), TINTABLE, paint=barrel(TINTABLE), depth=3), size=(144, 64))
-    sprite("pipe_trim", solid(box(10, 21, 124, 10, 5), GOLD, paint=barrel(GOLD), depth=2, edge=1.6),
-           [stud(x, 26, 2.6, STEEL) for x in (20, 46, 72, 98, 124)], glint("M17 9H62M70 9H76"), glint("M31 38 40 51", 3, .6),
-           size=(144, 64))
+    sprite("pipe", solid(box(13, 6, 118, 134, 26), TINTABLE, glow(72, 42, 90, TINTABLE.ink, .5, 16), paint=barrel(TINTABLE), depth=7),
+           solid(box(6, 3, 132, 27, 10), TINTABLE, paint=barrel(TINTABLE), depth=4), size=(144, 144))
+    bands = [[solid(box(10, y, 124, 12, 5), GOLD, paint=barrel(GOLD), depth=2, edge=1.6),
+              [stud(x, y + 6, 3, STEEL) for x in (20, 46, 72, 98, 124)]] for y in (28, 108)]
+    sprite("pipe_trim", bands, glint("M17 10H62M70 10H76"), glint("M30 52V84M30 94V97", 6, .55), size=(144, 144))
     chevron = "M9 24 24 9 39 24"
     sprite("pipe_arrow", line(chevron, "#505050", 12, opacity=.6), line(chevron, "#ffffff", 8), size=(48, 32))
 
