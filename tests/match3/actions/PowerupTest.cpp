@@ -100,7 +100,8 @@ TEST(Mix, OfTwoDiscoBallsClearsTheBoard) { EXPECT_EQ(Mixed("@", "@"), Rows(9, ".
 
 TEST(Mix, HitsTheCellItHappensIn) {
   for (const std::string pair : {"* *", "@ @", "- |", "* -", "^ ^", "^ *"}) {
-    TestBoard board{Weightless({pair + "+slate"})};
+    TestBoard board{Weightless({pair + "+slate2"})};
+    ASSERT_NE(board.Find<SlotColorSlate>({1, 0}), nullptr);
     board.Swap({0, 0}, {1, 0});
     EXPECT_EQ(board.Find<SlotColorSlate>({1, 0}), nullptr) << pair;
   }

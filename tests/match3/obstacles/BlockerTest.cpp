@@ -19,9 +19,16 @@ TEST(Blocker, LosesALayerToTheHitsThatItsKindFeels) {
     int layers, afterMatchBeside, afterRocket;
   };
   const Case cases[] = {
-      {"B+#2", 2, 1, 1},      {"B+net", 1, 0, 0},     {"B+chain2", 2, 2, 1}, {"B+ice2", 2, 2, 1},
-      {"B+basket2", 2, 1, 1}, {"B+snow3", 1, 0, 0},   {"B+bubble", 1, 0, 0}, {"rock0", 1, 0, 0},
-      {"rock2", 3, 3, 2},     {"snowrock1", 2, 2, 1},
+      {"B+#2", 2, 1, 1},
+      {"B+net", 1, 0, 0},
+      {"B+chain2", 2, 2, 1},
+      {"B+ice2", 2, 2, 1},
+      {"B+basket2", 2, 1, 1},
+      {"B+snow3", 1, 0, 0},
+      {"B+bubble", 1, 0, 0},
+      {"rock0", 1, 0, 0},
+      {"rock2", 3, 3, 2},
+      {"snowrock1", 2, 2, 1},
   };
   for (const Case& blocker : cases) {
     SCOPED_TRACE(blocker.cell);
@@ -52,9 +59,7 @@ TEST(Blocker, IgnoresARocketThatPassesBesideIt) {
 }
 
 TEST(Blocker, LetsItsChipMatchOnlyIfItIsIceAChainOrANet) {
-  const std::pair<std::string, const char*> cases[] = {{"ice", "R . ."},  {"chain", "R . ."},
-                                                       {"net", "R . ."},  {"basket", "R R G"},
-                                                       {"snow", "R R G"}, {"#", "# R G"}};
+  const std::pair<std::string, const char*> cases[] = {{"ice", "R . ."}, {"chain", "R . ."}, {"net", "R . ."}, {"basket", "R R G"}, {"snow", "R R G"}, {"#", "# R G"}};
   for (const auto& [cover, rowAfterwards] : cases) {
     TestBoard board{Weightless({"R+" + cover + " R G",
                                 "Y B R"})};

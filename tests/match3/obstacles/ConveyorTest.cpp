@@ -40,7 +40,7 @@ TEST(Belt, ThatIsOpenBringsItsLastPieceBackToTheStart) {
 }
 
 TEST(Belt, LeavesSnowAndSlatesWhereTheyAre) {
-  TestBoard board{Weightless({"R+snow+belt> G+slate+belt> B+belt> |"})};
+  TestBoard board{Weightless({"R+snow+belt> G+slate2+belt> B+belt> |"})};
   board.Tap({3, 0});
   EXPECT_EQ(board.Picture(), Rows{"B R G ."});
   EXPECT_NE(board.Find<SnowCover>({0, 0}), nullptr);
@@ -61,14 +61,15 @@ TEST(Belt, MakesAMatchOnlyOnceItsPiecesHaveArrived) {
 }
 
 TEST(Belt, WaitsForAChipFallingOntoAnotherBelt) {
-  TestBoard board{"_       _       _ B       _",
-                  "_       _       _ -       _",
-                  "_       _       _ P+belt> Y+belt>",
+  TestBoard board{"_       _       _ B+ice   _",
+                  "_       _       _ #       _",
+                  "_       _       _ |+belt> Y+belt>",
                   "R+belt> G+belt> _ _       _"};
   board.Wait(1);
-  board.game().TapOnSlot({3, 2});
+  board.game().TapOnSlot({3, 1});
   board.StepUntil([&] { return board.game().isConveyorMoving(); });
   EXPECT_FALSE(board.game().isAnySlotMoving());
+  EXPECT_EQ(board.PieceAt({4, 1}), 'B');
 }
 
 TEST(Belt, CarriesABuriedPictureUntilItsCellIsHit) {

@@ -49,11 +49,11 @@ TEST(BuriedPictures, UncoveredInOneStepAreAllCollected) {
 
 TEST(Slate, WearsUnderAMatchAndBreaksAtOnceWithNothingBeneath) {
   TestBoard board{Weightless({"R+slate3+buried R+slate3 G",
-                              "Y+slate         B        R"})};
+                              "Y+slate2        B        R"})};
   board.Swap({2, 0}, {2, 1});
   EXPECT_EQ(board.LevelOf<SlotColorSlate>({0, 1}), 2);
   EXPECT_EQ(board.LevelOf<SlotColorSlate>({1, 1}), 0);
-  EXPECT_EQ(board.LevelOf<SlotColorSlate>({0, 0}), 1);
+  EXPECT_EQ(board.LevelOf<SlotColorSlate>({0, 0}), 2);
 }
 
 TEST(Monster, EatsItsColourInTurnAndFreesItsCellsWhenFull) {
