@@ -182,7 +182,8 @@ void NXPlayerSettings::ConvertStarsToRubies() {
   if (ConfigBase::instance().carPartsCurrencyType() != CurrencyType::ruby) return;
   const int64_t stars = walletManager.CurrencyCount(CurrencyType::diamonds);
   if (stars < 1) return;
-  walletManager.SetCurrency(CurrencyType::diamonds, 0);
+  // Not through the wallet: both halves of the exchange must reach the disk in one save.
+  model.diamonds = 0;
   walletManager.AddCurrency(CurrencyType::ruby,
                             static_cast<int>(std::min<int64_t>(stars * rubiesPerStar, highestInt)));
 }

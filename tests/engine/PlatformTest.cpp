@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Guid.h"
+#include "engine/platform/TextEncoding.h"
+#include "support/HeadlessGame.h"
+
+namespace rivetta {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Base64, WritesAndReadsTheStandardForm) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {"\0\xfb\xff\xfe"s, "APv//g=="}};
+  for (const auto& [bytes, text] : cases) {
+    EXPECT_EQ(ToBase64(bytes), text);
+    EXPECT_EQ(FromBase64(text), bytes);
+  }
+  EXPECT_EQ(FromBase64("Zm9v\r\nYmFy\n"), "foobar");
+  for (const char* bad : {"Z", "Zg", "Zg=", "Z===", "====", "Zg==Zg==", "Zm9*", "Zm-_"}) {
+    EXPECT_EQ(FromBase64(bad), std::nullopt) << bad;
+  }
+}
+
+TEST(Guid, IsWellFormedAndOwesNothingToTheGamesSeed) {
+  random::Seed(1);
+  const std::string first = NewGuid();
+  random::Seed(1);
+  EXPECT_NE(NewGuid(), first);
+  EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+}
+
+TEST(DateTime, CountsTicksFromYearOne) {
+  HeadlessGame game;
+  EXPECT_EQ(DateTime::UtcNow().ticks, 638'843'760'000'000'000);
+  EXPECT_EQ(DateTime::Now() - DateTime::UtcNow(), std::chrono::hours{2});
+  EXPECT_NEAR(TotalSeconds(DateTime::UtcNow() - DateTime{}) / (365.2425 * 86400), 2024.4, 0.1);
+}
+
+TEST(Preferences, NeverTakeADamagedValueForAnother) {
+  HeadlessGame game;
+  Preferences& preferences = Platform::current().preferences();
+  preferences.SetString("key", "some value");
+  const std::string stored = game.disk->Read(preferences.PathOf("key"));
+  EXPECT_EQ(preferences.GetString("key"), "some value");
+
+  for (size_t i = 0; i < stored.size(); ++i) {
+    std::string garbled = stored;
+    garbled[i] ^= 1;
+    for (const std::string& damaged : {stored.substr(0, i), garbled}) {
+      game.disk->Write(preferences.PathOf("key"), damaged);
+      EXPECT_THROW(preferences.GetString("key"), FileError) << damaged;
+    }
+  }
+}
+
+TEST(Desktop, OpensNeitherNothingNorAnOption) {
+  RecordingDesktop desktop;
+  for (const char* address : {"", "--manual", "https://example.com/a b;c"}) desktop.OpenAddress(address);
+  EXPECT_THAT(desktop.openedAddresses, ElementsAre("https://example.com/a b;c"));
+}
+
+struct Tuning {
+  int lives = 5;
+  std::string title = "plain";
+  RIVETTA_FIELDS(lives, title)
+};
+
+TEST(SettingsFile, GivesEachAreaItsSectionOrItsDefaults) {
+  HeadlessGame game{{.settings = R"({"good": {"lives": 7}, "bad": {"title": "half", "lives": "many"}})"}};
+  const SettingsFile& settings = Platform::current().settings();
+  EXPECT_EQ(settings.Section<Tuning>("good").lives, 7);
+  EXPECT_EQ(settings.Section<Tuning>("absent").lives, 5);
+  game.log.ExpectError("settings.json: bad: lives");
+  EXPECT_EQ(settings.Section<Tuning>("bad").title, "plain");
+}
+
+TEST(Resources, AreReadOnceOverTheDefaults) {
+  HeadlessGame game{{.overlays = {{"Tuning", R"({"lives": 2})"}},
+                     .replacements = {{"Tuning", R"({"lives": 9, "title": "kept"})"}}}};
+  const Tuning* tuning = resources::Load<Tuning>("Tuning");
+  ASSERT_TRUE(tuning);
+  EXPECT_EQ(tuning->lives, 2);
+  EXPECT_EQ(tuning->title, "kept");
+  EXPECT_EQ(resources::Load<Tuning>("Tuning"), tuning);
+}
+
+TEST(Resources, AMissingOneIsNullAndABadOneIsAlsoLogged) {
+  HeadlessGame game{{.replacements = {{"Typo", R"({"lifes": 2})"}}}};
+  EXPECT_FALSE(resources::Load<Tuning>("Nowhere"));
+  EXPECT_THAT([] { resources::Require<Tuning>("Nowhere"); }, ThrowsMessage<DataError>(HasSubstr("Nowhere.json")));
+  game.log.ExpectError("config/Typo.json: lifes");
+  EXPECT_FALSE(resources::Load<Tuning>("Typo"));
+}
+
+class Echo : public Plugin {
+  PluginValue Call(std::string_view method, std::span<const PluginValue> arguments) override {
+    Platform::current().plugins().Send("Receiver", std::string(method), std::get<std::string>(arguments[0]));
+    return true;
+  }
+};
+
+struct Receiver : Component, PluginMessageReceiver {
+  void OnPluginMessage(std::string_view method, const std::string& text) override {
+    heard.push_back(std::string(method) + " " + text);
+    if (method == "first") Platform::current().plugins().Call("Echo", "reply", {"c"});
+  }
+  std::vector<std::string> heard;
+};
+
+TEST(PluginBridge, AnswersArriveInOrderBetweenFrames) {
+  HeadlessGame game;
+  PluginBridge& plugins = Platform::current().plugins();
+  EXPECT_THROW(plugins.Call("Echo", "first"), PluginError);
+
+  plugins.Register("Echo", std::make_shared<Echo>());
+  const auto& receiver = game.AddRoot("Receiver").AddComponent<Receiver>();
+  EXPECT_EQ(plugins.Call("Echo", "first", {"a"}), PluginValue{true});
+  plugins.Send("Nobody", "lost", "");
+  plugins.Call("Echo", "second", {"b"});
+  EXPECT_THAT(receiver.heard, ElementsAre());
+  game.Step();
+  EXPECT_THAT(receiver.heard, ElementsAre("first a", "second b"));
+  game.Step();
+  EXPECT_THAT(receiver.heard, ElementsAre("first a", "second b", "reply c"));
+}
+
+}  // namespace
+}  // namespace rivetta

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "app/bus/NXNotificationCenter.h"
+#include "messages/save/Match3Stages.h"
+#include "services/storage/FileIOChanges.h"
+#include "services/storage/ProtoIO.h"
+#include "support/HeadlessGame.h"
+
+namespace rivetta {
+namespace {
+
+using namespace std::string_literals;
+using ProtoModels::Match3Stages;
+
+class FileStore : public testing::Test, public HeadlessGame {
+ protected:
+  NXFileIO& files = NXFileIO::instance();
+  Preferences& preferences = Platform::current().preferences();
+  DataFolder& data = Platform::current().dataFolder();
+};
+
+TEST_F(FileStore, WritesTwoCopiesAndPrefersThePreference) {
+  files.Write("a.bytes", "\0\xff"s);
+  EXPECT_EQ(data.Read("a.bytes"), "\0\xff"s);
+  EXPECT_EQ(files.ReadText("a.bytes"), "AP8=");
+
+  data.Replace("a.bytes", "other");
+  EXPECT_EQ(files.Read("a.bytes"), "\0\xff"s);
+  preferences.DeleteKey("a.bytes");
+  EXPECT_TRUE(files.FileExists("a.bytes"));
+  EXPECT_EQ(files.Read("a.bytes"), "other");
+}
+
+TEST_F(FileStore, TellsAnEmptyFileFromAMissingOne) {
+  EXPECT_FALSE(files.FileExists("st.bytes"));
+  EXPECT_THROW(files.Read("st.bytes"), FileError);
+  EXPECT_EQ(ProtoIO::LoadFromFile<Match3Stages>("st.bytes"), std::nullopt);
+
+  EXPECT_TRUE(ProtoIO::SaveToFile("st.bytes", Match3Stages{}));
+  EXPECT_EQ(files.Read("st.bytes"), "");
+  EXPECT_EQ(ProtoIO::LoadFromFile<Match3Stages>("st.bytes"), Match3Stages{});
+}
+
+TEST_F(FileStore, RefusesANameThatIsNotABareFileName) {
+  disk->Write(folder.path / "outside", "secret");
+  for (const std::string& name : {"../outside"s, (folder.path / "outside").string(), "preferences/x"s, "..\\x"s,
+                                  ".."s, "."s, ""s, "x\0y"s}) {
+    EXPECT_FALSE(files.FileExists(name)) << name;
+    EXPECT_THROW(files.Read(name), FileError) << name;
+    EXPECT_THROW(files.Write(name, "x"), FileError) << name;
+    EXPECT_THROW(files.WriteText(name, "x"), FileError) << name;
+  }
+  EXPECT_EQ(disk->Read(folder.path / "outside"), "secret");
+  EXPECT_THAT(disk->List(dataFolder), testing::IsEmpty());
+}
+
+TEST_F(FileStore, APreferenceThatDoesNotDecodeGivesWayToTheFile) {
+  const Match3Stages progress{.passedStages = 12};
+  for (const std::string& preference : {"not Base64!"s, ToBase64("\x08")}) {
+    log.lines.clear();
+    ProtoIO::SaveToFile("st.bytes", progress);
+    preferences.SetString("st.bytes", preference);
+    EXPECT_EQ(ProtoIO::LoadFromFile<Match3Stages>("st.bytes"), progress);
+    EXPECT_EQ(log.Count("PROBLEM WITH LOADING st.bytes "), 1);
+
+    data.Replace("st.bytes", "\x08");
+    EXPECT_EQ(ProtoIO::LoadFromFile<Match3Stages>("st.bytes"), std::nullopt);
+  }
+}
+
+TEST_F(FileStore, ARecordThatCannotBeEncodedLeavesItsFileAlone) {
+  Match3Stages progress{.passedStages = 1};
+  ProtoIO::SaveToFile("st.bytes", progress);
+  progress.stages.emplace_back().forbittenBoosters.emplace_back(decltype(progress.stages[0].forbittenBoosters)::value_type{99});
+  EXPECT_FALSE(ProtoIO::SaveToFileCS("st.bytes", progress));
+  EXPECT_EQ(ProtoIO::Clone(progress), std::nullopt);
+  EXPECT_THROW(ProtoIO::SerializeToByte64(progress), ProtoError);
+  EXPECT_EQ(ProtoIO::LoadFromFileLocal<Match3Stages>("st.bytes"), Match3Stages{.passedStages = 1});
+}
+
+TEST(ProtoIO, ReadsAndWritesBase64) {
+  EXPECT_EQ(ProtoIO::SerializeToByte64(Match3Stages{.passedStages = 5}), "CAU=");
+  EXPECT_EQ(ProtoIO::LoadFromBase64String<Match3Stages>("CAU="), Match3Stages{.passedStages = 5});
+  EXPECT_EQ(ProtoIO::LoadFromBase64String<Match3Stages>(""), Match3Stages{});
+  EXPECT_EQ(ProtoIO::LoadFromBase64String<Match3Stages>("CAU"), std::nullopt);
+  EXPECT_EQ(ProtoIO::LoadFromBase64String<Match3Stages>("CA=="), std::nullopt);
+}
+
+TEST(FileIOChanges, ReloadsEveryOwnerOnceEvenAfterOneFails) {
+  struct Owner {
+    void Reload() {
+      story += letter;
+      if (letter == 'b') throw std::runtime_error("broken");
+    }
+    std::string& story;
+    char letter;
+  };
+  std::string story;
+  Owner a{story, 'a'}, b{story, 'b'}, c{story, 'c'};
+  HeadlessGame game;
+  for (Owner* owner : {&a, &b, &c, &a}) FileIOChanges::instance().OnChange({*owner, &Owner::Reload});
+
+  game.log.ExpectError("broken");
+  NXNotificationCenter::instance()->Broadcast("SomethingElse");
+  NXNotificationCenter::instance()->Broadcast("MessageConflictResolved");
+  EXPECT_EQ(story, "bca");
+  EXPECT_EQ(game.log.Count("Reload Models"), 1);
+}
+
+}  // namespace
+}  // namespace rivetta

@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include "app/bus/NXNotificationCenter.h"
+#include "messages/backend/CloudSyncData.h"
+#include "services/storage/NXPlayerSettings.h"
+#include "services/storage/ProtoIO.h"
+#include "support/HeadlessGame.h"
+
+namespace rivetta {
+namespace {
+
+using enum CurrencyType;
+using ProtoModels::PlayerModel;
+using testing::AnyOf;
+
+const GameSetup rubiesAsStars{.overlays = {{"Config", R"({"useRubiesAsCarPartsCurrencyType": true})"}}};
+
+NXPlayerSettings& player() { return NXPlayerSettings::instance(); }
+WalletManager& wallet() { return player().walletManager; }
+void Store(const PlayerModel& model) { ProtoIO::SaveToFile("player.bytes", model); }
+
+TEST(PlayerSave, StartsWithCoinsAndStarsAndKeepsAChange) {
+  HeadlessGame game;
+  EXPECT_EQ(wallet().CurrencyCount(coins), 100);
+  EXPECT_EQ(wallet().CurrencyCount(diamonds), 3);
+  EXPECT_EQ(player().model.creationTime, DateTime::UtcNow().ticks);
+  EXPECT_EQ(player().model.lastTimeMoodBoost, DateTime::Now().ticks);
+  EXPECT_EQ(player().GetName(), "You");
+
+  wallet().BuyItem({30, coins});
+  const PlayerModel before = player().model;
+  game.Restart();
+  EXPECT_EQ(wallet().CurrencyCount(coins), 70);
+  EXPECT_TRUE(player().model == before);
+}
+
+TEST(PlayerSave, IsOldOrNewWhicheverFileOperationOfASaveFails) {
+  for (const auto fail : {&FaultyFileSystem::FailOnly, &FaultyFileSystem::FailFrom}) {
+    for (int n = 0;; ++n) {
+      SCOPED_TRACE(n);
+      HeadlessGame game;
+      wallet().SetCurrency(coins, 700);
+      player().model.coins = 800;
+      (*game.disk.*fail)(n);
+      const bool isSaved = player().Save();
+      EXPECT_EQ(isSaved, !game.disk->hasFailed());
+      game.disk->Heal();
+
+      const auto fileCopy = ProtoIO::LoadFromByteStream<PlayerModel>(game.disk->Read(game.dataFolder / "player.bytes"));
+      EXPECT_THAT(fileCopy.value().coins, AnyOf(700, 800));
+      game.Restart();
+      EXPECT_THAT(wallet().CurrencyCount(coins), AnyOf(isSaved ? 800 : 700, 800));
+      if (isSaved) break;
+    }
+  }
+}
+
+TEST(PlayerSave, SurvivesAnyOneFailureWhileItLoads) {
+  HeadlessGame game;
+  wallet().SetCurrency(coins, 700);
+  for (int n = 0; n == 0 || game.disk->hasFailed(); ++n) {
+    game.Restart();
+    game.disk->FailOnly(n);
+    EXPECT_EQ(wallet().CurrencyCount(coins), 700) << n;
+  }
+}
+
+TEST(PlayerSave, SurvivesEitherCopyBeingCutShortOrGarbledAnywhere) {
+  HeadlessGame game;
+  wallet().SetCurrency(coins, 700);
+  const PlayerModel saved = player().model;
+
+  for (const auto& copy : {Platform::current().preferences().PathOf("player.bytes"), game.dataFolder / "player.bytes"}) {
+    const std::string intact = game.disk->Read(copy);
+    for (size_t i = 0; i < intact.size(); ++i) {
+      std::string garbled = intact;
+      garbled[i] ^= 2;
+      for (const std::string& damaged : {intact.substr(0, i), garbled}) {
+        game.Stop();
+        game.disk->Write(copy, damaged);
+        game.Start();
+        ASSERT_TRUE(player().model == saved) << copy << " at byte " << i;
+      }
+    }
+  }
+}
+
+TEST(PlayerSave, StartsAfreshOnlyWhenBothCopiesAreLost) {
+  HeadlessGame game;
+  wallet().SetCurrency(coins, 700);
+  game.disk->Write(Platform::current().preferences().PathOf("player.bytes"), "\x48");
+  game.disk->Write(game.dataFolder / "player.bytes", "\x48");
+  game.Restart();
+  EXPECT_EQ(wallet().CurrencyCount(coins), 100);
+}
+
+TEST(PlayerSave, IsUpgradedUpToVersionSeven) {
+  for (const auto& [version, versionAfter, ambientAfter] : {std::tuple{7, 3, 20.0f}, {8, 8, 0.0f}}) {
+    HeadlessGame game;
+    Store({.version = version, .sfxVolume = 20});
+    EXPECT_EQ(player().model.version, versionAfter);
+    EXPECT_EQ(ProtoIO::LoadFromFile<PlayerModel>("player.bytes")->ambientVolume, ambientAfter);
+  }
+}
+
+TEST(PlayerSave, TurnsStarsIntoRubiesWhenThoseAreTheCurrency) {
+  HeadlessGame game{rubiesAsStars};
+  EXPECT_EQ(wallet().CurrencyCount(ruby), 300);
+  for (const auto& [stars, rubies] : {std::pair{7, 700}, {30'000'000, 100'000'000}}) {
+    Store({.diamonds = stars});
+    game.Restart();
+    EXPECT_EQ(wallet().CurrencyCount(ruby), rubies);
+    EXPECT_EQ(wallet().CurrencyCount(diamonds), 0);
+  }
+
+  player().SetName("Ann");
+  player().ResetEverything();
+  game.Restart();
+  EXPECT_EQ(player().GetName(), "You");
+  EXPECT_EQ(wallet().CurrencyCount(coins), 100);
+  EXPECT_EQ(wallet().CurrencyCount(ruby), 300);
+}
+
+TEST(PlayerSave, LosesNoStarsWhenTheGameDiesWhileExchangingThem) {
+  HeadlessGame game{rubiesAsStars};
+  for (int n = 0; n == 0 || game.disk->hasFailed(); ++n) {
+    Store({.diamonds = 7});
+    game.Restart();
+    game.disk->FailFrom(n + 1);
+    player();
+    game.disk->Heal();
+    game.Restart();
+    EXPECT_EQ(wallet().CurrencyCount(ruby), 700) << n;
+  }
+}
+
+TEST(PlayerSave, GivesExperienceForOldMultiplayerGames) {
+  HeadlessGame game;
+  Store({.multiplayerWins = 6, .multiplayerLoses = 16});
+  EXPECT_EQ(player().model.rankExperienceLong, 82);
+  EXPECT_EQ(game.log.Count("GIVING EXPERINENCE 82"), 2);
+  EXPECT_EQ(NXPlayerSettings::GetExperienceToGive(151, -3), 50 + 150 + 200 + 625 + 3000 + 35);
+  EXPECT_EQ(NXPlayerSettings::GetExperienceToGive(0, 151), 15 + 20 + 75 + 400 + 5);
+}
+
+TEST(PlayerSave, KnowsAPurchaseByItsNonEmptyToken) {
+  HeadlessGame game;
+  player().AddPurchase({.receipt = ""});
+  player().AddPurchase({.receipt = "token"});
+  game.Restart();
+  EXPECT_TRUE(player().IsPurchaseConsumed("token"));
+  EXPECT_FALSE(player().IsPurchaseConsumed("other"));
+  EXPECT_FALSE(player().IsPurchaseConsumed(""));
+}
+
+TEST(PlayerSave, FollowsTheFileWhenAConflictIsResolved) {
+  HeadlessGame game;
+  player();
+  Store({.coins = 900});
+  NXNotificationCenter::instance()->Broadcast("MessageConflictResolved");
+  EXPECT_EQ(wallet().CurrencyCount(coins), 900);
+}
+
+TEST(PlayerSave, ACopyFromASnapshotNeverWrites) {
+  HeadlessGame game;
+  ProtoModels::CloudSyncData snapshot;
+  auto& file = snapshot.files.emplace_back();
+  file.key = "player.bytes";
+  file.data = "damaged!";
+  EXPECT_EQ(player().CreateFromData(nullptr)->model.coins, 100);
+  EXPECT_EQ(player().CreateFromData(&snapshot)->model.coins, 100);
+
+  file.data = ProtoIO::SerializeToByte64(PlayerModel{.coins = 900});
+  const auto theirs = player().CreateFromData(&snapshot);
+  theirs->walletManager.AddCurrency(coins, 1);
+  EXPECT_EQ(theirs->walletManager.CurrencyCount(coins), 901);
+  game.Restart();
+  EXPECT_EQ(wallet().CurrencyCount(coins), 100);
+}
+
+}  // namespace
+}  // namespace rivetta
