@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/bus/NXNotificationCenter.h"
+#include "engine/core/Signal.h"
 #include "support/HeadlessGame.h"
 
 namespace rivetta {

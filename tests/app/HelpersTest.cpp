@@ -48,7 +48,8 @@ TEST(NXUtil, Lists) {
   EXPECT_EQ(NX::Get(list, 2, 7), 7);
   EXPECT_EQ(NXConstants::LastIndex(list), 1);
   EXPECT_EQ(NXConstants::LastIndex(static_cast<std::vector<int>*>(nullptr)), 0);
-  EXPECT_THAT(NX::GetEnumArray<MusicType>(), ElementsAre(MusicType::NoMusic, MusicType::MainMenuMusic, MusicType::GameMusic));
+  EXPECT_THAT(NX::GetEnumArray<MusicType>(),
+              ElementsAre(MusicType::NoMusic, MusicType::MainMenuMusic, MusicType::GameMusic));
 }
 
 TEST(NXUtil, ShuffleDrawsEachPartnerFromTheWholeList) {
@@ -187,7 +188,9 @@ TEST(EnumeratorsList, MayBeExtendedOrClearedFromWithin) {
   EXPECT_TRUE(routines.Update());
   EXPECT_EQ(steps, 20);
 
-  routines.Clear().Add(Twice([&] { steps = routines.Clear().list.empty() ? 0 : -1; })).Add(Twice([&] { ++steps; }));
+  routines.Clear().Add(Twice([&] { steps = routines.Clear().list.empty() ? 0 : -1; })).Add(Twice([&] {
+    ++steps;
+  }));
   routines.Update();
   EXPECT_FALSE(routines.Update());
   EXPECT_EQ(steps, 0);
@@ -197,7 +200,8 @@ TEST(TurnOnOff, ShowsAtOnceAndHoldsEachStateThroughItsWholeDuration) {
   HeadlessGame game;
   GameObject& lamp = game.AddRoot("Lamp");
   lamp.SetActive(false);
-  game.AddRoot("Switch", [&](GameObject& object) { object.AddComponent<TurnOnOff>().transformsToControl = {lamp}; });
+  game.AddRoot("Switch",
+               [&](GameObject& object) { object.AddComponent<TurnOnOff>().transformsToControl = {lamp}; });
   std::string states;
   for (int frame = 0; frame < 12; ++frame, game.Step(1, 0.25f)) states += lamp.activeSelf() ? '#' : '.';
   EXPECT_EQ(states, "#####.....##");

@@ -30,15 +30,19 @@ TEST(NXFormat, TruncatesPercentagesInSinglePrecision) {
 }
 
 TEST(NXFormat, ShowsOnlyTheLargeUnitsThatATimeSpanReaches) {
-  const std::pair<TimeSpan, const char*> cases[] = {
-      {59'900ms, "00:59"}, {59min, "59:00"}, {1h, "01:00:00"}, {24h, "01:00:00:00"}, {26h + 3min + 14s, "01:02:03:14"}};
+  const std::pair<TimeSpan, const char*> cases[] = {{59'900ms, "00:59"},
+                                                    {59min, "59:00"},
+                                                    {1h, "01:00:00"},
+                                                    {24h, "01:00:00:00"},
+                                                    {26h + 3min + 14s, "01:02:03:14"}};
   for (const auto& [span, text] : cases) EXPECT_EQ(NXFormat::FormatTimeSpan(span), text);
 }
 
 TEST(NXFormat, EscapesTextsForJson) {
   EXPECT_EQ(NXFormat::JavaScriptStringEncode("", true), R"("")");
   EXPECT_EQ(NXFormat::JavaScriptStringEncode("a<b", true), R"("a\u003cb")");
-  EXPECT_EQ(NXFormat::JavaScriptStringEncode("\"\\\b\t\n\v\f\r\x1f'>&é"), R"(\"\\\b\t\n\u000b\f\r\u001f\u0027\u003e&é)");
+  EXPECT_EQ(NXFormat::JavaScriptStringEncode("\"\\\b\t\n\v\f\r\x1f'>&é"),
+            R"(\"\\\b\t\n\u000b\f\r\u001f\u0027\u003e&é)");
 }
 
 TEST(Easing, EveryEquationRunsFromZeroToOneWithoutAJump) {
@@ -53,11 +57,11 @@ TEST(Easing, EveryEquationRunsFromZeroToOneWithoutAJump) {
 TEST(Easing, MatchesThePublishedEquations) {
   using enum EasingEquation;
   const std::pair<EasingEquation, float> atThreeTenths[] = {
-      {QuadEaseOut, 0.51f},         {QuadEaseOutIn, 0.42f},          {ExpoEaseIn, 0.0078125f},
-      {CubicEaseInOut, 0.108f},     {QuartEaseIn, 0.0081f},          {QuintEaseOut, 0.83193f},
-      {CircEaseOut, 0.714143f},     {SineEaseInOut, 0.206107f},      {ElasticEaseOut, 0.875f},
-      {ElasticEaseInOut, 0.023939f}, {BounceEaseOut, 0.680625f},     {BounceEaseIn, 0.069375f},
-      {BackEaseIn, -0.0802f},       {BackEaseInOut, -0.078833f}};
+      {QuadEaseOut, 0.51f},          {QuadEaseOutIn, 0.42f},     {ExpoEaseIn, 0.0078125f},
+      {CubicEaseInOut, 0.108f},      {QuartEaseIn, 0.0081f},     {QuintEaseOut, 0.83193f},
+      {CircEaseOut, 0.714143f},      {SineEaseInOut, 0.206107f}, {ElasticEaseOut, 0.875f},
+      {ElasticEaseInOut, 0.023939f}, {BounceEaseOut, 0.680625f}, {BounceEaseIn, 0.069375f},
+      {BackEaseIn, -0.0802f},        {BackEaseInOut, -0.078833f}};
   for (const auto& [equation, value] : atThreeTenths) {
     EXPECT_NEAR(GetEaseProgress(equation, 0.3f), value, 1e-5) << EnumName(equation);
   }
@@ -67,7 +71,9 @@ TEST(Curves, TakeTheirArgumentAsTheClampedParameter) {
   EXPECT_FLOAT_EQ(NXMath::Ease::EaseInSine.Eval(0.5f), 0.375f * 0.715f + 0.125f);
   EXPECT_EQ(NXMath::CubicBezier({0, 0}, {1, 5}, {2, 5}, {3, 1}, 1.5f), Vec2(3, 1));
 
-  const auto along = [](float t) { return Vector3Ex::CatmullRomLerp({0, 0, 0}, {1, 1, 0}, {2, 1, 0}, {3, 0, 0}, t); };
+  const auto along = [](float t) {
+    return Vector3Ex::CatmullRomLerp({0, 0, 0}, {1, 1, 0}, {2, 1, 0}, {3, 0, 0}, t);
+  };
   EXPECT_EQ(along(-1), Vec3(1, 1, 0));
   EXPECT_EQ(along(0.5f), Vec3(1.5f, 1.125f, 0));
   EXPECT_EQ(along(2), Vec3(2, 1, 0));

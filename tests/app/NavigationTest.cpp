@@ -100,7 +100,8 @@ class StartUp : public testing::Test, public HeadlessGame {
     auto& nav = root.AddComponent<NavigationManager>();
     GameObject& terms = root.AddChild("Terms");
     terms.AddComponent<TermsOfServiceDialog>();
-    nav.objectsList = {{terms}, {root.AddChild("Home")}, {root.AddChild("Shop")}, {scene.AddRoot("Rootless")}};
+    nav.objectsList = {
+        {terms}, {root.AddChild("Home")}, {root.AddChild("Shop")}, {scene.AddRoot("Rootless")}};
     return nav;
   }
 

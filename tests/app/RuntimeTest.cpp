@@ -109,7 +109,8 @@ TEST(InputHandler, ClicksForAPressThatIsShortAndStill) {
     handler.OnPointerDown({.position = {100, 50}});
     game.Step(frames, frameSeconds);
     handler.OnPointerUp({.position = release});
-    EXPECT_EQ(std::exchange(click, {}), isClick ? std::optional(release) : std::nullopt) << moved << " " << frames;
+    EXPECT_EQ(std::exchange(click, {}), isClick ? std::optional(release) : std::nullopt)
+        << moved << " " << frames;
   }
 }
 

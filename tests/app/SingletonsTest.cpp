@@ -126,7 +126,8 @@ TEST(Application, SaysWhyItCannotStartAndCanThenBeStartedAgain) {
 }
 
 TEST(ConfigBase, FollowsActiveConfigOneStep) {
-  for (const auto& [active, expected] : {std::pair{"", "Rivetta"}, {"Missing", "Rivetta"}, {"Second", "second"}}) {
+  for (const auto& [active, expected] :
+       {std::pair{"", "Rivetta"}, {"Missing", "Rivetta"}, {"Second", "second"}}) {
     HeadlessGame game{{.overlays = {{"Config", fmt::format(R"({{"activeConfig": "{}"}})", active)}},
                        .replacements = {{"Second", R"({"appName": "second", "activeConfig": "Third"})"},
                                         {"Third", R"({"appName": "third"})"}}}};
@@ -136,8 +137,9 @@ TEST(ConfigBase, FollowsActiveConfigOneStep) {
 
 TEST(ConfigBase, DeveloperSwitchesActOnlyInDeveloperMode) {
   for (const bool isDeveloperMode : {false, true}) {
-    HeadlessGame game{{.overlays = {{"Config", R"({"fakePlayerId": true, "playerId": "7", "matchServerApp": "m"})"}},
-                       .isDeveloperMode = isDeveloperMode}};
+    HeadlessGame game{
+        {.overlays = {{"Config", R"({"fakePlayerId": true, "playerId": "7", "matchServerApp": "m"})"}},
+         .isDeveloperMode = isDeveloperMode}};
     NXDebug::DebugLog(42);
     EXPECT_EQ(game.log.Count("42"), isDeveloperMode ? 1 : 0);
     EXPECT_EQ(ConfigBase::instance().isFakePlayerIdOn(), isDeveloperMode);

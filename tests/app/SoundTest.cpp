@@ -42,7 +42,8 @@ class Sounds : public testing::Test {
 
   std::string playingMusic() const {
     std::string names;
-    for (const MusicSource& music : sounds->musics) names += music.source->isPlaying() ? EnumName(music.musicType) : "";
+    for (const MusicSource& music : sounds->musics)
+      names += music.source->isPlaying() ? EnumName(music.musicType) : "";
     return names;
   }
 

@@ -14,7 +14,8 @@ enum class Device { Silent, Loopback };
 
 // One source with the test tone, on a device whose output is kept.
 struct Studio {
-  explicit Studio(Device device) : audio(device == Device::Loopback ? OpenAlDevice::OpenLoopback() : nullptr) {
+  explicit Studio(Device device)
+      : audio(device == Device::Loopback ? OpenAlDevice::OpenLoopback() : nullptr) {
     source.clip = ToneClip();
   }
 

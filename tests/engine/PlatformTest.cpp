@@ -16,7 +16,8 @@ using testing::ThrowsMessage;
 
 TEST(Base64, WritesAndReadsTheStandardForm) {
   const std::pair<std::string, std::string> cases[] = {
-      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {"\0\xfb\xff\xfe"s, "APv//g=="}};
+      {"", ""},        {"f", "Zg=="},          {"fo", "Zm8="},
+      {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {"\0\xfb\xff\xfe"s, "APv//g=="}};
   for (const auto& [bytes, text] : cases) {
     EXPECT_EQ(ToBase64(bytes), text);
     EXPECT_EQ(FromBase64(text), bytes);
@@ -32,7 +33,8 @@ TEST(Guid, IsWellFormedAndOwesNothingToTheGamesSeed) {
   const std::string first = NewGuid();
   random::Seed(1);
   EXPECT_NE(NewGuid(), first);
-  EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+  EXPECT_THAT(first,
+              testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
 }
 
 TEST(DateTime, CountsTicksFromYearOne) {
@@ -93,7 +95,8 @@ TEST(Resources, AreReadOnceOverTheDefaults) {
 TEST(Resources, AMissingOneIsNullAndABadOneIsAlsoLogged) {
   HeadlessGame game{{.replacements = {{"Typo", R"({"lifes": 2})"}}}};
   EXPECT_FALSE(resources::Load<Tuning>("Nowhere"));
-  EXPECT_THAT([] { resources::Require<Tuning>("Nowhere"); }, ThrowsMessage<DataError>(HasSubstr("Nowhere.json")));
+  EXPECT_THAT([] { resources::Require<Tuning>("Nowhere"); },
+              ThrowsMessage<DataError>(HasSubstr("Nowhere.json")));
   game.log.ExpectError("config/Typo.json: lifes");
   EXPECT_FALSE(resources::Load<Tuning>("Typo"));
 }

@@ -8,7 +8,8 @@ namespace rivetta {
 namespace {
 
 TEST(TermsOfServiceDialog, OpensThePagesThatAreSetAndStaysOpen) {
-  HeadlessGame game{{.settings = R"({"legal": {"privacyPolicyUrl": "https://example.com/privacy-policy/"}})"}};
+  HeadlessGame game{
+      {.settings = R"({"legal": {"privacyPolicyUrl": "https://example.com/privacy-policy/"}})"}};
   BareStack stack{game};
   auto& dialog = stack.Add<TermsOfServiceDialog>();
   dialog.Show({});

@@ -16,7 +16,9 @@ constexpr int lowest = std::numeric_limits<int>::min();
 
 class Wallet : public testing::Test {
  protected:
-  HeadlessGame game{{.overlays = {{"Config", R"({"coinsCap": 1000, "nxDollarsCap": 20, "tokensCap": 30, "nxRubyCap": 40})"}}}};
+  HeadlessGame game{
+      {.overlays = {
+           {"Config", R"({"coinsCap": 1000, "nxDollarsCap": 20, "tokensCap": 30, "nxRubyCap": 40})"}}}};
   ProtoModels::PlayerModel model;
   int saves = 0;
   WalletManager wallet{model, [this] { ++saves; }};
@@ -24,13 +26,17 @@ class Wallet : public testing::Test {
 
 TEST_F(Wallet, EachCurrencyHasItsOwnBalanceAndCap) {
   for (const CurrencyType currency : {coins, nxdollars, diamonds, ruby}) wallet.SetCurrency(currency, 5000);
-  EXPECT_EQ((std::array{model.coins, model.norvaleDollars, model.diamonds, model.ruby}), (std::array{1000, 20, 30, 40}));
+  EXPECT_EQ((std::array{model.coins, model.norvaleDollars, model.diamonds, model.ruby}),
+            (std::array{1000, 20, 30, 40}));
   EXPECT_EQ(saves, 4);
 }
 
 TEST_F(Wallet, AddingStopsAtTheCapAndNeverWraps) {
-  for (const auto& [balance, added, expected] :
-       {std::tuple{980, 50, 1000}, {10, -30, -20}, {10, highest, 1000}, {-10, lowest, lowest}, {5000, 0, 1000}}) {
+  for (const auto& [balance, added, expected] : {std::tuple{980, 50, 1000},
+                                                 {10, -30, -20},
+                                                 {10, highest, 1000},
+                                                 {-10, lowest, lowest},
+                                                 {5000, 0, 1000}}) {
     model.coins = balance;
     wallet.AddCurrency(coins, added);
     EXPECT_EQ(model.coins, expected) << balance << " + " << added;

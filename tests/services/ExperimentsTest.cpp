@@ -47,7 +47,9 @@ TEST(Experiments, TheLastUsableAnswerWins) {
 }
 
 GameSetup With(std::string_view experiments) {
-  return {.replacements = {{"Experiments", fmt::format(R"({{"experimentsDefinition": {{"experiments": [{}]}}}})", experiments)}}};
+  return {
+      .replacements = {{"Experiments", fmt::format(R"({{"experimentsDefinition": {{"experiments": [{}]}}}})",
+                                                   experiments)}}};
 }
 
 TEST(Experiments, BucketsAreDrawnOnceForEachSave) {

@@ -43,8 +43,8 @@ TEST_F(FileStore, TellsAnEmptyFileFromAMissingOne) {
 
 TEST_F(FileStore, RefusesANameThatIsNotABareFileName) {
   disk->Write(folder.path / "outside", "secret");
-  for (const std::string& name : {"../outside"s, (folder.path / "outside").string(), "preferences/x"s, "..\\x"s,
-                                  ".."s, "."s, ""s, "x\0y"s}) {
+  for (const std::string& name : {"../outside"s, (folder.path / "outside").string(), "preferences/x"s,
+                                  "..\\x"s, ".."s, "."s, ""s, "x\0y"s}) {
     EXPECT_FALSE(files.FileExists(name)) << name;
     EXPECT_THROW(files.Read(name), FileError) << name;
     EXPECT_THROW(files.Write(name, "x"), FileError) << name;
@@ -71,7 +71,8 @@ TEST_F(FileStore, APreferenceThatDoesNotDecodeGivesWayToTheFile) {
 TEST_F(FileStore, ARecordThatCannotBeEncodedLeavesItsFileAlone) {
   Match3Stages progress{.passedStages = 1};
   ProtoIO::SaveToFile("st.bytes", progress);
-  progress.stages.emplace_back().forbittenBoosters.emplace_back(decltype(progress.stages[0].forbittenBoosters)::value_type{99});
+  progress.stages.emplace_back().forbittenBoosters.emplace_back(
+      decltype(progress.stages[0].forbittenBoosters)::value_type{99});
   EXPECT_FALSE(ProtoIO::SaveToFileCS("st.bytes", progress));
   EXPECT_EQ(ProtoIO::Clone(progress), std::nullopt);
   EXPECT_THROW(ProtoIO::SerializeToByte64(progress), ProtoError);

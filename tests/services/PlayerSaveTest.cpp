@@ -46,7 +46,8 @@ TEST(PlayerSave, IsOldOrNewWhicheverFileOperationOfASaveFails) {
       EXPECT_EQ(isSaved, !game.disk->hasFailed());
       game.disk->Heal();
 
-      const auto fileCopy = ProtoIO::LoadFromByteStream<PlayerModel>(game.disk->Read(game.dataFolder / "player.bytes"));
+      const auto fileCopy =
+          ProtoIO::LoadFromByteStream<PlayerModel>(game.disk->Read(game.dataFolder / "player.bytes"));
       EXPECT_THAT(fileCopy.value().coins, AnyOf(700, 800));
       game.Restart();
       EXPECT_THAT(wallet().CurrencyCount(coins), AnyOf(isSaved ? 800 : 700, 800));
@@ -70,7 +71,8 @@ TEST(PlayerSave, SurvivesEitherCopyBeingCutShortOrGarbledAnywhere) {
   wallet().SetCurrency(coins, 700);
   const PlayerModel saved = player().model;
 
-  for (const auto& copy : {Platform::current().preferences().PathOf("player.bytes"), game.dataFolder / "player.bytes"}) {
+  for (const auto& copy :
+       {Platform::current().preferences().PathOf("player.bytes"), game.dataFolder / "player.bytes"}) {
     const std::string intact = game.disk->Read(copy);
     for (size_t i = 0; i < intact.size(); ++i) {
       std::string garbled = intact;

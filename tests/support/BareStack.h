@@ -1,4 +1,5 @@
-// A screen stack whose layers have no layout, for testing what screens and dialogs do rather than how they look.
+// A screen stack whose layers have no layout, for testing what screens and dialogs do rather than how they
+// look.
 #pragma once
 
 #include <string>
