@@ -28,6 +28,7 @@ TestBoard::TestBoard(std::initializer_list<const char*> rows, Setup setup)
 TestBoard::TestBoard(LevelDefinition level) : TestBoard(std::move(level), {}) {}
 
 TestBoard::TestBoard(LevelDefinition level, Setup setup) : application(std::make_unique<HeadlessGame>()) {
+  for (const std::string& part : setup.expectedErrors) application->log.ExpectError(part);
   GameObject& root = World::current().activeScene().AddRoot("TestScreen");
   camera = root.AddChild("camera").AddComponent<Camera>();
   camera->orthographicSize = cellsSeenFromCentre;

@@ -82,6 +82,8 @@ class TestBoard {
     Match3GameParams params{};
     // Runs before Init: the place to add view pools or to change the settings.
     std::function<void(Match3Game&)> dress{};
+    // Parts of the error lines that building or playing the level must log.
+    std::vector<std::string> expectedErrors{};
   };
 
   // The game is started, but has not taken a step.

@@ -1,7 +1,6 @@
 #include "services/experiments/Optimize.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "app/config/ConfigBase.h"
@@ -44,13 +43,15 @@ std::vector<const Experiment*> Optimize::GetActiveExperiments() {
   return active;
 }
 
+// The board asks in every step, so this makes no list of the active experiments.
 const NamedProperty* Optimize::GetNamedProperty(std::string_view name) {
-  const std::vector<const Experiment*> active = GetActiveExperiments();
-  for (const Experiment* experiment : active | std::views::reverse) {
-    const Variation* variation = experiment->GetActiveVariation(GetUserBucket(*experiment));
-    if (const NamedProperty* property = variation ? variation->GetProperty(name) : nullptr) return property;
+  const NamedProperty* latest = experimentsDefinition.defaultProperties.GetProperty(name);
+  for (const Experiment& experiment : experimentsDefinition.experiments) {
+    if (!experiment.IsActive(*this)) continue;
+    const Variation* variation = experiment.GetActiveVariation(GetUserBucket(experiment));
+    if (const NamedProperty* property = variation ? variation->GetProperty(name) : nullptr) latest = property;
   }
-  return experimentsDefinition.defaultProperties.GetProperty(name);
+  return latest;
 }
 
 int Optimize::GetInt(std::string_view name, int defaultValue) {

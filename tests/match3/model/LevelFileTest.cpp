@@ -1,0 +1,121 @@
+#include "match3/model/level/LevelFile.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/platform/AssetPath.h"
+#include "engine/platform/FileSystem.h"
+#include "match3/model/level/LevelDB.h"
+#include "match3/model/level/Match3StagesDB.h"
+#include "support/HeadlessGame.h"
+#include "support/TestBoard.h"
+
+namespace rivetta::NXMatch3 {
+namespace {
+
+std::vector<LevelDefinition> ShippedLevels() {
+  HeadlessGame game;
+  return LevelDB::instance()->levels;
+}
+
+TEST(LevelFile, ReadsADrawnBoard) {
+  const LevelDefinition level = ParseLevel(R"({
+    "board": ["_ R+box",
+              ". box"],
+    "legend": {"*": {"hasCarpet": true}, "top": {"generatorSettings": {"isGeneratorOn": true}}, "box": {"boxLevel": 2}}
+  })",
+                                           "level");
+  const LevelDefinition expected = DrawLevel({"_ R+#2+gen+carpet", "?+gen+carpet ?+#2+carpet"});
+  for (IntVector2 cell : {IntVector2{0, 0}, {1, 0}, {1, 1}}) EXPECT_EQ(*level.GetSlot(cell), *expected.GetSlot(cell));
+  EXPECT_FALSE(level.GetSlot({0, 1})->isPlayingSpace());
+}
+
+TEST(LevelFile, NamesFileFieldAndReasonOfWhatCannotBePlayed) {
+  const auto cell = [](const std::string& fields) { return R"({"board": ["x"], "legend": {"x": )" + fields + "}}"; };
+  const auto level = [](const std::string& fields) { return R"({"board": [". ."], )" + fields + "}"; };
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"size": {"width": 0}})", "size.width: 0 is not between 1 and 32"},
+      {R"({"size": {"width": 2000000000, "height": 2000000000}})", "size.width"},
+      {R"({"size": {"width": 2, "height": 2}, "slots": [{}]})", "slots: 1 cells are too few for 2 x 2"},
+      {R"({"board": []})", "board: expected 1 to 32 rows"},
+      {R"({"board": [". .", "."]})", "board[1]: expected 2 cells"},
+      {R"({"board": ["R+x"]})", "board[0]: \"x\" is not in the legend"},
+      {level(R"("slots": [])"), "board: a drawn board takes no size or slots"},
+      {cell(R"({"boxLevle": 1})"), "legend.x.boxLevle: no such field"},
+      {cell(R"({"chipType": 34})"), "legend.x.chipType: 34 is not one of its values"},
+      {cell(R"({"chipType": "Chip", "itemColor": "AnyColor"})"), "slots[0].itemColor"},
+      {cell(R"({"iceLevel": -1})"), "slots[0].iceLevel"},
+      {cell(R"({"conveyorDirection": [1, 1]})"), "slots[0].conveyorDirection"},
+      {cell(R"({"generatorSettings": {"slotGeneratorSetupIndex": 0}})"), "slots[0].generatorSettings.slotGen"},
+      {level(R"("numChips": 1)"), "numChips"},
+      {level(R"("generationSettings": {"chipSettings": [{"weight": -1}]})"), "generationSettings.chipSettings[0].weight"},
+      {level(R"("burriedElements": {"elements": [{"size": [1, 3]}]})"), "burriedElements.elements[0].size: (2,0) is off"},
+      {level(R"("monsterElements": {"elements": [{"size": [1, 1]}]})"), "monsterElements.elements[0].numberToCollect"},
+      {level(R"("tutorialMatches": [{"isEnabled": true, "exchangeSlot": [2, 0]}])"), "tutorialMatches[0].exchangeSlot"},
+  };
+  for (const auto& [text, error] : cases) {
+    EXPECT_THAT([&] { ParseLevel(text, "bad.json"); },
+                testing::ThrowsMessage<DataError>(testing::StartsWith("bad.json: " + error)));
+  }
+}
+
+TEST(LevelFile, ReadsBackWhatItWrites) {
+  for (const LevelDefinition& level : ShippedLevels()) {
+    EXPECT_TRUE(ParseLevel(WriteLevel(level).Dump(), "copy") == level) << level.name;
+  }
+}
+
+TEST(LevelDB, FallsBackOnTheDefaultAndSkipsWhatItCannotRead) {
+  HeadlessGame game{{.replacements = {{"Extra", R"({"levels": ["lost", "../config/Config", "002-rockets", "003-crates"],
+                                                    "_currentLevelName": "003-crates"})"}}}};
+  game.log.ExpectError("lost.json");
+  game.log.ExpectError("not the name of a file in levels/");
+  const LevelDB* extra = LevelDB::NamedInstance("Extra");
+  EXPECT_EQ(extra->levels.size(), 2u);
+  EXPECT_EQ(extra->currentLevelIndex(), 1);
+  EXPECT_EQ(extra->Get("003-Crates"), nullptr);
+  EXPECT_EQ(LevelDB::NamedInstance("Extra"), extra);
+  EXPECT_EQ(LevelDB::NamedInstance("NoSuchDatabase"), LevelDB::instance());
+}
+
+TEST(ShippedLevels, AreEachPlayedByAStage) {
+  HeadlessGame game;
+  std::size_t boards = 0;
+  for (const auto& stage : Match3StagesDB::instance()->stages) {
+    for (const auto& reference : stage.allLevelReferences()) {
+      EXPECT_TRUE(reference.level()) << reference.levelName;
+      ++boards;
+    }
+  }
+  EXPECT_EQ(boards, FileSystem{}.List(AssetPath("levels")).size());
+}
+
+// The dialog before a stage shows the counts as the level writes them, so they must be true.
+TEST(ShippedLevels, HoldAsManyObstaclesAsTheirGoalsAskFor) {
+  using enum ChipType;
+  for (const LevelDefinition& level : ShippedLevels()) {
+    TestBoard board{level};
+    for (const GoalConfig& goal : level.goals.goals) {
+      if (std::ranges::count(std::array{Box, Chain, Carpet, PickupGrass}, goal.chipType) == 0) continue;
+      EXPECT_EQ(goal.collectCount, board.game().goals.GetChipTypeCounter(goal.chipTypeDef()).countAtStart) << level.name;
+    }
+  }
+}
+
+TEST(ShippedLevels, TeachMovesThatWorkWhateverFallsIn) {
+  for (const LevelDefinition& level : ShippedLevels()) {
+    for (int seed = 1; seed <= 5 && !level.tutorialMatches.empty(); ++seed) {
+      TestBoard board{level, {.params = {.setRandomSeed = true, .randomSeed = seed}}};
+      for (int step = 0; const TutorialMatch& match : level.tutorialMatches) {
+        SCOPED_TRACE(level.name + ", seed " + std::to_string(seed));
+        board.StepUntil([&] { return board.game().isTutorialActive() && !board.game().isUserInteractionSuspended(); });
+        ASSERT_TRUE(board.game().TrySwitchSlots(match.slotToSwipe, match.exchangeSlot, true));
+        board.StepUntil([&] { return board.game().isBoardFullySettled(); });
+        ASSERT_EQ(board.movesMade(), ++step);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rivetta::NXMatch3
