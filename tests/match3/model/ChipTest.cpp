@@ -1,8 +1,7 @@
-#include "match3/model/chips/Chip.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "match3/model/chips/Chip.h"
 #include "match3/model/settings/Match3Settings.h"
 #include "match3/view/TransformBehaviour.h"
 #include "support/TestBoard.h"

@@ -1,7 +1,6 @@
-#include "match3/model/level/LevelDefinition.h"
-
 #include <gtest/gtest.h>
 
+#include "match3/model/level/LevelDefinition.h"
 #include "support/LogWatch.h"
 #include "support/TestBoard.h"
 

@@ -1,11 +1,10 @@
-#include "match3/model/level/LevelFile.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/platform/AssetPath.h"
 #include "engine/platform/FileSystem.h"
 #include "match3/model/level/LevelDB.h"
+#include "match3/model/level/LevelFile.h"
 #include "match3/model/level/Match3StagesDB.h"
 #include "support/HeadlessGame.h"
 #include "support/TestBoard.h"

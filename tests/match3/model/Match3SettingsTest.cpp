@@ -1,8 +1,7 @@
-#include "match3/model/settings/Match3Settings.h"
-
 #include <gtest/gtest.h>
 
 #include "match3/model/level/Match3StagesDB.h"
+#include "match3/model/settings/Match3Settings.h"
 #include "services/experiments/NXAB.h"
 #include "support/HeadlessGame.h"
 

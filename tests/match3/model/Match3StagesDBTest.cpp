@@ -1,9 +1,8 @@
-#include "match3/model/level/Match3StagesDB.h"
-
 #include <gtest/gtest.h>
 
 #include "match3/game/Match3GameListener.h"
 #include "match3/game/StageState.h"
+#include "match3/model/level/Match3StagesDB.h"
 #include "messages/backend/CloudSyncData.h"
 #include "services/analytics/StageEvents.h"
 #include "services/storage/FileIOChanges.h"

@@ -30,8 +30,14 @@ TEST(PowerupLists, HoldEveryTapSwapAndPairThatIsAllowed) {
     const char* row;
     std::size_t activations, combines;
   } cases[] = {
-      {"R * .", 3, 0},        {"R * -", 3, 4},     {"R @ G", 0, 2},          {"bunny @ .", 0, 0},
-      {"R *+wall<> -", 2, 0}, {"R *+net -", 1, 0}, {"R+chain * G+ice", 1, 0}, {"@ ^", 1, 3},
+      {"R * .", 3, 0},
+      {"R * -", 3, 4},
+      {"R @ G", 0, 2},
+      {"bunny @ .", 0, 0},
+      {"R *+wall<> -", 2, 0},
+      {"R *+net -", 1, 0},
+      {"R+chain * G+ice", 1, 0},
+      {"@ ^", 1, 3},
   };
   for (const auto& [row, activations, combines] : cases) {
     TestBoard board{row};

@@ -1,8 +1,7 @@
-#include "match3/model/board/Slot.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "match3/model/board/Slot.h"
 #include "match3/model/board/TilesSlotsProvider.h"
 #include "match3/model/obstacles/buried/SlotColorSlate.h"
 #include "support/LogWatch.h"
