@@ -15,7 +15,11 @@ set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
 add_compile_options(-Wall -Wextra -Werror
   -Wno-missing-field-initializers # designated initialisers leave fields out on purpose
   -Wno-restrict                   # g++ 12 reports it falsely inside std::string
+  -Wno-subobject-linkage          # takes the files of a unity build for headers
   -ffp-contract=off)              # a seeded game must repeat on every processor
+
+# By default g++ collects its garbage as soon as the precompiled header is in, which is a fifth of its time.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:--param=ggc-min-heapsize=600000>)
 
 if(RIVETTA_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)

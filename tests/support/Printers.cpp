@@ -1,6 +1,6 @@
 #include "support/Printers.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace glm {
 

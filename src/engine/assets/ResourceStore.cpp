@@ -1,6 +1,6 @@
 #include "engine/assets/ResourceStore.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "engine/data/Records.h"
 #include "engine/platform/AssetPath.h"

@@ -1,6 +1,6 @@
 #include "engine/data/Records.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "engine/platform/DataFolder.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <cstdlib>

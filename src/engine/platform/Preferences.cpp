@@ -1,6 +1,6 @@
 #include "engine/platform/Preferences.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cstdint>
 

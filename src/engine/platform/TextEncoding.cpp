@@ -1,6 +1,6 @@
 #include "engine/platform/TextEncoding.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <array>
 #include <cstdint>

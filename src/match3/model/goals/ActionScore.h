@@ -1,7 +1,7 @@
 // What a move is expected to achieve: the unit in which hints and the automatic player compare moves.
 #pragma once
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "match3/model/level/LevelFile.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
 // The limits within which a level is known to play soundly.
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cstdlib>
 
