@@ -4,6 +4,7 @@
 #include "meta/support/TermsOfServiceDialogLayout.h"
 #include "scenes/Scenes.h"
 #include "scenes/ScreenSet.h"
+#include "services/experiments/ExperimentsScreen.h"
 
 namespace rivetta {
 
@@ -20,6 +21,7 @@ void BuildMainScene(Scene& scene) {
   screens.Add("ScreenMessagePanel", LayOutScreenMessagePanel);
   screens.Add("UIWaitForTap", LayOutWaitForTap);
   screens.Add("LoadingPanel", LayOutLoadingPanel);
+  screens.Add("ExperimentsScreen", LayOutExperimentsScreen);
 }
 
 }  // namespace rivetta

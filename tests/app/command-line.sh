@@ -5,7 +5,7 @@ set -u
 program=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-export XDG_DATA_HOME="$scratch" SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+export XDG_DATA_HOME="$scratch" SDL_VIDEODRIVER=offscreen
 
 fail() {
   echo "$1" >&2
@@ -30,8 +30,9 @@ expect_refusal WxH "$program" --size 1280
 expect_refusal WxH "$program" --size 0x0
 expect_refusal /dev/null/saves "$program" --data-dir /dev/null/saves
 expect_refusal absent.json "$program" --settings "$scratch/absent.json"
+expect_refusal display env SDL_VIDEODRIVER=x11 DISPLAY= "$program"
 
-"$program" --size 320x180 &
+ALSOFT_DRIVERS=null "$program" --size 320x180 &
 game=$!
 # The save appears in the first frames.
 until [ -f "$scratch/rivetta/player.bytes" ]; do

@@ -44,6 +44,19 @@ TEST(DateTime, CountsTicksFromYearOne) {
   EXPECT_NEAR(TotalSeconds(DateTime::UtcNow() - DateTime{}) / (365.2425 * 86400), 2024.4, 0.1);
 }
 
+TEST(FileSystem, ReplacesAWholeFileAndLeavesNothingBehind) {
+  const TemporaryFolder folder;
+  const auto path = folder.path / "file";
+  FileSystem disk;
+  for (const std::string& content : {std::string(40'000, '\0'), "short"s, ""s}) {
+    disk.Replace(path, content);
+    EXPECT_EQ(disk.Read(path), content);
+  }
+  EXPECT_THAT(disk.List(folder.path), ElementsAre(path));
+  EXPECT_THROW(disk.Read(folder.path), FileError);
+  EXPECT_THAT([&] { disk.Write("/dev/full", "x"); }, ThrowsMessage<FileError>(HasSubstr("/dev/full")));
+}
+
 TEST(Preferences, NeverTakeADamagedValueForAnother) {
   HeadlessGame game;
   Preferences& preferences = Platform::current().preferences();

@@ -1,5 +1,7 @@
 #include "support/Fakes.h"
 
+#include <fstream>
+
 #include "engine/platform/Guid.h"
 
 namespace rivetta {
@@ -19,9 +21,11 @@ std::string FaultyFileSystem::Read(const Path& path) {
 }
 
 void FaultyFileSystem::Write(const Path& path, std::string_view content) {
-  if (TakeTurn()) return FileSystem::Write(path, content);
-  FileSystem::Write(path, content.substr(0, content.size() / 2));
-  throw FileError("the write was made to fail");
+  // Unlike the real one it does not wait for the disk, which would be most of a test's time.
+  std::ofstream file{path, std::ios::binary};
+  const bool succeeds = TakeTurn();
+  file << (succeeds ? content : content.substr(0, content.size() / 2)) << std::flush;
+  if (!succeeds || !file) throw FileError("cannot write " + path.string());
 }
 
 void FaultyFileSystem::Rename(const Path& from, const Path& to) {

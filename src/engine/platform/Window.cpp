@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/input/Input.h"
+#include "engine/platform/QuietStandardError.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 
@@ -93,6 +94,7 @@ Window::VideoSystem::VideoSystem(bool isOffscreen) {
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  const QuietStandardError quiet;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("No display to open a window on");
 
   // Without a display SDL falls back on these, and the game would run unseen.

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/QuietStandardError.h"
+
 namespace rivetta {
 namespace {
 
@@ -103,6 +105,7 @@ struct OpenAlDevice::Context {
 };
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::Open() {
+  const QuietStandardError quiet;
   return Adopt(std::make_unique<Context>(alcOpenDevice(nullptr)), nullptr);
 }
 
