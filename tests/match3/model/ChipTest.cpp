@@ -59,7 +59,8 @@ TEST(Chip, FeedsAMonsterBeforeItsColoursGoal) {
 }
 
 TEST(Chip, BooksItsColourWhenHitButItsFlowerWhenTakenAway) {
-  TestBoard board{{"R R"}, {.goals = {Collect(ItemColor::Red, 5), Collect(ChipType::GrowingElementPiece, 5)}}};
+  TestBoard board{{"R R"},
+                  {.goals = {Collect(ItemColor::Red, 5), Collect(ChipType::GrowingElementPiece, 5)}}};
   for (int x : {0, 1}) board.ChipAt({x, 0})->AttachGrowingElement(nullptr);
 
   board.Hit({0, 0});

@@ -21,7 +21,8 @@ Cells MissileTargets(TestBoard& board, IntVector2 origin = {0, 0}) {
 }
 
 TEST(Goals, AskForACountOrForAllThatTheBoardStartsWith) {
-  TestBoard board{{"R R G #2 bunny"}, {.goals = {Collect(Red, 0), Collect(Green, 7), Collect(ChipType::Box, 0, Blue)}}};
+  TestBoard board{{"R R G #2 bunny"},
+                  {.goals = {Collect(Red, 0), Collect(Green, 7), Collect(ChipType::Box, 0, Blue)}}};
   EXPECT_EQ((std::array{board.Remaining(0), board.Remaining(1), board.Remaining(2)}), (std::array{2, 7, 2}));
 
   const Match3Goals& goals = board.game().goals;
@@ -102,7 +103,8 @@ TEST(MultiLevelGoals, MergeTheSameGoalOfSeveralBoards) {
     return goals;
   };
   const auto first = goalsOf(10, {Collect(Red, 10), Collect(ChipType::MonsterBlocker, 1, Red)});
-  const auto second = goalsOf(4, {Collect(Blue, 1), Collect(Red, 5), Collect(ChipType::MonsterBlocker, 2, Blue)});
+  const auto second =
+      goalsOf(4, {Collect(Blue, 1), Collect(Red, 5), Collect(ChipType::MonsterBlocker, 2, Blue)});
   MultiLevelGoals stage;
   stage.Add(*first);
   stage.Add(*second);

@@ -26,7 +26,7 @@ TEST(Gravity, BringsChipsToRest) {
       {"off a rock, to the left first", {". R .", ". rock ."}, {". . .", "R X ."}},
       {"under a rock", {"rock R", ". G"}, {"X .", "R G"}},
       {"not round a corner that walls close", {"_ R+wall<v", ". G"}, {"_ R", ". G"}},
-      {"not aside while a chip can still fall there", {"G _", ". _", ". R", ". B"}, {". _", ". _", ". R", "G B"}},
+      {"not aside into the way of a fall", {"G _", ". _", ". R", ". B"}, {". _", ". _", ". R", "G B"}},
   };
   for (const auto& [what, start, end] : cases) {
     TestBoard board{DrawLevel(start)};

@@ -67,7 +67,8 @@ TEST(LevelDefinition, CutsBuriedElementsIntoCellsThatCoverTheSameGround) {
     EXPECT_EQ(level.CountChips(ChipType::BurriedElement), 6);
     level.EnsureSizeAndInit();
     for (const SlotDefinition& slot : level.slots) {
-      EXPECT_EQ(level.burriedElements.HasElementsUnderPosition(slot.position), whole.ContainsPosition(slot.position));
+      EXPECT_EQ(level.burriedElements.HasElementsUnderPosition(slot.position),
+                whole.ContainsPosition(slot.position));
     }
   }
 }

@@ -21,16 +21,21 @@ TEST(LevelFile, ReadsADrawnBoard) {
   const LevelDefinition level = ParseLevel(R"({
     "board": ["_ R+box",
               ". box"],
-    "legend": {"*": {"hasCarpet": true}, "top": {"generatorSettings": {"isGeneratorOn": true}}, "box": {"boxLevel": 2}}
+    "legend": {"*": {"hasCarpet": true}, "top": {"generatorSettings": {"isGeneratorOn": true}},
+               "box": {"boxLevel": 2}}
   })",
                                            "level");
   const LevelDefinition expected = DrawLevel({"_ R+#2+gen+carpet", "?+gen+carpet ?+#2+carpet"});
-  for (IntVector2 cell : {IntVector2{0, 0}, {1, 0}, {1, 1}}) EXPECT_EQ(*level.GetSlot(cell), *expected.GetSlot(cell));
+  for (IntVector2 cell : {IntVector2{0, 0}, {1, 0}, {1, 1}}) {
+    EXPECT_EQ(*level.GetSlot(cell), *expected.GetSlot(cell));
+  }
   EXPECT_FALSE(level.GetSlot({0, 1})->isPlayingSpace());
 }
 
 TEST(LevelFile, NamesFileFieldAndReasonOfWhatCannotBePlayed) {
-  const auto cell = [](const std::string& fields) { return R"({"board": ["x"], "legend": {"x": )" + fields + "}}"; };
+  const auto cell = [](const std::string& fields) {
+    return R"({"board": ["x"], "legend": {"x": )" + fields + "}}";
+  };
   const auto level = [](const std::string& fields) { return R"({"board": [". ."], )" + fields + "}"; };
   const std::pair<std::string, std::string> cases[] = {
       {R"({"size": {"width": 0}})", "size.width: 0 is not between 1 and 32"},
@@ -45,12 +50,17 @@ TEST(LevelFile, NamesFileFieldAndReasonOfWhatCannotBePlayed) {
       {cell(R"({"chipType": "Chip", "itemColor": "AnyColor"})"), "slots[0].itemColor"},
       {cell(R"({"iceLevel": -1})"), "slots[0].iceLevel"},
       {cell(R"({"conveyorDirection": [1, 1]})"), "slots[0].conveyorDirection"},
-      {cell(R"({"generatorSettings": {"slotGeneratorSetupIndex": 0}})"), "slots[0].generatorSettings.slotGen"},
+      {cell(R"({"generatorSettings": {"slotGeneratorSetupIndex": 0}})"),
+       "slots[0].generatorSettings.slotGen"},
       {level(R"("numChips": 1)"), "numChips"},
-      {level(R"("generationSettings": {"chipSettings": [{"weight": -1}]})"), "generationSettings.chipSettings[0].weight"},
-      {level(R"("burriedElements": {"elements": [{"size": [1, 3]}]})"), "burriedElements.elements[0].size: (2,0) is off"},
-      {level(R"("monsterElements": {"elements": [{"size": [1, 1]}]})"), "monsterElements.elements[0].numberToCollect"},
-      {level(R"("tutorialMatches": [{"isEnabled": true, "exchangeSlot": [2, 0]}])"), "tutorialMatches[0].exchangeSlot"},
+      {level(R"("generationSettings": {"chipSettings": [{"weight": -1}]})"),
+       "generationSettings.chipSettings[0].weight"},
+      {level(R"("burriedElements": {"elements": [{"size": [1, 3]}]})"),
+       "burriedElements.elements[0].size: (2,0) is off"},
+      {level(R"("monsterElements": {"elements": [{"size": [1, 1]}]})"),
+       "monsterElements.elements[0].numberToCollect"},
+      {level(R"("tutorialMatches": [{"isEnabled": true, "exchangeSlot": [2, 0]}])"),
+       "tutorialMatches[0].exchangeSlot"},
   };
   for (const auto& [text, error] : cases) {
     EXPECT_THAT([&] { ParseLevel(text, "bad.json"); },
@@ -65,8 +75,9 @@ TEST(LevelFile, ReadsBackWhatItWrites) {
 }
 
 TEST(LevelDB, FallsBackOnTheDefaultAndSkipsWhatItCannotRead) {
-  HeadlessGame game{{.replacements = {{"Extra", R"({"levels": ["lost", "../config/Config", "002-rockets", "003-crates"],
-                                                    "_currentLevelName": "003-crates"})"}}}};
+  HeadlessGame game{{.replacements = {{"Extra", R"({
+      "levels": ["lost", "../config/Config", "002-rockets", "003-crates"],
+      "_currentLevelName": "003-crates"})"}}}};
   game.log.ExpectError("lost.json");
   game.log.ExpectError("not the name of a file in levels/");
   const LevelDB* extra = LevelDB::NamedInstance("Extra");
@@ -96,7 +107,8 @@ TEST(ShippedLevels, HoldAsManyObstaclesAsTheirGoalsAskFor) {
     TestBoard board{level};
     for (const GoalConfig& goal : level.goals.goals) {
       if (std::ranges::count(std::array{Box, Chain, Carpet, PickupGrass}, goal.chipType) == 0) continue;
-      EXPECT_EQ(goal.collectCount, board.game().goals.GetChipTypeCounter(goal.chipTypeDef()).countAtStart) << level.name;
+      const auto& counter = board.game().goals.GetChipTypeCounter(goal.chipTypeDef());
+      EXPECT_EQ(goal.collectCount, counter.countAtStart) << level.name;
     }
   }
 }
@@ -105,11 +117,12 @@ TEST(ShippedLevels, TeachMovesThatWorkWhateverFallsIn) {
   for (const LevelDefinition& level : ShippedLevels()) {
     for (int seed = 1; seed <= 5 && !level.tutorialMatches.empty(); ++seed) {
       TestBoard board{level, {.params = {.setRandomSeed = true, .randomSeed = seed}}};
+      Match3Game& game = board.game();
       for (int step = 0; const TutorialMatch& match : level.tutorialMatches) {
         SCOPED_TRACE(level.name + ", seed " + std::to_string(seed));
-        board.StepUntil([&] { return board.game().isTutorialActive() && !board.game().isUserInteractionSuspended(); });
-        ASSERT_TRUE(board.game().TrySwitchSlots(match.slotToSwipe, match.exchangeSlot, true));
-        board.StepUntil([&] { return board.game().isBoardFullySettled(); });
+        board.StepUntil([&] { return game.isTutorialActive() && !game.isUserInteractionSuspended(); });
+        ASSERT_TRUE(game.TrySwitchSlots(match.slotToSwipe, match.exchangeSlot, true));
+        board.StepUntil([&] { return game.isBoardFullySettled(); });
         ASSERT_EQ(board.movesMade(), ++step);
       }
     }

@@ -18,7 +18,8 @@ struct Probe {
 TEST(Match3Settings, LaysItsFilesOverTheDefaultsInOrder) {
   HeadlessGame game{{.replacements = {
                          {asset, R"({"include": ["First", "Second"], "probe": {"a": 30}})"},
-                         {"First", R"({"probe": {"a": 10, "b": 10}, "gravitySettings": {"gravityRange": [4, 8]}})"},
+                         {"First", R"({"probe": {"a": 10, "b": 10},
+                                       "gravitySettings": {"gravityRange": [4, 8]}})"},
                          {"Second", R"({"include": ["Second"], "probe": {"a": 20, "b": 20}})"},
                      }}};
   Match3Settings& settings = Match3Settings::instance();
@@ -61,7 +62,8 @@ TEST(Match3Settings, AndTheStageListFollowTheExperimentWhenItsAssetsExist) {
 
 TEST(Match3Settings, FindsLooksByKindAndColour) {
   Match3Settings settings;
-  settings.chipDisplays = {{ChipType::Chip, ItemColor::Blue, "blue"}, {ChipType::Bomb, ItemColor::Blue, "bomb"}};
+  settings.chipDisplays = {{ChipType::Chip, ItemColor::Blue, "blue"},
+                           {ChipType::Bomb, ItemColor::Blue, "bomb"}};
   EXPECT_EQ(settings.GetChipDisplaySettings(ChipType::Bomb, ItemColor::Red), &settings.chipDisplays[1]);
   EXPECT_EQ(settings.GetChipDisplaySettings(ChipType::Chip, ItemColor::Red), nullptr);
 

@@ -52,7 +52,8 @@ TEST(Match3StagesDB, CountsALossOnlyAfterAMove) {
     int count = 0;
   } failures;
   TestBoard board{"R R G R"};
-  NXNotificationCenter::instance()->defaultEventDispatcher->AssignListener(failures, &decltype(failures)::OnFailed);
+  EventDispatcher& events = *NXNotificationCenter::instance()->defaultEventDispatcher;
+  events.AssignListener(failures, &decltype(failures)::OnFailed);
   const auto state = std::make_shared<StageState>();
   state->gameProgressList.push_back({.game = &board.game()});
   Match3StagesDB::Stage& stage = *Stages().currentStage();
@@ -87,7 +88,8 @@ TEST(Match3StagesDB, SavesAStagesRecordWhenItIsFirstRead) {
   const auto record = ProtoIO::LoadFromFileLocal<Progress>("st.bytes").value().stages.at(0);
   EXPECT_EQ(record.stageName, "a");
   EXPECT_EQ(record.forbittenBoosters,
-            (std::vector{ProtoModels::BoosterType::DiscoBooster, ProtoModels::BoosterType::VericalRocketBooster}));
+            (std::vector{ProtoModels::BoosterType::DiscoBooster,
+                         ProtoModels::BoosterType::VericalRocketBooster}));
 }
 
 TEST(Match3StagesDB, ReadsTheProgressOfACloudSaveAndReloadsItsOwnAfterAConflict) {

@@ -100,7 +100,8 @@ TEST(PotentialMatches, PredictsWhatASwipeDownIntoTheBlueCellMakes) {
 }
 
 TEST(PotentialMatches, OffersNoSwipeThatCannotBeMade) {
-  for (const char* row : {"R R B+wall> R", "R R B R+wall<", "R R B R+chain", "R R B+ice R", "R R _ R", "R R R B R"}) {
+  for (const char* row : {"R R B+wall> R", "R R B R+wall<", "R R B R+chain",
+                          "R R B+ice R", "R R _ R", "R R R B R"}) {
     TestBoard board{row};
     EXPECT_THAT(MovesOn(board), testing::IsEmpty()) << row;
   }
@@ -117,8 +118,12 @@ TEST(PotentialMatches, DescribesTheBoardAsItWasAtTheLastSearch) {
 }
 
 TEST(PotentialMatches, ListsExactlyTheSwapsThatMatchWhenTried) {
-  LevelDefinition level = DrawLevel({"? ? ? ? ? ? ?", "? ?+wall> ? ? _ ? ?", "? ? ? ?+chain ? ? ?", "? * ? ? ? ?+# ?",
-                                     "? ? ?+wall^ ? . ? ?", "? ? ? ? ? ? ?"});
+  const LevelDefinition level = DrawLevel({"? ?       ?       ?       ? ?   ?",
+                                           "? ?+wall> ?       ?       _ ?   ?",
+                                           "? ?       ?       ?+chain ? ?   ?",
+                                           "? *       ?       ?       ? ?+# ?",
+                                           "? ?       ?+wall^ ?       . ?   ?",
+                                           "? ?       ?       ?       ? ?   ?"});
   for (int seed = 1; seed <= 12; ++seed) {
     TestBoard board{level, {.params = {.setRandomSeed = true, .randomSeed = seed}}};
     ASSERT_EQ(MatchesOn(board).MatchesCount(), 0);
@@ -126,7 +131,8 @@ TEST(PotentialMatches, ListsExactlyTheSwapsThatMatchWhenTried) {
     std::size_t matchingSwipes = 0;
     for (Slot* from : board.board().sortedSlotsUpdateList) {
       for (Slot* to : from->neigbourSlots()) {
-        if (from->isSlotSwapSuspended() || to->isSlotSwapSuspended() || from->isSwipeSuspendedTo(to)) continue;
+        if (from->isSlotSwapSuspended() || to->isSlotSwapSuspended()) continue;
+        if (from->isSwipeSuspendedTo(to)) continue;
         Slot::SwitchChips(from, to, false);
         const bool matches = MatchesOn(board).GetIsland(to->position) != nullptr;
         Slot::SwitchChips(from, to, false);

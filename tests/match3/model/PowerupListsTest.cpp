@@ -79,7 +79,11 @@ TEST(PowerupCombines, EstimateAPowerupOnEachChipOfTheDiscoBallsColour) {
     std::string other;
     CombineType type;
     int goals;
-  } cases[] = {{"-", DiscoBallRocket, 3 + 1}, {"*", DiscoBallBomb, 3 + 3}, {"^", DiscoBallSeekingMissle, 2 + 2 + 2}};
+  } cases[] = {
+      {"-", DiscoBallRocket, 3 + 1},
+      {"*", DiscoBallBomb, 3 + 3},
+      {"^", DiscoBallSeekingMissle, 2 + 2 + 2},
+  };
   for (const auto& [other, type, goals] : cases) {
     TestBoard board{DrawLevel({"R G R . . @ " + other}), {.goals = {Collect(ItemColor::AnyColor, 99)}}};
     board.game().goals.FillSlotData(&board.game());
@@ -90,7 +94,8 @@ TEST(PowerupCombines, EstimateAPowerupOnEachChipOfTheDiscoBallsColour) {
 }
 
 TEST(PowerupActivations, ScoreASwapWhereThePowerupLands) {
-  TestBoard board{{"G R", "G R", "| B"}, {.goals = {Collect(ItemColor::Red, 9), Collect(ItemColor::Blue, 9)}}};
+  TestBoard board{{"G R", "G R", "| B"},
+                  {.goals = {Collect(ItemColor::Red, 9), Collect(ItemColor::Blue, 9)}}};
   Match3Game& game = board.game();
   game.goals.FillSlotData(&game);
   const auto goalsOf = [&](Slot* exchange) {

@@ -110,7 +110,8 @@ TEST(Lock, ProtectsACellOrOneChipFromHitsAndMayOutliveTheBoard) {
     TestBoard board{"R G"};
     lock.SuspendAll();
     lock.LockSlot(&board.SlotAt({0, 0}));
-    board.ChipAt({1, 0})->AddLock(std::make_shared<SlotComponentLock>(SlotComponentLock{.isDestroySuspended = true}));
+    const SlotComponentLock protection{.isDestroySuspended = true};
+    board.ChipAt({1, 0})->AddLock(std::make_shared<SlotComponentLock>(protection));
     for (int x : {0, 1}) board.SlotAt({x, 0}).OnDestroySlot(std::make_shared<SlotDestroyParams>());
     EXPECT_EQ(board.Picture(), Rows{"R G"});
     EXPECT_EQ(board.SlotAt({0, 0}).IsAboutToBeDestroyedLocksCount(), 0);

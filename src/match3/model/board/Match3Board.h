@@ -87,6 +87,11 @@ class Match3Board {
   std::vector<ItemColor> availableColors;
   ChipGenerationSettings generationSettings;
 
+  // No rule reads these.
+  std::vector<ItemColor> selectedColors;
+  int maxSelectedColorCount = 10;
+  int randomNumber = 0;
+
   MatchesInBoard matchesInBoard;
   TimedCounter matchCounter;
   GameStats gameStats;

@@ -8,6 +8,7 @@
 namespace rivetta::NXMatch3 {
 
 void StatsToBottom::Clear() {
+  emptySpaces = 0;
   movingChips = 0;
   totalDepth = 0;
   firstChipBelow = nullptr;

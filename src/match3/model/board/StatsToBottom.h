@@ -9,6 +9,7 @@ class Chip;
 class Slot;
 
 struct StatsToBottom {
+  int emptySpaces = 0;  // no rule counts them
   int movingChips = 0;
   int totalDepth = 0;  // not counting the cell of the resting chip
   Chip* firstChipBelow = nullptr;

@@ -20,6 +20,7 @@ struct ChipPhysics {
   Vec3 currentPosition{0};
   bool isActive = false;
   bool isFalling = false;
+  std::int64_t frameIndexWhenDeactivated = 0;
   // Long enough ago that a piece's first move never continues an earlier one.
   float lastMoveTime = -2;
   std::int64_t lastMoveFrameIndex = -2;
