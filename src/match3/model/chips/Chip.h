@@ -31,7 +31,6 @@ class Chip final : public FallingPiece {
   int carriesCoins = 0;         // fly out when the chip is destroyed
   bool isFeatherShown = false;  // the feather then flies to the goal in its place
   bool hasGrowingElement = false;
-  bool isFeatherShown = false;  // no rule shows one
   Handle<TransformBehaviour> growingElementGraphics;
   std::unique_ptr<ChipJumpBehaviour> jumpBehaviour;
   WobbleAnimation wobbleAnimation;
