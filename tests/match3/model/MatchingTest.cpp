@@ -8,7 +8,6 @@
 namespace rivetta::NXMatch3 {
 namespace {
 
-using enum ChipType;
 using MatchType = CompoundSlotsSet::MatchType;
 
 const Matches& MatchesOn(TestBoard& board) { return board.board().findMatchesOutside.FindAllMatches(); }
@@ -26,6 +25,7 @@ const CompoundSlotsSet* FindMove(TestBoard& board, IntVector2 from, IntVector2 t
 }
 
 TEST(FindMatches, MakesOneIslandWhoseShapeNamesItsPowerup) {
+  using enum ChipType;
   const struct {
     Rows rows;
     std::size_t cells;
@@ -75,6 +75,7 @@ TEST(FindMatches, KeepsTouchingRunsApartAndForgetsTheLastSearch) {
 }
 
 TEST(PotentialMatches, PredictsWhatASwipeDownIntoTheBlueCellMakes) {
+  using enum ChipType;
   const struct {
     Rows rows;
     MatchType type;
@@ -146,7 +147,7 @@ TEST(PotentialMatches, ListsExactlyTheSwapsThatMatchWhenTried) {
 }
 
 TEST(PotentialMatches, ScoresTheChipsAndWhatStandsBesideThem) {
-  TestBoard board{{"# . . .", "R R B R"}, {.goals = {Collect(ItemColor::Red, 9), Collect(Box)}}};
+  TestBoard board{{"# . . .", "R R B R"}, {.goals = {Collect(ItemColor::Red, 9), Collect(ChipType::Box)}}};
   board.game().goals.FillSlotData(&board.game());
   const ActionScore score = MovesOn(board).at(0).GetActionScore(&board.game(), board.game().goals);
   EXPECT_EQ(score.ToDebugString(), "(goals: 4, powerups: 0, obstacles: 1)");

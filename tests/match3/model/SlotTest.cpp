@@ -13,8 +13,8 @@ namespace {
 using testing::ElementsAre;
 
 // Notes the hits that reach it, and answers as it is told.
-struct Probe : SlotComponent {
-  Probe(int order, std::vector<const Probe*>& hits) : order(order), hits(hits) {}
+struct HitProbe : SlotComponent {
+  HitProbe(int order, std::vector<const HitProbe*>& hits) : order(order), hits(hits) {}
 
   int sortingOrder() const override { return order; }
   SlotDestroyResolution OnDestroySlotComponent(const SlotDestroyParamsPtr&) override {
@@ -23,20 +23,20 @@ struct Probe : SlotComponent {
   }
 
   int order;
-  std::vector<const Probe*>& hits;
+  std::vector<const HitProbe*>& hits;
   SlotDestroyResolution answer;
 };
 
 TEST(Slot, AsksItsStackFromTheTopUntilOneStopsTheHit) {
   TestBoard board{"."};
   Slot& slot = board.SlotAt({0, 0});
-  std::vector<const Probe*> hits;
+  std::vector<const HitProbe*> hits;
   const auto add = [&](int order) {
-    auto probe = std::make_shared<Probe>(order, hits);
+    auto probe = std::make_shared<HitProbe>(order, hits);
     slot.AddComponent(probe);
     return probe.get();
   };
-  Probe *first = add(10), *low = add(3), *second = add(10), *lowest = add(1);
+  HitProbe *first = add(10), *low = add(3), *second = add(10), *lowest = add(1);
   low->answer = {.stopPropagation = true, .isNeigbourDestroySuspendedForThisChipOnly = true};
 
   const auto params = std::make_shared<SlotDestroyParams>();
