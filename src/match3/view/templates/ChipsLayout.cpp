@@ -115,7 +115,7 @@ void AddChipPools(PoolRegistry& pools) {
             [](GameObject& root) { PieceLayout(root, sorting::lifted).Sprite("coin"); });
   pools.Add("points", PieceType::PointsDisplay, [](GameObject& root) {
     PieceLayout piece(root, sorting::points);
-    piece.Number(piece.body, 0.5f);
+    piece.Number(piece.body, 0.58f);
   });
 }
 

@@ -1,9 +1,12 @@
 // Which particle effect each event on the board gets. The effects are in assets/particles/board.
 
+#include <ranges>
 #include <utility>
 
 #include "engine/particles/ParticleEffect.h"
 #include "match3/game/Match3Game.h"
+#include "match3/game/actions/explosions/ExplosionAction.h"
+#include "match3/model/level/LevelFile.h"
 #include "match3/view/effects/LifetimeParticleAttractor.h"
 #include "match3/view/effects/Match3ParticleSystem.h"
 #include "match3/view/effects/Match3Particles.h"
@@ -22,6 +25,13 @@ struct EffectEntry {
   Sorting sorting = sorting::effect;
   AbTestVariant variant = AbTestVariant::Normal;
 };
+
+constexpr int twoBombRings = ExplosionAction::singleBombRadius + 1;
+
+std::vector<int> Between(int first, int last) {
+  const auto numbers = std::views::iota(first, last + 1);
+  return {numbers.begin(), numbers.end()};
+}
 
 // Of several entries that fit a request, the last wins.
 std::vector<EffectEntry> EffectTable() {
@@ -47,6 +57,9 @@ std::vector<EffectEntry> EffectTable() {
       {OnDestroyChipRocket, "sparkle", otherChips},
       {OnDestroyChipDiscoBomb, "disco_pop"},
 
+      // The level of a blast is its number of rings, and only two disco balls make more than two bombs do.
+      {OnExplosion, "disco_nova", {Bomb}, Between(twoBombRings + 1, maxLevelSide)},
+      {OnExplosion, "double_bomb_blast", {Bomb}, {twoBombRings}},
       {OnExplosion, "bomb_blast", {Bomb}},
       {OnSeekingMissleExplosion, "missile_launch", {SeekingMissle}},
       {MissleHitTarget, "missile_hit"},

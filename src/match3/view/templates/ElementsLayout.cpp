@@ -18,7 +18,7 @@ void BuildHat(GameObject& root, bool throwsPowerups) {
   piece.Sprite("hat_back");
   hat.bunnyTransform = piece.body.AddChild("figure");
   const auto addFigure = [&](std::string_view sprite) -> GameObject& {
-    return piece.Sprite(*hat.bunnyTransform, sprite, {.scale = 0.62f}).gameObject();
+    return piece.Sprite(*hat.bunnyTransform, sprite, {.position = {0, 0.2f}, .scale = 0.62f}).gameObject();
   };
   if (throwsPowerups) {
     hat.chipLooks = {{ChipType::MagicHatBomb, {addFigure("bomb")}},

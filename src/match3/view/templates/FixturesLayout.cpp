@@ -25,7 +25,7 @@ SlotLightBehaviour& AddLight(GameObject& root, Color color) {
 void BuildCellLight(GameObject& root) {
   SpriteRenderer& tile = AddSprite(root, "cell_tile", sorting::cellTile);
   tile.color = colors::white.WithAlpha(0.09f);
-  AddLight(root, Color::Hex(0xFFF0B8)).slotBckSprite = tile;
+  AddLight(root, Color::Hex(0xFFD24A)).slotBckSprite = tile;
 }
 
 void BuildPipe(GameObject& root) {
@@ -66,7 +66,10 @@ void BuildExit(GameObject& root, const ClipPtr& beckon) {
 void BuildBeltPlate(GameObject& root, Handle<Match3Game> game) {
   PieceLayout piece(root, sorting::beltPlate);
   piece.Sprite("belt_plate");
-  piece.Sprite("belt_arrow").gameObject().AddComponent<BeltArrow>(game);
+  GameObject& arrows = piece.Sprite("belt_arrow").gameObject();
+  arrows.AddComponent<BeltArrow>(game);
+  // The chip hides most of its plate, so one arrow stands in the gap ahead of it, on top.
+  AddSprite(arrows, "pipe_arrow", sorting::flower, {.position = {0.48f, 0}, .scale = 0.85f, .angle = -90}).color = Color::Hex(0xFFE27A);
 }
 
 void BuildGenerator(GameObject& root) {

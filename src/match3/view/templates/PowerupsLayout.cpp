@@ -15,7 +15,7 @@ namespace rivetta::NXMatch3 {
 
 namespace {
 
-constexpr Color rocketGlow = Color::Hex(0x7FE3FF);
+constexpr Color rocketGlow = Color::Hex(0x4FCBFF);
 constexpr Color bombGlow = Color::Hex(0xFFA640);
 constexpr Color discoGlow = Color::Hex(0xFF8FF0);
 constexpr Color missileGlow = Color::Hex(0xA8FF8A);
@@ -51,7 +51,7 @@ Trail& AddExhaust(GameObject& root, std::string_view effect, Color color, float 
   auto& trail = root.AddChild("trail").AddComponent<Trail>();
   trail.width = width;
   trail.lifetime = lifetime;
-  trail.headColor = Lerp(color, colors::white, 0.7f);
+  trail.headColor = Lerp(color, colors::white, 0.25f);
   trail.tailColor = color.WithAlpha(0);
   trail.SetSorting(sorting::bolt);
   return trail;
@@ -90,6 +90,8 @@ void BuildSeekingMissile(GameObject& root) {
   missile.sortingLayer = {sorting::bolt.layer, sorting::bolt.order};
   GameObject& body = AddFlyingBody(root, missile, missileGlow);
   AddFlame(body, 0.35f, 0.7f);
+  missile.cargo = AddNode(body, "cargo", {.position = {0, 0.72f}, .scale = 0.7f}).AddComponent<SpriteRenderer>();
+  missile.cargo->SetSorting(sorting::projectile);
   AddSprite(body, "missile_flying", sorting::projectile);
 }
 

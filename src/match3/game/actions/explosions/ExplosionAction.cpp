@@ -31,7 +31,7 @@ void ExplosionAction::Init(Match3Game* owner, ExplosionSettings explosionSetting
   }
 
   game->particles->CreateParticles(game->LocalPositionOfCenter(explosion.position), PositionType::OnExplosion,
-                                   ChipType::Bomb, ItemColor::Unknown);
+                                   ChipType::Bomb, explosion.radius);
   game->Play(SFXType::BombExplode);
 }
 

@@ -86,6 +86,7 @@ void SeekingMissileAction::TakeOff() {
   missile = parameters.game->CreateSeekingMissile();
   if (!missile) return;
   missile->Init();
+  if (parameters.hasOtherChip) missile->ShowCargo(parameters.otherChipType);
   missile->SetLocalPosition(start);
   missile->ClearTrail();
 }
