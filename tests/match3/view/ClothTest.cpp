@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+
 #include "DressedBoard.h"
 #include "app/config/ConfigBase.h"
 #include "engine/render/MeshRenderer.h"
@@ -122,12 +123,12 @@ TEST(Cloth, FollowsRigidlyWithoutBounce) {
 
 TEST(Cloth, ARecolouredChipTakesItsNewColoursAdjustments) {
   TestBoard board{{"R"}, {.dress = [](Match3Game& game) {
-                            const_cast<ConfigBase&>(ConfigBase::instance()).changeChipOnDevice = true;
-                            Match3Settings::instance().colorSettings.front().chipChanges = {
-                                {.itemColor = ItemColor::Red, .change = true, .hue = 40, .scale = 0.5f},
-                                {.itemColor = ItemColor::Blue}};
-                            AddPiecePools(game);
-                          }}};
+                    const_cast<ConfigBase&>(ConfigBase::instance()).changeChipOnDevice = true;
+                    Match3Settings::instance().colorSettings.front().chipChanges = {
+                        {.itemColor = ItemColor::Red, .change = true, .hue = 40, .scale = 0.5f},
+                        {.itemColor = ItemColor::Blue}};
+                    AddPiecePools(game);
+                  }}};
   auto& chip = ViewAt<ChipBehaviour>(board, {0, 0});
   const Material& material = *chip.clothRenderer->GetMaterial();
   EXPECT_EQ(material.GetFloat(property::hue), 40);

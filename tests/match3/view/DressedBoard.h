@@ -2,9 +2,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
+
 #include <string_view>
 #include <utility>
 #include <vector>
+
 #include "engine/render/Bitmap.h"
 #include "match3/view/TransformBehaviour.h"
 #include "match3/view/templates/PiecePools.h"

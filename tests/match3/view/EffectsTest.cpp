@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+
 #include "DressedBoard.h"
 #include "engine/particles/ParticleSystem.h"
 #include "match3/view/effects/BoltRenderer.h"
@@ -16,8 +17,7 @@ using testing::ElementsAre;
 TEST(ParticleRegistry, PrefersTheVariantsLastEntryAndFallsBackOnNormalOnes) {
   using enum AbTestVariant;
   Match3Particles registry;
-  registry.pieceCreatorPools = {{}, {.abTestVariant = CandyType}, {.abTestVariantsList = {CandyType}},
-                                {.type = PositionType::ChipTap}};
+  registry.pieceCreatorPools = {{}, {.abTestVariant = CandyType}, {.abTestVariantsList = {CandyType}}, {.type = PositionType::ChipTap}};
   const auto* entry = registry.pieceCreatorPools.data();
   const auto candidates = [&](AbTestVariant variant) {
     return registry.GetPoolsForPositionType(PositionType::OnDestroyChip, variant);

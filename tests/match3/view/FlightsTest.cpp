@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+
 #include "DressedBoard.h"
 #include "engine/core/Random.h"
 #include "engine/text/TextRenderer.h"
@@ -74,8 +75,7 @@ TEST(GoalFlight, FreesItsCellEarlyAndCountsOnlyOnArrival) {
   tuning.travelDuration = 0.5f;
   ActionManager actions;
   const auto flight = actions.Start<CollectGoalAction>(CollectGoalAction::CollectGoalParams{
-      .chip = Shared(board.ChipAt({0, 0})), .game = &board.game(), .chipSlot = &board.SlotAt({0, 0}),
-      .collectMoreMovesCount = 3});
+      .chip = Shared(board.ChipAt({0, 0})), .game = &board.game(), .chipSlot = &board.SlotAt({0, 0}), .collectMoreMovesCount = 3});
   EXPECT_FALSE(board.ChipAt({0, 0}));
 
   actions.OnUpdate(0.25f);
@@ -192,8 +192,7 @@ TEST(FlowerFlight, KeepsTheChipThatItWasSentToUnlessToldToConvertIt) {
   for (const bool converts : {false, true}) {
     TestBoard board{{"R"}, Dressed()};
     board.board().actionManager.Start<AnimateGrowingElementOnChip>(AnimateGrowingElementOnChip::InitArguments{
-        .game = &board.game(), .itemColor = ItemColor::Blue, .chipToConnectTo = Shared(board.ChipAt({0, 0})),
-        .destinationSlot = &board.SlotAt({0, 0}), .forceConvertChip = converts});
+        .game = &board.game(), .itemColor = ItemColor::Blue, .chipToConnectTo = Shared(board.ChipAt({0, 0})), .destinationSlot = &board.SlotAt({0, 0}), .forceConvertChip = converts});
     board.Settle();
     EXPECT_EQ(board.PieceAt({0, 0}), converts ? 'B' : 'R');
     const GameObject& flower = board.ChipAt({0, 0})->growingElementGraphics->gameObject();

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+
 #include "DressedBoard.h"
 #include "engine/Engine.h"
 #include "engine/platform/AssetPath.h"
@@ -39,14 +40,13 @@ void ExpectNothingLeftOver(const TestBoard& board) {
 }
 
 TEST(Gallery, ShowsEveryPiece) {
-  LevelDefinition level = DrawLevel({
-      "R G B+gen Y P O * - | @ ^ R+monsterchip B+out0",
-      "R+# G+#2 B+#3 .+# .+#2 .+#3 R+chain G+chain2 B+net Y+ice P+ice2 O+ice3 G+bubble",
-      "R+basket G+basket2 B+basket3 bunny+basket .+basket rock rock1 rock2 bunny bunny1 bunny2 ginger Y+in1",
-      "cookie cookie1 cookie2 moves2 hat hatbomb3 hatrocket hatmissile12 R+pot G+slate .+slate2+buried P _",
-      "R+belt> G+belt> B+beltv Y+wall>^ P+jump O R+monster9 G _ _ _ Y _",
-      "Y+belt^ P+belt< O+belt< R _ G B Y _ _ _ B R+out1",
-      "G+exit B+exit Y P R O+in0 G R _ _ _ O G"});
+  LevelDefinition level = DrawLevel({"R G B+gen Y P O * - | @ ^ R+monsterchip B+out0",
+                                     "R+# G+#2 B+#3 .+# .+#2 .+#3 R+chain G+chain2 B+net Y+ice P+ice2 O+ice3 G+bubble",
+                                     "R+basket G+basket2 B+basket3 bunny+basket .+basket rock rock1 rock2 bunny bunny1 bunny2 ginger Y+in1",
+                                     "cookie cookie1 cookie2 moves2 hat hatbomb3 hatrocket hatmissile12 R+pot G+slate .+slate2+buried P _",
+                                     "R+belt> G+belt> B+beltv Y+wall>^ P+jump O R+monster9 G _ _ _ Y _",
+                                     "Y+belt^ P+belt< O+belt< R _ G B Y _ _ _ B R+out1",
+                                     "G+exit B+exit Y P R O+in0 G R _ _ _ O G"});
   level.monsterElements.elements.push_back({{8, 2}, {3, 3}, ItemColor::Blue, 25});
   for (SlotDefinition& cell : level.slots) {
     if (cell.position.y == 2 && cell.position.x == 4) continue;
@@ -73,10 +73,18 @@ TEST(Gallery, EveryPowerupAndCombinationPlaysAndClearsUpAfterItself) {
   const struct {
     const char *name, *moved, *met;
   } moves[] = {
-      {"match", "R", "P"},         {"rocket", "-", "O"},       {"bomb", "*", "O"},
-      {"missile", "^", "O"},       {"disco", "@", "B"},        {"two_rockets", "-", "|"},
-      {"rocket_bomb", "|", "*"},   {"two_bombs", "*", "*"},    {"two_missiles", "^", "^"},
-      {"missile_bomb", "^", "*"},  {"disco_rocket", "@", "-"}, {"two_discos", "@", "@"},
+      {"match", "R", "P"},
+      {"rocket", "-", "O"},
+      {"bomb", "*", "O"},
+      {"missile", "^", "O"},
+      {"disco", "@", "B"},
+      {"two_rockets", "-", "|"},
+      {"rocket_bomb", "|", "*"},
+      {"two_bombs", "*", "*"},
+      {"two_missiles", "^", "^"},
+      {"missile_bomb", "^", "*"},
+      {"disco_rocket", "@", "-"},
+      {"two_discos", "@", "@"},
   };
   for (const auto& [name, moved, met] : moves) {
     SCOPED_TRACE(name);
@@ -88,7 +96,8 @@ TEST(Gallery, EveryPowerupAndCombinationPlaysAndClearsUpAfterItself) {
                                "P G B Y R G B Y P",
                                "Y P G B Y P G B Y",
                                "G B Y P G B Y P G",
-                               "B Y P G B Y P G B"}), Dressed()};
+                               "B Y P G B Y P G B"}),
+                    Dressed()};
     board.Step();
     board.Press({3, 4});
     board.DragTo({4, 4});

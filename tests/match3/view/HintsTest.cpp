@@ -1,10 +1,10 @@
 #include "DressedBoard.h"
+#include "engine/render/Material.h"
 #include "match3/game/ActionManager.h"
 #include "match3/model/obstacles/blockers/NetMatchOrDestroyNextToLock.h"
 #include "match3/model/settings/Match3Settings.h"
 #include "match3/view/cloth/SquareClothRenderer.h"
 #include "match3/view/hints/ShowPotentialMatchAction.h"
-#include "engine/render/Material.h"
 
 namespace rivetta::NXMatch3 {
 
@@ -44,8 +44,7 @@ TEST(Hint, GivesUpAfterItsFlashesUnlessItTeaches) {
     board.Step();
     ActionManager actions;
     const auto hint = actions.Start<ShowPotentialMatchAction>(ShowPotentialMatchAction::InitParams{
-        .game = &board.game(), .stayInfiniteTime = teaches,
-        .powerupActivation = PowerupActivation{&board.SlotAt({0, 0}), ChipType::Bomb}});
+        .game = &board.game(), .stayInfiniteTime = teaches, .powerupActivation = PowerupActivation{&board.SlotAt({0, 0}), ChipType::Bomb}});
 
     int flashes = 0;
     bool wasBig = false;
@@ -64,8 +63,10 @@ TEST(Hint, WaitsLongerAsALevelGoesOnWhereItsSettingSaysSo) {
   TestBoard board{"R"};
   ShowPotentialMatchAction::Settings settings;
   settings.showSettingsModifiers = {{.setting = ShowPotentialMatchSetting::AllowToThinkIncrease,
-                                     .idleTimeBeforeShowMatch = 4, .idleTimeBeforePowerupCombine = 2,
-                                     .useMaxTime = true, .userMovesBeforeMaxTime = 10,
+                                     .idleTimeBeforeShowMatch = 4,
+                                     .idleTimeBeforePowerupCombine = 2,
+                                     .useMaxTime = true,
+                                     .userMovesBeforeMaxTime = 10,
                                      .idleTimeBeforeShowMatchMax = 8}};
   board.board().userMovesCount = 5;
   const auto wait = [&](ShowPotentialMatchSetting setting, bool canCombine) {

@@ -1,18 +1,19 @@
 #include <gmock/gmock.h>
+
 #include "DressedBoard.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "match3/model/obstacles/blockers/IceBlocker.h"
 #include "match3/view/effects/Match3Particles.h"
 #include "match3/view/elements/BeltArrow.h"
 #include "match3/view/elements/JumpRampBehaviour.h"
 #include "match3/view/elements/PipeBehaviour.h"
 #include "match3/view/elements/SpecialGeneratorBehaviour.h"
+#include "match3/view/obstacles/IceBehaviour.h"
 #include "match3/view/pieces/ChipBehaviour.h"
 #include "match3/view/powerups/HammerAnimationBehaviour.h"
 #include "match3/view/powerups/RocketPieceBehaviour.h"
 #include "match3/view/powerups/SeekingMissileBehaviour.h"
-#include "match3/view/obstacles/IceBehaviour.h"
-#include "match3/model/obstacles/blockers/IceBlocker.h"
 
 namespace rivetta::NXMatch3 {
 
@@ -64,10 +65,14 @@ TEST(PieceView, ObstaclesShowOneLayerAndLeaveWithTheirLast) {
     const char* cell;
     std::vector<std::string> layers;
   } cases[] = {
-      {"R+#3", {"box_3", "box_2", "box_1"}}, {".+#5", {"box_empty_3", "box_empty_3", "box_empty_3", "box_empty_2", "box_empty_1"}},
-      {"R+ice2", {"ice_2", "ice_1"}},        {"R+chain2", {"chain_2", "chain_1"}},
-      {"rock1", {"rock_2", "rock_1"}},       {"cookie1", {"cookie_2", "cookie_1"}},
-      {"R+basket2", {"basket_2", "basket_1"}}, {"R+net", {"net"}},
+      {"R+#3", {"box_3", "box_2", "box_1"}},
+      {".+#5", {"box_empty_3", "box_empty_3", "box_empty_3", "box_empty_2", "box_empty_1"}},
+      {"R+ice2", {"ice_2", "ice_1"}},
+      {"R+chain2", {"chain_2", "chain_1"}},
+      {"rock1", {"rock_2", "rock_1"}},
+      {"cookie1", {"cookie_2", "cookie_1"}},
+      {"R+basket2", {"basket_2", "basket_1"}},
+      {"R+net", {"net"}},
   };
   for (const auto& [cell, layers] : cases) {
     SCOPED_TRACE(cell);

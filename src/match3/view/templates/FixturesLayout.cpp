@@ -69,7 +69,8 @@ void BuildBeltPlate(GameObject& root, Handle<Match3Game> game) {
   GameObject& arrows = piece.Sprite("belt_arrow").gameObject();
   arrows.AddComponent<BeltArrow>(game);
   // The chip hides most of its plate, so one arrow stands in the gap ahead of it, on top.
-  AddSprite(arrows, "pipe_arrow", sorting::flower, {.position = {0.48f, 0}, .scale = 0.85f, .angle = -90}).color = Color::Hex(0xFFE27A);
+  AddSprite(arrows, "pipe_arrow", sorting::flower, {.position = {0.48f, 0}, .scale = 0.85f, .angle = -90})
+      .color = Color::Hex(0xFFE27A);
 }
 
 void BuildGenerator(GameObject& root) {

@@ -90,7 +90,8 @@ void BuildSeekingMissile(GameObject& root) {
   missile.sortingLayer = {sorting::bolt.layer, sorting::bolt.order};
   GameObject& body = AddFlyingBody(root, missile, missileGlow);
   AddFlame(body, 0.35f, 0.7f);
-  missile.cargo = AddNode(body, "cargo", {.position = {0, 0.72f}, .scale = 0.7f}).AddComponent<SpriteRenderer>();
+  missile.cargo =
+      AddNode(body, "cargo", {.position = {0, 0.72f}, .scale = 0.7f}).AddComponent<SpriteRenderer>();
   missile.cargo->SetSorting(sorting::projectile);
   AddSprite(body, "missile_flying", sorting::projectile);
 }
