@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/data/Fields.h"
 #include "engine/scene/GameObject.h"
 
 namespace rivetta {
@@ -36,6 +37,7 @@ struct ComponentPool {
   // For new copies only.
   bool resetScale = false;
   bool resetRotation = false;
+  RIVETTA_FIELDS(parent, templateObject, resetScale, resetRotation)
 
   std::vector<Handle<GameObject>> usedObjects;
   std::vector<Handle<GameObject>> notUsedObjects;
