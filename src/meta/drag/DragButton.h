@@ -1,0 +1,59 @@
+// The card of the purchase panel. It bobs towards the target until it is taken, follows the pointer, and
+// snaps home when let go.
+#pragma once
+
+#include "engine/core/Curve.h"
+#include "engine/data/Fields.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/scene/Component.h"
+
+namespace rivetta {
+
+class ConfirmPurchasePanel;
+class Trail;
+
+class DragButton : public Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
+ public:
+  struct Settings {
+    float bobDuration = 0;
+    float bobDisplace = 0;
+    Curve animationCurve;  // of seconds
+    float pressScale = 1.3f;
+    RIVETTA_FIELDS(bobDuration, bobDisplace, animationCurve, pressScale)
+  };
+
+  static const Settings& settings();
+
+  Handle<Trail> trailRenderer;
+  // These two carry the bob.
+  Handle<GameObject> offsetTransform;
+  Handle<GameObject> arrowOffsetTransform;
+
+  void Init(ConfirmPurchasePanel& owner);
+  void StopAnimation();
+  // Starts the bob anew.
+  void ResetOffsetTransform();
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+
+ private:
+  void Update() override;
+  void ReturnHome();
+  Routine DoAnimate();
+
+  Handle<ConfirmPurchasePanel> panel;
+  bool dragging = false;
+  bool isDrag = false;  // since the last press
+  Routine animationEnum;
+};
+
+}  // namespace rivetta

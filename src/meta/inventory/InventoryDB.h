@@ -1,0 +1,29 @@
+// The decorating items held for each room, in a file of their own that the asset names.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/data/Fields.h"
+#include "messages/save/DecoratingRooms.h"
+
+namespace rivetta {
+
+class InventoryDB {
+ public:
+  std::string filename = "inventory.bytes";
+  RIVETTA_FIELDS(filename)
+
+  // Null while the asset cannot be loaded.
+  static InventoryDB* instance();
+
+  ProtoModels::DecoratingRooms& model();
+  void ReloadModel();
+  void ResetAll();
+  void SaveModel();
+
+ private:
+  std::optional<ProtoModels::DecoratingRooms> model_;
+};
+
+}  // namespace rivetta

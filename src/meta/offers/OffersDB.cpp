@@ -1,0 +1,33 @@
+#include "meta/offers/OffersDB.h"
+
+#include <algorithm>
+
+#include "meta/inventory/PlayerInventory.h"
+#include "services/storage/NXPlayerSettings.h"
+
+namespace rivetta {
+
+void OffersDB::ProductDefinition::ConsumeProduct() const {
+  GrantCurrencies();
+  GrantBoosters();
+}
+
+void OffersDB::ProductDefinition::GrantCurrencies() const {
+  WalletManager& wallet = NXPlayerSettings::instance().walletManager;
+  for (const OfferConfig& line : offer.config) {
+    if (line.usePrice) wallet.AddCurrency(line.price.currency, line.price.cost);
+  }
+}
+
+void OffersDB::ProductDefinition::GrantBoosters() const {
+  for (const OfferConfig& line : offer.config) {
+    if (line.grantsBoosters()) PlayerInventory::instance().Add(line.boosterType, line.count);
+  }
+}
+
+const OffersDB::ProductDefinition* OffersDB::GetProduct(std::string_view productId) const {
+  const auto found = std::ranges::find(products, productId, &ProductDefinition::productID);
+  return found == products.end() ? nullptr : &*found;
+}
+
+}  // namespace rivetta
