@@ -3,6 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "match3/model/obstacles/SlotFiller.h"
 #include "support/TestBoard.h"
 
 namespace rivetta::NXMatch3 {
@@ -152,7 +153,7 @@ char TestBoard::PieceAt(IntVector2 cell) const {
   if (BoxLevel(cell) > 0 && game().level.GetSlot(cell)->hasBox() && slot->isBlockingBurriedElement())
     return '#';
   if (slot->chip()) return LetterOf(*slot->chip());
-  return slot->isEmpty() ? '.' : 'X';
+  return slot->isEmpty() && !Find<SlotFiller>(cell) ? '.' : 'X';
 }
 
 }  // namespace rivetta::NXMatch3

@@ -130,7 +130,9 @@ void AddPlaytestCommand(CLI::App& tool) {
       ->capture_default_str();
   command.add_option("--seed", options->seed, "Seed of the first run; the others count up")
       ->capture_default_str();
-  command.add_option("--step-cap", options->stepCap, "Steps after which a run is given up")
+  command
+      .add_option("--step-cap", options->stepCap,
+                  "Steps after which a run is given up, rounded up to thousands")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   command.callback([options] { Playtest(*options); });

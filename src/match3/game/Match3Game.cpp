@@ -53,6 +53,9 @@ void Match3Game::Init(Camera* mainCamera, LevelScreen& screen, std::shared_ptr<M
   gameScreen = &screen;
   initParams = std::move(params);
 
+  // Loading the settings may enrol a new player in the experiments, by a draw that must not come
+  // out of the seeded sequence.
+  Match3Settings::instance();
   board->randomProvider.SetSeed(initParams->setRandomSeed ? initParams->randomSeed
                                                           : static_cast<int>(DateTime::Now().ticks));
   board->randomProvider.Init();

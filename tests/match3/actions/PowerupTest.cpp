@@ -108,9 +108,9 @@ TEST(Mix, HitsTheCellItHappensIn) {
 }
 
 TEST(Mix, OfTwoMissilesLaunchesThreeAtDifferentGoals) {
-  TestBoard board{Weightless({"^ ^ G B # G # B # Y #"}), {.goals = {Collect(ChipType::Box, 4)}}};
+  TestBoard board{Weightless({"^ ^ G B R G R B R Y R"}), {.goals = {Collect(ItemColor::Red, 4)}}};
   board.Swap({0, 0}, {1, 0});
-  EXPECT_EQ(board.Count('#'), 1);
+  EXPECT_EQ(board.Count('R'), 1);
   EXPECT_EQ(board.Remaining(), 1);
 }
 

@@ -43,8 +43,12 @@ Slots PlacePowerupAction::ConstraintsFilter::GetSwappableSlotsForDiscoBomb(Slots
   });
 }
 
+// A hat, a pot or a hole fills its cell without being a chip that could make way.
 Slots PlacePowerupAction::ConstraintsFilter::GetNoPowerupPlacementSlots(Slots slots) {
-  return Where(std::move(slots), [](const Slot& slot) { return !slot.isPowerupReplacementSuspended(); });
+  return Where(std::move(slots), [](const Slot& slot) {
+    return !slot.isPowerupReplacementSuspended() &&
+           (slot.chip() || !slot.isSlotGravitySuspendedByComponent());
+  });
 }
 
 const PlacePowerupAction::Settings& PlacePowerupAction::settings() {
