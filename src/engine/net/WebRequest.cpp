@@ -1,0 +1,153 @@
+#include "engine/net/WebRequest.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/platform/Platform.h"
+
+namespace rivetta {
+namespace {
+
+constexpr std::string_view fileScheme = "file://";
+constexpr std::size_t largestBody = 512u << 20;
+constexpr long receiveBufferBytes = 512 << 10;
+constexpr long mostRedirections = 5;
+
+int transfersUnderWay = 0;
+
+// Taking fewer bytes than were offered ends the transfer.
+std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* target) {
+  auto& body = *static_cast<std::string*>(target);
+  if (body.size() + count > largestBody) return 0;
+  body.append(bytes, count);
+  return count;
+}
+
+bool IsLoopback(std::string_view url) {
+  return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+}
+
+double ClockSeconds() { return Platform::current().clock().secondsSinceStart(); }
+
+}  // namespace
+
+struct WebRequest::Transfer {
+  Transfer() { ++transfersUnderWay; }
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+  ~Transfer() {
+    if (multi) curl_multi_remove_handle(multi, easy);
+    curl_easy_cleanup(easy);
+    curl_multi_cleanup(multi);
+    curl_slist_free_all(headers);
+    --transfersUnderWay;
+  }
+
+  curl_off_t Count(CURLINFO what) const {
+    curl_off_t count = 0;
+    curl_easy_getinfo(easy, what, &count);
+    return count;
+  }
+
+  CURLM* multi = nullptr;
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  curl_off_t bytesMoved = 0;
+  double lastActivity = 0;
+};
+
+WebRequest::WebRequest(WebQuery query) : query(std::move(query)), transfer(std::make_unique<Transfer>()) {
+  if (IsNetworkAddress(url())) {
+    Connect();
+  } else if (!url().starts_with(fileScheme)) {
+    Fail("not an http, https or file address");
+  }
+}
+
+WebRequest::~WebRequest() = default;
+
+bool WebRequest::IsNetworkAddress(std::string_view url) {
+  return url.starts_with("http://") || url.starts_with("https://");
+}
+
+int WebRequest::activeCount() { return transfersUnderWay; }
+
+bool WebRequest::Poll() {
+  if (!isDone()) transfer->easy ? Receive() : ReadFile();
+  return isDone();
+}
+
+void WebRequest::ReadFile() {
+  try {
+    body_ = Platform::current().fileSystem().Read(url().substr(fileScheme.size()));
+    progress_ = 1;
+    transfer.reset();
+  } catch (const FileError& error) {
+    Fail(error.what());
+  }
+}
+
+void WebRequest::Connect() {
+  CURL* easy = transfer->easy = curl_easy_init();
+  transfer->multi = curl_multi_init();
+  if (!easy || !transfer->multi) return Fail("the network library did not start");
+
+  curl_easy_setopt(easy, CURLOPT_URL, url().c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, url().starts_with("https") ? "https" : "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, query.body ? 0L : 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, mostRedirections);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  // Otherwise an abort waits for a name look-up that is still running.
+  curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+  curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, receiveBufferBytes);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body_);
+  if (IsLoopback(url())) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+  if (query.body) {
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(query.body->size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, query.body->data());
+  }
+  transfer->headers = curl_slist_append(nullptr, "Expect:");
+  for (const auto& [name, value] : query.headers) {
+    transfer->headers = curl_slist_append(transfer->headers, fmt::format("{}: {}", name, value).c_str());
+  }
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+
+  transfer->lastActivity = ClockSeconds();
+  curl_multi_add_handle(transfer->multi, easy);
+}
+
+void WebRequest::Receive() {
+  int count = 0;
+  if (const CURLMcode code = curl_multi_perform(transfer->multi, &count))
+    return Fail(curl_multi_strerror(code));
+
+  if (const CURLMsg* ending = curl_multi_info_read(transfer->multi, &count)) {
+    if (ending->data.result != CURLE_OK) return Fail(curl_easy_strerror(ending->data.result));
+    long code = 0;
+    curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &code);
+    status_ = static_cast<int>(code);
+    if (status_ >= 400) return Fail(fmt::format("HTTP {}", status_));
+    progress_ = 1;
+    return transfer.reset();
+  }
+
+  const curl_off_t length = transfer->Count(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+  if (length > 0) progress_ = std::min(1.0f, static_cast<float>(body_.size()) / static_cast<float>(length));
+
+  const curl_off_t moved =
+      transfer->Count(CURLINFO_SIZE_DOWNLOAD_T) + transfer->Count(CURLINFO_SIZE_UPLOAD_T);
+  if (std::exchange(transfer->bytesMoved, moved) != moved) transfer->lastActivity = ClockSeconds();
+  if (ClockSeconds() - transfer->lastActivity > query.patienceSeconds) Fail("no answer");
+}
+
+void WebRequest::Fail(std::string reason) {
+  if (isDone()) return;
+  error_ = std::move(reason);
+  transfer.reset();
+}
+
+}  // namespace rivetta

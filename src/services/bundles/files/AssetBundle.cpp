@@ -1,0 +1,129 @@
+#include "services/bundles/files/AssetBundle.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <ctime>
+#include <stdexcept>
+#include <utility>
+
+#include "app/singletons/PerRun.h"
+#include "engine/scene/GameObject.h"
+
+namespace rivetta {
+namespace {
+
+constexpr zip_uint64_t largestAsset = 256u << 20;
+
+PerRun<std::vector<std::unique_ptr<AssetBundle>>> loadedBundles;
+
+// A zip stores local times, so this one has to be local to come out the same everywhere.
+std::time_t PackingTime() {
+  std::tm date{};
+  date.tm_year = 120;
+  date.tm_mday = 1;
+  date.tm_isdst = -1;
+  return std::mktime(&date);
+}
+
+bool AddToArchive(zip_t* archive, const std::string& name, const std::string& content) {
+  zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
+  const zip_int64_t index = source ? zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+  if (index < 0) zip_source_free(source);
+  return index >= 0 && zip_file_set_mtime(archive, index, PackingTime(), 0) == 0;
+}
+
+std::string ContentOf(zip_source_t* source) {
+  zip_stat_t about;
+  if (zip_source_stat(source, &about) != 0 || zip_source_open(source) != 0) return {};
+  std::string content(about.size, '\0');
+  zip_source_read(source, content.data(), content.size());
+  zip_source_close(source);
+  return content;
+}
+
+zip_t* OpenArchive(const std::string& bytes) {
+  if (bytes.empty()) return nullptr;
+  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+  zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr;
+  if (!archive) zip_source_free(source);
+  return archive;
+}
+
+}  // namespace
+
+std::string AssetBundle::Pack(const std::string& name, const Files& files) {
+  if (files.empty()) throw std::runtime_error("the bundle " + name + " has no files");
+  const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> target(
+      zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
+  zip_t* archive = zip_open_from_source(target.get(), ZIP_TRUNCATE, nullptr);
+  if (!archive) throw std::runtime_error("cannot start the bundle " + name);
+  zip_source_keep(target.get());
+
+  const auto add = [archive](const auto& file) { return AddToArchive(archive, file.first, file.second); };
+  if (!std::ranges::all_of(files, add) ||
+      zip_set_archive_comment(archive, name.data(), static_cast<zip_uint16_t>(name.size())) != 0 ||
+      zip_close(archive) != 0) {
+    const std::string reason = zip_strerror(archive);
+    zip_discard(archive);
+    throw std::runtime_error("cannot pack the bundle " + name + ": " + reason);
+  }
+  return ContentOf(target.get());
+}
+
+AssetBundle::AssetBundle(std::string bytes)
+    : bytes_(std::move(bytes)), archive(OpenArchive(bytes_), zip_discard) {
+  if (!archive) return;
+  int length = 0;
+  if (const char* comment = zip_get_archive_comment(archive.get(), &length, 0)) name_.assign(comment, length);
+  for (zip_int64_t i = 0; i < zip_get_num_entries(archive.get(), 0); ++i) {
+    const char* entry = zip_get_name(archive.get(), i, 0);
+    if (entry && !std::string_view(entry).ends_with('/')) assetNames.emplace_back(entry);
+  }
+}
+
+Handle<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes) {
+  std::unique_ptr<AssetBundle> bundle(new AssetBundle(std::move(bytes)));
+  return bundle->archive ? loadedBundles->emplace_back(std::move(bundle)).get() : nullptr;
+}
+
+void AssetBundle::UnloadAllAssetBundles() {
+  while (!loadedBundles->empty()) loadedBundles->back()->Unload();
+}
+
+std::vector<std::string> AssetBundle::GetAllScenePaths() const {
+  std::vector<std::string> paths = assetNames;
+  std::erase_if(paths,
+                [](const auto& path) { return !path.ends_with(".json") || path.find('/') != path.npos; });
+  return paths;
+}
+
+bool AssetBundle::Contains(std::string_view assetName) const {
+  return std::ranges::find(assetNames, assetName) != assetNames.end();
+}
+
+std::optional<std::string> AssetBundle::Read(std::string_view assetName) const {
+  zip_stat_t about;
+  if (zip_stat(archive.get(), std::string(assetName).c_str(), 0, &about) != 0 || about.size > largestAsset)
+    return std::nullopt;
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
+      zip_fopen_index(archive.get(), about.index, 0), zip_fclose);
+  if (!file) return std::nullopt;
+
+  std::string content(about.size, '\0');
+  // The checksum is compared only when a read meets the end.
+  char beyond = 0;
+  if (zip_fread(file.get(), content.data(), content.size()) != std::ssize(content) ||
+      zip_fread(file.get(), &beyond, 1) != 0)
+    return std::nullopt;
+  return content;
+}
+
+void AssetBundle::Adopt(GameObject& object) { objects.emplace_back(object); }
+
+void AssetBundle::Unload() {
+  for (GameObject* object : objects) Destroy(object);
+  std::erase_if(*loadedBundles, [this](const auto& bundle) { return bundle.get() == this; });
+}
+
+}  // namespace rivetta

@@ -1,0 +1,96 @@
+// Keeps the progress files in step with one snapshot on the backend. Every write renews the local identifier;
+// changes that have waited long enough are uploaded, and the answer is accepted, taken over whole, or left to
+// the conflict resolver. One request is in flight at a time. An answer that cannot be used changes nothing.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/Signal.h"
+#include "engine/platform/DateTime.h"
+#include "messages/backend/CloudSyncData.h"
+#include "messages/save/SnapshotSyncInfo.h"
+#include "services/sync/NXFileIOCloudSync.h"
+#include "services/sync/WatchedFileIO.h"
+
+namespace rivetta {
+
+class CloudSyncRequest;
+
+class NXSnapshotCloudSync : public NXFileIOCloudSync {
+ public:
+  using RequestPtr = std::shared_ptr<CloudSyncRequest>;
+  // Has to pass the request on to `HandleSyncRequestResult`. Offline, it runs before the call returns.
+  using OnSyncComplete = std::function<void(const RequestPtr&)>;
+
+  struct CloudSyncConflict {
+    RequestPtr conflictRequest;
+    bool isResolved = false;
+
+    const ProtoModels::CloudSyncData& serverData() const;
+    void ResolveConflictUsingServerVersion();
+    void ResolveConflictUsingLocalVersion();
+    void CancelConflict() { isResolved = true; }
+  };
+
+  static constexpr std::string_view snapshotSyncFileName = "snapshotSync.bytes";
+
+  // When the resolver leaves a conflict open.
+  Signal<const std::shared_ptr<CloudSyncConflict>&> onConflict;
+
+  // The engine of the run; null when that is of another kind.
+  static NXSnapshotCloudSync* active();
+  // Whether a player who may sync has been away, or has not synced for half an hour.
+  static bool syncNeeded();
+  static void StopSyncNeeded();
+  static void CallOnFocus(bool pause);
+
+  void Init() override;
+  NXFileIO& GetDefaultFileIO() override;
+  NXFileIO* GetCloudFileIO() override { return &syncFileIO; }
+
+  void SynchronizeNow(OnSyncComplete onComplete);
+  void SynchronizeIfPossible();
+  // A request whose answer turns out to be unusable is given the status `Error`.
+  void HandleSyncRequestResult(const RequestPtr& request);
+
+  bool isSynchronizationInProgress() const { return inProgressRequest != nullptr; }
+  bool isInConflict() const { return conflict && !conflict->isResolved; }
+  bool haveLocalChanges() const { return activeSnapshot.serverAcceptedGuid != activeSnapshot.localGuid; }
+
+  void UpdateSnapshot();
+  void SaveActiveSnapshot() const;
+  void SyncReceieved();
+  void UpdateLastKnownServerValues(int serverSnapshotId, std::string serverSnapshotGUID,
+                                   std::optional<std::string> localGUID);
+  // False, with the local files as they were, unless every file decodes and can be written.
+  bool ResolveConflictTakeTheirs(const ProtoModels::CloudSyncData& serverResponseData);
+  void ResolveConflictTakeMine(const ProtoModels::CloudSyncData& serverResponseData);
+
+ private:
+  void OnApplicationFocus(bool hasFocus) override;
+
+  Routine SyncPeriodically();
+  void DoSynchronize(OnSyncComplete onComplete);
+  RequestPtr CreateRequest();
+  std::optional<ProtoModels::CloudSyncData> BuildSnapshot();
+  void Judge(const RequestPtr& request);
+  void StartPendingSync();
+
+  DateTime lastSyncTime;
+  int applicationPausedTimes = 0;
+  int applicationPausedTimesWhenLastSync = 0;
+  std::deque<OnSyncComplete> pendingSyncRequests;
+  RequestPtr lastFinishedRequest;
+  RequestPtr inProgressRequest;
+  std::shared_ptr<CloudSyncConflict> conflict;
+  ProtoModels::SnapshotSyncInfo activeSnapshot;
+  WatchedFileIO syncFileIO{[this](std::string_view) { UpdateSnapshot(); }};
+};
+
+}  // namespace rivetta

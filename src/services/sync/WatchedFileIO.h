@@ -1,0 +1,31 @@
+// The default store as the cloud-save engines see it: it tells of every file that has been written.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "services/storage/NXFileIO.h"
+
+namespace rivetta {
+
+class WatchedFileIO : public NXFileIO {
+ public:
+  using OnWritten = std::function<void(std::string_view path)>;
+
+  explicit WatchedFileIO(OnWritten onWritten) : onWritten(std::move(onWritten)) {}
+
+  void WriteText(std::string_view path, std::string_view text) override;
+  void Write(std::string_view path, std::string_view bytes) override;
+  std::optional<std::string> ReadText(std::string_view path) override;
+  std::optional<std::string> Read(std::string_view path) override;
+  bool FileExists(std::string_view path) override;
+
+  // A file as it travels: empty when it does not exist, and none when it is there but cannot be read.
+  std::optional<std::string> ReadAsBase64(std::string_view path);
+
+ private:
+  OnWritten onWritten;
+};
+
+}  // namespace rivetta
