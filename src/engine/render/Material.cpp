@@ -121,4 +121,13 @@ void Material::SetMainTextureOffset(Vec2 offset) {
   SetVector(property::mainTextureTransform, Vec4(mainTextureScale(), offset));
 }
 
+std::string Material::ShaderDefines() const {
+  std::string defines;
+  for (const auto& [property, value] : properties) {
+    const auto* texture = std::get_if<TexturePtr>(&value);
+    if (texture && *texture) defines += "#define HAS" + property + "\n";
+  }
+  return defines;
+}
+
 }  // namespace rivetta

@@ -93,6 +93,10 @@ class Material {
   void SetColor(std::string_view property, Color value);
   void SetTexture(std::string_view property, TexturePtr value);
 
+  // What the shader is compiled with: HAS_X for each texture "_X" that is set. A software
+  // rasteriser runs both sides of every branch, so this is how a shader skips work.
+  std::string ShaderDefines() const;
+
   Color color() const { return GetColor(property::color); }
   void SetColor(Color value) { SetColor(property::color, value); }
   TexturePtr mainTexture() const { return GetTexture(property::mainTexture); }

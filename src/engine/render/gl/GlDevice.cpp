@@ -183,7 +183,7 @@ bool GlDevice::UseMaterial(const Material& material, const Texture* mainTexture,
   const std::string defines =
       fmt::format("{}#define LIGHT_COUNT {}\n#define FOG_MODE {}\n", Define("TEXTURED", mainTexture),
                   lightCount, settings.fog ? static_cast<int>(settings.fogMode) : 0);
-  const GlProgram* program = UseProgram(material.shader, defines, scene);
+  const GlProgram* program = UseProgram(material.shader, defines + material.ShaderDefines(), scene);
   if (!program) return false;
 
   const auto set = [&](std::string_view name, Vec3 value) {

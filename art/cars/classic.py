@@ -1,0 +1,299 @@
+"""Pippin: a round little saloon with a smile, and the first car that the player restores."""
+
+import numpy as np
+
+from kit import fittings, garage
+from kit.body import Body, blend, common, lining, oblong, pebble, split, with_edges
+from kit.car import Car, Panel, bricks, paint_choices, replaces, seat_choices, variation
+from kit.materials import aged
+from kit.mesh import X, Y, Z, ball, block, box, circle, join, lathe, rod, spline, tube
+
+FRONT, REAR, AXLE, ARCH, FLOOR = 1.02, -1.0, 0.3, 0.355, 0.22
+LAMP = np.array([0.51, 0.715, 1.56])
+BELT = 0.965
+
+
+def cabin_side(x, y, z):
+    return np.abs(x) - (0.645 - 0.2 * (y - 0.9) - 0.075 * (z + 0.2) ** 2 - 0.12 * (y - 0.9) ** 2)
+
+
+def cabin_front(x, y, z):
+    return 0.85 * (z - (0.68 - 0.5 * (y - 0.9) - 0.36 * x * x - 0.18 * (y - 0.9) ** 2))
+
+
+def cabin_back(x, y, z):
+    return 0.8 * (-z - (1.2 - 0.5 * (y - 0.9) - 0.36 * x * x - 0.4 * (y - 0.9) ** 2))
+
+
+def cabin_top(x, y, z):
+    return y - (1.5 - 0.2 * x * x - 0.1 * (z + 0.22) ** 2)
+
+
+def shape(x, y, z):
+    point = (np.abs(x), y, z)
+    hull = pebble(point, (0, 0.52, 0), (0.71, 0.46, 1.6), (4.2, 3.4, 4.6))
+    cabin = common(0.2, cabin_side(x, y, z), cabin_front(x, y, z), cabin_back(x, y, z), cabin_top(x, y, z), 0.6 - y)
+    front_wing = pebble(point, (0.53, 0.43, 1.03), (0.25, 0.38, 0.55), (3, 2.8, 3.4))
+    rear_wing = pebble(point, (0.55, 0.4, -1.04), (0.235, 0.38, 0.55), (3, 2.6, 2.8))
+    lamp_pod = pebble(point, (LAMP[0], LAMP[1], 1.3), (0.142, 0.142, 0.75), (2, 2, 2.6))
+    wings = blend(0.1, blend(0.14, hull, front_wing, rear_wing), np.maximum(lamp_pod, z - 1.66))
+    return blend(0.07, wings, cabin)
+
+
+def side_glass(x, y, z):
+    return common(0.08, cabin_front(x, y, z) + 0.095, cabin_back(x, y, z) + 0.17, cabin_top(x, y, z) + 0.115, BELT + 0.02 - y)
+
+
+def end_glass(x, y, z, pillar, sill):
+    return common(0.1, cabin_side(x, y, z) + pillar, cabin_top(x, y, z) + 0.105, sill - y)
+
+
+def door(x, y, z):
+    return np.maximum(common(0.09, cabin_front(x, y, z) + 0.055, cabin_top(x, y, z) + 0.08, z - 0.47, -0.43 - z, 0.35 - y), 0.3 - x)
+
+
+def grille(x, y, z):
+    return np.maximum(oblong(x, y - 0.515 - 0.3 * x * x, 0.32, 0.105, 0.1), 1.2 - z)
+
+
+def roof(x, y, z):
+    return -cabin_top(x, y, z) - 0.062
+
+
+def in_cabin(x, y, z):
+    return (z > -1.25) & (z < 0.7)
+
+
+class Bodywork:
+    """The surface, cut up."""
+
+    def __init__(self):
+        body = self.body = Body(shape, (-0.85, -0.02, -1.7), (0.85, 1.56, 1.74))
+        body.cut(lambda x, y, z: y - FLOOR, 0)
+        body.cut(lambda x, y, z: np.maximum(np.hypot(np.abs(x) - LAMP[0], y - LAMP[1]) - 0.18, LAMP[2] - z), 0)
+        for axle in (FRONT, REAR):
+            body.cut(lambda x, y, z: np.maximum(np.hypot(np.maximum(y - AXLE, 0), z - axle) - ARCH, 0.3 - np.abs(x)), 0)
+        self.mouth = body.cut(grille, 0)
+        self.windscreen = body.cut(lambda x, y, z: np.maximum(end_glass(x, y, z, 0.085, 1.02), -z), 0)
+        self.rear_window = body.cut(lambda x, y, z: np.maximum(end_glass(x, y, z, 0.15, 1.06), z + 0.3), 0)
+        self.quarter = self._cut_pair(lambda x, y, z: np.maximum(common(0.07, side_glass(x, y, z), z + 0.485), 0.3 - x), 0)
+        self.door_glass, door_skin = split(self._cut_pair(door), lambda x, y, z: common(0.07, side_glass(x, y, z), -0.385 - z))
+        self.door = body.skin(door_skin, 620, "Paint")
+        self.bonnet = body.skin(body.cut(lambda x, y, z: np.maximum(oblong(x * (1 + 0.2 * (z - 0.8)), z - 1.3, 0.39, 0.52, 0.09), 0.715 - y)), 520, "Paint")
+        self.boot = body.skin(body.cut(lambda x, y, z: np.maximum(oblong(x, y - 0.67, 0.36, 0.2, 0.08), z + 1.2)), 360, "Paint")
+        self.roof = body.skin(body.cut(roof, 0.001), 700, "Paint")
+        self.shell = body.skin(body.rest, 6400, "Paint")
+
+    def _cut_pair(self, region, *gap):
+        self.body.cut(lambda x, y, z: region(-x, y, z), *gap)
+        return self.body.cut(region, *gap)
+
+    def glazed(self, opening):
+        return self.body.skin(opening, 90, "Glass").shaded(1) + self.body.beading(opening, 0.012, "Chrome")
+
+    def inner_structure(self):
+        body = self.body
+        wells = join(body.wheel_well((AXLE, z), ARCH + 0.012, 0.42, FLOOR) for z in (FRONT, REAR))
+        pan = block((0.84, 0.05, 2.76), (0, FLOOR + 0.03, 0), "Underbody").shaded(0.7) + block((1.26, 0.06, 1.3), (0, FLOOR + 0.04, 0), "Carpet").shaded(0.7)
+        walls = body.bulkhead(0.64, FLOOR + 0.02, 0.93, "Primer") + body.bulkhead(-1.08, 0.66, 0.9, "Carpet") + body.bulkhead(1.43, FLOOR + 0.06, 0.64, "Underbody", 0.42)
+        bay = block((0.02, 0.46, 0.72), (0.41, 0.6, 1.0), "Primer").shaded(0.7)
+        shelf = block((0.9, 0.02, 0.22), (0, 0.9, -0.97), "Carpet").shaded(0.8) + block((0.84, 0.45, 0.02), (0, 0.46, -1.12), "Carpet").shaded(0.5)
+        return (wells + bay + fittings.lamp_socket(0.135).moved(LAMP)).paired() + pan + walls + shelf
+
+    def grille(self):
+        def bar(y, half):
+            return self.body.strip([(x, y + 0.3 * x * x, 1.2) for x in np.linspace(-half, half, 7)], Z, 0.011, "Chrome")
+        bars = join(bar(0.515 + rise, half) for rise, half in ((-0.058, 0.28), (-0.02, 0.31), (0.02, 0.31), (0.058, 0.28)))
+        return self.body.beading(self.mouth, 0.02, "Chrome") + bars
+
+    def on_side(self, y, z, lift=0.0):
+        return self.body.hit((0.2, y, z), X, lift)
+
+    def mounted(self, mesh, inside, direction):
+        at = self.body.hit(inside, direction)
+        return mesh.aimed(self.body.normals(at) + np.multiply(direction, 0.7), at)
+
+    def waistline(self, start, end):
+        return self.body.strip([(0.2, 0.875, z) for z in np.linspace(start, end, 7)], X, 0.011, "Chrome", 0.008)
+
+
+def bumper(z):
+    blade = fittings.bumper(0.72, 0.3) + fittings.number_plate("PIP 58").moved(0, -0.012, 0.036)
+    return blade.aimed(Z * z, (0, 0.33, z))
+
+
+def roof_rack():
+    outline = [(sx * 0.34 + x, 1.6, -0.26 + sz * 0.38 + z) for i, (sx, sz) in enumerate([(1, 1), (-1, 1), (-1, -1), (1, -1)])
+               for x, z, _ in circle(0.07, 3, 90 * i, 90 * i + 90)]
+    legs = join(tube([(0.41, 1.6, z), (0.41, 1.53, z), (0.45, 1.41, z)], 0.01, "Chrome", 5, up=Z) for z in (0.06, -0.58))
+    bars = join(rod((-0.41, 1.52, z), (0.41, 1.52, z), 0.01, "Chrome", 5) for z in (0.06, -0.58))
+    slats = join(box((0.085, 0.016, 0.84), (x, 1.535, -0.26), "Wood", 0.005) for x in np.linspace(-0.3, 0.3, 5))
+    return (tube(outline, 0.011, "Chrome", 5, closed=True, up=Y) + legs.paired() + bars).shaded(1) + slats
+
+
+def luggage():
+    cases = fittings.suitcase((0.56, 0.15, 0.66), "TanLeather") + fittings.suitcase((0.36, 0.11, 0.44), "Coral").turned(Y, 12).moved(0, 0.155, -0.03)
+    boards = fittings.surfboard(1.7, "Yellow").moved(0.17, 0.1, 0) + fittings.surfboard(1.5, "Coral").turned(Z, -8).moved(-0.2, 0.12, -0.05)
+    tiers = join(lathe([(0, z), (radius, z), (radius * 0.5, z + 0.3), (0, z + 0.5)], "Green", 9).turned(Z, z * 90)
+                 for z, radius in ((-0.35, 0.24), (-0.12, 0.21), (0.1, 0.17), (0.3, 0.12)))
+    tree = (tiers + rod((0, 0, -0.58), (0, 0, -0.3), 0.04, "Carpet", 7)).aimed(-Z, (0, 0.21, 0.08))
+    return [load.moved(0, 1.545, -0.26) for load in (cases, boards, tree)]
+
+
+def add_views(car):
+    car.view("Main", (0, 0.68, 0), 48, 13, 5.9)
+    car.view("Wheel", (0.8, 0.36, FRONT), 52, 12, 2.7)
+    car.view("Side", (0.3, 0.55, 0), 68, 10, 5.2)
+    car.view("Sill", (0.7, 0.38, 0), 72, 12, 2.7)
+    car.view("Engine", (0, 0.9, 1.1), 28, 30, 3.6)
+    car.view("Spray", (0, 0.72, 0.1), 62, 24, 5.2, swing=22)
+    car.view("Cabin", (0.1, 0.78, -0.05), 100, 14, 3.5)
+    car.view("Dashboard", (0, 0.82, 0.25), 125, 12, 2.8)
+    car.view("Nose", (0, 0.58, 1.5), 38, 12, 3.6)
+    car.view("Tail", (0, 0.58, -1.5), 142, 14, 3.6)
+    car.view("Roof", (0, 1.25, -0.1), 60, 20, 5.2)
+    car.intro((0, 0.68, 0), 5.9)
+
+
+def build():
+    work = Bodywork()
+    body, structure = work.body, work.inner_structure()
+    car = Car("Classic", work.shell + work.roof + structure)
+    add_views(car)
+    car.set_axles(0.655, FRONT, REAR, 1, (0.74, 1.55, 0))
+
+    doors = [car.swinging(name + "DoorHinge", (side * 0.7, 0.6, 0.47), Y, -62 * side, (side * 0.74, 0.68, -0.25), X * side)
+             for name, side in (("Right", 1), ("Left", -1))]
+    bonnet = car.swinging("BonnetHinge", (0, 0.97, 0.78), X, -58, (0, 0.86, 1.42), (0, 0.6, 0.8), sound="bonnet")
+    mount = car.engine_mount((0, 0.45, 1.02), (0, 0.85, 1.05), bonnet)
+
+    door_skin, door_lining = with_edges(work.door), lining(work.door, "Lining")
+    panels = {panel.name: panel for panel in (
+        Panel("Shell", with_edges(work.shell), (0, 0.3, 0), lining(work.shell, "Lining", in_cabin)),
+        Panel("Roof", work.roof, Y, lining(work.roof, "Lining"), tag="roof"),
+        Panel("Bonnet", with_edges(work.bonnet), (0, 0.7, 0.5), lining(work.bonnet, "Primer"), bonnet),
+        Panel("Boot", with_edges(work.boot), (0, 0.4, -0.7)),
+        Panel("RightDoor", door_skin, X * 0.8, door_lining, doors[0]),
+        Panel("LeftDoor", door_skin.mirrored(), X * -0.8, door_lining.mirrored(), doors[1]))}
+    old_looks = dict.fromkeys(panels, "FadedBlue") | dict(Roof="FadedCream", RightDoor="FadedYellow")
+
+    wheel_styles = [fittings.steel_wheel(), fittings.wire_wheel(), fittings.sports_wheel()]
+    paint = car.customization("Paintwork", "paint", "Main", [((side * 0.76, 0.78, -0.95), X * side) for side in (1, -1)],
+                              paint_choices("Paint", ["#1cbcc4", "#ee5a47", "#ffc23d", "#8fd3a8", "#3f7fdb", "#f59ab5"]))
+    wheels = car.customization("WheelStyle", "wheel", "Side", [((side * 0.8, AXLE, FRONT), X * side) for side in (1, -1)],
+                               [variation("wheel_steel"), variation("wheel_wire"), variation("wheel_sport")])
+    trim = car.customization("Upholstery", "seat", "Cabin", [((0.55, 1.12, -0.1), X)],
+                             seat_choices("Leather", ["#c9503a", "#b9783f", "#2a8f96", "#3a3a42"]), openHingesWhileChoosing=[doors[0]])
+    load = car.customization("RoofLoad", "cargo", "Roof", [((0, 1.8, -0.26), Y)],
+                             [variation("cargo"), variation("surfboard"), variation("tree")], alwaysShowHandle=True)
+
+    car.piece(car.found("Chassis", suspendExploding=True), "Structure", structure)
+    rusty_body = car.found("RustyBody")
+    for name in ("Shell", "Roof", "Bonnet", "Boot", "LeftDoor"):
+        car.add_panel(rusty_body, panels[name], old_looks[name])
+    relics = aged(fittings.headlamp(0.125).turned(X, 24).turned(Y, -14).moved(LAMP * (-1, 0.98, 1.01)) + body.beading(work.mouth, 0.02, "Chrome") +
+                  fittings.bumper(0.72, 0.3).turned(Z, -11).moved(0, 0.2, 1.7) + work.glazed(work.rear_window) + work.glazed(work.quarter))
+    car.info_box(car.piece(rusty_body, "Relics", relics), (0, 1.15, 0.62), (0.3, 0.4, 0.9), "Forty years in an orchard. The hens have moved out.")
+    old_front, old_others, old_seats, rust_hole = (car.found(name) for name in ("OldFrontWheel", "OldWheels", "OldSeats", "RustHole"))
+    car.old_wheel(old_front, "FrontRight")
+    for corner in ("FrontLeft", "RearLeft"):
+        car.old_wheel(old_others, corner)
+    car.piece(old_others, "Bricks", bricks(0.62, REAR, 0.15))
+    car.piece(old_seats, "Seats", fittings.sprung_seat(0.46).moved(0.29, 0.34, -0.08) + fittings.sprung_seat(0.46).turned(Y, 9).moved(-0.29, 0.34, -0.08))
+    ragged = [(0.2, 0.285 + y * (0.032 + 0.014 * np.sin(i * 2.4)), z * 0.42) for i, (z, y, _) in enumerate(circle(1, 22))]
+    car.piece(rust_hole, "Hole", body.decal(ragged, X, "Tread"))
+
+    car.next_step("Start")
+    tools = car.task("Tools", "Lay out the tools", 0, "Main", (1.2, 0.4, -0.3), X, "There. Now it looks like a job!", by_hand=False, autoShow=True, suspendExploding=True)
+    garage.lay_out_tools(car, tools, (1.0, 0, -1.95), (-1.2, 0, 1.75))
+
+    car.next_step("FirstRepairs")
+    front_wheel = car.task("FrontWheel", "Change the wheel", 2, "Wheel", (0.8, AXLE, FRONT), X, "One good wheel. It's a start!",
+                           ["That tyre gave up years ago. Hold to undo the nuts."])
+    car.change_wheel(front_wheel, "FrontRight", wheel_styles, wheels, hints=True)
+    replaces(front_wheel, old_front)
+    sill = car.task("Sill", "Weld the sill", 2, "Sill", (0.72, 0.3, 0), X, "Solid as the day she was built.", ["I can see the floor through this sill. Let's patch it."])
+    plate = body.decal([(0.2, y, z) for y, way in ((0.235, 1), (0.335, -1)) for z in np.linspace(-0.5, 0.5, 7) * way], X, "BareSteel", 0.009)
+    car.weld(car.dragged(sill, "Patch", plate, (0.5, 0.1, 0), "Steel patch"), work.on_side(0.335, -0.5, 0.012), work.on_side(0.335, 0.5, 0.012), X, "Sill")
+
+    car.next_step("Mechanics")
+    other_wheels = car.task("Wheels", "Three more wheels", 1, "Side", (0.8, AXLE, REAR), X, "She's back on her own four feet!", by_hand=False,
+                            customizationToShowAfterPurchase=wheels)
+    for corner in ("RearRight", "FrontLeft", "RearLeft"):
+        car.new_wheel(other_wheels, corner, wheel_styles, wheels)
+    replaces(other_wheels, old_others)
+    engine = car.task("Engine", "Fit the engine", 2, "Engine", (0, 0.98, 1.1), (0, 0.6, 0.8), "Thirty whole horsepower. Hold on to your hat!",
+                      hingesToTurnOnDuringPurchase=[bonnet])
+    motor = car.dragged(engine, "Motor", fittings.engine("Coral").moved(0, 0.44, 1.03), (0, 0.45, 0.4), "Engine", hinge=mount, toSayBefore=["Lower it in, nice and slow."])
+    car.bolt(motor, [(0, 0.79, 0.92), (0, 0.79, 1.03)], Y, "Brass", 0.8)
+    new_door = car.task("Door", "Hang a door", 1, "Side", (0.7, 0.7, 0), X, "Wrong colour, perfect fit.", ["The scrapyard had just one door left."])
+    car.add_panel(new_door, panels["RightDoor"], old_looks["RightDoor"], displayName="Door", showAtStart=True, directControl=True, stopGoingUnderZero=True)
+
+    car.next_step("Ancillaries")
+    extras = car.task("Ancillaries", "Radiator and battery", 1, "Engine", (0, 0.98, 1.1), (0, 0.6, 0.8), "Lift the bonnet and start her up!", by_hand=False,
+                      hingesToTurnOnDuringPurchase=[bonnet])
+    car.piece(extras, "Radiator", fittings.radiator(0.44, 0.32).moved(0, 0.56, 1.37), (0, 0.6, 0.5))
+    car.piece(extras, "Battery", fittings.battery().moved(0.3, 0.72, 0.84))
+    car.piece(extras, "AirCleaner", fittings.air_cleaner().moved(-0.2, 0.78, 0.92), hinge=mount)
+    car.piece(extras, "Exhaust", lathe([(0.026, -0.4), (0.03, 0), (0.022, 0, "Black"), (0.02, -0.03), (0, -0.03)], "Chrome", 10).aimed(-Z, (0.4, 0.22, -1.66)), -Z)
+    mount.entry["PartHinge"]["onlyShowWhenActive"] = [extras]
+
+    car.next_step("Stripping")
+    blast = car.task("SandBlast", "Blast off the rust", 2, "Spray", (0.7, 0.85, 0.6), X, "Clean steel from nose to tail.", ["Goggles on! Sweep the blaster over all that rust."])
+    car.sand_blast(blast, panels.values(), old_looks)
+    replaces(blast, rusty_body, sill, new_door, rust_hole)
+
+    car.next_step("Painting")
+    painted = car.task("Paint", "Spray the paint", 2, "Spray", (0.7, 0.85, 0.6), X, "Oh, look at that shine!", ["My favourite part. Long, even strokes."],
+                       customizationToShowAfterPurchase=paint)
+    car.paint(painted, panels.values(), "Paint", paint)
+    replaces(painted, blast)
+
+    car.next_step("Cabin")
+    seats = car.task("Seats", "New seats", 1, "Cabin", (0.6, 1.1, -0.2), X, "No more springs in awkward places.", by_hand=False,
+                     hingesToTurnOnDuringPurchase=[doors[0]], customizationToShowAfterPurchase=trim)
+    for name, width, height, at in (("Bench", 0.82, 0.42, (0, 0.42, -0.72)), ("Driver", 0.48, 0.56, (-0.29, 0.36, -0.06)), ("Passenger", 0.48, 0.56, (0.29, 0.36, -0.06))):
+        car.upholster(seats, name, [mesh.moved(at) for mesh in fittings.seat(width, "Leather", height)], trim)
+    replaces(seats, old_seats)
+    dash = car.task("Dashboard", "Walnut dashboard", 1, "Dashboard", (0.3, 1.1, 0.6), (0.5, 0.3, 0.8), "Even the clock works!", by_hand=False, hingesToTurnOnDuringPurchase=[doors[0]])
+    car.piece(dash, "Fascia", fittings.dashboard(1.08).aimed(-Z, (0, 0.85, 0.47)))
+    car.piece(dash, "SteeringWheel", fittings.steering_wheel().aimed((0, 0.5, -1), (-0.28, 0.9, 0.24)))
+    car.piece(dash, "GearLever", rod((0, 0.28, 0.34), (0, 0.6, 0.24), 0.008, "Chrome", 5) + ball(0.026, (0, 0.61, 0.237), "Cream", 8))
+
+    car.next_step("Face")
+    glass = car.task("Glass", "Fit the glass", 1, "Main", (0, 1.2, 0.58), (0.2, 0.4, 0.9), "Crystal clear, and no more draughts.")
+    wipers = join(fittings.wiper(body.hit((x, 1.0, 0), Z, 0.018), body.hit((x + 0.24, 1.08, 0), Z, 0.016)) for x in (-0.32, 0.06))
+    car.dragged(glass, "Windscreen", work.glazed(work.windscreen) + wipers, (0, 0.35, 0.6), "Windscreen")
+    door_glass, quarter = work.glazed(work.door_glass), work.glazed(work.quarter)
+    for name, mesh, offset, hinge in (("RightWindow", door_glass, X, doors[0]), ("LeftWindow", door_glass.mirrored(), -X, doors[1])):
+        car.piece(glass, name, mesh, offset, hinge=hinge, skipAnimation=True)
+    for name, mesh, offset in (("RightQuarter", quarter, X), ("LeftQuarter", quarter.mirrored(), -X), ("RearWindow", work.glazed(work.rear_window), (0, 0.6, -0.6))):
+        car.piece(glass, name, mesh, offset, skipAnimation=True)
+    lamps = car.task("Lamps", "Lamps all round", 1, "Nose", LAMP + (0, 0, 0.05), (0.3, 0, 1), "Look who's opened her eyes!")
+    for name, side in (("Right", 1), ("Left", -1)):
+        car.dragged(lamps, name + "Headlamp", fittings.headlamp(0.134).moved(LAMP * (side, 1, 1)), Z * 0.55, "Headlamp", showChangeAnimAfterIn=True)
+    car.piece(lamps, "Indicators", work.mounted(fittings.small_lamp(0.038, "AmberLens"), (0.53, 0.48, 1.2), Z).paired(), Z, skipAnimation=True)
+    tail_lamps = work.mounted(fittings.small_lamp(0.052, "RedLens"), (0.52, 0.65, -1.1), -Z) + work.mounted(fittings.small_lamp(0.034, "AmberLens"), (0.54, 0.52, -1.1), -Z)
+    car.piece(lamps, "TailLamps", tail_lamps.paired(), -Z, skipAnimation=True)
+    chrome = car.task("Chrome", "Grille and chrome", 1, "Main", (0, 0.52, 1.65), Z, "And there's her smile.", by_hand=False)
+    car.piece(chrome, "Grille", work.grille(), Z)
+    spear = body.strip([(0, 0.6, 1.0)], [(0, np.sin(a), np.cos(a)) for a in np.radians(np.linspace(24, 115, 9))], 0.009, "Chrome")
+    car.piece(chrome, "Badge", spear + work.mounted(fittings.small_lamp(0.03, "RedLens"), (0, 0.775, 1.2), Z), (0, 0.8, 0.5), hinge=bonnet)
+    car.piece(chrome, "Mouldings", (work.waistline(-1.1, -0.45) + work.waistline(0.49, 0.8)).paired() + body.beading(work.roof, 0.011, "Chrome"), Y)
+    car.piece(chrome, "BootLatch", fittings.door_handle().aimed(X, body.hit((0, 0.6, -1.2), -Z)), -Z)
+    furniture = work.waistline(-0.41, 0.45) + fittings.door_handle().moved(work.on_side(0.8, -0.29)) + fittings.mirror().moved(work.on_side(0.93, 0.36))
+    car.piece(chrome, "RightDoorTrim", furniture, X, hinge=doors[0])
+    car.piece(chrome, "LeftDoorTrim", furniture.mirrored(), -X, hinge=doors[1])
+
+    car.next_step("Finishing")
+    bumpers = car.task("Bumpers", "Bolt on the bumpers", 1, "Nose", (0.4, 0.33, 1.7), Z, "Bright enough to do your hair in.")
+    car.bolt(car.dragged(bumpers, "Front", bumper(1.67), Z * 0.55, "Front bumper", cameraName="Nose"), [(x, 0.33, 1.683) for x in (0.24, -0.24)], Z, scale=0.8)
+    car.dragged(bumpers, "Rear", bumper(-1.67), Z * -0.55, "Rear bumper", cameraName="Tail")
+    car.next_step("Holiday")
+    rack = car.task("RoofRack", "Pack for a trip", 1, "Roof", (0, 1.6, -0.2), (0.5, 0.8, 0.3), "Pippin is ready for the seaside!", by_hand=False, customizationToShowAfterPurchase=load)
+    car.piece(rack, "Rack", roof_rack())
+    cargo = car.piece(rack, "Load", at=(0, 1.55, -0.26))
+    for mesh in luggage():
+        car.add_mesh(car.variant(cargo, load), "Mesh", mesh, BoxCollider={})
+    replaces(rack, tools)
+    car.save("classic")

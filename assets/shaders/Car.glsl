@@ -1,0 +1,2 @@
+// The car shader, for surfaces without rust.
+#include "CarSurface"
