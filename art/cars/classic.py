@@ -70,26 +70,19 @@ class Bodywork:
     def __init__(self):
         body = self.body = Body(shape, (-0.85, -0.02, -1.7), (0.85, 1.56, 1.74))
         body.cut(lambda x, y, z: y - FLOOR, 0)
-        body.cut(lambda x, y, z: np.maximum(np.hypot(np.abs(x) - LAMP[0], y - LAMP[1]) - 0.18, LAMP[2] - z), 0)
+        body.cut_lamp_holes(LAMP)
         for axle in (FRONT, REAR):
-            body.cut(lambda x, y, z: np.maximum(np.hypot(np.maximum(y - AXLE, 0), z - axle) - ARCH, 0.3 - np.abs(x)), 0)
+            body.cut_arches((AXLE, axle), ARCH)
         self.mouth = body.cut(grille, 0)
         self.windscreen = body.cut(lambda x, y, z: np.maximum(end_glass(x, y, z, 0.085, 1.02), -z), 0)
         self.rear_window = body.cut(lambda x, y, z: np.maximum(end_glass(x, y, z, 0.15, 1.06), z + 0.3), 0)
-        self.quarter = self._cut_pair(lambda x, y, z: np.maximum(common(0.07, side_glass(x, y, z), z + 0.485), 0.3 - x), 0)
-        self.door_glass, door_skin = split(self._cut_pair(door), lambda x, y, z: common(0.07, side_glass(x, y, z), -0.385 - z))
+        self.quarter = body.cut_pair(lambda x, y, z: np.maximum(common(0.07, side_glass(x, y, z), z + 0.485), 0.3 - x), 0)
+        self.door_glass, door_skin = split(body.cut_pair(door), lambda x, y, z: common(0.07, side_glass(x, y, z), -0.385 - z))
         self.door = body.skin(door_skin, 620, "Paint")
         self.bonnet = body.skin(body.cut(lambda x, y, z: np.maximum(oblong(x * (1 + 0.2 * (z - 0.8)), z - 1.3, 0.39, 0.52, 0.09), 0.715 - y)), 520, "Paint")
         self.boot = body.skin(body.cut(lambda x, y, z: np.maximum(oblong(x, y - 0.67, 0.36, 0.2, 0.08), z + 1.2)), 360, "Paint")
         self.roof = body.skin(body.cut(roof, 0.001), 700, "Paint")
         self.shell = body.skin(body.rest, 6400, "Paint")
-
-    def _cut_pair(self, region, *gap):
-        self.body.cut(lambda x, y, z: region(-x, y, z), *gap)
-        return self.body.cut(region, *gap)
-
-    def glazed(self, opening):
-        return self.body.skin(opening, 90, "Glass").shaded(1) + self.body.beading(opening, 0.012, "Chrome")
 
     def inner_structure(self):
         body = self.body
@@ -105,13 +98,6 @@ class Bodywork:
             return self.body.strip([(x, y + 0.3 * x * x, 1.2) for x in np.linspace(-half, half, 7)], Z, 0.011, "Chrome")
         bars = join(bar(0.515 + rise, half) for rise, half in ((-0.058, 0.28), (-0.02, 0.31), (0.02, 0.31), (0.058, 0.28)))
         return self.body.beading(self.mouth, 0.02, "Chrome") + bars
-
-    def on_side(self, y, z, lift=0.0):
-        return self.body.hit((0.2, y, z), X, lift)
-
-    def mounted(self, mesh, inside, direction):
-        at = self.body.hit(inside, direction)
-        return mesh.aimed(self.body.normals(at) + np.multiply(direction, 0.7), at)
 
     def waistline(self, start, end):
         return self.body.strip([(0.2, 0.875, z) for z in np.linspace(start, end, 7)], X, 0.011, "Chrome", 0.008)
@@ -162,12 +148,11 @@ def build():
     add_views(car)
     car.set_axles(0.655, FRONT, REAR, 1, (0.74, 1.55, 0))
 
-    doors = [car.swinging(name + "DoorHinge", (side * 0.7, 0.6, 0.47), Y, -62 * side, (side * 0.74, 0.68, -0.25), X * side)
-             for name, side in (("Right", 1), ("Left", -1))]
+    doors = car.doors((0.7, 0.6, 0.47), (0.74, 0.68, -0.25))
     bonnet = car.swinging("BonnetHinge", (0, 0.97, 0.78), X, -58, (0, 0.86, 1.42), (0, 0.6, 0.8), sound="bonnet")
     mount = car.engine_mount((0, 0.45, 1.02), (0, 0.85, 1.05), bonnet)
 
-    door_skin, door_lining = with_edges(work.door), lining(work.door, "Lining")
+    door_skin, door_lining = with_edges(work.door), lining(work.door, "Lining") + fittings.door_card(body, 0.46, 0.88, -0.35, 0.39)
     panels = {panel.name: panel for panel in (
         Panel("Shell", with_edges(work.shell), (0, 0.3, 0), lining(work.shell, "Lining", in_cabin)),
         Panel("Roof", work.roof, Y, lining(work.roof, "Lining"), tag="roof"),
@@ -192,7 +177,7 @@ def build():
     for name in ("Shell", "Roof", "Bonnet", "Boot", "LeftDoor"):
         car.add_panel(rusty_body, panels[name], old_looks[name])
     relics = aged(fittings.headlamp(0.125).turned(X, 24).turned(Y, -14).moved(LAMP * (-1, 0.98, 1.01)) + body.beading(work.mouth, 0.02, "Chrome") +
-                  fittings.bumper(0.72, 0.3).turned(Z, -11).moved(0, 0.2, 1.7) + work.glazed(work.rear_window) + work.glazed(work.quarter))
+                  fittings.bumper(0.72, 0.3).turned(Z, -11).moved(0, 0.2, 1.7) + body.glazed(work.rear_window) + body.glazed(work.quarter))
     car.info_box(car.piece(rusty_body, "Relics", relics), (0, 1.15, 0.62), (0.3, 0.4, 0.9), "Forty years in an orchard. The hens have moved out.")
     old_front, old_others, old_seats, rust_hole = (car.found(name) for name in ("OldFrontWheel", "OldWheels", "OldSeats", "RustHole"))
     car.old_wheel(old_front, "FrontRight")
@@ -214,7 +199,7 @@ def build():
     replaces(front_wheel, old_front)
     sill = car.task("Sill", "Weld the sill", 2, "Sill", (0.72, 0.3, 0), X, "Solid as the day she was built.", ["I can see the floor through this sill. Let's patch it."])
     plate = body.decal([(0.2, y, z) for y, way in ((0.235, 1), (0.335, -1)) for z in np.linspace(-0.5, 0.5, 7) * way], X, "BareSteel", 0.009)
-    car.weld(car.dragged(sill, "Patch", plate, (0.5, 0.1, 0), "Steel patch"), work.on_side(0.335, -0.5, 0.012), work.on_side(0.335, 0.5, 0.012), X, "Sill")
+    car.weld(car.dragged(sill, "Patch", plate, (0.5, 0.1, 0), "Steel patch"), body.on_side(0.335, -0.5, 0.012), body.on_side(0.335, 0.5, 0.012), X, "Sill")
 
     car.next_step("Mechanics")
     other_wheels = car.task("Wheels", "Three more wheels", 1, "Side", (0.8, AXLE, REAR), X, "She's back on her own four feet!", by_hand=False,
@@ -263,27 +248,25 @@ def build():
     car.next_step("Face")
     glass = car.task("Glass", "Fit the glass", 1, "Main", (0, 1.2, 0.58), (0.2, 0.4, 0.9), "Crystal clear, and no more draughts.")
     wipers = join(fittings.wiper(body.hit((x, 1.0, 0), Z, 0.018), body.hit((x + 0.24, 1.08, 0), Z, 0.016)) for x in (-0.32, 0.06))
-    car.dragged(glass, "Windscreen", work.glazed(work.windscreen) + wipers, (0, 0.35, 0.6), "Windscreen")
-    door_glass, quarter = work.glazed(work.door_glass), work.glazed(work.quarter)
-    for name, mesh, offset, hinge in (("RightWindow", door_glass, X, doors[0]), ("LeftWindow", door_glass.mirrored(), -X, doors[1])):
-        car.piece(glass, name, mesh, offset, hinge=hinge, skipAnimation=True)
-    for name, mesh, offset in (("RightQuarter", quarter, X), ("LeftQuarter", quarter.mirrored(), -X), ("RearWindow", work.glazed(work.rear_window), (0, 0.6, -0.6))):
+    car.dragged(glass, "Windscreen", body.glazed(work.windscreen) + wipers, (0, 0.35, 0.6), "Windscreen")
+    car.add_to_doors(glass, "Window", body.glazed(work.door_glass), doors, skipAnimation=True)
+    quarter = body.glazed(work.quarter)
+    for name, mesh, offset in (("RightQuarter", quarter, X), ("LeftQuarter", quarter.mirrored(), -X), ("RearWindow", body.glazed(work.rear_window), (0, 0.6, -0.6))):
         car.piece(glass, name, mesh, offset, skipAnimation=True)
     lamps = car.task("Lamps", "Lamps all round", 1, "Nose", LAMP + (0, 0, 0.05), (0.3, 0, 1), "Look who's opened her eyes!")
     for name, side in (("Right", 1), ("Left", -1)):
         car.dragged(lamps, name + "Headlamp", fittings.headlamp(0.134).moved(LAMP * (side, 1, 1)), Z * 0.55, "Headlamp", showChangeAnimAfterIn=True)
-    car.piece(lamps, "Indicators", work.mounted(fittings.small_lamp(0.038, "AmberLens"), (0.53, 0.48, 1.2), Z).paired(), Z, skipAnimation=True)
-    tail_lamps = work.mounted(fittings.small_lamp(0.052, "RedLens"), (0.52, 0.65, -1.1), -Z) + work.mounted(fittings.small_lamp(0.034, "AmberLens"), (0.54, 0.52, -1.1), -Z)
+    car.piece(lamps, "Indicators", body.mounted(fittings.small_lamp(0.038, "AmberLens"), (0.53, 0.48, 1.2), Z).paired(), Z, skipAnimation=True)
+    tail_lamps = body.mounted(fittings.small_lamp(0.052, "RedLens"), (0.52, 0.65, -1.1), -Z) + body.mounted(fittings.small_lamp(0.034, "AmberLens"), (0.54, 0.52, -1.1), -Z)
     car.piece(lamps, "TailLamps", tail_lamps.paired(), -Z, skipAnimation=True)
     chrome = car.task("Chrome", "Grille and chrome", 1, "Main", (0, 0.52, 1.65), Z, "And there's her smile.", by_hand=False)
     car.piece(chrome, "Grille", work.grille(), Z)
     spear = body.strip([(0, 0.6, 1.0)], [(0, np.sin(a), np.cos(a)) for a in np.radians(np.linspace(24, 115, 9))], 0.009, "Chrome")
-    car.piece(chrome, "Badge", spear + work.mounted(fittings.small_lamp(0.03, "RedLens"), (0, 0.775, 1.2), Z), (0, 0.8, 0.5), hinge=bonnet)
+    car.piece(chrome, "Badge", spear + body.mounted(fittings.small_lamp(0.03, "RedLens"), (0, 0.775, 1.2), Z), (0, 0.8, 0.5), hinge=bonnet)
     car.piece(chrome, "Mouldings", (work.waistline(-1.1, -0.45) + work.waistline(0.49, 0.8)).paired() + body.beading(work.roof, 0.011, "Chrome"), Y)
     car.piece(chrome, "BootLatch", fittings.door_handle().aimed(X, body.hit((0, 0.6, -1.2), -Z)), -Z)
-    furniture = work.waistline(-0.41, 0.45) + fittings.door_handle().moved(work.on_side(0.8, -0.29)) + fittings.mirror().moved(work.on_side(0.93, 0.36))
-    car.piece(chrome, "RightDoorTrim", furniture, X, hinge=doors[0])
-    car.piece(chrome, "LeftDoorTrim", furniture.mirrored(), -X, hinge=doors[1])
+    furniture = work.waistline(-0.41, 0.45) + fittings.door_handle().moved(body.on_side(0.8, -0.29)) + fittings.mirror().moved(body.on_side(0.93, 0.36))
+    car.add_to_doors(chrome, "DoorTrim", furniture, doors)
 
     car.next_step("Finishing")
     bumpers = car.task("Bumpers", "Bolt on the bumpers", 1, "Nose", (0.4, 0.33, 1.7), Z, "Bright enough to do your hair in.")

@@ -138,7 +138,7 @@ class Body:
         """Where rays from points inside the body leave it, raised by `lift`."""
         inside, direction = np.asarray(inside, float), unit(direction)
         near = np.zeros(np.broadcast(inside, direction).shape[:-1])
-        for step in 0.5 ** np.arange(16):
+        for step in [0.04] * 50 + [0.02 / 2 ** i for i in range(10)]:
             near = near + step * (self.shape(*(inside + direction * (near + step)[..., None]).T) < 0)
         points = inside + direction * near[..., None]
         return points + self.normals(points) * lift
@@ -151,6 +151,17 @@ class Body:
         values = region(*points.T) / np.maximum(steepness, 0.2)
         piece, self.rest = _clip(self.rest, values + gap), _clip(self.rest, gap - values)
         return piece
+
+    def cut_pair(self, region, gap=SHUT_LINE):
+        """Takes the region out of both sides, and returns the right-hand piece."""
+        self.cut(lambda x, y, z: region(-x, y, z), gap)
+        return self.cut(region, gap)
+
+    def cut_arches(self, axle, radius):
+        self.cut(lambda x, y, z: np.maximum(np.hypot(np.maximum(y - axle[0], 0), z - axle[1]) - radius, 0.3 - np.abs(x)), 0)
+
+    def cut_lamp_holes(self, lamp):
+        self.cut(lambda x, y, z: np.maximum(np.hypot(np.abs(x) - lamp[0], y - lamp[1]) - 0.18, lamp[2] - z), 0)
 
     def skin(self, piece, triangles, material):
         """The piece in about that many triangles, with its shading and its proneness to rust."""
@@ -171,6 +182,16 @@ class Body:
         half = len(edge) // 2
         path = np.vstack([_simplified(edge[:half + 1], 0.0025), _simplified(np.vstack([edge[half:], edge[:1]]), 0.0025)])
         return tube(path, radius, material, 5, closed=True, up=self.normals(path)).shaded(1)
+
+    def glazed(self, opening):
+        return self.skin(opening, 90, "Glass").shaded(1) + self.beading(opening, 0.012, "Chrome")
+
+    def on_side(self, y, z, lift=0.0):
+        return self.hit((0.2, y, z), (1, 0, 0), lift)
+
+    def mounted(self, mesh, inside, direction):
+        at = self.hit(inside, direction)
+        return mesh.aimed(self.normals(at) + np.multiply(direction, 0.7), at)
 
     def strip(self, inside, direction, radius, material, height=None):
         """A moulding along the line where rays from inside leave the body."""

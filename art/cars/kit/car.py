@@ -96,6 +96,15 @@ class Car:
         swing = dict(axis=axis, initialAngle=0, outAngle=angle, forwardDirection=facing)
         return self.hinge(name, at, button, facing, movementType="Rotate", rotateSettings=swing, **settings)
 
+    def doors(self, pivot, button):
+        """The hinges of the right-hand door and of its mirror image."""
+        return [self.swinging(name + "DoorHinge", np.multiply(pivot, (side, 1, 1)), Y, -62 * side, np.multiply(button, (side, 1, 1)), X * side)
+                for name, side in (("Right", 1), ("Left", -1))]
+
+    def add_to_doors(self, part, name, mesh, doors, **info):
+        self.piece(part, "Right" + name, mesh, X, hinge=doors[0], **info)
+        self.piece(part, "Left" + name, mesh.mirrored(), -X, hinge=doors[1], **info)
+
     def engine_mount(self, at, button, bonnet):
         """Starts the engine, while the bonnet is up."""
         shake = dict(startFrequency=4, startAngleAmplitude=4, durationToStart=0.9, frequency=11, angleAmplitude=1.1, axis=Z)

@@ -77,6 +77,14 @@ def door_handle():
     return tube([(0, 0, 0.06), (0.028, 0, 0.045), (0.03, 0, -0.03), (0.02, 0, -0.075)], 0.011, "Chrome", up=Y).shaded(1)
 
 
+def door_card(body, bottom, top, back, front):
+    """The trim inside a right-hand door, with its armrest and window winder."""
+    x = body.on_side(top, front)[0] - 0.05
+    y, z = (top + bottom) / 2, (back + front) / 2
+    card = box((0.05, top - bottom, front - back), (x, y, z), "Carpet", 0.02) + box((0.06, 0.05, 0.3), (x - 0.04, y, z - 0.1), "Lining", 0.02)
+    return (card + tube([(x - 0.035, y + 0.1, z + 0.16), (x - 0.04, y + 0.04, z + 0.22)], 0.011, "Chrome", 4)).shaded(0.9)
+
+
 def mirror():
     head = lathe([(0, -0.012), (0.052, -0.012), (0.056, 0), (0.04, 0.022), (0, 0.034)], "Chrome", 12).moved(0.085, 0.09, 0)
     return (tube([(0, 0, 0), (0.05, 0.02, 0.005), (0.08, 0.06, 0.01)], 0.008, "Chrome", 5) + head).shaded(1)

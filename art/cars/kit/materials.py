@@ -36,6 +36,8 @@ MATERIALS = {
     "Teal": surface("#169ca3", 0.85),
     "Yellow": surface("#ffc233", 0.8),
     "Green": surface("#63ad45", 0.6),
+    "DarkGreen": surface("#3d8438", 0.5),
+    "Berry": surface("#4a1f52", 0.85),
     "Orange": surface("#f58a26", 0.65),
     "Leather": surface("#c9503a", 0.55),
     "TanLeather": surface("#b9783f", 0.55),

@@ -84,9 +84,9 @@ void main() {
   float gloss = finish.y * finish.y;
   // A thin moulding mirrors the whole room within a pixel or two, and would sparkle if it stayed sharp.
   float bend = length(fwidth(normal));
-  float sharpness = 1.0 / (1.0 / (1.0 + 34.0 * gloss * gloss * gloss) + bend * 1.5);
-  float blur = min(bend * 1.3, 0.8);
-  vec3 room = mix(Room(mirrored.y, sharpness), vec3(0.84, 0.86, 0.88), blur);
+  float sharpness = 1.0 / (1.0 / (1.0 + 34.0 * gloss * gloss * gloss) + bend * 0.7);
+  float blur = min(bend * 0.8, 0.6);
+  vec3 room = mix(Room(mirrored.y, sharpness), vec3(0.70, 0.74, 0.79), blur);
   float daylight = Daylight(mirrored, sharpness) * gloss * (1.0 - blur);
   float glint = 1.0 / (1.0 + (1.0 - dot(mirrored, keyDirection)) * sharpness * 5.0);
 
