@@ -1,0 +1,84 @@
+#include "meta/drag/DragButton.h"
+
+#include "meta/drag/ConfirmPurchasePanel.h"
+#include "meta/drag/DragTarget.h"
+#include "engine/core/Frame.h"
+#include "engine/scene/GameObject.h"
+#include "match3/model/settings/Match3Settings.h"
+#include "engine/particles/Trail.h"
+
+namespace rivetta {
+
+const DragButton::Settings& DragButton::settings() {
+  return NXMatch3::Match3Settings::instance().Get<Settings>("dragButtonSettings");
+}
+
+void DragButton::Init(ConfirmPurchasePanel& owner) {
+  panel = owner;
+  trailRenderer->Clear();
+  ReturnHome();
+}
+
+void DragButton::StopAnimation() {
+  offsetTransform->SetLocalPosition(Vec3{0});
+  arrowOffsetTransform->SetLocalPosition(Vec3{0});
+  animationEnum = {};
+}
+
+void DragButton::ResetOffsetTransform() {
+  StopAnimation();
+  animationEnum = DoAnimate();
+}
+
+void DragButton::OnPointerDown(const PointerEvent&) {
+  isDrag = false;
+  gameObject().SetLocalScale(Vec3{settings().pressScale});
+}
+
+void DragButton::OnPointerUp(const PointerEvent&) {
+  gameObject().SetLocalScale(Vec3{1});
+  if (!isDrag && isLive()) panel->OnButtonClick();
+}
+
+void DragButton::OnBeginDrag(const PointerEvent&) {
+  panel->OnDragStart();
+  trailRenderer->Clear();
+  dragging = true;
+  gameObject().SetLocalScale(Vec3{settings().pressScale});
+}
+
+void DragButton::OnDrag(const PointerEvent& event) {
+  isDrag = true;
+  if (event.pointerDrag != &gameObject()) return;
+  gameObject().SetPosition(event.worldPosition);
+  panel->OnDrag();
+}
+
+void DragButton::OnEndDrag(const PointerEvent& event) {
+  if (event.pointerDrag != &gameObject()) return;
+  ReturnHome();
+  panel->OnDragEnd();
+}
+
+void DragButton::Update() {
+  if (!dragging) animationEnum.Step();
+}
+
+void DragButton::ReturnHome() {
+  gameObject().SetLocalPosition(Vec3{0});
+  gameObject().SetLocalScale(Vec3{1});
+  dragging = false;
+  ResetOffsetTransform();
+}
+
+Routine DragButton::DoAnimate() {
+  for (float time = frame::Seconds();; time += frame::Seconds()) {
+    const float bob = settings().bobDisplace * settings().animationCurve.Evaluate(PingPong(time, settings().bobDuration));
+    const Vec3 towardsTarget = Normalized(gameObject().InverseTransformPoint(panel->dragTarget->gameObject().position()));
+    offsetTransform->SetLocalPosition(towardsTarget * bob);
+    arrowOffsetTransform->SetLocalPosition(axis::up * bob);
+    co_await nextFrame;
+  }
+}
+
+}  // namespace rivetta

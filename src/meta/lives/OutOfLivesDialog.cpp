@@ -1,0 +1,98 @@
+#include "meta/lives/OutOfLivesDialog.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "meta/currency/CurrencyCountLabel.h"
+#include "meta/shop/CurrencyPurchaseDialog.h"
+#include "services/analytics/EconomyEvents.h"
+#include "meta/lives/EnergyManager.h"
+#include "app/math/NXFormat.h"
+#include "services/storage/NXPlayerSettings.h"
+#include "app/sound/NXSoundSystem.h"
+#include "app/helpers/NXUtil.h"
+#include "app/navigation/NavigationManager.h"
+
+namespace rivetta {
+
+OutOfLivesDialog::State OutOfLivesDialog::State::Now() {
+  const EnergyManager& energy = *EnergyManager::instance();
+  return {energy.ownedPlayCoins(), energy.secToNextCoin()};
+}
+
+void OutOfLivesDialog::Show(const LivesPriceConfig::PriceConfig& price, Action allLivesRefilled, Action minLivesAvailable, Action hidden) {
+  priceConfig = price;
+  onAllLivesRefilled = std::move(allLivesRefilled);
+  onMinLivesAvailable = std::move(minLivesAvailable);
+  onHide = std::move(hidden);
+  NavigationManager::instance()->Push(this, true);
+  NXSoundSystem::Play(SFXType::FlyIn);
+}
+
+void OutOfLivesDialog::Hide() {
+  NavigationManager::instance()->Pop();
+  Call(onHide);
+  NXSoundSystem::Play(SFXType::CancelPress);
+}
+
+void OutOfLivesDialog::ButtonCallback_RefillLives() {
+  NXSoundSystem::Play(SFXType::ButtonPress);
+  if (missingLives() == 0) return Hide();
+  const SingleCurrencyPrice price = priceConfig.GetPriceForLives(missingLives());
+  WalletManager& wallet = NXPlayerSettings::instance().walletManager;
+  if (wallet.TooExpensive(price)) return CurrencyPurchaseDialog::Open();
+
+  Analytics::LivesRefillBoughtEvent event;
+  event.config = priceConfig;
+  event.livesBeforeRefill = currentState.lives;
+  event.livesAfterRefill = EnergyManager::instance()->maxLives();
+  event.Send();
+  wallet.BuyItem(price);
+  EnergyManager::instance()->FillEnergy();
+  UpdateState();
+  UpdateVisuals();
+}
+
+void OutOfLivesDialog::Init() {
+  initState = State::Now();
+  updateLivesEnum = UpdateLives();
+  UpdateState();
+  UpdateVisuals();
+}
+
+Routine OutOfLivesDialog::UpdateLives() {
+  while (true) {
+    Routine second = WaitSeconds(1);
+    co_await second;
+    UpdateState();
+    UpdateVisuals();
+    co_await nextFrame;
+  }
+}
+
+void OutOfLivesDialog::UpdateState() {
+  currentState = State::Now();
+  if (initState.lives == 0 && currentState.lives > 0) Call(onMinLivesAvailable);
+  if (currentState.lives == EnergyManager::instance()->maxLives() && initState.lives < currentState.lives) {
+    Call(onAllLivesRefilled);
+  }
+}
+
+void OutOfLivesDialog::UpdateVisuals() {
+  CurrencyCountLabel::ShowBalance(coinsLabel);
+  NXUtil::ChangeText(priceLabel, fmt::format(fmt::runtime(priceFormat), priceConfig.GetPriceForLives(missingLives()).cost));
+  NXUtil::ChangeText(livesCountLabel, currentState.lives);
+  NXUtil::ChangeText(timeCountLabel, NXFormat::FormatTimeSpan(TimeSpanFromSeconds(currentState.secsToNextLife)));
+
+  // In one pass, so that a button which stays does not lose a press every second.
+  VisibilityHelper visibility;
+  visibility.SetActive(widgetsToHide, false);
+  (currentState.lives == 0 ? noLivesStyle : missingLives() == 0 ? fullLivesStyle : someLivesStyle).Apply(visibility);
+  visibility.Complete();
+}
+
+int OutOfLivesDialog::missingLives() const {
+  return std::max(0, EnergyManager::instance()->maxLives() - currentState.lives);
+}
+
+}  // namespace rivetta

@@ -1,0 +1,127 @@
+#include "meta/store/InAppBackend.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "services/analytics/EconomyEvents.h"
+#include "meta/store/InAppPurchaseConfirmScreen.h"
+#include "engine/core/Log.h"
+#include "services/storage/NXPlayerSettings.h"
+#include "app/navigation/NavigationManager.h"
+#include "meta/inventory/PlayerInventory.h"
+
+namespace rivetta {
+
+namespace {
+
+// The goods are kept in two files, and a crash can come between the two writes. So each file takes its share
+// in one write together with the receipt, and a purchase that is delivered again fills in whichever is missing.
+// Both functions answer whether their share is on the disk.
+
+bool SecureBoosters(const OffersDB::ProductDefinition& product, const std::string& token) {
+  if (std::ranges::none_of(product.offer.config, &OffersDB::OfferConfig::grantsBoosters)) return true;
+  if (!token.empty()) return PlayerInventory::instance().GrantOnce(token, [&] { product.GrantBoosters(); });
+  product.GrantBoosters();
+  return PlayerInventory::instance().owned.Save();
+}
+
+bool SecureCurrencies(const OffersDB::ProductDefinition& product, const std::optional<std::string>& token) {
+  NXPlayerSettings& player = NXPlayerSettings::instance();
+  if (player.IsPurchaseConsumed(token.value_or(""))) return player.Save();
+  const bool wasSuspended = std::exchange(player.isSavingSuspended, true);
+  product.GrantCurrencies();
+  player.isSavingSuspended = wasSuspended;
+  return player.AddPurchase({.purchasedSomething = true, .productId = product.productID, .timeUtc = DateTime::UtcNow().ticks, .receipt = token});
+}
+
+}  // namespace
+
+void InAppBackend::PurchasesList::Add(const std::vector<OffersDB::ProductDefinition>& objects) {
+  for (const auto& product : objects) Add(product);
+}
+
+void InAppBackend::PurchasesList::Add(const OffersDB::ProductDefinition& inAppObject) {
+  const std::string& id = inAppObject.productID;
+  if (id.empty() || std::ranges::count(consumableProductIds, id) || std::ranges::count(nonConsumableProductIds, id)) return;
+  (inAppObject.isConsumable() ? consumableProductIds : nonConsumableProductIds).push_back(id);
+}
+
+void InAppBackend::InitializePurchasing() {
+  if (IsInitialized()) return;
+  inApp = NXInAppPurchase::instance();
+  inApp->onSetupComplete.Connect(*this, &InAppBackend::OnSetupComplete);
+  inApp->onPurchaseComplete.Connect(*this, &InAppBackend::OnProductPurchased);
+  const OffersDB* offers = OffersDB::instance();
+  if (!offers) return;
+  PurchasesList list;
+  list.Add(offers->products);
+  inApp->start(list.consumableProductIds, list.nonConsumableProductIds, offers->base64EncodedPublicKey);
+}
+
+void InAppBackend::AddListener(Handle<Listener> listener) {
+  RemoveListener(nullptr);
+  if (std::ranges::count(listeners, listener.get(), &Handle<Listener>::get) == 0) listeners.push_back(std::move(listener));
+}
+
+void InAppBackend::RemoveListener(const Listener* listener) {
+  std::erase_if(listeners, [listener](const Listener* each) { return each == listener; });
+}
+
+template <class Arguments>
+void InAppBackend::Notify(void (Listener::*method)(const Arguments&), const Arguments& arguments) {
+  for (Listener* listener : std::vector(listeners)) {
+    if (listener && std::ranges::count(listeners, listener, &Handle<Listener>::get)) (listener->*method)(arguments);
+  }
+}
+
+void InAppBackend::PurchaseItem(const std::string& productId) {
+  if (inApp && FindInAppForId(productId)) return inApp->buy(productId);
+  Notify(&Listener::OnPurchase, {false, productId});
+}
+
+std::string InAppBackend::LocalisedPriceString(const std::string& productId) const {
+  return inApp ? inApp->GetFormatedPrice(productId) : "Buy";
+}
+
+const OffersDB::ProductDefinition* InAppBackend::FindInAppForId(const std::string& productId) {
+  return OffersDB::instance() ? OffersDB::instance()->GetProduct(productId) : nullptr;
+}
+
+void InAppBackend::OnApplicationPause(bool isPaused) {
+  if (!isPaused && inApp) inApp->restorePurchases();
+}
+
+void InAppBackend::OnSetupComplete(bool success) {
+  if (success) inApp->restorePurchases();
+  Notify(&Listener::OnInitialized, {success});
+}
+
+void InAppBackend::OnProductPurchased(const NXInAppPurchase::PurchaseResponse& response) {
+  if (const auto* product = response.success() ? FindInAppForId(response.productId) : nullptr) {
+    const std::string token = response.purchaseToken.value_or("");
+    const bool isDuplicate = NXPlayerSettings::instance().IsPurchaseConsumed(token);
+    if (isDuplicate) log::Info("PURCHASE ALREADY CONSUMED");
+    const bool areBoostersSaved = SecureBoosters(*product, token);
+    const bool areCurrenciesSaved = SecureCurrencies(*product, response.purchaseToken);
+    if (areBoostersSaved && areCurrenciesSaved) inApp->consumePurchase(token);
+    if (!isDuplicate) return Announce(*product, token);
+  }
+  Notify(&Listener::OnPurchase, {false, response.productId});
+}
+
+void InAppBackend::Announce(const OffersDB::ProductDefinition& product, const std::string& token) {
+  const PurchaseEventArguments result{true, product.productID};
+  Analytics::IAPEvent event;
+  event.purchaseArguments = result;
+  event.inAppObject = &product;
+  event.purchaseToken = token;
+  event.Send();
+  Notify(&Listener::OnPurchase, result);
+
+  auto* screen = NavigationManager::Find<InAppPurchaseConfirmScreen>();
+  if (!screen) return;
+  if (NavigationManager::instance()->IsCurrentScreen(screen)) return screen->OnPurchase(result);
+  screen->Show({.productToBuy = &product, .isProductBought = true});
+}
+
+}  // namespace rivetta

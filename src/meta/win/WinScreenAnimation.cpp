@@ -1,0 +1,28 @@
+#include "meta/win/WinScreenAnimation.h"
+
+#include <utility>
+
+#include "engine/animation/Animator.h"
+#include "app/helpers/NXUtil.h"
+
+namespace rivetta {
+
+void WinScreenAnimation::ShowAnimation(Action onMiddle, Action onEnd) {
+  NXUtil::Show(this);
+  NXUtil::Show(animationTransform);
+  animationAnimator->Play(stateNameToPlay);
+  animationEnumerator = DoAnimation(std::move(onMiddle), std::move(onEnd));
+}
+
+Routine WinScreenAnimation::DoAnimation(Action onMiddle, Action onEnd) {
+  while (animationAnimator->currentState() == stateNameToPlay && animationAnimator->normalizedTime() < 1) {
+    if (animationAnimator->normalizedTime() >= normalizedTimeOfMiddle) Call(std::exchange(onMiddle, {}));
+    co_await nextFrame;
+  }
+  Call(onMiddle);
+  Call(onEnd);
+  NXUtil::Hide(animationTransform);
+  NXUtil::Hide(this);
+}
+
+}  // namespace rivetta
