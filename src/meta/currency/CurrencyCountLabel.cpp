@@ -1,8 +1,8 @@
 #include "meta/currency/CurrencyCountLabel.h"
 
+#include "app/helpers/NXUtil.h"
 #include "app/math/NXFormat.h"
 #include "services/storage/NXPlayerSettings.h"
-#include "app/helpers/NXUtil.h"
 
 namespace rivetta {
 

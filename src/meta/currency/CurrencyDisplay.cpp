@@ -1,8 +1,8 @@
 #include "meta/currency/CurrencyDisplay.h"
 
 #include "app/config/ConfigBase.h"
-#include "services/storage/NXPlayerSettings.h"
 #include "app/helpers/NXUtil.h"
+#include "services/storage/NXPlayerSettings.h"
 
 namespace rivetta {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/scene/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 
 namespace rivetta {
 
@@ -23,7 +23,8 @@ void UINXParticleCreator::CreateAndRunParticles(std::string_view name, const Gam
   }
 }
 
-void UINXParticleCreator::CreateAndRunParticles(const GameObject* particleTemplate, GameObject* parent, const GameObject* origin, bool keepTransform) {
+void UINXParticleCreator::CreateAndRunParticles(const GameObject* particleTemplate, GameObject* parent,
+                                                const GameObject* origin, bool keepTransform) {
   if (!particleTemplate) return;
   GameObject& copy = Create(*particleTemplate);
   copy.SetParent(parent);

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "meta/drag/DragButton.h"
-#include "meta/drag/DragTarget.h"
+#include "app/helpers/NXUtil.h"
+#include "app/helpers/UIUtil.h"
+#include "app/sound/NXSoundSystem.h"
 #include "engine/core/Frame.h"
+#include "engine/particles/Trail.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Label.h"
 #include "match3/model/settings/Match3Settings.h"
-#include "app/sound/NXSoundSystem.h"
-#include "app/helpers/NXUtil.h"
-#include "engine/scene/RectTransform.h"
-#include "engine/particles/Trail.h"
 #include "match3/view/screen/TutorialHandController.h"
-#include "app/helpers/UIUtil.h"
+#include "meta/drag/DragButton.h"
+#include "meta/drag/DragTarget.h"
 
 namespace rivetta {
 
@@ -55,12 +55,14 @@ void ConfirmPurchasePanel::PlaceCard() {
   const GameObject& target = dragTarget->gameObject();
   const Vec3 toCenter = centerPositionForTarget - target.localPosition();
   Vec3 side{Sign(toCenter.x), Sign(toCenter.y), 0};
-  if (falloffDistanceForTarget.y > 0) side.y *= InverseLerp(0, falloffDistanceForTarget.y, std::abs(centerPositionForTarget.y));
+  if (falloffDistanceForTarget.y > 0)
+    side.y *= InverseLerp(0, falloffDistanceForTarget.y, std::abs(centerPositionForTarget.y));
   // The card is kept on the screen at its full size, however the last showing ended.
   scaleParent->SetLocalScale(Vec3{1});
   dragSourceRectTransform->SetLocalPosition(Normalized(side) * distanceOfSourceFromTarget);
   NXUtil::UIUtil::RestrictRect(dragSourceRectTransform->rect(), constrainRect->rect());
-  arrowTransform->SetLocalRotation(LookRotation(axis::forward, Normalized(target.position() - dragButton->gameObject().position())));
+  arrowTransform->SetLocalRotation(
+      LookRotation(axis::forward, Normalized(target.position() - dragButton->gameObject().position())));
 }
 
 bool ConfirmPurchasePanel::IsTargetIn() const { return IsTargetIn(dragButton->gameObject().position()); }
@@ -137,7 +139,8 @@ Routine ConfirmPurchasePanel::DoInAnimation(bool showTutorial) {
   const Settings& tuning = settings();
   for (float time = 0; time <= tuning.inAnimationDuration;) {
     time += frame::Seconds();
-    const float grown = tuning.inAnimationzoomAnimationCurve.Evaluate(InverseLerp(0, tuning.inAnimationDuration, time));
+    const float grown =
+        tuning.inAnimationzoomAnimationCurve.Evaluate(InverseLerp(0, tuning.inAnimationDuration, time));
     scaleParent->SetLocalScale(LerpUnclamped(tuning.inAnimationZoomFrom, tuning.inAnimationZoomTo, grown));
     co_await nextFrame;
   }
@@ -148,7 +151,8 @@ Routine ConfirmPurchasePanel::DoSelectorAnimation() {
   const Settings& tuning = settings();
   for (float time = 0; time <= tuning.selectorAnimationDuration;) {
     time += frame::Seconds();
-    const float grown = tuning.selectorAnimationCurve.Evaluate(InverseLerp(0, tuning.selectorAnimationDuration, time));
+    const float grown =
+        tuning.selectorAnimationCurve.Evaluate(InverseLerp(0, tuning.selectorAnimationDuration, time));
     selectorTransform->SetLocalScale(LerpUnclamped(tuning.selectorAnimationZoomFrom, Vec3{1}, grown));
     co_await nextFrame;
   }

@@ -1,11 +1,11 @@
 #include "meta/drag/DragButton.h"
 
-#include "meta/drag/ConfirmPurchasePanel.h"
-#include "meta/drag/DragTarget.h"
 #include "engine/core/Frame.h"
+#include "engine/particles/Trail.h"
 #include "engine/scene/GameObject.h"
 #include "match3/model/settings/Match3Settings.h"
-#include "engine/particles/Trail.h"
+#include "meta/drag/ConfirmPurchasePanel.h"
+#include "meta/drag/DragTarget.h"
 
 namespace rivetta {
 
@@ -73,8 +73,10 @@ void DragButton::ReturnHome() {
 
 Routine DragButton::DoAnimate() {
   for (float time = frame::Seconds();; time += frame::Seconds()) {
-    const float bob = settings().bobDisplace * settings().animationCurve.Evaluate(PingPong(time, settings().bobDuration));
-    const Vec3 towardsTarget = Normalized(gameObject().InverseTransformPoint(panel->dragTarget->gameObject().position()));
+    const float bob =
+        settings().bobDisplace * settings().animationCurve.Evaluate(PingPong(time, settings().bobDuration));
+    const Vec3 towardsTarget =
+        Normalized(gameObject().InverseTransformPoint(panel->dragTarget->gameObject().position()));
     offsetTransform->SetLocalPosition(towardsTarget * bob);
     arrowOffsetTransform->SetLocalPosition(axis::up * bob);
     co_await nextFrame;

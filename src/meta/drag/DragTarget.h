@@ -1,12 +1,13 @@
-// Where the purchase panel's card has to be dropped. The card is its descendant, so every drop of it comes here.
+// Where the purchase panel's card has to be dropped. The card is its descendant, so every drop of it comes
+// here.
 #pragma once
 
 #include <memory>
 
-#include "engine/scene/Component.h"
-#include "meta/drag/ConfirmPurchasePanel.h"
-#include "engine/ui/Image.h"
 #include "engine/input/PointerEvent.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Image.h"
+#include "meta/drag/ConfirmPurchasePanel.h"
 
 namespace rivetta {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "meta/gifts/DailyGiftsScreenGiftCard.h"
+#include "app/navigation/NavigationManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "meta/gifts/DailyGiftsScreenGiftCard.h"
 #include "meta/gifts/GiftBoxScreen.h"
 #include "meta/gifts/GiftsDefinitionDB.h"
-#include "app/navigation/NavigationManager.h"
-#include "engine/scene/RectTransform.h"
 
 namespace rivetta {
 
@@ -50,7 +50,8 @@ void DailyGiftsScreen::ButtonCallback_OnBackgroundClick() {
   const auto* today = gifts ? gifts->dailyGifts.currentDailyGift() : nullptr;
   if (!today) return nav.Pop();
   nav.Pop(false);
-  nav.GetObject<GiftBoxScreen>()->Show({.title = fmt::format("Day {} gift", today->index + 1), .giftsDefinition = today->gifts});
+  nav.GetObject<GiftBoxScreen>()->Show(
+      {.title = fmt::format("Day {} gift", today->index + 1), .giftsDefinition = today->gifts});
   gifts->dailyGifts.OnClaimedDailyCoins();
 }
 

@@ -2,8 +2,8 @@
 // developer's settings lead here.
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "app/helpers/ComponentPool.h"
+#include "engine/scene/Component.h"
 
 namespace rivetta {
 

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "app/helpers/NXUtil.h"
 #include "app/helpers/VisualStyleSet.h"
+#include "engine/scene/Component.h"
 
 namespace rivetta {
 

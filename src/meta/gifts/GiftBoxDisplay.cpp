@@ -1,9 +1,9 @@
 #include "meta/gifts/GiftBoxDisplay.h"
 
-#include "meta/gifts/GiftBoxScreen.h"
-#include "meta/gifts/GiftsDefinitionDB.h"
 #include "app/helpers/NXUtil.h"
 #include "app/navigation/NavigationManager.h"
+#include "meta/gifts/GiftBoxScreen.h"
+#include "meta/gifts/GiftsDefinitionDB.h"
 
 namespace rivetta {
 

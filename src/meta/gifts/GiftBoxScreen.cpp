@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "app/dialogs/UIWaitForTap.h"
+#include "app/helpers/NXUtil.h"
+#include "app/navigation/NavigationManager.h"
+#include "app/sound/NXSoundSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "meta/gifts/GiftBoxScreenGiftItem.h"
-#include "app/sound/NXSoundSystem.h"
-#include "app/helpers/NXUtil.h"
-#include "app/navigation/NavigationManager.h"
-#include "app/dialogs/UIWaitForTap.h"
 
 namespace rivetta {
 
@@ -17,9 +17,11 @@ namespace {
 GiftsDefinition SampleGifts() {
   using NXMatch3::BoosterType;
   using NXMatch3::PowerupType;
-  return {{Gift::CreateCoins(1000), Gift::CreatePowerup(PowerupType::Hammer, 2), Gift::CreatePowerup(PowerupType::PowerHammer, 3),
-           Gift::CreateBooster(BoosterType::BombBooster, 4), Gift::CreateBooster(BoosterType::DiscoBooster, 5),
-           Gift::CreateBooster(BoosterType::VerticalRocketBooster, 6), Gift::CreateStars(2), Gift::CreateEnergy(1)}};
+  return {{Gift::CreateCoins(1000), Gift::CreatePowerup(PowerupType::Hammer, 2),
+           Gift::CreatePowerup(PowerupType::PowerHammer, 3), Gift::CreateBooster(BoosterType::BombBooster, 4),
+           Gift::CreateBooster(BoosterType::DiscoBooster, 5),
+           Gift::CreateBooster(BoosterType::VerticalRocketBooster, 6), Gift::CreateStars(2),
+           Gift::CreateEnergy(1)}};
 }
 
 }  // namespace
@@ -60,7 +62,8 @@ void GiftBoxScreen::Init() {
 Routine GiftBoxScreen::InAnimation() {
   NXUtil::Show(giftBoxContainer);
   NXSoundSystem::Play(SFXType::GiftPresented);
-  while (giftBoxAnimator->currentState() == giftBoxInAnimationName && giftBoxAnimator->normalizedTime() < 1) co_await nextFrame;
+  while (giftBoxAnimator->currentState() == giftBoxInAnimationName && giftBoxAnimator->normalizedTime() < 1)
+    co_await nextFrame;
   Routine tapToOpen = waitForTap->DoWaitForTap();
   co_await tapToOpen;
 

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "match3/model/ChipType.h"
-#include "engine/scene/Component.h"
-#include "meta/gifts/Gift.h"
 #include "app/helpers/VisualStyleSet.h"
+#include "engine/scene/Component.h"
+#include "match3/model/ChipType.h"
+#include "meta/gifts/Gift.h"
 
 namespace rivetta {
 

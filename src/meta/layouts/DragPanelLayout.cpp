@@ -1,10 +1,10 @@
+#include "engine/particles/Trail.h"
+#include "engine/render/Sprite.h"
 #include "meta/drag/ConfirmPurchasePanel.h"
 #include "meta/drag/DragButton.h"
 #include "meta/drag/DragTarget.h"
 #include "meta/layouts/HomeWidgets.h"
 #include "meta/layouts/LayoutParts.h"
-#include "engine/render/Sprite.h"
-#include "engine/particles/Trail.h"
 
 namespace rivetta {
 
@@ -26,7 +26,9 @@ void AddDropTarget(ConfirmPurchasePanel& panel, GameObject& parent) {
 GameObject& AddDragArrow(ConfirmPurchasePanel& panel, GameObject& parent) {
   panel.arrowTransform = Box(parent, "Arrow", Center({0, 0}));
   GameObject& bob = Box(*panel.arrowTransform, "Bob", Center({0, 0}));
-  Picture(bob, "Picture", "ui/icons/arrow", Center({76, 76}, {0, -126})).gameObject().SetLocalRotation(Euler(0, 0, 180));
+  Picture(bob, "Picture", "ui/icons/arrow", Center({76, 76}, {0, -126}))
+      .gameObject()
+      .SetLocalRotation(Euler(0, 0, 180));
   return bob;
 }
 

@@ -1,16 +1,16 @@
 #include <utility>
 
-#include "engine/ui/AlphaGroup.h"
+#include "app/dialogs/DialogLayouts.h"
+#include "app/dialogs/UIWaitForTap.h"
 #include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/AlphaGroup.h"
 #include "meta/gifts/DailyGiftsScreen.h"
 #include "meta/gifts/DailyGiftsScreenGiftCard.h"
-#include "app/dialogs/DialogLayouts.h"
-#include "meta/layouts/EconomyLayouts.h"
 #include "meta/gifts/GiftBoxScreen.h"
 #include "meta/gifts/GiftBoxScreenGiftItem.h"
+#include "meta/layouts/EconomyLayouts.h"
 #include "meta/layouts/LayoutParts.h"
-#include "engine/particles/ParticleSystem.h"
-#include "app/dialogs/UIWaitForTap.h"
 
 namespace rivetta {
 
@@ -18,7 +18,8 @@ using namespace theme;
 
 namespace {
 
-GiftBoxScreenGiftItem::GiftTypeStyle& AddGiftLook(GiftBoxScreenGiftItem& tile, GameObject& card, const Gift& kind, std::string_view icon) {
+GiftBoxScreenGiftItem::GiftTypeStyle& AddGiftLook(GiftBoxScreenGiftItem& tile, GameObject& card,
+                                                  const Gift& kind, std::string_view icon) {
   GameObject& look = Box(card, "Look");
   Picture(look, "Icon", icon, Top({112, 112}, {0, 12}));
   tile.widgetsToHide.emplace_back(look);
@@ -49,8 +50,10 @@ void LayOutGiftTile(GameObject& object) {
 AnimationClip GiftDropClip() {
   AnimationClip clip{.name = "In", .length = 0.75f};
   clip.Tween("Drop", Channel::PositionY, 560, 0, Curve::EaseIn(), 0, 0.32f)
-      .Animate("Drop", Channel::ScaleX, Curve::Smooth({{0.3f, 0.9f}, {0.4f, 1.2f}, {0.54f, 0.94f}, {0.75f, 1}}))
-      .Animate("Drop", Channel::ScaleY, Curve::Smooth({{0.3f, 1.12f}, {0.4f, 0.78f}, {0.54f, 1.08f}, {0.75f, 1}}))
+      .Animate("Drop", Channel::ScaleX,
+               Curve::Smooth({{0.3f, 0.9f}, {0.4f, 1.2f}, {0.54f, 0.94f}, {0.75f, 1}}))
+      .Animate("Drop", Channel::ScaleY,
+               Curve::Smooth({{0.3f, 1.12f}, {0.4f, 0.78f}, {0.54f, 1.08f}, {0.75f, 1}}))
       .Tween("Sunburst", Channel::Scale, 0, 1, Curve::EaseOut(), 0.3f, 0.7f);
   return clip;
 }
@@ -58,7 +61,8 @@ AnimationClip GiftDropClip() {
 void AddClosedGift(GiftBoxScreen& screen, GameObject& layer) {
   GameObject& closed = Box(layer, "Closed");
   Sunburst(closed, Center({760, 760}));
-  KeepMoving(Picture(Box(closed, "Drop", Center({340, 340})), "Box", "ui/icons/gift", Fill()).gameObject(), Idling::Sway);
+  KeepMoving(Picture(Box(closed, "Drop", Center({340, 340})), "Box", "ui/icons/gift", Fill()).gameObject(),
+             Idling::Sway);
   AddParticles(closed.AddChild("Twinkle"), "ui/twinkle");
   AddTapHint(closed, "Tap to open", 0.7f);
   screen.giftBoxContainer = closed;
@@ -116,7 +120,8 @@ void LayOutGiftBoxScreen(GameObject& layer) {
 void LayOutDailyGiftsScreen(GameObject& layer) {
   auto& screen = layer.AddComponent<DailyGiftsScreen>();
   AddPrizeBackdrop(layer);
-  Arrive(*Ribbon(layer, "Title", "Daily gifts", Tint::Coral, Top({560, 104}, {0, 14})).gameObject().parent(), Arrival::FromTop);
+  Arrive(*Ribbon(layer, "Title", "Daily gifts", Tint::Coral, Top({560, 104}, {0, 14})).gameObject().parent(),
+         Arrival::FromTop);
   GameObject& week = Box(layer, "Week", Center({0, 0}, {0, -20}));
   Arrive(week, Arrival::FromBottom);
   screen.scalingTransform = Box(week, "Cards");

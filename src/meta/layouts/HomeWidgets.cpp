@@ -2,14 +2,14 @@
 
 #include <utility>
 
+#include "engine/particles/ParticleSystem.h"
 #include "meta/currency/CurrencyPanel.h"
-#include "meta/shop/CurrencyShowButton.h"
 #include "meta/gifts/GiftBoxDisplay.h"
 #include "meta/layouts/LayoutParts.h"
 #include "meta/lives/LivesCountDisplay.h"
 #include "meta/rewards/MoneyPickupAnimation.h"
 #include "meta/rewards/MoneyPickupAnimationMoney.h"
-#include "engine/particles/ParticleSystem.h"
+#include "meta/shop/CurrencyShowButton.h"
 
 namespace rivetta {
 
@@ -39,7 +39,8 @@ void LayOutPickupGroup(GameObject& object) {
   Sunburst(object, Center({380, 380}));
   const auto addLook = [&](Style style, std::string name, std::string icon, float size) -> GameObject& {
     GameObject& area = Box(object, std::move(name), Center({110, 90}));
-    SetUpPool(group.stylePools.emplace_back(style).pool, area, "Icon", [icon, size](GameObject& copy) { Picture(copy, "Picture", icon, Center(Vec2(size))); });
+    SetUpPool(group.stylePools.emplace_back(style).pool, area, "Icon",
+              [icon, size](GameObject& copy) { Picture(copy, "Picture", icon, Center(Vec2(size))); });
     return area;
   };
   group.starStyle = addLook(Style::Star, "Stars", "ui/prizes/star", 160);
@@ -97,7 +98,8 @@ GiftBoxDisplay& AddGiftBar(GameObject& parent, const Place& place) {
     const Place bar = Left({giftBarSize.x - 52, 44}, {0, -6});
     display.fillSprite = ProgressBar(main, "Bar", Tint::Gold, bar);
     display.countLabel = Text(*main.Find("Bar"), "Count", "", Outlined(26, Tint::Cream), Fill(0, 3, 20, 0));
-    Button& collect = TextButton(main, "Collect", "Open", Tint::Green, Left({giftBarSize.x - 66, 60}, {-4, -6}));
+    Button& collect =
+        TextButton(main, "Collect", "Open", Tint::Green, Left({giftBarSize.x - 66, 60}, {-4, -6}));
     KeepMoving(collect.gameObject(), Idling::Pulse);
     Sounding(collect).onClick.Connect(display, &GiftBoxDisplay::ButtonCallback_OnClick);
     display.buttonContainer = collect.gameObject();

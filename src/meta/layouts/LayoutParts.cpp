@@ -13,7 +13,8 @@ void SetUpPool(ComponentPool& pool, GameObject& parent, std::string name, GameOb
 }
 
 std::string_view BoosterIcon(NXMatch3::BoosterType type) {
-  constexpr std::array icons{"ui/boosters/bomb", "ui/boosters/disco_ball", "ui/boosters/rocket", "ui/boosters/missile"};
+  constexpr std::array icons{"ui/boosters/bomb", "ui/boosters/disco_ball", "ui/boosters/rocket",
+                             "ui/boosters/missile"};
   return icons.at(static_cast<std::size_t>(type));
 }
 
@@ -22,7 +23,8 @@ void AddPrizeBackdrop(GameObject& layer) { Backdrop(layer).SetColor(Color::Hex(0
 GameObject& AddTapHint(GameObject& parent, std::string text, float delay) {
   GameObject& hint = Box(parent, "Hint", Bottom({600, 56}, {0, 26}));
   Arrive(hint, Arrival::Fade, delay);
-  KeepMoving(Text(hint, "Text", std::move(text), Outlined(38, Tint::Cream), Fill()).gameObject(), Idling::Pulse);
+  KeepMoving(Text(hint, "Text", std::move(text), Outlined(38, Tint::Cream), Fill()).gameObject(),
+             Idling::Pulse);
   return hint;
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "match3/model/level/BoosterConfig.h"
 #include "app/helpers/ComponentPool.h"
 #include "app/theme/Theme.h"
+#include "match3/model/level/BoosterConfig.h"
 
 namespace rivetta {
 

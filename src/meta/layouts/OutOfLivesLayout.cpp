@@ -26,15 +26,18 @@ void LayOutOutOfLivesDialog(GameObject& layer) {
   const auto message = [&](std::string name, std::string text) -> Label& {
     return styled(Text(content, std::move(name), std::move(text), Heading(38), BottomStrip(50, 106)));
   };
-  GameObject& timer = styled(Panel(content, "Timer", Surface::Inset, Bottom({420, 80}, {0, 16})).gameObject());
+  GameObject& timer =
+      styled(Panel(content, "Timer", Surface::Inset, Bottom({420, 80}, {0, 16})).gameObject());
   Picture(timer, "Clock", "ui/icons/clock", Left({58, 58}, {16, 0}));
   Text(timer, "Caption", "Next life in", Body(28), Left({170, 50}, {84, 0}));
   dialog.timeCountLabel = Text(timer, "Time", "", Heading(42, palette::teal), Right({140, 56}, {18, 0}));
   Label& ready = styled(Text(content, "Ready", "You are all set to play.", Body(28), BottomStrip(50, 46)));
 
-  Button& refill = styled(TextButton(frame.buttons, "Refill", "Refill", Tint::Green, Center({340, buttonSize.y})));
+  Button& refill =
+      styled(TextButton(frame.buttons, "Refill", "Refill", Tint::Green, Center({340, buttonSize.y})));
   Button& ok = styled(TextButton(frame.buttons, "Ok", "Ok", Tint::Green, Center(buttonSize)));
-  for (Button* button : {&refill, &ok}) button->onClick.Connect(dialog, &OutOfLivesDialog::ButtonCallback_RefillLives);
+  for (Button* button : {&refill, &ok})
+    button->onClick.Connect(dialog, &OutOfLivesDialog::ButtonCallback_RefillLives);
   dialog.priceLabel = CaptionOf(refill);
   dialog.priceFormat = "Refill  " + InlineIcon("coin") + " {0}";
 

@@ -51,8 +51,11 @@ void LayOutBoosterToggle(GameObject& object) {
   Picture(face, "Card", "ui/card", Fill());
   toggle.activeImage = Picture(face, "Chosen", "ui/card_selected", Fill());
   for (const auto& booster : enumValues<NXMatch3::BoosterType>) AddBoosterLook(toggle, face, booster.value);
-  Arrive(Picture(toggle.activeImage->gameObject(), "Tick", "ui/icons/tick", TopLeft({52, 52}, {-14, -14})).gameObject(), Arrival::Pop);
-  toggle.arrowAnimation = Picture(object, "Arrow", "ui/icons/arrow", TopLeft({48, 48}, {-8, -18})).gameObject();
+  Arrive(Picture(toggle.activeImage->gameObject(), "Tick", "ui/icons/tick", TopLeft({52, 52}, {-14, -14}))
+             .gameObject(),
+         Arrival::Pop);
+  toggle.arrowAnimation =
+      Picture(object, "Arrow", "ui/icons/arrow", TopLeft({48, 48}, {-8, -18})).gameObject();
   KeepMoving(*toggle.arrowAnimation, Idling::Bob);
 }
 
@@ -80,10 +83,12 @@ GameObject& AddDialogSection(GameObject& content, const std::string& caption, co
 // Boosters unlock in their order, so the toggles cover the locked places from the left.
 GameObject& AddBoosterSection(PreGameDialog& dialog, GameObject& content, const Place& place) {
   GameObject& section = AddDialogSection(content, "Boosters", place);
-  const Place strip = Bottom({boosterPlaces * (boosterToggleSize.x + boosterToggleGap) - boosterToggleGap, boosterToggleSize.y});
+  const Place strip = Bottom(
+      {boosterPlaces * (boosterToggleSize.x + boosterToggleGap) - boosterToggleGap, boosterToggleSize.y});
   GameObject& locked = Row(section, "Locked", boosterToggleGap, strip);
   for (int i = 0; i < boosterPlaces; ++i) {
-    GameObject& hollow = Picture(Box(locked, "Place", Center(boosterToggleSize)), "Hollow", "ui/inset", Fill(9)).gameObject();
+    GameObject& hollow =
+        Picture(Box(locked, "Place", Center(boosterToggleSize)), "Hollow", "ui/inset", Fill(9)).gameObject();
     Picture(hollow, "Lock", "ui/icons/lock", Center({60, 60}), colors::white.WithAlpha(0.6f));
   }
   GameObject& toggles = Row(section, "Toggles", boosterToggleGap, strip);
@@ -96,7 +101,8 @@ GameObject& AddBoosterSection(PreGameDialog& dialog, GameObject& content, const 
 Label& AddRewardSection(GameObject& content, const std::string& name, std::string text, const Place& place) {
   GameObject& section = Box(content, name, place);
   Sunburst(section, Left({230, 230}, {-15, -8}));
-  KeepMoving(Picture(section, "Star", "ui/prizes/star", Left({140, 140}, {30, -8})).gameObject(), Idling::Sway);
+  KeepMoving(Picture(section, "Star", "ui/prizes/star", Left({140, 140}, {30, -8})).gameObject(),
+             Idling::Sway);
   return Text(section, "Text", std::move(text), Wrapping(Heading(36)), Fill(200, 6, 16, 22));
 }
 
@@ -124,7 +130,9 @@ void LayOutPreGameDialog(GameObject& layer) {
 
   const Place lowerHalf = BottomStrip(184, 14);
   GameObject& boosters = AddBoosterSection(dialog, frame.content, lowerHalf);
-  GameObject& reward = *AddRewardSection(frame.content, "Reward", "Win the level to earn a star!", lowerHalf).gameObject().parent();
+  GameObject& reward = *AddRewardSection(frame.content, "Reward", "Win the level to earn a star!", lowerHalf)
+                            .gameObject()
+                            .parent();
   Label& need = AddRewardSection(frame.content, "Need", "", lowerHalf);
   Label& message = AddMessageBubble(layer);
   dialog.cashNeededText = {need, message};

@@ -2,9 +2,9 @@
 #include <utility>
 
 #include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "meta/layouts/EconomyLayouts.h"
 #include "meta/layouts/LayoutParts.h"
-#include "engine/particles/ParticleSystem.h"
 #include "meta/rating/RatingScreen.h"
 
 namespace rivetta {

@@ -3,15 +3,15 @@
 #include <array>
 #include <utility>
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/AlphaGroup.h"
+#include "meta/layouts/LayoutParts.h"
 #include "meta/shop/CurrencyPurchaseDialog.h"
 #include "meta/shop/cards/CurrencyPurchaseDialogBigItem.h"
 #include "meta/shop/cards/CurrencyPurchaseDialogMultyItem.h"
 #include "meta/shop/cards/CurrencyPurchaseDialogNextButton.h"
 #include "meta/shop/cards/CurrencyPurchaseDialogPowerupItem.h"
 #include "meta/shop/cards/CurrencyPurchaseDialogSmallItem.h"
-#include "meta/layouts/LayoutParts.h"
-#include "engine/render/Sprite.h"
 
 namespace rivetta {
 
@@ -39,8 +39,10 @@ Button& MakeShopTile(ShopTile& tile, Vec2 size) {
   GameObject& object = tile.gameObject();
   Center(size).ApplyTo(object);
   object.AddComponent<AlphaGroup>();
-  tile.animationIn = AddTileAnimation(object, 0.3f, Curve::Smooth({{0, 0.6f}, {0.6f, 1.05f}, {1, 1}}), Curve::Lines({{0, 0}, {0.4f, 1}}));
-  tile.animationOut = AddTileAnimation(object, 0.14f, Curve::Lines({{0, 1}, {1, 0.7f}}), Curve::Lines({{0, 1}, {1, 0}}));
+  tile.animationIn = AddTileAnimation(object, 0.3f, Curve::Smooth({{0, 0.6f}, {0.6f, 1.05f}, {1, 1}}),
+                                      Curve::Lines({{0, 0}, {0.4f, 1}}));
+  tile.animationOut =
+      AddTileAnimation(object, 0.14f, Curve::Lines({{0, 1}, {1, 0.7f}}), Curve::Lines({{0, 1}, {1, 0}}));
   return MakeButton(object);
 }
 
@@ -50,13 +52,15 @@ GameObject& MakeShopCard(CurrencyPurchaseDialogCard& card, Vec2 size, CurrencyPu
   button.onClick.Connect(card, &CurrencyPurchaseDialogCard::ButtonCallback_OnBuyButtonClicked);
   card.screen = shop;
   card.onlyForShow = !shop;
-  card.clickAnimation = AddTileAnimation(FaceOf(button), 0.16f, Curve::Smooth({{0, 1}, {0.5f, 1.07f}, {1, 1}}), Curve::Constant(1));
+  card.clickAnimation = AddTileAnimation(FaceOf(button), 0.16f,
+                                         Curve::Smooth({{0, 1}, {0.5f, 1.07f}, {1, 1}}), Curve::Constant(1));
   return FaceOf(button);
 }
 
 // It only looks like a button: the whole tile is one.
 Label& AddPriceTag(GameObject& face, Tint tint, Vec2 size) {
-  GameObject& tag = Picture(face, "Price", fmt::format("ui/buttons/{}", NameOf(tint)), Bottom(size, {0, 18})).gameObject();
+  GameObject& tag =
+      Picture(face, "Price", fmt::format("ui/buttons/{}", NameOf(tint)), Bottom(size, {0, 18})).gameObject();
   return Text(tag, "Label", "", Outlined(0.47f * size.y, tint), Fill(16, 0.19f * size.y, 16, 2));
 }
 
@@ -65,12 +69,14 @@ CurrencyPurchaseDialogEconomyItem& LayOutAmount(GameObject& object, float textSi
   auto& amount = object.AddComponent<CurrencyPurchaseDialogEconomyItem>();
   for (const auto& [name, currency] : enumValues<CurrencyType>) {
     GameObject& look = Box(object, std::string(name));
-    Image& icon = Picture(look, "Icon", icons[static_cast<std::size_t>(currency)], Fill(0, 0.95f * textSize, 0, 0));
+    Image& icon =
+        Picture(look, "Icon", icons[static_cast<std::size_t>(currency)], Fill(0, 0.95f * textSize, 0, 0));
     Label& label = Text(look, "Amount", "", Outlined(textSize, Tint::Gold), BottomStrip(1.2f * textSize));
     amount.visualConfigs.push_back({currency, look, icon, {label}});
   }
   for (int pile = 0; const int minAmount : coinPileSteps) {
-    amount.visualConfigs.front().piles.push_back({minAmount, Sprite::Find(fmt::format("ui/prizes/coins_{}", ++pile))});
+    amount.visualConfigs.front().piles.push_back(
+        {minAmount, Sprite::Find(fmt::format("ui/prizes/coins_{}", ++pile))});
   }
   return amount;
 }
@@ -91,10 +97,12 @@ void LayOutPowerupRow(GameObject& object) {
   object.AddComponent<CurrencyPurchaseDialogMultyItem>().parents = {Row(object, "Slot", 0, Fill())};
 }
 
-Image& AddCardBackground(GameObject& face, std::string_view sprite, Tint ribbon, CurrencyPurchaseDialogBigItem& card) {
+Image& AddCardBackground(GameObject& face, std::string_view sprite, Tint ribbon,
+                         CurrencyPurchaseDialogBigItem& card) {
   Image& background = Picture(face, "Background", sprite, Fill(0, 0, 0, 16));
   Sunburst(background.gameObject(), Top({290, 290}, {0, 26}), colors::white.WithAlpha(0.8f));
-  card.ribbonLabels.emplace_back(Ribbon(background.gameObject(), "Name", "", ribbon, Top({bigCardSize.x + 12, 76}, {0, -16})));
+  card.ribbonLabels.emplace_back(
+      Ribbon(background.gameObject(), "Name", "", ribbon, Top({bigCardSize.x + 12, 76}, {0, -16})));
   return background;
 }
 
@@ -103,7 +111,8 @@ void AddCardContents(CurrencyPurchaseDialogBigItem& card, GameObject& face) {
   card.economyContainer = Box(area, "Currencies");
   card.powerupContainer = Box(area, "Powerups");
   Picture(*card.powerupContainer, "Tray", "ui/inset", Fill(0, 0, 0, 8));
-  card.infoContainer = Box(area, "Origin", Top(currencyLineSize, {currencyLineSize.x / 2, -currencyLineSize.y + 10}));
+  card.infoContainer =
+      Box(area, "Origin", Top(currencyLineSize, {currencyLineSize.x / 2, -currencyLineSize.y + 10}));
   card.offset = {0, 20};
   card.powerupsPerRow = powerupsInCardRow;
   SetUpPool(card.economyItemsPool, area, "Currency", [](GameObject& line) {
@@ -122,7 +131,8 @@ CurrencyPurchaseDialogBigItem& LayOutBigCard(GameObject& object, CurrencyPurchas
   auto& card = object.AddComponent<CurrencyPurchaseDialogBigItem>();
   GameObject& face = MakeShopCard(card, bigCardSize, shop);
   card.defaulVisualConfig.image = AddCardBackground(face, "ui/card_selected", Tint::Coral, card);
-  card.visualConfigs.push_back({AddCardBackground(face, "ui/card_gold", Tint::Purple, card), "Master Bundle"});
+  card.visualConfigs.push_back(
+      {AddCardBackground(face, "ui/card_gold", Tint::Purple, card), "Master Bundle"});
   AddCardContents(card, face);
   card.priceLabel = AddPriceTag(face, Tint::Green, {250, 84});
   return card;

@@ -1,14 +1,14 @@
+#include "app/navigation/NavigationManager.h"
+#include "engine/particles/ParticleSystem.h"
+#include "meta/layouts/EconomyLayouts.h"
+#include "meta/layouts/LayoutParts.h"
+#include "meta/layouts/ShopCardLayouts.h"
 #include "meta/shop/CurrencyPurchaseDialog.h"
 #include "meta/shop/cards/CurrencyPurchaseDialogBigItem.h"
 #include "meta/shop/cards/CurrencyPurchaseDialogMultyItem.h"
 #include "meta/shop/cards/CurrencyPurchaseDialogNextButton.h"
 #include "meta/shop/cards/CurrencyPurchaseDialogSmallItem.h"
-#include "meta/layouts/EconomyLayouts.h"
 #include "meta/store/InAppPurchaseConfirmScreen.h"
-#include "meta/layouts/LayoutParts.h"
-#include "app/navigation/NavigationManager.h"
-#include "engine/particles/ParticleSystem.h"
-#include "meta/layouts/ShopCardLayouts.h"
 
 namespace rivetta {
 
@@ -18,8 +18,8 @@ namespace {
 
 void LayOutShopColumn(GameObject& object) {
   Center({smallCardSize.x, bigCardSize.y}).ApplyTo(object);
-  object.AddComponent<CurrencyPurchaseDialogMultyItem>().parents = {Box(object, "Upper", Top(smallCardSize)),
-                                                                    Box(object, "Lower", Bottom(smallCardSize))};
+  object.AddComponent<CurrencyPurchaseDialogMultyItem>().parents = {
+      Box(object, "Upper", Top(smallCardSize)), Box(object, "Lower", Bottom(smallCardSize))};
 }
 
 // The view is as large as the screen, so that a first page which fits is not scaled.
@@ -28,8 +28,10 @@ void AddShopStrip(CurrencyPurchaseDialog& shop, GameObject& layer) {
   shop.offersContainer = shop.scrollRect->content;
   shop.offersContainer->rect().SetPivot({0.5f, 0.5f});
   GameObject& cards = Box(*shop.offersContainer, "Cards", Center({0, 0}));
-  SetUpPool(shop.namedOffersPool, cards, "BigCard", [&shop](GameObject& card) { LayOutBigCard(card, &shop); });
-  SetUpPool(shop.unamedOffersPool, cards, "SmallCard", [&shop](GameObject& card) { LayOutSmallCard(card, &shop); });
+  SetUpPool(shop.namedOffersPool, cards, "BigCard",
+            [&shop](GameObject& card) { LayOutBigCard(card, &shop); });
+  SetUpPool(shop.unamedOffersPool, cards, "SmallCard",
+            [&shop](GameObject& card) { LayOutSmallCard(card, &shop); });
   SetUpPool(shop.unamedGroupContainerPool, cards, "Column", LayOutShopColumn);
   shop.namedOffersContainer = shop.namedOffersPool.templateObject;
   shop.unamedOffersContainer = shop.unamedGroupContainerPool.templateObject;
@@ -45,7 +47,8 @@ void AddShopStrip(CurrencyPurchaseDialog& shop, GameObject& layer) {
 }
 
 Button& AddLeaveButton(GameObject& parent) {
-  Button& button = IconButton(parent, "Close", "ui/glyphs/cross", Tint::Coral, TopRight(iconButtonSize, {20, 16}));
+  Button& button =
+      IconButton(parent, "Close", "ui/glyphs/cross", Tint::Coral, TopRight(iconButtonSize, {20, 16}));
   Arrive(button.gameObject(), Arrival::FromRight);
   return button;
 }
@@ -54,9 +57,12 @@ GameObject& AddStoreWait(InAppPurchaseConfirmScreen& screen, GameObject& layer) 
   GameObject& waiting = Box(layer, "Waiting");
   GameObject& sign = Panel(waiting, "Sign", Surface::Plate, Center({560, 130})).gameObject();
   Arrive(sign, Arrival::Pop);
-  KeepMoving(Picture(sign, "Gear", "ui/glyphs/settings", Left({76, 76}, {34, 3}), palette::brass).gameObject(), Idling::Spin, 8);
+  KeepMoving(
+      Picture(sign, "Gear", "ui/glyphs/settings", Left({76, 76}, {34, 3}), palette::brass).gameObject(),
+      Idling::Spin, 8);
   Text(sign, "Text", "Asking the store...", Outlined(44), Fill(116, 6, 30, 0));
-  AddLeaveButton(waiting).onClick.Connect(screen, [&screen] { screen.OnGoBack(*NavigationManager::instance()); });
+  AddLeaveButton(waiting).onClick.Connect(screen,
+                                          [&screen] { screen.OnGoBack(*NavigationManager::instance()); });
   return waiting;
 }
 
@@ -66,7 +72,8 @@ void LayOutShop(GameObject& layer) {
   auto& shop = layer.AddComponent<CurrencyPurchaseDialog>();
   Backdrop(layer);
   AddShopStrip(shop, layer);
-  Arrive(*Ribbon(layer, "Title", "Shop", Tint::Coral, Top({480, 104}, {0, 12})).gameObject().parent(), Arrival::FromTop);
+  Arrive(*Ribbon(layer, "Title", "Shop", Tint::Coral, Top({480, 104}, {0, 12})).gameObject().parent(),
+         Arrival::FromTop);
   shop.coinsCurrencyLabel = Counter(layer, "Balance", "ui/icons/coin", TopLeft({220, 56}, {42, 28}));
   Arrive(*shop.coinsCurrencyLabel->gameObject().parent(), Arrival::FromLeft);
   AddLeaveButton(layer).onClick.Connect(shop, &CurrencyPurchaseDialog::ButtonCallback_Close);
@@ -88,7 +95,8 @@ void LayOutPurchaseConfirmScreen(GameObject& layer) {
   GameObject& enlarged = Box(goods, "Enlarged");
   enlarged.SetLocalScale(Vec3{1.45f});
   screen.notNamedItem = LayOutSmallCard(enlarged.AddChild("SmallCard"), nullptr);
-  Arrive(Text(success, "Thanks", "Thank you!", Headline(72), Top({700, 90}, {0, 18})).gameObject(), Arrival::FromTop);
+  Arrive(Text(success, "Thanks", "Thank you!", Headline(72), Top({700, 90}, {0, 18})).gameObject(),
+         Arrival::FromTop);
   AddTapHint(success, "Tap to continue", 0.5f);
   TapArea(success, "Confirm").onClick.Connect(screen, &InAppPurchaseConfirmScreen::ButtonCallback_OnConfirm);
 
@@ -97,7 +105,8 @@ void LayOutPurchaseConfirmScreen(GameObject& layer) {
     AddParticles(copy, "confetti");
   });
   screen.successAnimationContainer = success;
-  screen.widgetsToHide = {waiting, success, screen.namedItem->gameObject(), screen.notNamedItem->gameObject()};
+  screen.widgetsToHide = {waiting, success, screen.namedItem->gameObject(),
+                          screen.notNamedItem->gameObject()};
   screen.loadingStyle.Show(waiting);
   screen.purchaseSuccessStyle.Hide(waiting);
 }

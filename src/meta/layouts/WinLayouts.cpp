@@ -1,12 +1,12 @@
 #include <utility>
 
-#include "engine/ui/AlphaGroup.h"
 #include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/AlphaGroup.h"
 #include "match3/view/banners/BannersLayout.h"
+#include "match3/view/banners/WellDoneContainer.h"
 #include "meta/layouts/EconomyLayouts.h"
 #include "meta/layouts/LayoutParts.h"
-#include "engine/particles/ParticleSystem.h"
-#include "match3/view/banners/WellDoneContainer.h"
 #include "meta/rewards/WellDoneScreen.h"
 #include "meta/win/WinScreen.h"
 #include "meta/win/WinScreenCoins.h"
@@ -52,7 +52,9 @@ void AddWonCoins(WinScreen& screen, GameObject& stage) {
   screen.coins->coinsLabel = Counter(purse, "Pill", "ui/icons/coin", Fill());
   screen.coins->coinImage = purse.Find("Pill/Icon");
   SetUpPool(screen.coins->coinsPool, Box(object, "Flying", Left({0, 0}, {32, 0})), "Coin",
-            [](GameObject& coin) { Picture(coin, "Picture", "ui/icons/coin", Center({84, 84})); });
+            [](GameObject& coin) {
+              Picture(coin, "Picture", "ui/icons/coin", Center({84, 84}));
+            });
 }
 
 }  // namespace
@@ -81,7 +83,8 @@ void LayOutWellDoneScreen(GameObject& layer) {
   screen.container = NXMatch3::AddWellDoneBanner(layer);
   GameObject& banner = screen.container->gameObject();
   screen.container->centerDuration = 1.6f;
-  screen.mainTextLabel = Text(banner, "MainText", "", Outlined(64, Tint::Cream), Center({800, 84}, {0, -214}));
+  screen.mainTextLabel =
+      Text(banner, "MainText", "", Outlined(64, Tint::Cream), Center({800, 84}, {0, -214}));
   Arrive(screen.mainTextLabel->gameObject(), Arrival::FromBottom, 0.35f);
   AddParticles(Box(banner, "Confetti", Top({0, 0})), "confetti");
 }

@@ -1,9 +1,9 @@
 #include "meta/lives/LivesCountDisplay.h"
 
-#include "meta/lives/EnergyManager.h"
-#include "engine/core/Frame.h"
-#include "app/math/NXFormat.h"
 #include "app/helpers/NXUtil.h"
+#include "app/math/NXFormat.h"
+#include "engine/core/Frame.h"
+#include "meta/lives/EnergyManager.h"
 
 namespace rivetta {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "meta/currency/CurrencyCountLabel.h"
-#include "meta/shop/CurrencyPurchaseDialog.h"
-#include "services/analytics/EconomyEvents.h"
-#include "meta/lives/EnergyManager.h"
-#include "app/math/NXFormat.h"
-#include "services/storage/NXPlayerSettings.h"
-#include "app/sound/NXSoundSystem.h"
 #include "app/helpers/NXUtil.h"
+#include "app/math/NXFormat.h"
 #include "app/navigation/NavigationManager.h"
+#include "app/sound/NXSoundSystem.h"
+#include "meta/currency/CurrencyCountLabel.h"
+#include "meta/lives/EnergyManager.h"
+#include "meta/shop/CurrencyPurchaseDialog.h"
+#include "services/analytics/MetaEvents.h"
+#include "services/storage/NXPlayerSettings.h"
 
 namespace rivetta {
 
@@ -20,7 +20,8 @@ OutOfLivesDialog::State OutOfLivesDialog::State::Now() {
   return {energy.ownedPlayCoins(), energy.secToNextCoin()};
 }
 
-void OutOfLivesDialog::Show(const LivesPriceConfig::PriceConfig& price, Action allLivesRefilled, Action minLivesAvailable, Action hidden) {
+void OutOfLivesDialog::Show(const LivesPriceConfig::PriceConfig& price, Action allLivesRefilled,
+                            Action minLivesAvailable, Action hidden) {
   priceConfig = price;
   onAllLivesRefilled = std::move(allLivesRefilled);
   onMinLivesAvailable = std::move(minLivesAvailable);
@@ -42,11 +43,7 @@ void OutOfLivesDialog::ButtonCallback_RefillLives() {
   WalletManager& wallet = NXPlayerSettings::instance().walletManager;
   if (wallet.TooExpensive(price)) return CurrencyPurchaseDialog::Open();
 
-  Analytics::LivesRefillBoughtEvent event;
-  event.config = priceConfig;
-  event.livesBeforeRefill = currentState.lives;
-  event.livesAfterRefill = EnergyManager::instance()->maxLives();
-  event.Send();
+  Analytics::LivesRefillBoughtEvent(currentState.lives, EnergyManager::instance()->maxLives(), price).Send();
   wallet.BuyItem(price);
   EnergyManager::instance()->FillEnergy();
   UpdateState();
@@ -80,14 +77,19 @@ void OutOfLivesDialog::UpdateState() {
 
 void OutOfLivesDialog::UpdateVisuals() {
   CurrencyCountLabel::ShowBalance(coinsLabel);
-  NXUtil::ChangeText(priceLabel, fmt::format(fmt::runtime(priceFormat), priceConfig.GetPriceForLives(missingLives()).cost));
+  NXUtil::ChangeText(
+      priceLabel, fmt::format(fmt::runtime(priceFormat), priceConfig.GetPriceForLives(missingLives()).cost));
   NXUtil::ChangeText(livesCountLabel, currentState.lives);
-  NXUtil::ChangeText(timeCountLabel, NXFormat::FormatTimeSpan(TimeSpanFromSeconds(currentState.secsToNextLife)));
+  NXUtil::ChangeText(timeCountLabel,
+                     NXFormat::FormatTimeSpan(TimeSpanFromSeconds(currentState.secsToNextLife)));
 
   // In one pass, so that a button which stays does not lose a press every second.
   VisibilityHelper visibility;
   visibility.SetActive(widgetsToHide, false);
-  (currentState.lives == 0 ? noLivesStyle : missingLives() == 0 ? fullLivesStyle : someLivesStyle).Apply(visibility);
+  (currentState.lives == 0 ? noLivesStyle
+   : missingLives() == 0   ? fullLivesStyle
+                           : someLivesStyle)
+      .Apply(visibility);
   visibility.Complete();
 }
 

@@ -1,7 +1,7 @@
 #include "meta/lives/PlayButton.h"
 
-#include "services/storage/NXPlayerSettings.h"
 #include "engine/core/Random.h"
+#include "services/storage/NXPlayerSettings.h"
 
 namespace rivetta {
 

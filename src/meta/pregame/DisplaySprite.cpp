@@ -1,8 +1,8 @@
 #include "meta/pregame/DisplaySprite.h"
 
-#include "match3/model/settings/Match3Settings.h"
 #include "app/helpers/NXUtil.h"
 #include "engine/render/Sprite.h"
+#include "match3/model/settings/Match3Settings.h"
 
 namespace rivetta {
 

@@ -9,6 +9,7 @@ namespace rivetta {
 class Image;
 
 // False, and the image stays as it is, when the settings have none.
-bool ShowDisplaySprite(Image* image, NXMatch3::ChipType chipType, NXMatch3::ItemColor color = NXMatch3::ItemColor::Uncolored);
+bool ShowDisplaySprite(Image* image, NXMatch3::ChipType chipType,
+                       NXMatch3::ItemColor color = NXMatch3::ItemColor::Uncolored);
 
 }  // namespace rivetta

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <utility>
 
-#include "meta/shop/CurrencyPurchaseDialog.h"
-#include "engine/scene/GameObject.h"
-#include "meta/gifts/GiftsDefinitionDB.h"
-#include "match3/model/level/LevelDefinition.h"
-#include "match3/game/Match3GameParams.h"
-#include "app/sound/NXSoundSystem.h"
 #include "app/helpers/NXUtil.h"
 #include "app/navigation/NavigationManager.h"
+#include "app/sound/NXSoundSystem.h"
+#include "engine/scene/GameObject.h"
+#include "match3/game/Match3GameParams.h"
+#include "match3/model/level/LevelDefinition.h"
+#include "meta/gifts/GiftsDefinitionDB.h"
 #include "meta/inventory/PlayerInventory.h"
 #include "meta/pregame/PreGameDialogBoosterItem.h"
 #include "meta/pregame/PreGameDialogGoalsItem.h"
 #include "meta/pregame/RankedBoostersContainer.h"
+#include "meta/shop/CurrencyPurchaseDialog.h"
 
 namespace rivetta {
 
@@ -89,7 +89,8 @@ void PreGameDialog::ShowDifficulty() {
 void PreGameDialog::ShowGoals() {
   goalsPool.Clear();
   goalsPool.HideNotUsed();
-  for (const auto& goal : GoalsOfStage(stage())) goalsPool.Next<PreGameDialogGoalsItem>(true)->Init(goal, stage());
+  for (const auto& goal : GoalsOfStage(stage()))
+    goalsPool.Next<PreGameDialogGoalsItem>(true)->Init(goal, stage());
 }
 
 void PreGameDialog::ShowBoosters() {

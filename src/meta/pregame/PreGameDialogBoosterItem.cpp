@@ -1,8 +1,8 @@
 #include "meta/pregame/PreGameDialogBoosterItem.h"
 
-#include "meta/pregame/DisplaySprite.h"
 #include "engine/ui/Image.h"
 #include "meta/inventory/PlayerInventory.h"
+#include "meta/pregame/DisplaySprite.h"
 #include "meta/pregame/PreGameDialog.h"
 
 namespace rivetta {
@@ -15,7 +15,8 @@ void PreGameDialogBoosterItemVisualConfig::Show(NXMatch3::ChipType chipType, int
   (owned > 0 ? ownedStyle : notOwnedStyle).Apply();
 }
 
-void PreGameDialogBoosterItem::Init(NXMatch3::BoosterConfig config, PreGameDialog& dialog, bool resetSelection) {
+void PreGameDialogBoosterItem::Init(NXMatch3::BoosterConfig config, PreGameDialog& dialog,
+                                    bool resetSelection) {
   screen = dialog;
   booster = {config, booster.active && !resetSelection};
   NXUtil::Hide(widgetsToHide);

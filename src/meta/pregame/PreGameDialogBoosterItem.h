@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "match3/model/level/BoosterConfig.h"
-#include "engine/scene/Component.h"
-#include "match3/view/hud/ItemStyleSet.h"
 #include "app/helpers/VisualStyleSet.h"
+#include "engine/scene/Component.h"
+#include "match3/model/level/BoosterConfig.h"
+#include "match3/view/hud/ItemStyleSet.h"
 
 namespace rivetta {
 

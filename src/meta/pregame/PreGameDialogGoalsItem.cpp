@@ -1,8 +1,8 @@
 #include "meta/pregame/PreGameDialogGoalsItem.h"
 
-#include "meta/pregame/DisplaySprite.h"
-#include "match3/model/level/LevelDefinition.h"
 #include "app/helpers/NXUtil.h"
+#include "match3/model/level/LevelDefinition.h"
+#include "meta/pregame/DisplaySprite.h"
 
 namespace rivetta {
 
@@ -19,7 +19,8 @@ int CountToCollect(const NXMatch3::GoalConfig& goal, const NXMatch3::Match3Stage
 
 }  // namespace
 
-void PreGameDialogGoalsItem::Init(const NXMatch3::GoalConfig& goal, const NXMatch3::Match3StagesDB::Stage& stage) {
+void PreGameDialogGoalsItem::Init(const NXMatch3::GoalConfig& goal,
+                                  const NXMatch3::Match3StagesDB::Stage& stage) {
   NXUtil::Hide(widgetsToHide);
   const int count = CountToCollect(goal, stage);
   if (ShowDisplaySprite(genericIconWithText.image, goal.chipType, goal.itemColor)) {

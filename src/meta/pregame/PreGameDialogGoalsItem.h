@@ -29,7 +29,8 @@ class PreGameDialogGoalsItem : public Component {
     PreGameDialogGoalItemVisualConfig iconWithText;
 
     bool IsMatching(const NXMatch3::GoalConfig& goal) const {
-      return goalType == goal.goalType && chipType == goal.chipType && (!useItemColor || itemColor == goal.itemColor);
+      return goalType == goal.goalType && chipType == goal.chipType &&
+             (!useItemColor || itemColor == goal.itemColor);
     }
   };
 

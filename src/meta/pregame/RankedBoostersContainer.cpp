@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "meta/pregame/DisplaySprite.h"
-#include "meta/gifts/GiftsDefinitionDB.h"
 #include "app/helpers/NXUtil.h"
+#include "meta/gifts/GiftsDefinitionDB.h"
+#include "meta/pregame/DisplaySprite.h"
 
 namespace rivetta {
 
 void RankedBoostersContainer::Booster::SetImages(const std::vector<NXMatch3::BoosterConfig>& earned) const {
-  for (std::size_t i = 0; i < std::min(images.size(), earned.size()); ++i) ShowDisplaySprite(images[i], earned[i].chipType());
+  for (std::size_t i = 0; i < std::min(images.size(), earned.size()); ++i)
+    ShowDisplaySprite(images[i], earned[i].chipType());
 }
 
 void RankedBoostersContainer::Init(int rankLevel) {

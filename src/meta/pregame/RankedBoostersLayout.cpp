@@ -1,7 +1,7 @@
 #include "meta/pregame/RankedBoostersLayout.h"
 
-#include "meta/pregame/RankedBoostersContainer.h"
 #include "app/theme/Theme.h"
+#include "meta/pregame/RankedBoostersContainer.h"
 
 namespace rivetta {
 
@@ -15,10 +15,12 @@ RankedBoostersContainer& AddRankedBoostersRow(GameObject& parent, const theme::P
   const float height = plate.rect().size().y;
   Text(plate, "Caption", "Win streak", Headline(0.2f * height), TopStrip(0.26f * height, 0.09f * height));
   for (int level = 1; level <= levels; ++level) {
-    GameObject& slot = Row(plate, fmt::format("Level{}", level), 4, BottomStrip(0.52f * height, 0.13f * height));
+    GameObject& slot =
+        Row(plate, fmt::format("Level{}", level), 4, BottomStrip(0.52f * height, 0.13f * height));
     auto& booster = row.boosters.emplace_back(RankedBoostersContainer::Booster{.container = slot});
     for (int i = 0; i < level; ++i) {
-      booster.images.emplace_back(Picture(slot, "Booster", "ui/boosters/rocket", Center(Vec2(0.52f * height))));
+      booster.images.emplace_back(
+          Picture(slot, "Booster", "ui/boosters/rocket", Center(Vec2(0.52f * height))));
     }
     slot.SetActive(false);
   }

@@ -1,8 +1,8 @@
 #include "meta/rating/RateCallerSettings.h"
 
 #include "engine/platform/DateTime.h"
-#include "services/storage/FileIOChanges.h"
 #include "match3/model/level/Match3StagesDB.h"
+#include "services/storage/FileIOChanges.h"
 #include "services/storage/ProtoIO.h"
 
 namespace rivetta {
@@ -13,7 +13,8 @@ void RateCallerSettings::UpdateData() {
 }
 
 void RateCallerSettings::ReloadModel() {
-  model = ProtoIO::LoadFromFileLocal<ProtoModels::AppRateDAO>(RateFilename).value_or(ProtoModels::AppRateDAO{});
+  model =
+      ProtoIO::LoadFromFileLocal<ProtoModels::AppRateDAO>(RateFilename).value_or(ProtoModels::AppRateDAO{});
 }
 
 void RateCallerSettings::Save() const { ProtoIO::SaveToFileCS(RateFilename, model); }
@@ -24,12 +25,13 @@ void RateCallerSettings::Reset() {
 }
 
 const RateCallerSettings::RateIntervalConfig* RateCallerSettings::checkInterval() const {
-  return timesShown() >= 0 && timesShown() < std::ssize(checkIntervals) ? &checkIntervals[timesShown()] : nullptr;
+  return timesShown() >= 0 && timesShown() < std::ssize(checkIntervals) ? &checkIntervals[timesShown()]
+                                                                        : nullptr;
 }
 
 bool RateCallerSettings::ShouldShow(int levelsPassed) const {
-  return !model.userRatedApp && levelsPassed - model.stagesPassedSinceLastRate >= minStagesBetweenRates && checkInterval() &&
-         checkInterval()->ShouldShow(levelsPassed);
+  return !model.userRatedApp && levelsPassed - model.stagesPassedSinceLastRate >= minStagesBetweenRates &&
+         checkInterval() && checkInterval()->ShouldShow(levelsPassed);
 }
 
 void RateCallerSettings::OnDialogShow() {

@@ -1,15 +1,15 @@
 #include "meta/rating/RatingScreen.h"
 
-#include "engine/animation/Animator.h"
 #include "app/config/ConfigBase.h"
-#include "services/analytics/EconomyEvents.h"
-#include "engine/core/Frame.h"
-#include "engine/core/Log.h"
-#include "app/sound/NXSoundSystem.h"
-#include "meta/support/NXSupportMenu.h"
 #include "app/helpers/NXUtil.h"
 #include "app/navigation/NavigationManager.h"
+#include "app/sound/NXSoundSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Log.h"
 #include "meta/rating/RateCallerSettings.h"
+#include "meta/support/NXSupportMenu.h"
+#include "services/analytics/MetaEvents.h"
 
 namespace rivetta {
 
@@ -95,11 +95,7 @@ void RatingScreen::PlayInState() {
 
 void RatingScreen::End(bool isLike, bool isGoingToRate) {
   NavigationManager::instance()->Pop();
-  Analytics::RateDialog event;
-  event.timesShown = RateCallerSettings::instance()->timesShown();
-  event.isLike = isLike;
-  event.isGoingToRate = isGoingToRate;
-  event.Send();
+  Analytics::RateDialog(RateCallerSettings::instance()->timesShown(), isLike, isGoingToRate).Send();
 }
 
 }  // namespace rivetta

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "app/helpers/NXUtil.h"
 #include "engine/core/Frame.h"
 #include "engine/scene/GameObject.h"
 #include "match3/model/settings/Match3Settings.h"
 #include "meta/rewards/MoneyPickupAnimationMoney.h"
-#include "app/helpers/NXUtil.h"
 
 namespace rivetta {
 
@@ -25,7 +25,8 @@ void MoneyPickupAnimation::Show(ShowParams params) {
   coinPool.Clear();
   moneyElements.clear();
   for (int index = 0; const auto& [style, count] : elements) {
-    const float x = elementWith * (static_cast<float>(index) + 0.5f - static_cast<float>(elements.size()) / 2);
+    const float x =
+        elementWith * (static_cast<float>(index) + 0.5f - static_cast<float>(elements.size()) / 2);
     auto& group = *moneyElements.emplace_back(coinPool.Next<MoneyPickupAnimationMoney>());
     group.Init(index++, {x, 0, 0}, style, count);
     NXUtil::Hide(group);
@@ -39,7 +40,8 @@ void MoneyPickupAnimation::Callback_OnClick() {
   if (isInAnimationComplete && !std::exchange(isInTranslateAnimation, true)) TravelToAnimation();
 }
 
-float MoneyPickupAnimation::TimeOf(const MoneyPickupAnimationMoney& group, float time, float totalDelay) const {
+float MoneyPickupAnimation::TimeOf(const MoneyPickupAnimationMoney& group, float time,
+                                   float totalDelay) const {
   return time - totalDelay / static_cast<float>(moneyElements.size()) * static_cast<float>(group.index);
 }
 
@@ -49,8 +51,10 @@ bool MoneyPickupAnimation::PoseArrival(float time) const {
   for (const auto& group : moneyElements) {
     const float age = TimeOf(*group, time, tuning.totalDelayForInAnimationIndexes);
     const float rested = age - tuning.inAnimationDuration;
-    const float scale = rested < 0 ? tuning.inScaleCurve.Evaluate(InverseLerp(0, tuning.inAnimationDuration, age))
-                                   : LerpUnclamped(1, tuning.bobScale, tuning.bobCurve.Evaluate(PingPong(rested, tuning.bobDuration)));
+    const float scale = rested < 0
+                            ? tuning.inScaleCurve.Evaluate(InverseLerp(0, tuning.inAnimationDuration, age))
+                            : LerpUnclamped(1, tuning.bobScale,
+                                            tuning.bobCurve.Evaluate(PingPong(rested, tuning.bobDuration)));
     NXUtil::Show(group);
     NXUtil::SetScale(group, {scale, scale, 1});
     haveAllArrived &= rested >= 0;
@@ -65,8 +69,10 @@ bool MoneyPickupAnimation::PoseFlight(float time, Vec3 starEnd, Vec3 coinEnd) co
     const float age = TimeOf(*group, time, tuning.totalDelayForIndexes);
     const float t = InverseLerp(0, tuning.travelDuration, age);
     const Vec3 end = group->style == MoneyPickupAnimationMoney::Style::Coin ? coinEnd : starEnd;
-    group->gameObject().SetLocalPosition(LerpUnclamped(group->startLocalPosition, end, tuning.travelCurve.Evaluate(t)));
-    NXUtil::SetScale(group, LerpUnclamped(group->startTravelScale, Vec3{Vec2(tuning.travelEndScale), 0}, tuning.travelScaleCurve.Evaluate(t)));
+    group->gameObject().SetLocalPosition(
+        LerpUnclamped(group->startLocalPosition, end, tuning.travelCurve.Evaluate(t)));
+    NXUtil::SetScale(group, LerpUnclamped(group->startTravelScale, Vec3{Vec2(tuning.travelEndScale), 0},
+                                          tuning.travelScaleCurve.Evaluate(t)));
     haveAllLanded &= age >= tuning.travelDuration;
   }
   return haveAllLanded;
@@ -86,7 +92,8 @@ Routine MoneyPickupAnimation::DoTravelToAnimation() {
   const Vec3 starEnd = placeOf(showParams.starDestinationTransform);
   const Vec3 coinEnd = placeOf(showParams.coinDestinationTransform);
   for (const auto& group : moneyElements) group->startTravelScale = group->gameObject().localScale();
-  for (float time = frame::Seconds(); !PoseFlight(time, starEnd, coinEnd); time += frame::Seconds()) co_await nextFrame;
+  for (float time = frame::Seconds(); !PoseFlight(time, starEnd, coinEnd); time += frame::Seconds())
+    co_await nextFrame;
   NXUtil::Hide(this);
   Call(showParams.onComplete);
 }

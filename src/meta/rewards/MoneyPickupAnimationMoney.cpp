@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/scene/GameObject.h"
 #include "app/helpers/NXUtil.h"
 #include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 
 namespace rivetta {
@@ -18,7 +18,8 @@ void MoneyPickupAnimationMoney::Init(int placeInRow, Vec3 position, Style newSty
   const Vec2 reach = icons->pool.parent->rect().size() / 2.0f;
   icons->pool.Clear();
   for (int i = 0; i < count; ++i) {
-    icons->pool.Next(true)->SetLocalPosition(count == 1 ? Vec3{0} : Vec3{random::Range(-reach.x, reach.x), random::Range(-reach.y, reach.y), 0});
+    icons->pool.Next(true)->SetLocalPosition(
+        count == 1 ? Vec3{0} : Vec3{random::Range(-reach.x, reach.x), random::Range(-reach.y, reach.y), 0});
   }
   icons->pool.HideNotUsed();
 }

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "app/helpers/ComponentPool.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 
 namespace rivetta {
 

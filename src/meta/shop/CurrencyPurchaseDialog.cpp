@@ -5,18 +5,18 @@
 #include <ranges>
 #include <utility>
 
+#include "app/helpers/EnumeratorsList.h"
+#include "app/helpers/NXUtil.h"
+#include "app/helpers/UIUtil.h"
+#include "app/navigation/NavigationManager.h"
+#include "app/sound/NXSoundSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/ScrollView.h"
 #include "meta/currency/CurrencyCountLabel.h"
 #include "meta/shop/cards/CurrencyPurchaseDialogCard.h"
 #include "meta/shop/cards/CurrencyPurchaseDialogMultyItem.h"
 #include "meta/shop/cards/CurrencyPurchaseDialogNextButton.h"
-#include "app/helpers/EnumeratorsList.h"
-#include "engine/scene/GameObject.h"
 #include "meta/store/InAppPurchaseConfirmScreen.h"
-#include "app/sound/NXSoundSystem.h"
-#include "app/helpers/NXUtil.h"
-#include "app/navigation/NavigationManager.h"
-#include "engine/ui/ScrollView.h"
-#include "app/helpers/UIUtil.h"
 
 namespace rivetta {
 
@@ -55,7 +55,9 @@ void CurrencyPurchaseDialog::ButtonCallback_Close() {
   NXSoundSystem::Play(SFXType::CancelPress);
 }
 
-void CurrencyPurchaseDialog::OnButtonPressed(const CurrencyPurchaseDialogCard& card) { BuyOffer(*card.product); }
+void CurrencyPurchaseDialog::OnButtonPressed(const CurrencyPurchaseDialogCard& card) {
+  BuyOffer(*card.product);
+}
 
 void CurrencyPurchaseDialog::BuyOffer(const OffersDB::ProductDefinition& product) {
   NXSoundSystem::Play(SFXType::ButtonPress);
@@ -78,12 +80,15 @@ void CurrencyPurchaseDialog::Init() {
   CurrencyCountLabel::ShowBalance(coinsCurrencyLabel);
 
   std::vector<const OffersDB::ProductDefinition*> named, unnamed;
-  for (const auto& product : offers ? std::span(offers->products) : std::span<const OffersDB::ProductDefinition>()) {
+  for (const auto& product :
+       offers ? std::span(offers->products) : std::span<const OffersDB::ProductDefinition>()) {
     if (product.active) (product.offer.isNamedOffer() ? named : unnamed).push_back(&product);
   }
   const int smallSlots = static_cast<int>(unnamed.size()) + (isFirstPage() ? 1 : 0);
   PageItemInfo cards = Wanted(*namedOffersContainer, static_cast<int>(named.size()), 0, spacingBigItems);
-  PageItemInfo columns = Wanted(*unamedOffersContainer, (smallSlots + smallItemsPerGroup - 1) / smallItemsPerGroup, 1, spacingSmallItems);
+  PageItemInfo columns =
+      Wanted(*unamedOffersContainer, (smallSlots + smallItemsPerGroup - 1) / smallItemsPerGroup, 1,
+             spacingSmallItems);
   if (isFirstPage()) {
     firstPageConfig.Pack({&cards, &columns});
   } else {
@@ -107,7 +112,8 @@ PageItemInfo CurrencyPurchaseDialog::Wanted(GameObject& slot, int count, int ran
   return {slot.rect().size(), count, rank, {area, spacing, groupsSpacing, {1, 0}}};
 }
 
-GameObject& CurrencyPurchaseDialog::NextCard(ComponentPool& pool, const OffersDB::ProductDefinition& product, std::vector<Handle<CurrencyPurchaseDialogCard>>& cards) {
+GameObject& CurrencyPurchaseDialog::NextCard(ComponentPool& pool, const OffersDB::ProductDefinition& product,
+                                             std::vector<Handle<CurrencyPurchaseDialogCard>>& cards) {
   auto& card = *pool.Next<CurrencyPurchaseDialogCard>(true);
   card.Init(product);
   cards.emplace_back(card);
@@ -146,12 +152,14 @@ float CurrencyPurchaseDialog::CenterStrip() {
   for (const auto& column : groupSmallItems) pieces.push_back(&column->rect());
   const Rect box = WorldBoxOf(pieces);
   const Vec3 shift = offersContainer->position() - Vec3(box.center(), 0);
-  for (const RectTransform* piece : pieces) piece->gameObject().SetPosition(piece->gameObject().position() + shift);
+  for (const RectTransform* piece : pieces)
+    piece->gameObject().SetPosition(piece->gameObject().position() + shift);
   return box.width;
 }
 
 void CurrencyPurchaseDialog::SizeScrollContent(float stripWidth) {
-  const float views = (stripWidth + totalScrollingPaddingHorizontalWorldSpace) / GetWorldDimensions(offersContainer->parent()->rect()).x;
+  const float views = (stripWidth + totalScrollingPaddingHorizontalWorldSpace) /
+                      GetWorldDimensions(offersContainer->parent()->rect()).x;
   offersContainer->rect().SetAnchors({-views / 2, 0}, {views / 2, 1}).SetOffsets({0, 0}, {0, 0});
   scrollRect->StopMovement();
   scrollRect->SetNormalizedPosition({0, scrollRect->normalizedPosition().y});
@@ -159,7 +167,8 @@ void CurrencyPurchaseDialog::SizeScrollContent(float stripWidth) {
 
 void CurrencyPurchaseDialog::ShrinkToScreen() {
   const Vec2 before = GetWorldDimensions(offersContainer->rect());
-  NXUtil::UIUtil::AnchorRectInsideScreen(offersContainer->rect(), *NavigationManager::instance()->GetCamera());
+  NXUtil::UIUtil::AnchorRectInsideScreen(offersContainer->rect(),
+                                         *NavigationManager::instance()->GetCamera());
   const Vec2 ratio = GetWorldDimensions(offersContainer->rect()) / before;
   namedOffersPool.parent->SetLocalScale({Vec2(std::min(ratio.x, ratio.y)), 1});
 }

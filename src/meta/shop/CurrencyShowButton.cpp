@@ -1,7 +1,7 @@
 #include "meta/shop/CurrencyShowButton.h"
 
-#include "meta/shop/CurrencyPurchaseDialog.h"
 #include "app/sound/NXSoundSystem.h"
+#include "meta/shop/CurrencyPurchaseDialog.h"
 
 namespace rivetta {
 

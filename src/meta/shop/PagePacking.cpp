@@ -26,7 +26,8 @@ void PackKind(PageSpace& space, PageItemInfo& info, int limit) {
 
 float PageSpace::SpacingInfo::Along(Vec2 extent) const {
   // An endless side that lies across the direction counts for nothing.
-  return std::hypot(direction.x == 0 ? 0 : extent.x * direction.x, direction.y == 0 ? 0 : extent.y * direction.y);
+  return std::hypot(direction.x == 0 ? 0 : extent.x * direction.x,
+                    direction.y == 0 ? 0 : extent.y * direction.y);
 }
 
 PageSpace::FittingResult PageSpace::TryToFit(Vec2 space) {

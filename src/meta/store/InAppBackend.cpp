@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <utility>
 
-#include "services/analytics/EconomyEvents.h"
-#include "meta/store/InAppPurchaseConfirmScreen.h"
-#include "engine/core/Log.h"
-#include "services/storage/NXPlayerSettings.h"
 #include "app/navigation/NavigationManager.h"
+#include "engine/core/Log.h"
 #include "meta/inventory/PlayerInventory.h"
+#include "meta/store/InAppPurchaseConfirmScreen.h"
+#include "services/analytics/MetaEvents.h"
+#include "services/storage/NXPlayerSettings.h"
 
 namespace rivetta {
 
 namespace {
 
 // The goods are kept in two files, and a crash can come between the two writes. So each file takes its share
-// in one write together with the receipt, and a purchase that is delivered again fills in whichever is missing.
-// Both functions answer whether their share is on the disk.
+// in one write together with the receipt, and a purchase that is delivered again fills in whichever is
+// missing. Both functions answer whether their share is on the disk.
 
 bool SecureBoosters(const OffersDB::ProductDefinition& product, const std::string& token) {
   if (std::ranges::none_of(product.offer.config, &OffersDB::OfferConfig::grantsBoosters)) return true;
@@ -31,7 +31,10 @@ bool SecureCurrencies(const OffersDB::ProductDefinition& product, const std::opt
   const bool wasSuspended = std::exchange(player.isSavingSuspended, true);
   product.GrantCurrencies();
   player.isSavingSuspended = wasSuspended;
-  return player.AddPurchase({.purchasedSomething = true, .productId = product.productID, .timeUtc = DateTime::UtcNow().ticks, .receipt = token});
+  return player.AddPurchase({.purchasedSomething = true,
+                             .productId = product.productID,
+                             .timeUtc = DateTime::UtcNow().ticks,
+                             .receipt = token});
 }
 
 }  // namespace
@@ -42,7 +45,9 @@ void InAppBackend::PurchasesList::Add(const std::vector<OffersDB::ProductDefinit
 
 void InAppBackend::PurchasesList::Add(const OffersDB::ProductDefinition& inAppObject) {
   const std::string& id = inAppObject.productID;
-  if (id.empty() || std::ranges::count(consumableProductIds, id) || std::ranges::count(nonConsumableProductIds, id)) return;
+  if (id.empty() || std::ranges::count(consumableProductIds, id) ||
+      std::ranges::count(nonConsumableProductIds, id))
+    return;
   (inAppObject.isConsumable() ? consumableProductIds : nonConsumableProductIds).push_back(id);
 }
 
@@ -60,7 +65,8 @@ void InAppBackend::InitializePurchasing() {
 
 void InAppBackend::AddListener(Handle<Listener> listener) {
   RemoveListener(nullptr);
-  if (std::ranges::count(listeners, listener.get(), &Handle<Listener>::get) == 0) listeners.push_back(std::move(listener));
+  if (std::ranges::count(listeners, listener.get(), &Handle<Listener>::get) == 0)
+    listeners.push_back(std::move(listener));
 }
 
 void InAppBackend::RemoveListener(const Listener* listener) {
@@ -70,7 +76,8 @@ void InAppBackend::RemoveListener(const Listener* listener) {
 template <class Arguments>
 void InAppBackend::Notify(void (Listener::*method)(const Arguments&), const Arguments& arguments) {
   for (Listener* listener : std::vector(listeners)) {
-    if (listener && std::ranges::count(listeners, listener, &Handle<Listener>::get)) (listener->*method)(arguments);
+    if (listener && std::ranges::count(listeners, listener, &Handle<Listener>::get))
+      (listener->*method)(arguments);
   }
 }
 
@@ -111,11 +118,7 @@ void InAppBackend::OnProductPurchased(const NXInAppPurchase::PurchaseResponse& r
 
 void InAppBackend::Announce(const OffersDB::ProductDefinition& product, const std::string& token) {
   const PurchaseEventArguments result{true, product.productID};
-  Analytics::IAPEvent event;
-  event.purchaseArguments = result;
-  event.inAppObject = &product;
-  event.purchaseToken = token;
-  event.Send();
+  Analytics::IAPEvent(product.productID, token).Send();
   Notify(&Listener::OnPurchase, result);
 
   auto* screen = NavigationManager::Find<InAppPurchaseConfirmScreen>();

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "engine/core/Frame.h"
-#include "engine/scene/GameObject.h"
-#include "app/sound/NXSoundSystem.h"
 #include "app/helpers/NXUtil.h"
 #include "app/navigation/NavigationManager.h"
+#include "app/sound/NXSoundSystem.h"
+#include "engine/core/Frame.h"
+#include "engine/scene/GameObject.h"
 #include "meta/shop/cards/CurrencyPurchaseDialogBigItem.h"
 #include "meta/shop/cards/CurrencyPurchaseDialogSmallItem.h"
 
@@ -99,7 +99,8 @@ Routine InAppPurchaseConfirmScreen::DoShowSuccess() {
 
 Routine InAppPurchaseConfirmScreen::DoWaitForConfirm(float maxSeconds) {
   confirmState = {.isWaitingForConfirm = true};
-  for (float time = frame::Seconds(); !confirmState.isConfirmed && (maxSeconds <= 0 || time <= maxSeconds); time += frame::Seconds()) {
+  for (float time = frame::Seconds(); !confirmState.isConfirmed && (maxSeconds <= 0 || time <= maxSeconds);
+       time += frame::Seconds()) {
     co_await nextFrame;
   }
   confirmState = {};

@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "app/config/ConfigBase.h"
-#include "engine/data/Json.h"
-#include "engine/core/Log.h"
 #include "app/math/NXFormat.h"
+#include "app/singletons/PerRun.h"
+#include "engine/core/Log.h"
+#include "engine/data/Json.h"
+#include "engine/scene/World.h"
 #include "meta/store/NXInAppPurchaseAmazon.h"
 #include "meta/store/NXInAppPurchaseAndroid.h"
-#include "app/singletons/PerRun.h"
-#include "engine/scene/World.h"
 
 namespace rivetta {
 
@@ -21,7 +21,8 @@ namespace {
 PerRun<Handle<NXInAppPurchase>> storeProvider;
 
 bool IsSuccessStatus(std::string_view status) {
-  return std::ranges::equal(status, std::string_view("success"), {}, [](unsigned char c) { return std::tolower(c); });
+  return std::ranges::equal(status, std::string_view("success"), {},
+                            [](unsigned char c) { return std::tolower(c); });
 }
 
 NXInAppPurchase& AddConfiguredProvider(GameObject& carrier) {
@@ -48,7 +49,8 @@ NXInAppPurchase& NXInAppPurchase::instance() {
   return *provider;
 }
 
-void NXInAppPurchase::updateProductList(const ProductIds& consumableSkuList, const ProductIds& nonConsumableSkuList) {
+void NXInAppPurchase::updateProductList(const ProductIds& consumableSkuList,
+                                        const ProductIds& nonConsumableSkuList) {
   updateProductList(NXFormat::Implode(consumableSkuList, ","), NXFormat::Implode(nonConsumableSkuList, ","));
 }
 
@@ -71,7 +73,9 @@ void NXInAppPurchase::OnPluginMessage(std::string_view method, const std::string
   (this->*answer->second)(text);
 }
 
-void NXInAppPurchase::setupFinished(const std::string& status) { onSetupComplete.Emit(IsSuccessStatus(status)); }
+void NXInAppPurchase::setupFinished(const std::string& status) {
+  onSetupComplete.Emit(IsSuccessStatus(status));
+}
 
 void NXInAppPurchase::queryInventoryFinished(const std::string& status) {
   log::Info("Query inventory {}", IsSuccessStatus(status) ? "True" : "False");

@@ -1,18 +1,20 @@
 #include "meta/store/NXInAppPurchaseAndroid.h"
 
-#include "engine/core/Log.h"
 #include "app/math/NXFormat.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 
 namespace rivetta {
 
-void NXInAppPurchaseAndroid::start(const ProductIds& productIds, const ProductIds& nonConsumableProductIds, const std::string& publicKey) {
+void NXInAppPurchaseAndroid::start(const ProductIds& productIds, const ProductIds& nonConsumableProductIds,
+                                   const std::string& publicKey) {
   if (isSetupStarted()) return;
   CallPlugin("startSetup2", {publicKey, std::string(), std::string(), NXFormat::Implode(productIds, ","),
                              NXFormat::Implode(nonConsumableProductIds, ","), true});
 }
 
-void NXInAppPurchaseAndroid::updateProductList(const std::string& csvConsumableSkuList, const std::string& csvNonConsumableSkuList) {
+void NXInAppPurchaseAndroid::updateProductList(const std::string& csvConsumableSkuList,
+                                               const std::string& csvNonConsumableSkuList) {
   log::Info("CONSUMABLE: {}", csvConsumableSkuList);
   log::Info("NON CONSUMABLE: {}", csvNonConsumableSkuList);
   CallPlugin("updateProductList", {csvConsumableSkuList, csvNonConsumableSkuList});

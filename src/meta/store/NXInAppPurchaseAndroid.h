@@ -14,8 +14,10 @@ class NXInAppPurchaseAndroid : public PluginStoreProvider {
   using NXInAppPurchase::updateProductList;
 
   std::string_view className() const override { return "NXInAppPurchaseAndroid"; }
-  void start(const ProductIds& productIds, const ProductIds& nonConsumableProductIds, const std::string& publicKey) override;
-  void updateProductList(const std::string& csvConsumableSkuList, const std::string& csvNonConsumableSkuList) override;
+  void start(const ProductIds& productIds, const ProductIds& nonConsumableProductIds,
+             const std::string& publicKey) override;
+  void updateProductList(const std::string& csvConsumableSkuList,
+                         const std::string& csvNonConsumableSkuList) override;
   // Cancelled at once while the store is not set up.
   void buy(const std::string& productId) override;
   void consumePurchase(const std::string& purchaseToken) override;

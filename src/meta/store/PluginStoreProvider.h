@@ -1,5 +1,5 @@
-// What the two stores' plugins have in common. While its plugin is not registered, a provider makes no calls and
-// answers as the base does.
+// What the two stores' plugins have in common. While its plugin is not registered, a provider makes no calls
+// and answers as the base does.
 #pragma once
 
 #include <string>
@@ -24,7 +24,8 @@ class PluginStoreProvider : public NXInAppPurchase {
   bool isSetupFinished() const { return AskFlag("isSetupFinished"); }
   PluginValue CallPlugin(std::string_view method, const std::vector<PluginValue>& arguments = {}) const;
   bool AskFlag(std::string_view method) const { return CallPlugin(method) == PluginValue(true); }
-  std::string AskAbout(const std::string& productId, std::string_view method, std::string fallback = {}) const;
+  std::string AskAbout(const std::string& productId, std::string_view method,
+                       std::string fallback = {}) const;
 
  private:
   std::string_view plugin;

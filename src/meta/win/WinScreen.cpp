@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/animation/Animator.h"
-#include "meta/currency/CurrencyPanel.h"
 #include "app/helpers/EnumeratorsList.h"
+#include "app/helpers/NXUtil.h"
+#include "app/sound/NXSoundSystem.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Frame.h"
-#include "match3/view/screen/GameScreen.h"
 #include "engine/ui/Label.h"
 #include "match3/game/Match3Game.h"
 #include "match3/model/settings/Match3Settings.h"
-#include "app/sound/NXSoundSystem.h"
-#include "app/helpers/NXUtil.h"
+#include "match3/view/screen/GameScreen.h"
+#include "meta/currency/CurrencyPanel.h"
 #include "meta/win/WinScreenCoins.h"
 #include "meta/win/WinScreenStar.h"
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/animation/Animator.h"
 #include "app/helpers/NXUtil.h"
+#include "engine/animation/Animator.h"
 
 namespace rivetta {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/core/Signal.h"
+#include "engine/scene/Component.h"
 
 namespace rivetta {
 

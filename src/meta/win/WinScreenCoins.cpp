@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <ranges>
 
-#include "meta/currency/CurrencyPanel.h"
 #include "app/helpers/EnumeratorsList.h"
+#include "app/helpers/NXUtil.h"
+#include "app/sound/NXSoundSystem.h"
 #include "engine/core/Frame.h"
 #include "engine/scene/GameObject.h"
-#include "app/sound/NXSoundSystem.h"
-#include "app/helpers/NXUtil.h"
+#include "meta/currency/CurrencyPanel.h"
 #include "meta/win/WinScreen.h"
 
 namespace rivetta {
@@ -24,7 +24,8 @@ void WinScreenCoins::Init(int64_t wonCoins, WinScreen& screen) {
 
 CurrencyDisplay& WinScreenCoins::counter() const { return *winScreen->currencyPanel().coinsDisplay(); }
 
-Routine WinScreenCoins::DoMoveCoins(int count, Handle<GameObject> destination, int64_t startCoins, int64_t endCoins) {
+Routine WinScreenCoins::DoMoveCoins(int count, Handle<GameObject> destination, int64_t startCoins,
+                                    int64_t endCoins) {
   if (count <= 0) co_return;
   counter().DisplayCount(startCoins);
   const Vec3 end{Vec2(coinsPool.parent->InverseTransformPoint(destination->position())), 0};
@@ -32,7 +33,8 @@ Routine WinScreenCoins::DoMoveCoins(int count, Handle<GameObject> destination, i
   for (int i = 0; i < count; ++i) NXUtil::Hide(coinsPool.Next());
 
   const WinScreen::Settings& settings = WinScreen::settings();
-  const float interval = std::max(0.0f, settings.starTravelDuration - settings.coinTravelDuration) / static_cast<float>(count);
+  const float interval =
+      std::max(0.0f, settings.starTravelDuration - settings.coinTravelDuration) / static_cast<float>(count);
   EnumeratorsList flights;
   float delay = 0;
   for (float launched = 0; const Handle<GameObject>& coin : coinsPool.usedObjects | std::views::reverse) {
@@ -45,7 +47,8 @@ Routine WinScreenCoins::DoMoveCoins(int count, Handle<GameObject> destination, i
   counter().DisplayCount(endCoins);
 }
 
-Routine WinScreenCoins::DoMoveCoin(Handle<GameObject> coin, Vec3 destinationLocalPosition, float delay, int64_t coinCount) {
+Routine WinScreenCoins::DoMoveCoin(Handle<GameObject> coin, Vec3 destinationLocalPosition, float delay,
+                                   int64_t coinCount) {
   Routine wait = WaitSeconds(delay);
   co_await wait;
   NXUtil::Show(coin);

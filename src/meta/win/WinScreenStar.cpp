@@ -1,11 +1,11 @@
 #include "meta/win/WinScreenStar.h"
 
-#include "meta/currency/CurrencyPanel.h"
+#include "app/helpers/NXUtil.h"
+#include "app/sound/NXSoundSystem.h"
 #include "engine/core/Frame.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "app/sound/NXSoundSystem.h"
-#include "app/helpers/NXUtil.h"
+#include "meta/currency/CurrencyPanel.h"
 #include "meta/win/WinScreen.h"
 
 namespace rivetta {

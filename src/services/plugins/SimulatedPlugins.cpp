@@ -2,8 +2,12 @@
 
 #include <memory>
 
+#include "engine/data/Records.h"
 #include "engine/platform/Platform.h"
+#include "meta/store/NXInAppPurchaseAmazon.h"
+#include "meta/store/NXInAppPurchaseAndroid.h"
 #include "meta/support/NXSupportMenu.h"
+#include "services/plugins/SimulatedStore.h"
 #include "services/plugins/SimulatedSupportMenu.h"
 
 namespace rivetta {
@@ -11,6 +15,14 @@ namespace rivetta {
 void RegisterSimulatedPlugins(Platform& platform) {
   if (platform.settings().Has("simulatedSupportMenu")) {
     platform.plugins().Register(NXSupportMenuAndroid::pluginClass, std::make_shared<SimulatedSupportMenu>());
+  }
+  if (platform.settings().Has("simulatedStore")) {
+    using enum SimulatedStore::Delivery;
+    const auto settings = platform.settings().Section<SimulatedStore::Settings>("simulatedStore");
+    platform.plugins().Register(NXInAppPurchaseAndroid::pluginClass,
+                                std::make_shared<SimulatedStore>(settings, UntilConsumed));
+    platform.plugins().Register(NXInAppPurchaseAmazon::pluginClass,
+                                std::make_shared<SimulatedStore>(settings, Once));
   }
 }
 

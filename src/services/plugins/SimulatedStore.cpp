@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "engine/platform/Guid.h"
 #include "engine/data/Json.h"
-#include "meta/store/NXInAppPurchase.h"
+#include "engine/platform/Guid.h"
 #include "engine/platform/Platform.h"
+#include "meta/store/NXInAppPurchase.h"
 
 namespace rivetta {
 
@@ -25,13 +25,16 @@ void KeepPending(Json::Array purchases) {
 }
 
 void AnswerAsStore(std::string method, std::string text) {
-  Platform::current().plugins().Send(std::string(NXInAppPurchase::objectName), std::move(method), std::move(text));
+  Platform::current().plugins().Send(std::string(NXInAppPurchase::objectName), std::move(method),
+                                     std::move(text));
 }
 
 }  // namespace
 
 PluginValue SimulatedStore::Call(std::string_view method, std::span<const PluginValue> arguments) {
-  const auto is = [&](std::string_view name, std::size_t count) { return method == name && arguments.size() == count; };
+  const auto is = [&](std::string_view name, std::size_t count) {
+    return method == name && arguments.size() == count;
+  };
   const auto subject = [&] { return std::get<std::string>(arguments[0]); };
 
   if (is("isSetupStarted", 0) || is("isSetupFinished", 0)) return isSetUp;
@@ -108,7 +111,8 @@ void SimulatedStore::Consume(const std::string& token) const {
   bool isConsumed = false;
   try {
     Json::Array pending = PendingPurchases();
-    if (std::erase_if(pending, [&](const Json& purchase) { return purchase["purchaseToken"] == Json(token); })) {
+    if (std::erase_if(pending,
+                      [&](const Json& purchase) { return purchase["purchaseToken"] == Json(token); })) {
       KeepPending(std::move(pending));
       isConsumed = true;
     }

@@ -1,5 +1,5 @@
-// Stands in for a store's billing plugin, and takes no money. Like a real store it keeps a paid purchase, in a
-// file of its own, and delivers it at every query until the game has consumed it.
+// Stands in for a store's billing plugin, and takes no money. Like a real store it keeps a paid purchase, in
+// a file of its own, and delivers it at every query until the game has consumed it.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +48,7 @@ class SimulatedStore : public Plugin {
   bool isInventoryAvailable = false;
 };
 
-RIVETTA_ENUM_NAMES(SimulatedStore::Settings::Outcome, Success, Cancelled, Failed, AlreadyOwned, UnknownError, NoAnswer)
+RIVETTA_ENUM_NAMES(SimulatedStore::Settings::Outcome, Success, Cancelled, Failed, AlreadyOwned, UnknownError,
+                   NoAnswer)
 
 }  // namespace rivetta

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/helpers/NXUtil.h"
+#include "app/helpers/UIUtil.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "meta/shop/cards/CurrencyPurchaseDialogEconomyItem.h"
 #include "meta/shop/cards/CurrencyPurchaseDialogMultyItem.h"
 #include "meta/shop/cards/CurrencyPurchaseDialogPowerupItem.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
-#include "app/helpers/NXUtil.h"
-#include "app/helpers/UIUtil.h"
 
 namespace rivetta {
 
@@ -20,7 +20,8 @@ void CurrencyPurchaseDialogBigItem::ShowOffer(const OffersDB::OfferDefinition& o
   std::vector<OffersDB::OfferConfig> currencies, powerups;
   for (const auto& entry : offer.config) (entry.usePrice ? currencies : powerups).push_back(entry);
   PageItemInfo lines = Wanted(*economyItemContainer, currencies.size(), 0);
-  PageItemInfo rows = Wanted(*powerupGroupItemContainer, (powerups.size() + powerupsPerRow - 1) / powerupsPerRow, 1);
+  PageItemInfo rows =
+      Wanted(*powerupGroupItemContainer, (powerups.size() + powerupsPerRow - 1) / powerupsPerRow, 1);
   PageConfig{}.Pack({&lines, &rows});
 
   for (ComponentPool* pool : {&economyItemsPool, &powerupGroupItemPool, &powerupItemsPool}) {
@@ -33,12 +34,16 @@ void CurrencyPurchaseDialogBigItem::ShowOffer(const OffersDB::OfferDefinition& o
 
 void CurrencyPurchaseDialogBigItem::ShowBackground(const std::string& offerName) const {
   for (const auto& [image, name] : visualConfigs) NXUtil::SetActive(image, name == offerName);
-  NXUtil::SetActive(defaulVisualConfig.image, std::ranges::count(visualConfigs, offerName, &NamedVisualConfig::name) == 0);
+  NXUtil::SetActive(defaulVisualConfig.image,
+                    std::ranges::count(visualConfigs, offerName, &NamedVisualConfig::name) == 0);
 }
 
 PageItemInfo CurrencyPurchaseDialogBigItem::Wanted(GameObject& slot, std::size_t count, int rank) const {
   const Vec2 area{infoContainer->rect().size().x, std::numeric_limits<float>::infinity()};
-  return {slot.rect().size(), static_cast<int>(count), rank, {.size = area, .offset = offset, .direction = {0, -1}}};
+  return {slot.rect().size(),
+          static_cast<int>(count),
+          rank,
+          {.size = area, .offset = offset, .direction = {0, -1}}};
 }
 
 void CurrencyPurchaseDialogBigItem::Place(GameObject& line, const PageSpace::FittingResult& slot) const {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/helpers/ComponentPool.h"
-#include "meta/shop/cards/CurrencyPurchaseDialogCard.h"
 #include "meta/shop/PagePacking.h"
+#include "meta/shop/cards/CurrencyPurchaseDialogCard.h"
 
 namespace rivetta {
 

@@ -1,10 +1,10 @@
 #include "meta/shop/cards/CurrencyPurchaseDialogCard.h"
 
-#include "engine/ui/AlphaGroup.h"
-#include "meta/shop/CurrencyPurchaseDialog.h"
-#include "engine/scene/GameObject.h"
 #include "app/helpers/NXUtil.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/AlphaGroup.h"
+#include "meta/shop/CurrencyPurchaseDialog.h"
 
 namespace rivetta {
 
@@ -17,14 +17,16 @@ void CurrencyPurchaseDialogCard::Init(const OffersDB::ProductDefinition& shownPr
   ShowOffer(product->offer);
   if (!onlyForShow) return UpdatePrice();
   NXUtil::ChangeText(priceLabel, "Purchased");
-  if (auto* group = gameObject().GetComponent<AlphaGroup>()) group->interactable = group->blocksRaycasts = false;
+  if (auto* group = gameObject().GetComponent<AlphaGroup>())
+    group->interactable = group->blocksRaycasts = false;
 }
 
 void CurrencyPurchaseDialogCard::UpdatePrice() {
   if (product && !product->mocupPrice.empty() && Platform::current().isDeveloperMode()) {
     return NXUtil::ChangeText(priceLabel, product->mocupPrice);
   }
-  NXUtil::ChangeText(priceLabel, InAppBackend::instance()->LocalisedPriceString(product ? product->productID : ""));
+  NXUtil::ChangeText(priceLabel,
+                     InAppBackend::instance()->LocalisedPriceString(product ? product->productID : ""));
 }
 
 void CurrencyPurchaseDialogCard::ButtonCallback_OnBuyButtonClicked() {

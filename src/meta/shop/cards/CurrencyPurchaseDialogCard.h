@@ -2,9 +2,9 @@
 // finished its click. A card that is only for show reads "Purchased" and ignores both taps and the store.
 #pragma once
 
-#include "meta/store/InAppBackend.h"
 #include "meta/offers/OffersDB.h"
 #include "meta/shop/cards/ShopTile.h"
+#include "meta/store/InAppBackend.h"
 
 namespace rivetta {
 

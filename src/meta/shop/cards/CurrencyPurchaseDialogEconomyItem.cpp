@@ -1,7 +1,7 @@
 #include "meta/shop/cards/CurrencyPurchaseDialogEconomyItem.h"
 
-#include "app/math/NXFormat.h"
 #include "app/helpers/NXUtil.h"
+#include "app/math/NXFormat.h"
 
 namespace rivetta {
 

@@ -1,7 +1,7 @@
 #include "meta/shop/cards/CurrencyPurchaseDialogMultyItem.h"
 
-#include "engine/scene/GameObject.h"
 #include "app/helpers/UIUtil.h"
+#include "engine/scene/GameObject.h"
 
 namespace rivetta {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "app/helpers/NXUtil.h"
+#include "engine/scene/Component.h"
 #include "meta/offers/OffersDB.h"
 
 namespace rivetta {
