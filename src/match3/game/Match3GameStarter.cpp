@@ -16,7 +16,11 @@ Match3Game& Match3GameStarter::CreateGame() {
 }
 
 void Match3GameStarter::DestroyCreatedObjects() {
-  for (GameObject* object : std::exchange(createdObjects, {})) Destroy(object);
+  for (GameObject* object : std::exchange(createdObjects, {})) {
+    // Destruction waits for the end of the frame, and by then the screen may hold another stage.
+    if (object) object->SetActive(false);
+    Destroy(object);
+  }
 }
 
 void Match3GameStarter::GoToMainScene() { World::current().LoadScene("Splash", LoadMode::Single); }

@@ -1,9 +1,9 @@
 #include "match3/view/conveyor/ConveyorBeltSegment.h"
 
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "match3/view/tiles/TiledSpriteRenderer.h"
 
 namespace rivetta::NXMatch3 {
 
@@ -19,10 +19,9 @@ void ConveyorBeltSegment::Init(int numSlots, Vec2 slotSize) {
   const auto length = static_cast<float>(numSlots);
   const Vec2 low = -slotSize / 2.0f;
   const Vec2 high{slotSize.x / 2, (length - 0.5f) * slotSize.y};
-  const MeshPtr& surface = tiledSegment->mesh = std::make_shared<Mesh>();
-  surface->SetVertices({{low.x, low.y, 0}, {low.x, high.y, 0}, {high.x, high.y, 0}, {high.x, low.y, 0}});
-  surface->SetUv({{0, 0}, {0, length}, {1, length}, {1, 0}});
-  surface->SetTriangles({0, 1, 2, 0, 2, 3});
+  tiledSegment->ClearAndInit(1);
+  tiledSegment->DrawRectangle(Rect::Between(low, high), {0, 0, 1, length});
+  tiledSegment->CopyToMesh();
 
   if (start) {
     SetScaleToMatch(*start);

@@ -8,11 +8,12 @@
 #include "engine/scene/Component.h"
 
 namespace rivetta {
-class MeshRenderer;
 class SpriteRenderer;
 }  // namespace rivetta
 
 namespace rivetta::NXMatch3 {
+
+class TiledSpriteRenderer;
 
 class ConveyorBeltSegment final : public Component {
  public:
@@ -24,7 +25,7 @@ class ConveyorBeltSegment final : public Component {
   void SetColor(Color color);
 
   // From the template. The surface needs a material; the caps may be left out.
-  Handle<MeshRenderer> tiledSegment;
+  Handle<TiledSpriteRenderer> tiledSegment;
   Handle<SpriteRenderer> start;
   Handle<SpriteRenderer> end;
 

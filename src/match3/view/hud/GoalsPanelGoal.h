@@ -11,6 +11,7 @@
 namespace rivetta {
 class Image;
 class Label;
+struct ComponentPool;
 }  // namespace rivetta
 
 namespace rivetta::NXMatch3 {
@@ -54,5 +55,8 @@ class GoalsPanelGoal : public Component {
   Callback onDelete;
   Callback onSelect;
 };
+
+// Refills a pool of these widgets with the goals that are not met yet.
+void ShowOpenGoals(ComponentPool& pool, const MultiLevelGoals& goals);
 
 }  // namespace rivetta::NXMatch3

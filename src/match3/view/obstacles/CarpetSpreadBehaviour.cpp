@@ -2,7 +2,7 @@
 
 #include "match3/game/Match3Game.h"
 #include "match3/model/obstacles/spreading/CarpetSpread.h"
-#include "match3/view/TilesRenderer.h"
+#include "match3/view/tiles/TilesBorderRenderer.h"
 
 namespace rivetta::NXMatch3 {
 
@@ -33,7 +33,7 @@ const std::vector<Provider::Slot>& Provider::GetAllSlots() {
 
 void CarpetSpreadBehaviour::RefreshCarpet() {
   if (slotsRenderer) slotsRenderer->ShowSlotsOnLevel(slotsProvider);
-  for (TilesRenderer* border : borderRenderers) {
+  for (TilesBorderRenderer* border : borderRenderers) {
     if (border) border->ShowBorderOnLevel(slotsProvider);
   }
 }

@@ -11,7 +11,7 @@ namespace rivetta::NXMatch3 {
 
 class CarpetSpread;
 class Match3Game;
-class TilesRenderer;
+class TilesBorderRenderer;
 
 class CarpetSpreadBehaviour final : public Component {
  public:
@@ -29,8 +29,8 @@ class CarpetSpreadBehaviour final : public Component {
     const CarpetSpread* carpet = nullptr;
   };
 
-  std::vector<Handle<TilesRenderer>> borderRenderers;
-  Handle<TilesRenderer> slotsRenderer;
+  std::vector<Handle<TilesBorderRenderer>> borderRenderers;
+  Handle<TilesBorderRenderer> slotsRenderer;
   RendererTilesSlotsProvider slotsProvider;
 
   void Init(const Match3Game* game, const CarpetSpread* carpetSpread) {

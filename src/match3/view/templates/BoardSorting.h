@@ -9,7 +9,9 @@ namespace rivetta::NXMatch3::sorting {
 inline constexpr int boardLayer = 1;
 inline constexpr int hudLayer = 2;
 inline constexpr int flightLayer = 3;
+inline constexpr int maskLayer = 4;
 
+inline constexpr Sorting backdrop{0, 0};
 inline constexpr Sorting boardShadow{boardLayer, 0};
 inline constexpr Sorting floor{boardLayer, 10};
 inline constexpr Sorting cellTile{boardLayer, 20};
@@ -19,6 +21,8 @@ inline constexpr Sorting buried{boardLayer, 50};
 inline constexpr Sorting lawn{boardLayer, 60};
 inline constexpr Sorting slate{boardLayer, 70};
 inline constexpr Sorting carpet{boardLayer, 80};
+inline constexpr Sorting layerBorder{boardLayer, 84};
+inline constexpr Sorting frame{boardLayer, 87};
 inline constexpr Sorting cellLight{boardLayer, 90};
 inline constexpr Sorting hintOutline{boardLayer, 95};
 inline constexpr Sorting shadow{boardLayer, 100};
@@ -39,8 +43,14 @@ inline constexpr Sorting effect{boardLayer, 410};
 inline constexpr Sorting projectile{boardLayer, 500};
 inline constexpr Sorting points{boardLayer, 600};
 
+inline constexpr Sorting hud{hudLayer, 0};
+
 inline constexpr Sorting flightTrail{flightLayer, 0};
 inline constexpr Sorting flight{flightLayer, 10};
 inline constexpr Sorting hudEffect{flightLayer, 100};
+
+inline constexpr Sorting cutOut{maskLayer, 0};
+inline constexpr Sorting mask{maskLayer, 10};
+inline constexpr Sorting cutOutBorder{maskLayer, 20};
 
 }  // namespace rivetta::NXMatch3::sorting

@@ -9,6 +9,8 @@
 #include "match3/view/obstacles/WallBehaviour.h"
 #include "match3/view/pieces/MultiLayerItemBehaviour.h"
 #include "match3/view/templates/PieceKit.h"
+#include "match3/view/tiles/TilesBorderRenderer.h"
+#include "match3/view/tiles/TilesLayout.h"
 
 namespace rivetta::NXMatch3 {
 
@@ -124,7 +126,11 @@ void BuildBuriedElement(GameObject& root) {
   }
 }
 
-void BuildCarpet(GameObject& root) { root.AddComponent<CarpetSpreadBehaviour>(); }
+void BuildCarpet(GameObject& root) {
+  auto& carpet = root.AddComponent<CarpetSpreadBehaviour>();
+  carpet.slotsRenderer = AddFill(root, "carpet", sorting::carpet);
+  carpet.borderRenderers = {AddBorder(root, "carpet", sorting::layerBorder)};
+}
 
 }  // namespace
 

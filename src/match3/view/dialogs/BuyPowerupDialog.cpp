@@ -1,0 +1,53 @@
+#include "match3/view/dialogs/BuyPowerupDialog.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "app/navigation/NavigationManager.h"
+#include "app/sound/NXSoundSystem.h"
+#include "services/storage/NXPlayerSettings.h"
+
+namespace rivetta::NXMatch3 {
+
+BuyPowerupDialog* BuyPowerupDialog::instance() { return NavigationManager::Find<BuyPowerupDialog>(); }
+
+void BuyPowerupDialog::Show(PowerupsDB::PowerupDefinition& offered, std::function<void(bool)> whenAnswered) {
+  BuyPowerupDialog* dialog = instance();
+  if (!dialog) return;
+  dialog->Init(offered, std::move(whenAnswered));
+  NXUtil::Show(dialog);
+  NXSoundSystem::Play(SFXType::FlyIn);
+}
+
+void BuyPowerupDialog::Init(PowerupsDB::PowerupDefinition& offered, std::function<void(bool)> whenAnswered) {
+  powerup = &offered;
+  onSuccess = std::move(whenAnswered);
+  icons.Show(offered.type);
+  NXUtil::ChangeText(titleLabel, offered.name);
+  NXUtil::ChangeText(descriptionLabel, offered.description);
+  NXUtil::ChangeText(quantityLabel, fmt::format("x{}", offered.buyQuanitty));
+  NXUtil::ChangeText(priceLabel, offered.buyPrice.cost);
+}
+
+void BuyPowerupDialog::ButtonCallback_OnPressed() {
+  WalletManager& wallet = NXPlayerSettings::instance().walletManager;
+  if (!wallet.CanBuyItemWithPrice(powerup->buyPrice)) {
+    Hide();
+    Call(onSuccess, false);
+    return OpenShop();
+  }
+  powerup->SetOwnedCount(powerup->ownedCount() + powerup->buyQuanitty);
+  wallet.BuyItem(powerup->buyPrice);
+  Call(onSuccess, true);
+  Hide();
+  NXSoundSystem::Play(SFXType::ButtonPress);
+}
+
+void BuyPowerupDialog::ButtonCallback_OnHide() {
+  Call(onSuccess, false);
+  Hide();
+  NXSoundSystem::Play(SFXType::CancelPress);
+}
+
+}  // namespace rivetta::NXMatch3

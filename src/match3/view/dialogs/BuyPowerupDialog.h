@@ -1,0 +1,36 @@
+// Sells one pack of a powerup during a level. It is registered with the screen stack but never pushed: it
+// shows and hides itself. A player who cannot pay is taken to the shop.
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+#include "match3/view/hud/PowerupIcons.h"
+#include "meta/offers/PowerupsDB.h"
+
+namespace rivetta::NXMatch3 {
+
+class BuyPowerupDialog : public Component {
+ public:
+  static BuyPowerupDialog* instance();
+  // The callback hears whether the pack was bought, unless the dialog is hidden from outside.
+  static void Show(PowerupsDB::PowerupDefinition& offered, std::function<void(bool)> whenAnswered);
+  void Hide() { gameObject().SetActive(false); }
+
+  void ButtonCallback_OnPressed();
+  void ButtonCallback_OnHide();
+
+  Handle<Label> titleLabel;
+  Handle<Label> descriptionLabel;
+  Handle<Label> priceLabel;
+  Handle<Label> quantityLabel;
+  PowerupIcons icons;
+
+ private:
+  void Init(PowerupsDB::PowerupDefinition& offered, std::function<void(bool)> whenAnswered);
+
+  PowerupsDB::PowerupDefinition* powerup = nullptr;
+  std::function<void(bool)> onSuccess;
+};
+
+}  // namespace rivetta::NXMatch3

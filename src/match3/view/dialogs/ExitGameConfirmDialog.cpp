@@ -1,0 +1,37 @@
+#include "match3/view/dialogs/ExitGameConfirmDialog.h"
+
+#include <utility>
+
+#include "app/navigation/NavigationManager.h"
+#include "app/sound/NXSoundSystem.h"
+#include "match3/game/Match3Game.h"
+#include "match3/view/hud/GoalsPanelGoal.h"
+#include "meta/pregame/RankedBoostersContainer.h"
+
+namespace rivetta::NXMatch3 {
+
+void ExitGameConfirmDialog::Show(std::function<void(bool)> whenAnswered, const MultiLevelGoals& stageGoals,
+                                 Match3Game& board) {
+  onCompleteCallback = std::move(whenAnswered);
+  goals = &stageGoals;
+  game = board;
+  NavigationManager::instance()->Push(this, true);
+  NXSoundSystem::Play(SFXType::FlyIn);
+}
+
+void ExitGameConfirmDialog::OnEnable() {
+  if (!game) return;
+  ShowOpenGoals(goalItemsPool, *goals);
+  if (rankedContainer) rankedContainer->Init(game->initParams->giftBoosterLevel);
+}
+
+void ExitGameConfirmDialog::ButtonCallback_OnExit() { Answer(false); }
+void ExitGameConfirmDialog::ButtonCallback_OnQuit() { Answer(true); }
+
+void ExitGameConfirmDialog::Answer(bool shouldQuit) {
+  NavigationManager::instance()->Pop();
+  Call(onCompleteCallback, shouldQuit);
+  NXSoundSystem::Play(shouldQuit ? SFXType::ButtonConfirm : SFXType::CancelPress);
+}
+
+}  // namespace rivetta::NXMatch3

@@ -1,0 +1,16 @@
+#include "engine/scene/World.h"
+#include "match3/game/Match3Game.h"
+#include "match3/game/Match3GameStarter.h"
+#include "match3/view/templates/LevelLayout.h"
+#include "scenes/Scenes.h"
+
+namespace rivetta {
+
+void BuildBoardScene(Scene& scene) {
+  GameObject& root = scene.AddRoot("Boards");
+  auto& starter = root.AddComponent<NXMatch3::Match3GameStarter>();
+  starter.parent = root;
+  starter.gameTemplate = root.AddTemplate("Level", NXMatch3::LayOutLevel).GetComponent<NXMatch3::Match3Game>();
+}
+
+}  // namespace rivetta
