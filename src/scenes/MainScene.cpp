@@ -1,7 +1,10 @@
-#include "app/SplashLayout.h"
 #include "app/dialogs/DialogLayouts.h"
 #include "app/navigation/NavigationManager.h"
 #include "meta/support/TermsOfServiceDialogLayout.h"
+#include "match3/view/dialogs/LevelDialogsLayout.h"
+#include "match3/view/screen/GameScreenLayout.h"
+#include "rooms/talk/TalkingDialog.h"
+#include "scenes/StageLoop.h"
 #include "scenes/Scenes.h"
 #include "scenes/ScreenSet.h"
 #include "services/experiments/ExperimentsScreen.h"
@@ -11,9 +14,14 @@ namespace rivetta {
 void BuildMainScene(Scene& scene) {
   ScreenSet screens(scene);
   screens.navigation.showTermsOfServiceOnStart = true;
-  screens.navigation.layerToLoadAtStart = "TitleScreen";
+  screens.navigation.layerToLoadAtStart = "StageLoop";
 
-  screens.Add("TitleScreen", LayOutTitlePicture);
+  screens.Add("StageLoop", LayOutStageLoop);
+  screens.Add("GameScreen", NXMatch3::LayOutGameScreen);
+  screens.Add("OutOfMovesDialog", NXMatch3::LayOutOutOfMovesDialog);
+  screens.Add("ExitGameConfirmDialog", NXMatch3::LayOutExitGameConfirmDialog);
+  screens.Add("BuyPowerupDialog", NXMatch3::LayOutBuyPowerupDialog);
+  screens.Add("TalkingDialog", LayOutTalkingDialog);
   screens.Add("TermsOfServiceDialog", LayOutTermsOfServiceDialog);
   screens.Add("Dialog", LayOutDialog);
   screens.Add("MessageDialog", LayOutMessageDialog);

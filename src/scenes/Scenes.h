@@ -9,6 +9,8 @@ class Scene;
 void BuildSplashScene(Scene& scene);
 // "MainUI": every screen and dialog of the game.
 void BuildMainScene(Scene& scene);
+// "Board": the level template and its copies, loaded beside the main scene for the first level.
+void BuildBoardScene(Scene& scene);
 
 // Makes them known to the current world, by those names.
 void RegisterScenes();

@@ -3,8 +3,8 @@
 //
 //   Journey game;
 //   game.Tap("TermsOfServiceDialog/Accept");
-//   game.WaitFor("TitleScreen");
-//   game.Screenshot("title");
+//   game.WaitFor("GameScreen");
+//   game.Screenshot("level");
 //
 // A path names active objects, each at any depth beneath the one before. Whatever cannot be done in time,
 // such as tapping a button that stays covered, throws and so ends the test, saying why. An error in the log

@@ -70,7 +70,7 @@ void LayOutTalkingDialog(GameObject& layer) {
   Image& bubble = Panel(layer, "Bubble", Surface::Bubble, bubblePlace);
   bubble.raycastTarget = false;
   Arrive(bubble.gameObject(), Arrival::Pop, 0.08f);
-  Picture(bubble.gameObject(), "Tail", "ui/bubble_tail", Left({48, 40}, {-34, 14}))
+  Picture(bubble.gameObject(), "Tail", "ui/bubble_tail", Left({44, 32}, {-30, 10}))
       .gameObject()
       .SetLocalRotation(Euler(0, 0, -90));
   dialog.talkLabel = Text(bubble.gameObject(), "Line", "", Body(30), Fill(40, 30, 60, 20));

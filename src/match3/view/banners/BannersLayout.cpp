@@ -12,6 +12,7 @@
 #include "match3/view/banners/RankedBoostersStartAnimation.h"
 #include "match3/view/banners/WellDoneContainer.h"
 #include "meta/pregame/RankedBoostersContainer.h"
+#include "meta/pregame/RankedBoostersLayout.h"
 
 namespace rivetta::NXMatch3 {
 
@@ -106,11 +107,12 @@ GameTapToContinueContainer& AddTapToContinue(GameObject& parent) {
 
 RankedBoostersStartAnimation& AddRankedBoostersBanner(GameObject& parent) {
   auto& banner = AddHidden<RankedBoostersStartAnimation>(parent, "RankedBoosters");
-  Image& plate = Panel(banner.gameObject(), "Plate", Surface::Framed, Center({560, 230}));
-  plate.raycastTarget = false;
-  Arrive(plate.gameObject(), Arrival::Pop);
-  Ribbon(plate.gameObject(), "Title", "Winning streak!", Tint::Purple, Top({460, 96}, {0, -34}));
-  banner.boosters = AddRankedBoosters(plate.gameObject(), Center({440, 110}, {0, -14}));
+  GameObject& spot = Box(banner.gameObject(), "Spot", Center(rankedBoostersSize));
+  spot.SetLocalScale(Vec3(1.7f));
+  Arrive(spot, Arrival::Pop);
+  spot.GetComponent<AlphaGroup>()->blocksRaycasts = false;
+  Sunburst(spot, Center({380, 380}));
+  banner.boosters = AddRankedBoostersRow(spot, Center(rankedBoostersSize));
   banner.timeToLive = 1.2f;
 
   AnimationClip fade{.name = "Fade", .length = banner.timeToLive};

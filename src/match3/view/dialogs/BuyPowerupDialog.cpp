@@ -6,6 +6,7 @@
 
 #include "app/navigation/NavigationManager.h"
 #include "app/sound/NXSoundSystem.h"
+#include "meta/shop/CurrencyPurchaseDialog.h"
 #include "services/storage/NXPlayerSettings.h"
 
 namespace rivetta::NXMatch3 {
@@ -35,7 +36,7 @@ void BuyPowerupDialog::ButtonCallback_OnPressed() {
   if (!wallet.CanBuyItemWithPrice(powerup->buyPrice)) {
     Hide();
     Call(onSuccess, false);
-    return OpenShop();
+    return CurrencyPurchaseDialog::Open();
   }
   powerup->SetOwnedCount(powerup->ownedCount() + powerup->buyQuanitty);
   wallet.BuyItem(powerup->buyPrice);

@@ -6,6 +6,7 @@
 #include "match3/view/dialogs/OutOfMovesDialog.h"
 #include "match3/view/hud/HudLayout.h"
 #include "meta/pregame/RankedBoostersContainer.h"
+#include "meta/pregame/RankedBoostersLayout.h"
 
 namespace rivetta::NXMatch3 {
 
@@ -22,15 +23,11 @@ void AddOpenGoals(GameObject& content, const std::string& caption, ComponentPool
   pool.templateObject = pool.parent->AddTemplate("Goal", [](GameObject& tile) { LayOutGoalTile(tile, 96); });
 }
 
-// What giving up would forfeit, on a card beside the dialog. It is only there during a winning streak.
+// What giving up would forfeit, beside the dialog.
 RankedBoostersContainer& AddStreakWarning(GameObject& layer) {
-  Image& card = Panel(layer, "Streak", Surface::Framed, Left({272, 220}, {24, 0}));
-  card.borderScale = 0.6f;
-  Arrive(card.gameObject(), Arrival::FromLeft, 0.15f);
-  Text(card.gameObject(), "Warning", "Your winning streak is at stake!", Body(23), Top({220, 70}, {0, 30}));
-  RankedBoostersContainer& boosters = AddRankedBoosters(card.gameObject(), Bottom({220, 72}, {0, 36}));
-  boosters.mainContainer = card.gameObject();
-  return boosters;
+  GameObject& spot = Box(layer, "Streak", Left(rankedBoostersSize, {16, 0}));
+  Arrive(spot, Arrival::FromLeft, 0.15f);
+  return AddRankedBoostersRow(spot, Center(rankedBoostersSize));
 }
 
 void LayOutOfferedPowerup(GameObject& tile) {

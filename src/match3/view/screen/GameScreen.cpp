@@ -24,6 +24,7 @@
 #include "match3/view/hud/PowerupsPanelPowerup.h"
 #include "match3/view/screen/UIBoardShadow.h"
 #include "meta/offers/BuyMovesPricesConfig.h"
+#include "meta/shop/CurrencyPurchaseDialog.h"
 #include "rooms/talk/TalkingDialog.h"
 #include "services/analytics/StageEvents.h"
 #include "services/experiments/NXTest.h"
@@ -268,15 +269,17 @@ void GameScreen::Match3GameCallback_OnGameWon(const GameCompleteParams& params) 
 void GameScreen::Match3GameCallback_OnGameOutOfMoves(const GameCompleteParams& params) {
   auto* dialog = NavigationManager::Find<OutOfMovesDialog>();
   if (!dialog) return;
+  const MovesOffer* offer = BuyMovesPricesConfig::instance()->GetOffer(*params.stageState);
+  if (!offer) return Finish(*stageState_->currentGameProgress(), false);
   dialog->Show(
-      BuyMovesPricesConfig::instance()->GetOffer(*params.stageState), *params.game, stageState_->goals,
+      *offer, *params.game, stageState_->goals,
       [this](OutOfMovesDialog& asked) { OutOfMovesCallback_OnPlayOnOfferYes(asked); },
       [this](OutOfMovesDialog& asked) { OutOfMovesCallback_OnPlayOnOfferNo(asked); });
 }
 
 void GameScreen::OutOfMovesCallback_OnPlayOnOfferYes(OutOfMovesDialog& dialog) {
   WalletManager& wallet = NXPlayerSettings::instance().walletManager;
-  if (!wallet.CanBuyItemWithPrice(dialog.offer.price)) return OpenShop();
+  if (!wallet.CanBuyItemWithPrice(dialog.offer.price)) return CurrencyPurchaseDialog::Open();
   wallet.BuyItem(dialog.offer.price);
   dialog.game->ContinueGameAfterOffer(dialog.offer);
   UpdateMovesCount();
