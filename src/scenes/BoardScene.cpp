@@ -10,7 +10,8 @@ void BuildBoardScene(Scene& scene) {
   GameObject& root = scene.AddRoot("Boards");
   auto& starter = root.AddComponent<NXMatch3::Match3GameStarter>();
   starter.parent = root;
-  starter.gameTemplate = root.AddTemplate("Level", NXMatch3::LayOutLevel).GetComponent<NXMatch3::Match3Game>();
+  const auto layOutLevel = [](GameObject& level) { DressLevel(level.AddComponent<NXMatch3::Match3Game>()); };
+  starter.gameTemplate = root.AddTemplate("Level", layOutLevel).GetComponent<NXMatch3::Match3Game>();
 }
 
 }  // namespace rivetta

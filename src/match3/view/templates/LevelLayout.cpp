@@ -74,8 +74,8 @@ void AddCutOut(GameObject& parent, BoardMeshes& meshes) {
 
 }  // namespace
 
-void LayOutLevel(GameObject& root) {
-  auto& game = root.AddComponent<Match3Game>();
+void DressLevel(Match3Game& game) {
+  GameObject& root = game.gameObject();
   game.cameraShaker = root.AddChild("shaker").AddComponent<CameraShaker>();
   game.boardContainer = game.cameraShaker->gameObject().AddChild("board");
 

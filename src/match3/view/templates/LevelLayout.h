@@ -1,13 +1,11 @@
-// The template that every board of a stage is a copy of.
+// The looks that every board of a stage starts with.
 #pragma once
-
-namespace rivetta {
-class GameObject;
-}
 
 namespace rivetta::NXMatch3 {
 
-// Makes `root` a Match3Game with everything that shows it: frame, floor, layers, pieces, effects and input.
-void LayOutLevel(GameObject& root);
+class Match3Game;
+
+// Gives a new game everything that shows it: frame, floor, layers, pieces, effects and input.
+void DressLevel(Match3Game& game);
 
 }  // namespace rivetta::NXMatch3
