@@ -61,27 +61,31 @@ void AddMechanic(GameObject& layer, TalkingDialog& dialog) {
   }
 }
 
+// While a tap is awaited, the screen behind is shaded.
+void AddTapArea(GameObject& layer, TalkingDialog& dialog) {
+  Button& anywhere = Sounding(TapArea(layer, "Next"), SFXType::Flip);
+  anywhere.onClick.Connect(dialog, &TalkingDialog::ButtonCallback_OnClick);
+  GameObject& area = anywhere.gameObject();
+  dialog.clickContainer = area;
+  Picture(area, "Shade", "", Fill(), palette::dusk.WithAlpha(0.45f));
+  GameObject& prompt = Text(area, "Prompt", "Tap to continue", Outlined(24, Tint::Cream), BottomLeft({200, 36}, {830, 14})).gameObject();
+  Arrive(prompt, Arrival::Fade, 0.5f);
+}
+
 }  // namespace
 
 void LayOutTalkingDialog(GameObject& layer) {
   auto& dialog = layer.AddComponent<TalkingDialog>();
-  const Place bubblePlace = BottomLeft({680, 168}, {340, 40});
+  Arrive(layer, Arrival::Fade);
+  AddTapArea(layer, dialog);
 
-  Image& bubble = Panel(layer, "Bubble", Surface::Bubble, bubblePlace);
+  Image& bubble = Panel(layer, "Bubble", Surface::Bubble, BottomLeft({680, 156}, {366, 50}));
   bubble.raycastTarget = false;
   Arrive(bubble.gameObject(), Arrival::Pop, 0.08f);
-  Picture(bubble.gameObject(), "Tail", "ui/bubble_tail", Left({44, 32}, {-30, 10}))
-      .gameObject()
-      .SetLocalRotation(Euler(0, 0, -90));
-  dialog.talkLabel = Text(bubble.gameObject(), "Line", "", Body(30), Fill(40, 30, 60, 20));
+  Image& tail = Picture(bubble.gameObject(), "Tail", "ui/bubble_tail", Left({44, 32}, {-28, 10}));
+  tail.gameObject().SetLocalRotation(Euler(0, 0, -90));
+  dialog.talkLabel = Text(bubble.gameObject(), "Line", "", Body(30), Fill(36, 26, 36, 16));
   AddMechanic(layer, dialog);
-
-  Button& anywhere = Sounding(TapArea(layer, "Next"), SFXType::Flip);
-  anywhere.onClick.Connect(dialog, &TalkingDialog::ButtonCallback_OnClick);
-  dialog.clickContainer = anywhere.gameObject();
-  GameObject& prompt = Box(*dialog.clickContainer, "Prompt", bubblePlace);
-  Arrive(prompt, Arrival::Fade, 0.4f);
-  KeepMoving(Picture(prompt, "Arrow", "ui/icons/arrow", BottomRight({44, 44}, {22, 28})).gameObject(), Idling::Bob);
 }
 
 }  // namespace rivetta

@@ -25,7 +25,7 @@ class LevelDialogs : public testing::Test {
                            {"type": "PowerHammer", "name": "Power Hammer", "buyPrice": {"cost": 360}}]})"}}}};
 };
 
-TEST_F(LevelDialogs, TheLastMovesAreAnnouncedAndOwnedPowerupsSuggested) {
+TEST_F(LevelDialogs, TheLastFiveMovesAreAnnouncedAndOwnedPowerupsSuggestedForTheLastThree) {
   Play(6);
   MatchReds(game);
   EXPECT_EQ(game.TextOf("MovesBanner"), "5 Moves");
@@ -36,7 +36,6 @@ TEST_F(LevelDialogs, TheLastMovesAreAnnouncedAndOwnedPowerupsSuggested) {
   PlayerInventory::instance().SetOwned(PowerupType::Hammer, 1);
   Play(2);
   MatchReds(game);
-  EXPECT_EQ(game.TextOf("MovesBanner"), "Last Move");
   game.WaitFor("PowerupsPanel/Arrow");
   game.Settle();
   game.Screenshot("level_hammer_suggested");

@@ -48,11 +48,11 @@ TEST(Playing, GoalsCountDownAsTheirChipsArriveAndTheScoreCountsUp) {
   LevelJourney game;
   game.Play(RedsAndBlues(20, {Collect(ItemColor::Red, 20), Collect(ItemColor::Blue, 2)}));
   MatchReds(game);
-  game.StepSeconds(0.7f);
+  game.StepSeconds(0.35f);
   game.Screenshot("level_collecting");
   EXPECT_EQ(game.TextOf("Goals/Count"), "20");
   EXPECT_THAT(game.board().gameObject().GetComponentsInChildren<TextRenderer>(Search::ActiveOnly),
-              testing::Contains(testing::Property(&TextRenderer::text, "60")));
+              testing::Contains(testing::Field(&TextRenderer::text, "60")));
 
   game.WaitForRest();
   EXPECT_EQ(game.TextOf("Goals/Count"), "17");
@@ -148,9 +148,9 @@ TEST(Playing, AStageOfTwoBoardsSharesItsMovesAndGoalsAndPlacesItsBoostersOnce) {
 }
 
 TEST(Playing, AWinIsCelebratedAndItsCoinsCountedUntilATapSkipsTheRest) {
+  LevelJourney game;
   LevelDefinition level = LevelJourney::Shipped("001-first-match");
   level.goals.goals = {Collect(ItemColor::Red, 3)};
-  LevelJourney game;
   game.Play(level);
   game.Swipe({3, 3}, {3, 2});
   game.WaitUntil("the win", [&] { return game.result.has_value(); });
@@ -234,6 +234,7 @@ TEST(Playing, EveryShippedLevelShowsItsGoalsAndTakesMoves) {
     game.MakeAnyMove();
     game.WaitForRest();
     EXPECT_EQ(game.screen().stageState()->userMovesCount(), 1);
+    game.Screenshot("levels/" + level.name);
   }
 }
 

@@ -21,7 +21,7 @@ LevelDefinition Played(const LevelDefinition& level, int index, int timesPlayed,
 
 TEST(AdaptiveHints, ComeSoonerAndBetterByStageAndAttempt) {
   HeadlessGame game{{.overlays = {{"Experiments", R"({"experimentsDefinition": {"defaultProperties":
-      {"properties": [{"name": "adaptiveShowMatch", "boolValue": true}]}}})"}}}};
+      {"properties": [{"name": "adaptiveShowMatch", "boolVal": true}]}}})"}}}};
   const struct {
     int index, timesPlayed;
     bool isHard, isSooner, isBetter;

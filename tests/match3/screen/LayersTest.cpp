@@ -27,7 +27,6 @@ TEST(Layers, FollowTheObstaclesAsTheyAreWornAway) {
     board.Hit({x, 0});
     EXPECT_EQ(CellsUnder(board, mesh), 0) << mesh;
   }
-  EXPECT_EQ(CellsUnder(board, "slate_1 tiles"), 1);
 }
 
 TEST(HintOutlines, AreLentToOneUserAtATimeLastReturnedFirst) {

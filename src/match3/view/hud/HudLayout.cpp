@@ -116,9 +116,10 @@ void LayOutPowerupButton(GameObject& row) {
     Image& icon = AddPowerupIcon(face, type, Center({84, 84}, {0, 6}));
     powerup.icons.powerups.push_back({type, icon.gameObject()});
     powerup.activeStyle.styleChanges.push_back({icon, colors::white});
-    powerup.notActiveStyle.styleChanges.push_back({icon, colors::white.WithAlpha(0.6f)});
+    powerup.notActiveStyle.styleChanges.push_back({icon, colors::white.WithAlpha(0.78f)});
   }
-  powerup.countLabel = Badge(face, "Count", "", Tint::Green, BottomRight({52, 46}, {-8, -4}));
+  powerup.countLabel = Badge(face, "Count", "", Tint::Green, BottomRight({50, 46}, {-4, -2}));
+  powerup.countLabel->SetStyle(Outlined(31, Tint::Green));
   face.Find("Count")->AddComponent<Bump>(*powerup.countLabel);
   AddHintArrow(row, powerup);
 }
@@ -137,7 +138,7 @@ Image& AddPowerupIcon(GameObject& parent, PowerupType type, const Place& place) 
 }
 
 GoalsPanel& AddGoalsPanel(GameObject& parent) {
-  GameObject& board = Column(parent, "GoalsPanel", 8, Left({216, 0}, {18, -22}));
+  GameObject& board = Column(parent, "GoalsPanel", 8, Left({216, 0}, {18, -18}));
   auto& column = *board.GetComponent<LayoutGroup>();
   column.fitsHeight = true;
   column.padding = {0, 30};
@@ -166,8 +167,8 @@ Label& AddLevelSign(GameObject& goalsPanel) {
 }
 
 PowerupsPanel& AddPowerupsPanel(GameObject& parent) {
-  const Vec2 size{152, powerupRowHeight * allPowerupTypes.size() + 44};
-  GameObject& board = Panel(parent, "PowerupsPanel", Surface::Wood, Right(size, {34, 0})).gameObject();
+  const Vec2 size{164, powerupRowHeight * allPowerupTypes.size() + 60};
+  GameObject& board = Panel(parent, "PowerupsPanel", Surface::Wood, Right(size, {28, 0})).gameObject();
   Arrive(board, Arrival::FromRight);
   auto& panel = board.AddComponent<PowerupsPanel>();
   panel.powerupsPool.parent = board;

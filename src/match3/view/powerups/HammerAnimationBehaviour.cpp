@@ -2,12 +2,18 @@
 
 #include "app/helpers/NXUtil.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/Screen.h"
 
 namespace rivetta::NXMatch3 {
 
 void HammerAnimationBehaviour::Init(PowerupType powerupType) {
   NXUtil::SetActive(hammerIcon, powerupType == PowerupType::Hammer);
   NXUtil::SetActive(powerHammerIcon, powerupType == PowerupType::PowerHammer);
+}
+
+// Where the backswing would leave the top of the screen, it strikes from the side.
+void HammerAnimationBehaviour::Start() {
+  if (gameObject().TransformPoint(axis::up * reach).y > screen::size.y / 2) gameObject().SetLocalRotation(Euler(0, 0, -90));
 }
 
 bool HammerAnimationBehaviour::hasClip() const {

@@ -17,6 +17,8 @@ class HammerAnimationBehaviour final : public Component {
   Handle<ClipPlayer> animationPlayer;
   std::string animationName = "Take 001";
   int frameOfHit = 30;
+  // How far above its cell the raised hammer reaches, in cells.
+  float reach = 2.4f;
   Handle<GameObject> hammerIcon;
   Handle<GameObject> powerHammerIcon;
 
@@ -28,6 +30,7 @@ class HammerAnimationBehaviour final : public Component {
   void RemoveFromGame() { Destroy(gameObject()); }
 
  private:
+  void Start() override;
   bool hasClip() const;
 };
 
