@@ -16,17 +16,18 @@ int CellsUnder(const TestBoard& board, std::string_view meshName) {
 }
 
 TEST(Layers, FollowTheObstaclesAsTheyAreWornAway) {
-  TestBoard board({"R+slate2 G+slate1+buried B+snow Y+basket1 P+bubble O+carpet"}, {.dress = DressLevel});
+  TestBoard board({"R+slate2+buried G+slate1 B+snow Y+basket1 P+bubble O+carpet"}, {.dress = DressLevel});
   EXPECT_EQ(CellsUnder(board, "slate_1 tiles"), 2);
   EXPECT_EQ(CellsUnder(board, "carpet fill"), 1);
 
   const std::pair<const char*, int> layers[]{
-      {"slate_2 tiles", 0}, {"hole tiles", 1}, {"snow tiles", 2}, {"basket fill", 3}, {"bubbles tiles", 4}};
+      {"slate_2 tiles", 0}, {"hole tiles", 0}, {"snow tiles", 2}, {"basket fill", 3}, {"bubbles tiles", 4}};
   for (const auto& [mesh, x] : layers) {
     EXPECT_EQ(CellsUnder(board, mesh), 1) << mesh;
     board.Hit({x, 0});
     EXPECT_EQ(CellsUnder(board, mesh), 0) << mesh;
   }
+  EXPECT_EQ(CellsUnder(board, "slate_1 tiles"), 1);
 }
 
 TEST(HintOutlines, AreLentToOneUserAtATimeLastReturnedFirst) {
