@@ -86,6 +86,22 @@ TEST(Playing, AnIdlePlayerGetsAHintAndASwipeIntoABoxCostsNothing) {
   game.WaitUntilGone("hint border", 30);
 }
 
+TEST(Playing, ABoardWithoutAMoveIsShuffledUnderABanner) {
+  LevelJourney game;
+  game.Play(DrawLevel({"R G B Y R",
+                       "B Y R G B",
+                       "R G B Y R",
+                       "B Y R G B"}));
+  game.WaitFor("ShuffleBanner");
+  game.StepSeconds(0.4f);
+  game.Screenshot("level_shuffle");
+  game.WaitUntilGone("ShuffleBanner");
+  game.WaitForRest();
+  game.MakeAnyMove();
+  game.WaitForRest();
+  EXPECT_EQ(game.TextOf("Moves/Count"), "49");
+}
+
 TEST(Playing, AHeldSwipeIsPreviewedAndOnlyMadeOnRelease) {
   LevelDefinition level = DrawLevel(Rows(9, "? ? ? ? ? ? ? ? ?"));
   level.GetSlot({4, 4})->chipType = ChipType::Bomb;
@@ -104,9 +120,8 @@ TEST(Playing, AHeldSwipeIsPreviewedAndOnlyMadeOnRelease) {
   EXPECT_EQ(game.TextOf("Moves/Count"), "49");
 }
 
-TEST(Playing, AStageOfTwoBoardsSharesItsMovesAndGoalsAndPlacesItsBoostersOnce) {
-  LevelDefinition first = RedsAndBlues(6, {Collect(ItemColor::Red, 3)});
-  first.isPowerupPlacementSuspended = true;
+TEST(Playing, AStageOfTwoBoardsSharesItsMovesAndGoals) {
+  const LevelDefinition first = RedsAndBlues(6, {Collect(ItemColor::Red, 3)});
   const LevelDefinition second = RedsAndBlues(4, {Collect(ItemColor::Red, 3)});
   LevelJourney game;
   game.Play({.level = first, .levelsList = {first, second}});
@@ -134,17 +149,22 @@ TEST(Playing, AStageOfTwoBoardsSharesItsMovesAndGoalsAndPlacesItsBoostersOnce) {
   EXPECT_TRUE(game.result->isWin);
   EXPECT_EQ(game.result->game, boards[1].game);
   EXPECT_EQ(game.timesStarted, 1);
+}
 
-  game.Play({.levelsList = {first, second, second}, .activeBoosters = {{}}, .giftBoosterLevel = 1});
-  game.WaitUntil("the first board", [&] { return game.board().gameStarted; });
-  EXPECT_FALSE(game.IsShown("RankedBoosters"));
-  MatchReds(game);
-  game.WaitFor("RankedBoosters");
-  game.Settle();
-  game.Screenshot("level_streak");
-  game.WaitUntilGone("RankedBoosters");
-  game.Step();
-  EXPECT_EQ(game.screen().stageState()->currentGameProgressIndex, 1);
+TEST(Playing, BoostersAreAnnouncedOnceOnTheFirstBoardThatTakesThem) {
+  const LevelDefinition open = RedsAndBlues(9, {Collect(ItemColor::Red, 3)});
+  LevelDefinition closed = open;
+  closed.isPowerupPlacementSuspended = true;
+  LevelJourney game;
+  game.Play({.levelsList = {closed, open, open}, .activeBoosters = {{}}, .giftBoosterLevel = 1});
+  for (const auto& board : game.screen().stageState()->gameProgressList) {
+    game.WaitUntil("the next board", [&] { return board.game->gameStarted; });
+    const bool isSecond = game.screen().stageState()->currentGameProgressIndex == 1;
+    EXPECT_EQ(game.IsShown("RankedBoosters"), isSecond);
+    game.Settle();
+    if (isSecond) game.Screenshot("level_streak");
+    board.game->EndGame(true);
+  }
 }
 
 TEST(Playing, AWinIsCelebratedAndItsCoinsCountedUntilATapSkipsTheRest) {
@@ -234,7 +254,6 @@ TEST(Playing, EveryShippedLevelShowsItsGoalsAndTakesMoves) {
     game.MakeAnyMove();
     game.WaitForRest();
     EXPECT_EQ(game.screen().stageState()->userMovesCount(), 1);
-    game.Screenshot("levels/" + level.name);
   }
 }
 
