@@ -6,7 +6,7 @@
 #include "match3/game/sequences/Sequences.h"
 #include "match3/model/level/LevelDB.h"
 #include "match3/view/effects/LightingBolt.h"
-#include "match3/view/hints/ShowPotentialMatchAction.h"
+#include "match3/view/pieces/ChipBehaviour.h"
 
 namespace rivetta::NXMatch3 {
 namespace {
@@ -70,6 +70,25 @@ TEST(Playing, GoalsCountDownAsTheirChipsArriveAndTheScoreCountsUp) {
   game.Play(RedsAndBlues(20, {Collect(ItemColor::Red, 20)}));
   EXPECT_EQ(game.TextOf("Score/Points"), "0");
   EXPECT_FALSE(game.IsShown("Goals/Tick"));
+}
+
+TEST(Playing, NewChipsFadeInAboveTheBoardAndAreSolidOnIt) {
+  LevelJourney game;
+  game.Play(LevelJourney::Shipped("001-first-match"));
+  const auto faintestChip = [&] {
+    float alpha = 1;
+    for (const Slot* slot : game.board().board->sortedSlotsUpdateList) {
+      if (const auto* view = slot->chip() ? slot->chip()->GetComponentBehaviour<ChipBehaviour>() : nullptr) {
+        alpha = std::min(alpha, GroupState::Of(view->gameObject()).alpha);
+      }
+    }
+    return alpha;
+  };
+  EXPECT_EQ(faintestChip(), 1);
+  game.Swipe({3, 3}, {3, 2});
+  game.WaitUntil("a new chip", [&] { return faintestChip() < 1; });
+  game.WaitForRest();
+  EXPECT_EQ(faintestChip(), 1);
 }
 
 TEST(Playing, AnIdlePlayerGetsAHintAndASwipeIntoABoxCostsNothing) {

@@ -16,8 +16,8 @@ int CellsUnder(const TestBoard& board, std::string_view meshName) {
 }
 
 TEST(Layers, FollowTheObstaclesAsTheyAreWornAway) {
-  TestBoard board({"R+slate2+buried G+slate1 B+snow Y+basket1 P+bubble O+carpet"}, {.dress = DressLevel});
-  EXPECT_EQ(CellsUnder(board, "slate_1 tiles"), 2);
+  TestBoard board({"R+slate2+buried G B+snow Y+basket1 P+bubble O+carpet"}, {.dress = DressLevel});
+  EXPECT_EQ(CellsUnder(board, "slate_1 tiles"), 1);
   EXPECT_EQ(CellsUnder(board, "carpet fill"), 1);
 
   const std::pair<const char*, int> layers[]{
@@ -27,7 +27,7 @@ TEST(Layers, FollowTheObstaclesAsTheyAreWornAway) {
     board.Hit({x, 0});
     EXPECT_EQ(CellsUnder(board, mesh), 0) << mesh;
   }
-  EXPECT_EQ(CellsUnder(board, "slate_1 tiles"), 1);
+  EXPECT_EQ(CellsUnder(board, "slate_1 tiles"), 0);
 }
 
 TEST(HintOutlines, AreLentToOneUserAtATimeLastReturnedFirst) {

@@ -7,6 +7,7 @@
 #include "match3/view/cloth/SquareClothRenderer.h"
 #include "match3/view/pieces/ChipBehaviour.h"
 #include "match3/view/pieces/ChipFeatherBehaviour.h"
+#include "match3/view/pieces/EntryFade.h"
 #include "match3/view/templates/PieceKit.h"
 
 namespace rivetta::NXMatch3 {
@@ -74,6 +75,7 @@ void BuildChip(GameObject& root, const ChipArt& art) {
   chip.cloth = AddCloth(root, *chip.clothRenderer);
   chip.feather = piece.Sprite("feather", {.position = {0.25f, 0.25f}, .scale = 0.6f}).gameObject();
   chip.particleParent = root;
+  root.AddComponent<EntryFade>();
 
   // Outside the scaler, which is given this node's scale.
   GameObject& pop = root.AddChild("pop");
