@@ -7,7 +7,6 @@
 
 #include "app/bus/NXNotificationCenter.h"
 #include "match3/model/level/BoosterConfig.h"
-#include "meta/offers/MovesOffer.h"
 
 namespace rivetta::NXMatch3 {
 struct StageState;
@@ -44,13 +43,6 @@ struct BoosterUsedEvent : StageEvent {
       : StageEvent(std::move(state)), booster(used) {}
 
   NXMatch3::BoosterConfig booster;
-};
-
-struct MovesBoughtEvent : StageEvent {
-  MovesBoughtEvent(std::shared_ptr<NXMatch3::StageState> state, MovesOffer bought)
-      : StageEvent(std::move(state)), offer(std::move(bought)) {}
-
-  MovesOffer offer;
 };
 
 }  // namespace rivetta::Analytics

@@ -26,7 +26,7 @@
 #include "meta/offers/BuyMovesPricesConfig.h"
 #include "meta/shop/CurrencyPurchaseDialog.h"
 #include "rooms/talk/TalkingDialog.h"
-#include "services/analytics/StageEvents.h"
+#include "services/analytics/MetaEvents.h"
 #include "services/experiments/NXTest.h"
 #include "services/storage/NXPlayerSettings.h"
 
