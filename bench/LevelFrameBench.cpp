@@ -1,5 +1,5 @@
-// A frame of the real level screen at 1280 x 720, over a full 9 x 9 board that is kept in mid-cascade: as soon
-// as it rests, a bomb goes off in it.
+// A frame of the real level screen at 1280 x 720, over a full 9 x 9 board that is kept in mid-cascade: as
+// soon as it rests, a bomb goes off in it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -1,12 +1,13 @@
 #include "app/dialogs/DialogLayouts.h"
 #include "app/navigation/NavigationManager.h"
-#include "meta/support/TermsOfServiceDialogLayout.h"
 #include "match3/view/dialogs/LevelDialogsLayout.h"
 #include "match3/view/screen/GameScreenLayout.h"
+#include "meta/layouts/EconomyLayouts.h"
+#include "meta/support/TermsOfServiceDialogLayout.h"
 #include "rooms/talk/TalkingDialog.h"
-#include "scenes/StageLoop.h"
 #include "scenes/Scenes.h"
 #include "scenes/ScreenSet.h"
+#include "scenes/StageLoop.h"
 #include "services/experiments/ExperimentsScreen.h"
 
 namespace rivetta {
@@ -22,6 +23,8 @@ void BuildMainScene(Scene& scene) {
   screens.Add("ExitGameConfirmDialog", NXMatch3::LayOutExitGameConfirmDialog);
   screens.Add("BuyPowerupDialog", NXMatch3::LayOutBuyPowerupDialog);
   screens.Add("TalkingDialog", LayOutTalkingDialog);
+  screens.Add("CurrencyPurchaseDialog", LayOutShop);
+  screens.Add("InAppPurchaseConfirmScreen", LayOutPurchaseConfirmScreen);
   screens.Add("TermsOfServiceDialog", LayOutTermsOfServiceDialog);
   screens.Add("Dialog", LayOutDialog);
   screens.Add("MessageDialog", LayOutMessageDialog);

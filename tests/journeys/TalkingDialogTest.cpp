@@ -1,10 +1,9 @@
-#include "rooms/talk/TalkingDialog.h"
-
 #include <gtest/gtest.h>
 
 #include "app/input/InputHandler.h"
 #include "app/navigation/NavigationManager.h"
 #include "app/theme/Theme.h"
+#include "rooms/talk/TalkingDialog.h"
 #include "support/Journey.h"
 
 namespace rivetta {

@@ -68,7 +68,9 @@ void AddTapArea(GameObject& layer, TalkingDialog& dialog) {
   GameObject& area = anywhere.gameObject();
   dialog.clickContainer = area;
   Picture(area, "Shade", "", Fill(), palette::dusk.WithAlpha(0.45f));
-  GameObject& prompt = Text(area, "Prompt", "Tap to continue", Outlined(24, Tint::Cream), BottomLeft({200, 36}, {830, 14})).gameObject();
+  GameObject& prompt =
+      Text(area, "Prompt", "Tap to continue", Outlined(24, Tint::Cream), BottomLeft({200, 36}, {830, 14}))
+          .gameObject();
   Arrive(prompt, Arrival::Fade, 0.5f);
 }
 

@@ -159,7 +159,8 @@ TEST(Playing, AStageOfTwoBoardsSharesItsMovesAndGoals) {
   EXPECT_NEAR(game.WaitFor("Shadows").Child(2).position().x, 640, 0.1);
   game.Screenshot("level_slide");
 
-  game.WaitUntil("the second board", [&] { return boards[1].game->gameStarted; }, 33);
+  game.WaitUntil(
+      "the second board", [&] { return boards[1].game->gameStarted; }, 33);
   EXPECT_EQ(game.TextOf("Moves/Count"), "9");
   EXPECT_EQ(game.TextOf("Goals/Count"), "3");
   EXPECT_FALSE(game.result);

@@ -26,10 +26,18 @@ TEST(AdaptiveHints, ComeSoonerAndBetterByStageAndAttempt) {
     int index, timesPlayed;
     bool isHard, isSooner, isBetter;
   } cases[]{
-      {15, 0, false, false, false}, {16, 1, false, true, false}, {18, 1, false, true, true},
-      {18, 2, false, false, false}, {18, 0, true, false, false}, {33, 0, false, true, false},
-      {34, 2, false, true, true}, {34, 3, false, true, false}, {34, 0, true, true, true},
-      {34, 1, true, false, false}, {71, 2, false, true, true}, {71, 3, false, true, false},
+      {15, 0, false, false, false},
+      {16, 1, false, true, false},
+      {18, 1, false, true, true},
+      {18, 2, false, false, false},
+      {18, 0, true, false, false},
+      {33, 0, false, true, false},
+      {34, 2, false, true, true},
+      {34, 3, false, true, false},
+      {34, 0, true, true, true},
+      {34, 1, true, false, false},
+      {71, 2, false, true, true},
+      {71, 3, false, true, false},
   };
   LevelDefinition level = DrawLevel({"R"});
   for (const auto& [index, timesPlayed, isHard, isSooner, isBetter] : cases) {

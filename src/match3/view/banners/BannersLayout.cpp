@@ -84,7 +84,8 @@ WellDoneContainer& AddWellDoneBanner(GameObject& parent) {
   Ribbon(crest, "Ribbon", "Well done!", Tint::Coral, Center({720, 190}, {0, -64})).SetStyle(Headline(88));
 
   AnimationClip out{.name = "Out", .length = 0.25f};
-  out.Tween("", Channel::Alpha, 1, 0, Curve::EaseIn()).Tween("Crest", Channel::Scale, 1, 1.3f, Curve::EaseIn());
+  out.Tween("", Channel::Alpha, 1, 0, Curve::EaseIn())
+      .Tween("Crest", Channel::Scale, 1, 1.3f, Curve::EaseIn());
 
   banner.inStateName = in.name;
   banner.outStateName = out.name;
@@ -96,7 +97,8 @@ WellDoneContainer& AddWellDoneBanner(GameObject& parent) {
 
 GameTapToContinueContainer& AddTapToContinue(GameObject& parent) {
   auto& overlay = AddHidden<GameTapToContinueContainer>(parent, "TapToContinue");
-  TapArea(overlay.gameObject(), "Area").onClick.Connect(overlay, &GameTapToContinueContainer::ButtonCallback_OnTap);
+  TapArea(overlay.gameObject(), "Area")
+      .onClick.Connect(overlay, &GameTapToContinueContainer::ButtonCallback_OnTap);
   GameObject& corner = Box(overlay.gameObject(), "Prompt", BottomRight({216, 64}, {16, 28}));
   Arrive(corner, Arrival::FromBottom);
   GameObject& pill = Picture(corner, "Pill", "ui/pill", Fill()).gameObject();

@@ -44,12 +44,14 @@ void OutOfMovesDialog::OnEnable() {
   if (!game) return;
   NXUtil::ChangeText(buttonLabel, fmt::format(fmt::runtime(playButtonFormat), offer.price.cost));
   NXUtil::ChangeText(movesCounterLabel, fmt::format(fmt::runtime(movesCountFormat), offer.movesCount));
-  NXUtil::ChangeText(coinsLabel, NXPlayerSettings::instance().walletManager.CurrencyCount(CurrencyType::coins));
+  NXUtil::ChangeText(coinsLabel,
+                     NXPlayerSettings::instance().walletManager.CurrencyCount(CurrencyType::coins));
   if (rankedBoosters) rankedBoosters->Init(game->initParams->giftBoosterLevel);
   ShowOpenGoals(goalsPool, *goals);
 
   powerupsPool.Clear();
-  for (const auto& [type, count] : offer.powerups) powerupsPool.Next<OutOfMovesDialogPowerup>(true)->Init(type, count);
+  for (const auto& [type, count] : offer.powerups)
+    powerupsPool.Next<OutOfMovesDialogPowerup>(true)->Init(type, count);
   powerupsPool.HideNotUsed();
 }
 

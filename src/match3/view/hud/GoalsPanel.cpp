@@ -15,8 +15,9 @@ namespace rivetta::NXMatch3 {
 void GoalsPanel::Init(std::shared_ptr<const StageState> stage) {
   SwitchTo(goalsDisplayStyle);
   stageState = std::move(stage);
-  uiGoalsList = FillColumn<GoalsPanelGoal>(goalsPool, stageState->goals.allGoals,
-                                           [](GoalsPanelGoal& widget, const auto& goal) { widget.Init(goal); });
+  uiGoalsList =
+      FillColumn<GoalsPanelGoal>(goalsPool, stageState->goals.allGoals,
+                                 [](GoalsPanelGoal& widget, const auto& goal) { widget.Init(goal); });
   FitGoals();
   UpdateMovesCount();
   currentDisplayedScore = desiredScore = stageState->userScore();
@@ -27,7 +28,8 @@ void GoalsPanel::FitGoals() {
   constexpr float margin = 8;
   const auto rows = static_cast<float>(uiGoalsList.size());
   RectTransform& container = goalsContainer->rect();
-  container.SetSize({container.size().x, Clamp(rows, fewestRows, mostRows) * goalsPool.templateHeight() + 2 * margin});
+  container.SetSize(
+      {container.size().x, Clamp(rows, fewestRows, mostRows) * goalsPool.templateHeight() + 2 * margin});
   goalsPool.parent->SetLocalScale(Vec3(mostRows / std::max(rows, mostRows)));
 }
 
@@ -37,7 +39,8 @@ void GoalsPanel::SetCoinsCount(std::int64_t count) { NXUtil::ChangeText(coinsCou
 
 GoalsPanelGoal* GoalsPanel::GetGoal(const GoalBase* goal) const {
   if (!goal) return nullptr;
-  const auto widget = std::ranges::find_if(uiGoalsList, [goal](const auto& each) { return each->goal->IsCompatible(goal); });
+  const auto widget =
+      std::ranges::find_if(uiGoalsList, [goal](const auto& each) { return each->goal->IsCompatible(goal); });
   return widget == uiGoalsList.end() ? nullptr : widget->get();
 }
 
@@ -55,7 +58,8 @@ void GoalsPanel::Update() {
   const auto shown = static_cast<float>(currentDisplayedScore);
   const float steady = shown + settings.scoreSpeed * frame::Seconds();
   const float closing = Lerp(shown, static_cast<float>(desiredScore), frame::Seconds() * settings.lerpSpeed);
-  currentDisplayedScore = Clamp(RoundToInt(std::max(steady, closing)), currentDisplayedScore + 1, desiredScore);
+  currentDisplayedScore =
+      Clamp(RoundToInt(std::max(steady, closing)), currentDisplayedScore + 1, desiredScore);
   NXUtil::ChangeText(pointsLabel, currentDisplayedScore);
 }
 

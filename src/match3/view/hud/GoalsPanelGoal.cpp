@@ -23,7 +23,8 @@ void GoalsPanelGoal::Init(const GoalConfig& config, Callback select, Callback re
   onSelect = std::move(select);
   onDelete = std::move(remove);
   ShowIcon(config);
-  NXUtil::ChangeText(collectedCount, config.isCollectAllPresentAtStart() ? "All" : std::to_string(config.collectCount));
+  NXUtil::ChangeText(collectedCount,
+                     config.isCollectAllPresentAtStart() ? "All" : std::to_string(config.collectCount));
   ShowComplete(false);
 }
 
@@ -37,14 +38,16 @@ void GoalsPanelGoal::ButtonCallback_OnDelete() { Call(onDelete, *this); }
 
 void GoalsPanelGoal::ShowIcon(const GoalConfig& config) {
   NXUtil::Hide(widgetsToHide);
-  if (const auto* display = Match3Settings::instance().GetChipDisplaySettings(config.chipType, config.itemColor)) {
+  if (const auto* display =
+          Match3Settings::instance().GetChipDisplaySettings(config.chipType, config.itemColor)) {
     NXUtil::SetSprite(genericChipImage, Sprite::Find(display->displaySprite));
     return NXUtil::Show(genericChipImage);
   }
   for (const auto& [color, container] : chips) {
     NXUtil::SetActive(container, config.chipType == ChipType::Chip && config.itemColor == color);
   }
-  for (const auto& [chipType, container] : chipsTypes) NXUtil::SetActive(container, config.chipType == chipType);
+  for (const auto& [chipType, container] : chipsTypes)
+    NXUtil::SetActive(container, config.chipType == chipType);
 }
 
 void GoalsPanelGoal::ShowComplete(bool isComplete) {

@@ -44,8 +44,8 @@ class Bump : public ClipPlayer {
   std::string lastText;
 };
 
-GoalsPanelGoal& MakeGoal(GameObject& widget, const Place& icon, const TextStyle& countStyle, const Place& count,
-                         const Place& tick) {
+GoalsPanelGoal& MakeGoal(GameObject& widget, const Place& icon, const TextStyle& countStyle,
+                         const Place& count, const Place& tick) {
   auto& goal = widget.AddComponent<GoalsPanelGoal>();
   goal.genericChipImage = Picture(widget, "Icon", "", icon);
   goal.widgetsToHide = {goal.genericChipImage->gameObject()};
@@ -59,8 +59,8 @@ GoalsPanelGoal& MakeGoal(GameObject& widget, const Place& icon, const TextStyle&
 void LayOutGoalRow(GameObject& row) {
   Center({goalRowHeight, goalRowHeight}).ApplyTo(row);
   constexpr Vec2 besideIcon{76, 0};
-  const GoalsPanelGoal& goal =
-      MakeGoal(row, Center({70, 70}), Heading(42), Center({72, 56}, besideIcon), Center({56, 56}, besideIcon));
+  const GoalsPanelGoal& goal = MakeGoal(row, Center({70, 70}), Heading(42), Center({72, 56}, besideIcon),
+                                        Center({56, 56}, besideIcon));
   goal.genericChipImage->gameObject().AddComponent<Bump>(*goal.collectedCount);
 }
 

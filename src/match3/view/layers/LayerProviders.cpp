@@ -11,7 +11,9 @@ namespace rivetta::NXMatch3 {
 
 int LayerProvider::MaxSlots() const { return board.size.x * board.size.y; }
 
-Vec2 LayerProvider::StartPosition(float slotSize) const { return Vec2(board.size.ToVector3()) * (-slotSize / 2); }
+Vec2 LayerProvider::StartPosition(float slotSize) const {
+  return Vec2(board.size.ToVector3()) * (-slotSize / 2);
+}
 
 TilesSlotsProvider::Slot LevelSlotsProvider::GetSlot(IntVector2 position) const {
   const auto* cell = board.GetSlot(position);
@@ -20,13 +22,14 @@ TilesSlotsProvider::Slot LevelSlotsProvider::GetSlot(IntVector2 position) const 
 
 const std::vector<TilesSlotsProvider::Slot>& LevelSlotsProvider::GetAllSlots() {
   allSlots.clear();
-  for (const auto* cell : board.sortedSlotsUpdateList) allSlots.push_back({cell->position, isOccupied(*cell)});
+  for (const auto* cell : board.sortedSlotsUpdateList)
+    allSlots.push_back({cell->position, isOccupied(*cell)});
   return allSlots;
 }
 
 int LevelSlotsProvider::Count() {
-  return static_cast<int>(
-      std::ranges::count_if(board.sortedSlotsUpdateList, [this](const auto* cell) { return isOccupied(*cell); }));
+  return static_cast<int>(std::ranges::count_if(board.sortedSlotsUpdateList,
+                                                [this](const auto* cell) { return isOccupied(*cell); }));
 }
 
 TilesSlotsProvider::Slot HoleProvider::GetSlot(IntVector2 position) const {
@@ -39,7 +42,8 @@ const std::vector<TilesSlotsProvider::Slot>& HoleProvider::GetAllSlots() {
     const IntVector2 from = piece->elementDefinition.position;
     const IntVector2 to = piece->elementDefinition.oppositeCornerPosition();
     for (int x = std::min(from.x, to.x); x <= std::max(from.x, to.x); ++x) {
-      for (int y = std::min(from.y, to.y); y <= std::max(from.y, to.y); ++y) allSlots.push_back({{x, y}, true});
+      for (int y = std::min(from.y, to.y); y <= std::max(from.y, to.y); ++y)
+        allSlots.push_back({{x, y}, true});
     }
   }
   return allSlots;

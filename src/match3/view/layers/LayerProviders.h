@@ -26,7 +26,8 @@ class LevelSlotsProvider final : public LayerProvider {
  public:
   using Test = bool (*)(const NXMatch3::Slot&);
 
-  LevelSlotsProvider(const Match3Board& board, Test isOccupied) : LayerProvider(board), isOccupied(isOccupied) {}
+  LevelSlotsProvider(const Match3Board& board, Test isOccupied)
+      : LayerProvider(board), isOccupied(isOccupied) {}
 
   Slot GetSlot(IntVector2 position) const override;
   const std::vector<Slot>& GetAllSlots() override;

@@ -27,7 +27,8 @@ bool HasSlate(const Slot& slot) {
   return slate && slate->blockerLevel() >= minLevel;
 }
 
-LevelRendererPair Layer(const Match3Game& game, LevelSlotsProvider::Test test, BorderTilemapRenderer* renderer) {
+LevelRendererPair Layer(const Match3Game& game, LevelSlotsProvider::Test test,
+                        BorderTilemapRenderer* renderer) {
   return {std::make_unique<LevelSlotsProvider>(*game.board, test), renderer};
 }
 

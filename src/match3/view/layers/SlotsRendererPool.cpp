@@ -19,7 +19,8 @@ TilesBorderRenderer& SlotsRendererPool::Next() {
 }
 
 void SlotsRendererPool::ReturnRenderer(TilesBorderRenderer* renderer) {
-  if (!renderer || std::ranges::count(availableBorderRenderers, renderer, &Handle<TilesBorderRenderer>::get) > 0) {
+  if (!renderer ||
+      std::ranges::count(availableBorderRenderers, renderer, &Handle<TilesBorderRenderer>::get) > 0) {
     return;
   }
   NXUtil::Hide(renderer);

@@ -13,7 +13,8 @@ void HammerAnimationBehaviour::Init(PowerupType powerupType) {
 
 // Where the backswing would leave the top of the screen, it strikes from the side.
 void HammerAnimationBehaviour::Start() {
-  if (gameObject().TransformPoint(axis::up * reach).y > screen::size.y / 2) gameObject().SetLocalRotation(Euler(0, 0, -90));
+  if (gameObject().TransformPoint(axis::up * reach).y > screen::size.y / 2)
+    gameObject().SetLocalRotation(Euler(0, 0, -90));
 }
 
 bool HammerAnimationBehaviour::hasClip() const {

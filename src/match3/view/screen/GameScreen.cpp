@@ -46,7 +46,8 @@ void AdaptHints(LevelDefinition& level, const Match3StagesDB::Stage& stage) {
   if (isEarly && timesPlayed > 1) return;
 
   level.suggestMoveSetting = ShowPotentialMatchSetting::FastMedium;
-  const bool suggestsGoodMoves = isEarly ? index % 3 == 0 : timesPlayed <= 2 && (index > 70 || index % 2 == 0);
+  const bool suggestsGoodMoves =
+      isEarly ? index % 3 == 0 : timesPlayed <= 2 && (index > 70 || index % 2 == 0);
   if (suggestsGoodMoves && level.suggestMoveType == SuggestMoveType::Normal) {
     level.suggestMoveType = SuggestMoveType::GoodOnFirstAndLast2;
   }
@@ -75,7 +76,8 @@ Routine DoIntroSlide(std::shared_ptr<StageState> stage) {
   const float total = settings.durationPerScreen * static_cast<float>(stage->gameProgressList.size());
   while (time <= total) {
     time += frame::Seconds();
-    LookAt(*stage, LerpUnclamped(start, Vec3{0}, settings.moveAnimationCurve.Evaluate(InverseLerp(0, total, time))));
+    LookAt(*stage,
+           LerpUnclamped(start, Vec3{0}, settings.moveAnimationCurve.Evaluate(InverseLerp(0, total, time))));
     co_await nextFrame;
   }
 }
@@ -213,7 +215,7 @@ Routine GameScreen::GameRunner(std::shared_ptr<StageState> stage, std::shared_pt
   NXUtil::Show(parts.gamePlayAreaContainer);
 
   bool isBoostersPlaced = false;
-  for (int index = 0; GameProgress& board : stage->gameProgressList) {
+  for (int index = 0; GameProgress & board : stage->gameProgressList) {
     stage->currentGameProgressIndex = index;
     if (index == 0) AnnounceStart(*params, {stage, board.game});
     if (stage->gameProgressList.size() > 1) {
@@ -284,7 +286,7 @@ void GameScreen::OutOfMovesCallback_OnPlayOnOfferYes(OutOfMovesDialog& dialog) {
   dialog.game->ContinueGameAfterOffer(dialog.offer);
   UpdateMovesCount();
   dialog.Hide();
-  Analytics::MovesBoughtEvent(stageState_, dialog.offer).Send();
+  Analytics::MovesBoughtEvent(dialog.offer, stageState_).Send();
 }
 
 void GameScreen::OutOfMovesCallback_OnPlayOnOfferNo(OutOfMovesDialog& dialog) {
@@ -304,8 +306,8 @@ void GameScreen::ButtonCallback_OnExitButtonPressed() {
   board->game->SuspendGame();
   auto* dialog = NavigationManager::Find<ExitGameConfirmDialog>();
   if (!dialog) return ExitGameConfirmDialogCallback_OnExit(true);
-  dialog->Show([this](bool shouldExit) { ExitGameConfirmDialogCallback_OnExit(shouldExit); }, stageState_->goals,
-               *board->game);
+  dialog->Show([this](bool shouldExit) { ExitGameConfirmDialogCallback_OnExit(shouldExit); },
+               stageState_->goals, *board->game);
 }
 
 void GameScreen::ExitGameConfirmDialogCallback_OnExit(bool shouldExit) {

@@ -87,7 +87,8 @@ PowerupPlacementHandler& AddPowerupPlacement(GameObject& layer) {
     placement.powerups.push_back({type, icon});
   }
   placement.descriptionLabel = Text(card.gameObject(), "Description", "", Body(22), Fill(26, 84, 26, 190));
-  Text(card.gameObject(), "Cancel", "Tap here to cancel", Body(17, palette::softInk), Bottom({172, 44}, {0, 32}));
+  Text(card.gameObject(), "Cancel", "Tap here to cancel", Body(17, palette::softInk),
+       Bottom({172, 44}, {0, 32}));
   return placement;
 }
 
@@ -123,7 +124,8 @@ GameObject& AddMenu(GameObject& layer, GameScreen& screen) {
     screen.ButtonCallback_OnExitButtonPressed();
   });
 
-  Button& button = IconButton(root, "Toggle", "ui/glyphs/menu", Tint::Teal, BottomRight(iconButtonSize, {68, 20}));
+  Button& button =
+      IconButton(root, "Toggle", "ui/glyphs/menu", Tint::Teal, BottomRight(iconButtonSize, {68, 20}));
   button.onClick.Connect(menu, toggle);
   Arrive(button.gameObject(), Arrival::FromBottom, 0.1f);
   return root;

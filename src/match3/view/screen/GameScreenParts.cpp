@@ -47,7 +47,9 @@ Routine GameScreen::DoShowShuffleBanner() { return parts.shuffleContainer->DoSho
 Routine GameScreen::DoHideShuffleBanner() { return parts.shuffleContainer->DoHide(); }
 void GameScreen::ShowWellDone(Action onComplete) { parts.wellDoneContainer->Show(std::move(onComplete)); }
 void GameScreen::ShowConfetti() { NXUtil::Show(parts.conffettiParticle); }
-void GameScreen::ShowTapToContinue(Action onTapped) { parts.tapToContinueContainer->Show(std::move(onTapped)); }
+void GameScreen::ShowTapToContinue(Action onTapped) {
+  parts.tapToContinueContainer->Show(std::move(onTapped));
+}
 void GameScreen::HideTapToContinue() { parts.tapToContinueContainer->Hide(); }
 void GameScreen::ShowRankedBoosters(int giftBoosterLevel) {
   parts.rankedBoostersStartAnimation->Show(giftBoosterLevel);

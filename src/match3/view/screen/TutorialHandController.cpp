@@ -42,7 +42,8 @@ void TutorialHandController::Hide() {
 
 Routine TutorialHandController::DoAnimation() {
   const Settings& settings = initArguments.settings;
-  const bool moves = glm::distance(initArguments.startLocalPosition, initArguments.endLocalPosition) > shortestMove;
+  const bool moves =
+      glm::distance(initArguments.startLocalPosition, initArguments.endLocalPosition) > shortestMove;
   const bool takesTime = moves || settings.scaleInDuration > 0 || settings.waitOnDestination > 0;
   do {
     NXUtil::Hide(widgetsToHide);
@@ -70,7 +71,8 @@ Routine TutorialHandController::DoScaleIn() {
   for (float time = 0; time <= settings.scaleInDuration;) {
     time += frame::Seconds();
     const float t = InverseLerp(0, settings.scaleInDuration, time);
-    const float scale = LerpUnclamped(settings.scaleHandFrom, settings.scaleHandTo, settings.scaleInCurve.Evaluate(t));
+    const float scale =
+        LerpUnclamped(settings.scaleHandFrom, settings.scaleHandTo, settings.scaleInCurve.Evaluate(t));
     handContainer->SetLocalScale(Vec3(scale));
     NXUtil::SetAlpha(handAlpha, Lerp(settings.alphaHandFrom, settings.alphaHandTo, t));
     co_await nextFrame;

@@ -56,8 +56,8 @@ void AddLayers(GameObject& parent, BoardMeshes& meshes) {
 void AddHintOutlines(GameObject& parent, BoardMeshes& meshes) {
   meshes.slotsRendererPool = parent.AddComponent<SlotsRendererPool>();
   meshes.slotsRendererPool->parent = parent;
-  meshes.slotsRendererPool->templateObject =
-      parent.AddTemplate("hint border", [](GameObject& object) { MakeBorder(object, "hint", sorting::hintOutline); });
+  meshes.slotsRendererPool->templateObject = parent.AddTemplate(
+      "hint border", [](GameObject& object) { MakeBorder(object, "hint", sorting::hintOutline); });
 }
 
 // The two masks only mark the stencil, which the level screen's dimmers then leave alone.

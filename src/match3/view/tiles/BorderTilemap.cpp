@@ -21,7 +21,8 @@ BorderTilemap BorderTilemap::OfStandardSheet(TexturePtr sheet) {
         {{across, along}, {across}, {along}, {across + along}, {}}};
     for (int row = 0; const auto& emptyNeighbours : emptyByRow) {
       TilePiece::PositionDefinition use{.position = static_cast<TilePosition>(column)};
-      for (IntVector2 offset : emptyNeighbours) use.conditions.push_back({offset, TilePiece::ConditionEnum::Empty});
+      for (IntVector2 offset : emptyNeighbours)
+        use.conditions.push_back({offset, TilePiece::ConditionEnum::Empty});
       tilemap.tiles.push_back({.positions = {use}, .rowColumnInTileMap = {column, row++}});
     }
   }

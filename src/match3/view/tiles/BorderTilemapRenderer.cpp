@@ -29,13 +29,15 @@ void BorderTilemapRenderer::ShowBorder(TilesSlotsProvider& cells) {
   const Vec2 start = cells.StartPosition(slotSize);
   const auto& slots = cells.GetAllSlots();
   for (IntVector2 quarter : quarters) {
-    const auto& candidates = tilemap.SortedTilesForTilePosition(BorderTilemap::TilePositionFromOffset(quarter));
+    const auto& candidates =
+        tilemap.SortedTilesForTilePosition(BorderTilemap::TilePositionFromOffset(quarter));
     for (const auto& slot : slots) {
       if (slot.isEmpty()) continue;
       const auto piece = std::ranges::find_if(candidates, [&](const auto& candidate) {
         return Fits(*candidate.positionDefinition, cells, slot.position);
       });
-      if (piece != candidates.end()) DrawPiece(*piece, start + slotSize * Vec2(slot.position.ToVector3()), quarter);
+      if (piece != candidates.end())
+        DrawPiece(*piece, start + slotSize * Vec2(slot.position.ToVector3()), quarter);
     }
   }
   CopyToMesh();

@@ -35,7 +35,8 @@ CellShape::CellShape(const TilesSlotsProvider& cells, IntVector2 position, const
   const Vec2 min = cells.StartPosition(style.slotSize) + ToVec2(position) * style.slotSize;
   cell = {min.x, min.y, style.slotSize, style.slotSize};
   for (int x = -1; x <= 1; ++x) {
-    for (int y = -1; y <= 1; ++y) neighbours[x + 1][y + 1] = cells.GetSlot(position + IntVector2{x, y}).isOccupied;
+    for (int y = -1; y <= 1; ++y)
+      neighbours[x + 1][y + 1] = cells.GetSlot(position + IntVector2{x, y}).isOccupied;
   }
 }
 

@@ -15,7 +15,8 @@ void MeshRendererDemo::DoUpdateMesh() {
   for (int row = 0; row <= rows; ++row) {
     for (int column = 0; column <= columns; ++column) {
       const Vec2 point(column, row);
-      vertices.emplace_back((point - size / 2.0f + random::Generator().InsideUnitCircle() * jitter) * distance, 0);
+      vertices.emplace_back(
+          (point - size / 2.0f + random::Generator().InsideUnitCircle() * jitter) * distance, 0);
       uv.emplace_back(InverseLerp(0, size.x, point.x), InverseLerp(0, size.y, point.y));
       if (column == columns || row == rows) continue;
       const int beside = GetIndex(column + 1, row);

@@ -4,7 +4,9 @@
 
 namespace rivetta::NXMatch3 {
 
-void TilesBorderRenderer::ShowBorderOnLevel(TilesSlotsProvider& cells) { Build(cells, &CellShape::Border, 8); }
+void TilesBorderRenderer::ShowBorderOnLevel(TilesSlotsProvider& cells) {
+  Build(cells, &CellShape::Border, 8);
+}
 
 void TilesBorderRenderer::ShowBorderOnLevel(const LevelDefinition& level) {
   LevelDefinitionTilesSlotsProvider cells(level);
