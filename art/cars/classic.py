@@ -31,13 +31,13 @@ def cabin_top(x, y, z):
 
 def shape(x, y, z):
     point = (np.abs(x), y, z)
-    hull = pebble(point, (0, 0.52, 0), (0.71, 0.46, 1.6), (4.2, 3.4, 4.6))
+    hull = pebble(point, (0, 0.52, 0), (0.72, 0.46, 1.6), (3.8, 3.2, 4.6))
     cabin = common(0.2, cabin_side(x, y, z), cabin_front(x, y, z), cabin_back(x, y, z), cabin_top(x, y, z), 0.6 - y)
-    front_wing = pebble(point, (0.53, 0.43, 1.03), (0.25, 0.38, 0.55), (3, 2.8, 3.4))
-    rear_wing = pebble(point, (0.55, 0.4, -1.04), (0.235, 0.38, 0.55), (3, 2.6, 2.8))
+    front_wing = pebble(point, (0.52, 0.43, 0.98), (0.25, 0.37, 0.56), (2.8, 2.6, 3))
+    rear_wing = pebble(point, (0.53, 0.4, -1.0), (0.24, 0.38, 0.56), (2.8, 2.5, 2.6))
     lamp_pod = pebble(point, (LAMP[0], LAMP[1], 1.3), (0.142, 0.142, 0.75), (2, 2, 2.6))
-    wings = blend(0.1, blend(0.14, hull, front_wing, rear_wing), np.maximum(lamp_pod, z - 1.66))
-    return blend(0.07, wings, cabin)
+    wings = blend(0.1, blend(0.2, hull, front_wing, rear_wing), common(0.03, lamp_pod, z - LAMP[2] + 0.004))
+    return blend(0.09, wings, cabin)
 
 
 def side_glass(x, y, z):
@@ -70,7 +70,7 @@ class Bodywork:
     def __init__(self):
         body = self.body = Body(shape, (-0.85, -0.02, -1.7), (0.85, 1.56, 1.74))
         body.cut(lambda x, y, z: y - FLOOR, 0)
-        body.cut_lamp_holes(LAMP)
+        body.cut_lamp_holes(LAMP, 0.118)
         for axle in (FRONT, REAR):
             body.cut_arches((AXLE, axle), ARCH)
         self.mouth = body.cut(grille, 0)
@@ -91,7 +91,7 @@ class Bodywork:
         walls = body.bulkhead(0.64, FLOOR + 0.02, 0.93, "Primer") + body.bulkhead(-1.08, 0.66, 0.9, "Carpet") + body.bulkhead(1.43, FLOOR + 0.06, 0.64, "Underbody", 0.42)
         bay = block((0.02, 0.46, 0.72), (0.41, 0.6, 1.0), "Primer").shaded(0.7)
         shelf = block((0.9, 0.02, 0.22), (0, 0.9, -0.97), "Carpet").shaded(0.8) + block((0.84, 0.45, 0.02), (0, 0.46, -1.12), "Carpet").shaded(0.5)
-        return (wells + bay + fittings.lamp_socket(0.135).moved(LAMP)).paired() + pan + walls + shelf
+        return (wells + bay + fittings.lamp_socket(0.122).moved(LAMP - Z * 0.005)).paired() + pan + walls + shelf
 
     def grille(self):
         def bar(y, half):
@@ -104,7 +104,7 @@ class Bodywork:
 
 
 def bumper(z):
-    blade = fittings.bumper(0.72, 0.3) + fittings.number_plate("PIP 58").moved(0, -0.012, 0.036)
+    blade = fittings.bumper(0.69, 0.23) + fittings.number_plate("PIP 58").moved(0, -0.012, 0.036)
     return blade.aimed(Z * z, (0, 0.33, z))
 
 
@@ -127,7 +127,7 @@ def luggage():
 
 
 def add_views(car):
-    car.view("Main", (0, 0.68, 0), 48, 13, 5.9)
+    car.view("Main", (0, 0.74, 0), 48, 13, 5.6)
     car.view("Wheel", (0.8, 0.36, FRONT), 52, 12, 2.7)
     car.view("Side", (0.3, 0.55, 0), 68, 10, 5.2)
     car.view("Sill", (0.7, 0.38, 0), 72, 12, 2.7)
@@ -135,10 +135,10 @@ def add_views(car):
     car.view("Spray", (0, 0.72, 0.1), 62, 24, 5.2, swing=22)
     car.view("Cabin", (0.1, 0.78, -0.05), 100, 14, 3.5)
     car.view("Dashboard", (0, 0.82, 0.25), 125, 12, 2.8)
-    car.view("Nose", (0, 0.58, 1.5), 38, 12, 3.6)
-    car.view("Tail", (0, 0.58, -1.5), 142, 14, 3.6)
+    car.view("Nose", (0, 0.7, 1.45), 38, 12, 3.7)
+    car.view("Tail", (0, 0.7, -1.45), 142, 14, 3.6)
     car.view("Roof", (0, 1.25, -0.1), 60, 20, 5.2)
-    car.intro((0, 0.68, 0), 5.9)
+    car.intro((0, 0.74, 0), 5.9)
 
 
 def build():
@@ -164,11 +164,11 @@ def build():
 
     wheel_styles = [fittings.steel_wheel(), fittings.wire_wheel(), fittings.sports_wheel()]
     paint = car.customization("Paintwork", "paint", "Main", [((side * 0.76, 0.78, -0.95), X * side) for side in (1, -1)],
-                              paint_choices("Paint", ["#1cbcc4", "#ee5a47", "#ffc23d", "#8fd3a8", "#3f7fdb", "#f59ab5"]))
+                              paint_choices("Paint", ["#1fc4cc", "#ee5a47", "#ffc23d", "#8fd3a8", "#3f7fdb", "#f59ab5"]))
     wheels = car.customization("WheelStyle", "wheel", "Side", [((side * 0.8, AXLE, FRONT), X * side) for side in (1, -1)],
                                [variation("wheel_steel"), variation("wheel_wire"), variation("wheel_sport")])
     trim = car.customization("Upholstery", "seat", "Cabin", [((0.55, 1.12, -0.1), X)],
-                             seat_choices("Leather", ["#c9503a", "#b9783f", "#2a8f96", "#3a3a42"]), openHingesWhileChoosing=[doors[0]])
+                             seat_choices("Leather", ["#dc583e", "#b9783f", "#2a8f96", "#3a3a42"]), openHingesWhileChoosing=[doors[0]])
     load = car.customization("RoofLoad", "cargo", "Roof", [((0, 1.8, -0.26), Y)],
                              [variation("cargo"), variation("surfboard"), variation("tree")], alwaysShowHandle=True)
 
@@ -177,7 +177,7 @@ def build():
     for name in ("Shell", "Roof", "Bonnet", "Boot", "LeftDoor"):
         car.add_panel(rusty_body, panels[name], old_looks[name])
     relics = aged(fittings.headlamp(0.125).turned(X, 24).turned(Y, -14).moved(LAMP * (-1, 0.98, 1.01)) + body.beading(work.mouth, 0.02, "Chrome") +
-                  fittings.bumper(0.72, 0.3).turned(Z, -11).moved(0, 0.2, 1.7) + body.glazed(work.rear_window) + body.glazed(work.quarter))
+                  fittings.bumper(0.69, 0.23).turned(Z, -11).moved(0, 0.2, 1.7) + body.glazed(work.rear_window) + body.glazed(work.quarter))
     car.info_box(car.piece(rusty_body, "Relics", relics), (0, 1.15, 0.62), (0.3, 0.4, 0.9), "Forty years in an orchard. The hens have moved out.")
     old_front, old_others, old_seats, rust_hole = (car.found(name) for name in ("OldFrontWheel", "OldWheels", "OldSeats", "RustHole"))
     car.old_wheel(old_front, "FrontRight")
@@ -255,7 +255,7 @@ def build():
         car.piece(glass, name, mesh, offset, skipAnimation=True)
     lamps = car.task("Lamps", "Lamps all round", 1, "Nose", LAMP + (0, 0, 0.05), (0.3, 0, 1), "Look who's opened her eyes!")
     for name, side in (("Right", 1), ("Left", -1)):
-        car.dragged(lamps, name + "Headlamp", fittings.headlamp(0.134).moved(LAMP * (side, 1, 1)), Z * 0.55, "Headlamp", showChangeAnimAfterIn=True)
+        car.dragged(lamps, name + "Headlamp", fittings.headlamp(0.126).moved(LAMP * (side, 1, 1)), Z * 0.55, "Headlamp", showChangeAnimAfterIn=True)
     car.piece(lamps, "Indicators", body.mounted(fittings.small_lamp(0.038, "AmberLens"), (0.53, 0.48, 1.2), Z).paired(), Z, skipAnimation=True)
     tail_lamps = body.mounted(fittings.small_lamp(0.052, "RedLens"), (0.52, 0.65, -1.1), -Z) + body.mounted(fittings.small_lamp(0.034, "AmberLens"), (0.54, 0.52, -1.1), -Z)
     car.piece(lamps, "TailLamps", tail_lamps.paired(), -Z, skipAnimation=True)

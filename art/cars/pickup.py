@@ -39,7 +39,7 @@ def shape(x, y, z):
     nose = pebble((x * (1 + 0.24 * (z - 0.7)), y + 0.04 * (z - 0.7), z), (0, 0.74, 0.85), (0.66, 0.54, 1.17), (3.4, 3.6, 5.5))
     wing = pebble(point, (0.64, 0.44, 1.3), (0.28, 0.54, 0.69), (3.2, 2.8, 3.2))
     apron = pebble(point, (0, 0.46, 1.5), (0.75, 0.26, 0.5), (4, 3, 4))
-    lamp_pod = np.maximum(pebble(point, (LAMP[0], LAMP[1], 1.78), (0.15, 0.15, 0.6), (2, 2, 2.6)), z - 2.05)
+    lamp_pod = common(0.03, pebble(point, (LAMP[0], LAMP[1], 1.78), (0.15, 0.15, 0.6), (2, 2, 2.6)), z - LAMP[2] + 0.004)
     return blend(0.06, blend(0.13, cab, nose), blend(0.1, wing, apron, lamp_pod))
 
 
@@ -65,7 +65,7 @@ class Bodywork:
     def __init__(self):
         body = self.body = Body(shape, (-0.98, -0.16, -0.62), (0.98, 1.9, 2.12), 0.02)
         body.cut(lambda x, y, z: y - FLOOR, 0)
-        body.cut_lamp_holes(LAMP)
+        body.cut_lamp_holes(LAMP, 0.126)
         body.cut_arches((AXLE, FRONT), ARCH)
         self.mouth = body.cut(lambda x, y, z: np.maximum(oblong(x * (1 + 0.5 * (y - 0.5)), y - 0.7, 0.37, 0.23, 0.11), 1.6 - z), 0)
         self.windscreen = body.cut(lambda x, y, z: np.maximum(end_glass(x, y, z, 0.1, 1.33), -z), 0)
@@ -86,7 +86,7 @@ class Bodywork:
 
     def inner_structure(self):
         body = self.body
-        well = body.wheel_well((AXLE, FRONT), ARCH + 0.012, 0.44, FLOOR) + fittings.lamp_socket(0.143).moved(LAMP)
+        well = body.wheel_well((AXLE, FRONT), ARCH + 0.012, 0.44, FLOOR) + fittings.lamp_socket(0.13).moved(LAMP - Z * 0.005)
         rail = block((0.08, 0.1, 4.0), (0.42, 0.37, -0.08), "Underbody") + block((0.06, 0.42, 1.4), (0.56, 0.55, BED_MIDDLE), "Underbody")
         bay = block((0.02, 0.6, 0.9), (0.42, 0.68, 1.25), "Primer")
         floors = (block((1.32, 0.06, 1.0), (0, FLOOR + 0.06, 0.05), "Carpet") + block((0.86, 0.04, 1.4), (0, FLOOR + 0.04, 1.2), "Underbody") +
@@ -172,7 +172,7 @@ def brambles(body):
 
 
 def add_views(car):
-    car.view("Main", (0, 0.82, 0), 50, 13, 7.1)
+    car.view("Main", (0, 0.82, 0), 50, 13, 6.8)
     car.view("Wheel", (0.9, 0.42, REAR), 125, 12, 3.1)
     car.view("Side", (0.3, 0.7, 0), 72, 10, 6.4)
     car.view("Door", (0.75, 0.62, 0.1), 70, 12, 2.6)
@@ -213,7 +213,7 @@ def build():
 
     wheel_styles = [fittings.steel_wheel(), fittings.steel_wheel("Coral", "Rubber"), fittings.sports_wheel()]
     paint = car.customization("Paintwork", "paint", "Main", [((side * 0.7, 1.1, -1.0), X * side) for side in (1, -1)],
-                              paint_choices("RedPaint", ["#dc3a2e", "#f7a823", "#2f8f5b", "#5db4e6", "#2c4a8f", "#3b3d45"]))
+                              paint_choices("RedPaint", ["#e83f31", "#f7a823", "#2f8f5b", "#5db4e6", "#2c4a8f", "#3b3d45"]))
     wheels = car.customization("WheelStyle", "wheel", "Side", [((side * 0.92, AXLE, FRONT), X * side) for side in (1, -1)],
                                [variation("wheel_steel"), variation("wheel_farm"), variation("wheel_sport")])
     trim = car.customization("Upholstery", "seat", "Cab", [((0.7, 1.42, 0.1), X)],
@@ -296,7 +296,7 @@ def build():
     chrome = car.task("Chrome", "Lamps and chrome", 1, "Nose", (0, 0.7, 2.08), (0.3, 0, 1), "What a handsome face.")
     car.dragged(chrome, "Grille", work.grille(), Z * 0.6, "Grille")
     markers = body.mounted(fittings.small_lamp(0.042, "AmberLens"), (0.63, 0.56, 1.6), Z)
-    car.dragged(chrome, "Headlamps", (fittings.headlamp(0.142).moved(LAMP) + markers).paired(), Z * 0.6, "Headlamps", showChangeAnimAfterIn=True)
+    car.dragged(chrome, "Headlamps", (fittings.headlamp(0.135).moved(LAMP) + markers).paired(), Z * 0.6, "Headlamps", showChangeAnimAfterIn=True)
     blade = fittings.bumper(0.86, 0.26, 0.06) + fittings.number_plate("BRM 49").moved(0, 0, 0.036)
     car.bolt(car.dragged(chrome, "FrontBumper", blade.moved(0, 0.39, 2.1), Z * 0.6, "Bumper"), [(x, 0.39, 2.115) for x in (0.27, -0.27)], Z)
     tail_lamps = fittings.small_lamp(0.05, "RedLens").aimed(-Z, (BED_SIDE, 0.9, BED_BACK - 0.04)) + fittings.small_lamp(0.034, "AmberLens").aimed(-Z, (BED_SIDE, 0.77, BED_BACK - 0.035))

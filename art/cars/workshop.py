@@ -13,10 +13,10 @@ from kit.mesh import X, Y, Z, ball, block, box, circle, disc, grid, join, lathe,
 from kit.scene import Node, save
 
 HALF, HEIGHT, DADO = 5.6, 5.6, 1.0
-CREAM, TEAL, CORAL, BRASS, WOOD, DARK_WOOD = "#fbe9c8", "#3a9c9c", "#ea5f48", "#f4bd4a", "#d99a58", "#96603a"
+CREAM, TEAL, CORAL, BRASS, WOOD, DARK_WOOD = "#fbe9c8", "#44808e", "#ea5f48", "#f4bd4a", "#d99a58", "#96603a"
 STEEL, IRON, WHITE, LEAF = "#cdd5dc", "#454c58", "#fffaf0", "#62ac4c"
 PAINTS = [CORAL, BRASS, "#4b8fdc", WHITE, "#7cc47a", "#27b5bb"]
-SUN = unit((0.75, -0.72, 0.2))
+SUN = unit((0.72, -0.72, -0.24))
 WINDOW_WIDTH, WINDOW_SILL, WINDOW_TOP = 1.7, 1.2, 3.0
 
 
@@ -153,8 +153,8 @@ def walls():
     return {
         "Back": (-Z, along((-1.0, workbench()), (-3.3, tool_cabinet(CORAL)), (-4.7, tyres(4)), (-3.7, clock().moved(0, 1.85, 0)),
                            (2.0, potted_window), (1.1, drum("#4b8fdc")), (4.2, shelves(chance)))),
-        "Left": (-X, along((1.5, potted_window), (-2.6, window()), (4.0, shelves(chance)), (-0.55, sign("RIVETTA", 1.9, CORAL).moved(0, 1.85, 0)),
-                           (-0.3, drum(BRASS)), (-0.95, drum(CORAL)), (2.4, tyres(2)), (-4.4, plant(0.85).moved(0, 0, 0.55)))),
+        "Left": (-X, along((-0.6, potted_window), (-3.1, window()), (4.0, shelves(chance)), (1.75, sign("RIVETTA", 1.9, CORAL).moved(0, 1.85, 0)),
+                           (1.2, drum(BRASS)), (0.55, drum(CORAL)), (2.4, tyres(2)), (-4.4, plant(0.85).moved(0, 0, 0.55)))),
         "Front": (Z, along((0, garage_door()), (2.8, plant(0.8).moved(0, 0, 0.5)), (-2.9, tyres(3)), (-4.2, tool_cabinet("#4b8fdc")), (4.0, window()))),
         "Right": (X, along((2.6, window()), (-2.8, window()), (0, workbench()), (4.5, drum(CORAL)), (-2.4, tyres(2)), (-4.5, tool_cabinet(BRASS)))),
     }
@@ -170,8 +170,15 @@ def floor():
             if corners.max() > 2.75:
                 tiles.append(panel(np.linspace(i, i + 1, cuts) * size, np.linspace(j, j + 1, cuts) * size, color))
     apron = panel((-9, HALF), (HALF, 9), "#e7caa3").around(4)
-    stand = lathe([(2.85, 0.002), (2.78, 0.002, BRASS), (2.66, 0.002, "#8fa6ac"), (2.6, 0.002, "#b3c3c4"), (1.8, 0.002), (0, 0.002)], "#5b7078", 72)
-    return (join(tiles) + apron + stand).aimed(Y)
+    return (join(tiles) + apron + turntable()).aimed(Y)
+
+
+def turntable():
+    rim = lathe([(2.85, 0.002), (2.78, 0.002, BRASS), (2.66, 0.002, "#7d959e"), (2.62, 0.002)], "#5b7078", 72)
+    rivets = disc(0.028, "#b9822c", 6).moved(2.72, 0, 0.004).around(36)
+    leaves = join(grid([circle(radius, 7, 30 * i, 30 * i + 30) + Z * 0.002 for radius in (2.62, 2.2, 1.2, 0)], tinted("#c2d0d6", 1 - 0.035 * (i % 2)), np.tile(Z, (4, 7, 1)))
+                  for i in range(12))
+    return rim + rivets + leaves
 
 
 def sunlight():
@@ -182,7 +189,7 @@ def sunlight():
         on_floor = np.array(rings) - SUN * np.array(rings)[..., 1:2] / SUN[1] + Y * 0.003
         alphas = np.repeat([0, 0.42, 0.42], 4)
         return grid(on_floor, "Sunlight", np.tile(Y, (3, 4, 1)), closed=True).but(colors=np.column_stack([np.ones((12, 3)), alphas]))
-    return join(pane(z + column * WINDOW_WIDTH / 3, y) for z in (-1.5, 2.6) for column in (-1, 0, 1) for y in (1.5, 2.1, 2.7))
+    return join(pane(z + column * WINDOW_WIDTH / 3, y) for z in (0.6, 3.1) for column in (-1, 0, 1) for y in (1.5, 2.1, 2.7))
 
 
 def lit(mesh, room, material):
@@ -193,10 +200,11 @@ def lit(mesh, room, material):
     # Walls and props have too few vertices to carry deep shadows without blotches.
     open_ = open_ if material == "Baked" else 0.4 + 0.6 * np.maximum(open_, 0.45)
     x, y, z = mesh.points.T
-    pool = 1 - 0.13 * ramp(np.hypot(x, z), 2.5, 7.5) - 0.12 * ramp(y, 2.2, 5)
+    pool = 1.08 - 0.11 * ramp(np.hypot(x, z), 1.2, 2.8) - 0.08 * ramp(np.hypot(x, z), 2.8, 7.5) - 0.12 * ramp(y, 2.2, 5)
     facing = 0.95 + 0.09 * mesh.normals[:, 1] + 0.07 * mesh.normals @ (0.3, 0, 0.95)
     light = (np.array([0.46, 0.42, 0.5]) * (1 - open_) + np.array([1.03, 1.0, 0.96]) * open_) * (pool * facing)[:, None]
-    baked = np.column_stack([albedo * light, np.ones(len(light))])
+    haze = 0.12 * ramp(np.maximum(np.abs(x), np.abs(z)), 3, 5)[:, None]  # the walls keep behind the car
+    baked = np.column_stack([albedo * light * (1 - haze) + rgb(CREAM) * haze, np.ones(len(light))])
     return mesh.but(colors=np.where(np.isnan(mesh.colors), baked, mesh.colors)).made_of(material)
 
 

@@ -160,8 +160,8 @@ class Body:
     def cut_arches(self, axle, radius):
         self.cut(lambda x, y, z: np.maximum(np.hypot(np.maximum(y - axle[0], 0), z - axle[1]) - radius, 0.3 - np.abs(x)), 0)
 
-    def cut_lamp_holes(self, lamp):
-        self.cut(lambda x, y, z: np.maximum(np.hypot(np.abs(x) - lamp[0], y - lamp[1]) - 0.18, lamp[2] - z), 0)
+    def cut_lamp_holes(self, lamp, radius):
+        self.cut(lambda x, y, z: np.maximum(np.hypot(np.abs(x) - lamp[0], y - lamp[1]) - radius, lamp[2] - 0.1 - z), 0)
 
     def skin(self, piece, triangles, material):
         """The piece in about that many triangles, with its shading and its proneness to rust."""

@@ -209,7 +209,7 @@ class Car:
         hub, out = self.hubs[corner], X * np.sign(self.hubs[corner][0])
         piece = self.piece(part, corner, None, out * 0.75, at=hub, drivePart=self.drives[corner], **info)
         for style in styles:
-            wheel = occluded(style.scaled(self.wheel_scale), reach=0.1)
+            wheel = occluded(style.scaled(self.wheel_scale), reach=0.06)
             self.variant(piece, customization).add("Mesh", wheel if bolted else self._with_nuts(wheel, "Chrome"), at=hub, facing=out, BoxCollider={})
         if bolted:
             self.bolt(piece, self._wheel_nuts(corner), out, scale=self.wheel_scale)
@@ -280,7 +280,7 @@ def paint_choices(paint, colors):
 
 
 def seat_choices(cover, colors):
-    return [variation("seat_pleated", colors, ["cover"], pleats="Cloth"), variation("seat_plain", colors, ["cover", "pleats"], pleats=cover)]
+    return [variation("seat", colors, ["cover"], pleats="Cloth"), variation("seat_plain", colors, ["cover", "pleats"], pleats=cover)]
 
 
 def bricks(x, z, height):

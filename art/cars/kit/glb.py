@@ -22,6 +22,15 @@ def _grain_uvs(mesh):
     return np.column_stack([np.where(across, x, z), np.where(across, y, x + y) * 2])
 
 
+def _in_drawing_order(faces, centres):
+    """Neighbouring faces follow one another and vertices come as they are first used, so that each is shaded once."""
+    cells = ((centres - centres.min(axis=0)) * 30).astype(int)
+    along_z_curve = sum(((cells[:, axis] >> bit) & 1) << (3 * bit + axis) for bit in range(10) for axis in range(3))
+    corners = faces[np.argsort(along_z_curve, kind="stable")].ravel()
+    used = np.array(list(dict.fromkeys(corners.tolist())))
+    return used, np.argsort(used)[corners]
+
+
 class _Writer:
     def __init__(self, materials):
         self.materials = materials
@@ -53,6 +62,8 @@ class _Writer:
         keys = [mesh.points * 2e4, colors * 50, mesh.normals * 50 * is_lit]
         keys += [] if mesh.mask_uvs is None else [mesh.mask_uvs * 1e3]
         _, kept, merged = np.unique(np.hstack(keys).round().astype(int), axis=0, return_index=True, return_inverse=True)
+        used, corners = _in_drawing_order(merged[mesh.faces[:, ::-1]], mesh.face_centres())
+        kept = kept[used]
         attributes = {"POSITION": self.accessor(np.round(mesh.points[kept] * MIRROR * 8192) / 8192, bounded=True),
                       "COLOR_0": self.accessor(np.round(colors[kept] * 255 * 16) * 257 // 16, "uint16", normalized=True)}
         if is_lit:
@@ -61,7 +72,7 @@ class _Writer:
             attributes["TEXCOORD_0"] = self.accessor(_grain_uvs(mesh)[kept])
         if mesh.mask_uvs is not None:
             attributes["TEXCOORD_1"] = self.accessor(mesh.mask_uvs[kept] * (1, -1) + (0, 1))
-        return dict(attributes=attributes, indices=self.accessor(merged[mesh.faces[:, ::-1]].ravel(), "uint16"),
+        return dict(attributes=attributes, indices=self.accessor(corners, "uint16"),
                     material=list(self.materials).index(material))
 
     def mesh(self, mesh):

@@ -3,7 +3,7 @@
 import numpy as np
 from mathutils.bvhtree import BVHTree
 
-from .mesh import circle, grid, join, unit
+from .mesh import circle, grid, join, ramp, unit
 
 
 def obstacle(mesh):
@@ -36,7 +36,7 @@ def occluded(mesh, surroundings=(), reach=0.3):
         return mesh
     light = openness(mesh.points[missing], mesh.normals[missing], [obstacle(mesh), *surroundings], reach)
     colors = mesh.colors.copy()
-    colors[missing] = np.column_stack([0.42 + 0.58 * light, 0.9 - 0.5 * light, np.ones((len(light), 2))])
+    colors[missing] = np.column_stack([0.45 + 0.55 * ramp(light, -0.1, 0.9), 0.9 - 0.5 * light, np.ones((len(light), 2))])
     return mesh.but(colors=colors)
 
 

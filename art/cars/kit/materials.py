@@ -16,11 +16,11 @@ def repainting(old, new):
 
 
 MATERIALS = {
-    "Paint": surface("#1cbcc4", 1),
-    "RedPaint": surface("#dc3a2e", 1),
+    "Paint": surface("#1fc4cc", 1),
+    "RedPaint": surface("#e83f31", 1),
     "RoofPaint": surface("#f8eed6", 1),
     "MetallicPaint": surface("#ffffff", 0.95, 0.55),
-    "BareSteel": surface("#a9b0b6", 0.62, 0.5),
+    "BareSteel": surface("#ccd2d8", 0.72, 0.5),
     "Chrome": surface("#f2f6fa", 1, 1),
     "Steel": surface("#b9bfc6", 0.75, 0.7),
     "Brass": surface("#f2be55", 0.9, 0.8),
@@ -39,14 +39,14 @@ MATERIALS = {
     "DarkGreen": surface("#3d8438", 0.5),
     "Berry": surface("#4a1f52", 0.85),
     "Orange": surface("#f58a26", 0.65),
-    "Leather": surface("#c9503a", 0.55),
+    "Leather": surface("#dc583e", 0.55),
     "TanLeather": surface("#b9783f", 0.55),
     "Cloth": surface("#efe2c4", 0.2),
     "Lining": surface("#cdbfa6", 0.1),
     "Carpet": surface("#5a4038", 0.0),
     "Wood": surface("#e2a866", 0.7, _AlbedoTexture="cars/wood"),
     "PaleWood": surface("#f6d7a0", 0.3, _AlbedoTexture="cars/wood"),
-    "Glass": surface("#a8dcec30", 1, transparent=True, doubleSided=True),
+    "Glass": surface("#8fd0e826", 1, transparent=True, doubleSided=True),
     "Lens": surface("#c9c2ac", 1, 0.45, _EmissionColor="#4c452e"),
     "Bulb": surface("#ffffff", 1, _EmissionColor="#807650"),
     "RedLens": surface("#d3141c", 1, _EmissionColor="#380000"),
@@ -54,8 +54,8 @@ MATERIALS = {
     "Shadow": {"shader": "Baked", "_Color": "#1d1420", "transparent": True, "renderQueue": 2900},
     "Baked": {"shader": "Baked", "_Color": "#ffffff"},
 
-    "FadedBlue": weathered("#86aeb0", 0.56),
-    "FadedGreen": weathered("#8fa377", 0.58),
+    "FadedBlue": weathered("#93c0c4", 0.56),
+    "FadedGreen": weathered("#9db682", 0.58),
     "FadedCream": weathered("#d5cbb0", 0.62),
     "FadedYellow": weathered("#dcb859", 0.36),
     "RustyChrome": weathered("#a9a9a4", 0.56, 0.6, 0.6),
@@ -67,6 +67,12 @@ MATERIALS = {
     "DirtyGlass": surface("#a9a78880", 0.7, transparent=True, doubleSided=True),
     "Brick": surface("#b4593d", 0.0),
 }
+
+# The skin is drawn first and what it mostly hides last, which spares shading the same pixel twice.
+for queue, names in {1900: "Paint RedPaint RoofPaint MetallicPaint BareSteel FadedBlue FadedGreen FadedCream FadedYellow",
+                     2100: "Lining Carpet Primer", 2200: "Underbody", 2400: "Baked"}.items():
+    for name in names.split():
+        MATERIALS[name]["renderQueue"] = queue
 
 # What a new fitting is made of after forty years in a field.
 AGED = dict(Chrome="RustyChrome", Steel="Rust", Iron="Rust", Rubber="OldRubber", White="OldRubber", Cream="FadedCream",

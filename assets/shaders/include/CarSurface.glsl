@@ -53,7 +53,7 @@ float Daylight(vec3 direction, float sharpness) {
   vec2 roof = direction.xz / max(direction.y, 0.02);
   float skylights = Band(abs(roof.x) - 0.85, 0.33, sharpness * 0.3) * Band(roof.y, 2.4, 1.0);
   float windows = Band(direction.y - 0.24, 0.13, sharpness) * Band(direction.x * direction.z, 0.3, sharpness * 0.4);
-  return skylights + windows * 0.7;
+  return skylights * (0.7 + 0.5 * abs(roof.x)) + windows * direction.y * 2.4;
 }
 
 void main() {
@@ -90,8 +90,8 @@ void main() {
   float daylight = Daylight(mirrored, sharpness) * gloss * (1.0 - blur);
   float glint = 1.0 / (1.0 + (1.0 - dot(mirrored, keyDirection)) * sharpness * 5.0);
 
-  vec3 ambient = mix(vec3(0.58, 0.54, 0.52), vec3(0.72, 0.74, 0.79), normal.y * 0.5 + 0.5);
-  vec3 diffuse = ambient + vec3(0.37, 0.33, 0.27) * vLight.x;
+  vec3 ambient = mix(vec3(0.64, 0.60, 0.58), vec3(0.74, 0.76, 0.80), normal.y * 0.5 + 0.5);
+  vec3 diffuse = ambient + vec3(0.33, 0.30, 0.24) * vLight.x;
   // A clear coat deepens the colour where it mirrors something dark.
   vec3 body = albedo * mix(diffuse * (1.0 + gloss * 0.3 * (room.g - 0.75)), room + daylight * 0.4, finish.x);
   float grazing = 1.0 - clamp(facing, 0.0, 1.0);
