@@ -1,5 +1,6 @@
 #include "app/dialogs/DialogLayouts.h"
 #include "app/navigation/NavigationManager.h"
+#include "engine/platform/Platform.h"
 #include "match3/view/dialogs/LevelDialogsLayout.h"
 #include "match3/view/screen/GameScreenLayout.h"
 #include "meta/layouts/EconomyLayouts.h"
@@ -33,6 +34,7 @@ void BuildMainScene(Scene& scene) {
   screens.Add("UIWaitForTap", LayOutWaitForTap);
   screens.Add("LoadingPanel", LayOutLoadingPanel);
   screens.Add("ExperimentsScreen", LayOutExperimentsScreen);
+  if (Platform::current().isDeveloperMode()) AddEditorScreens(screens);
 }
 
 }  // namespace rivetta

@@ -2,6 +2,7 @@
 
 #include "app/navigation/NavigationManager.h"
 #include "app/sound/NXSoundSystem.h"
+#include "engine/ui/Button.h"
 
 namespace rivetta {
 
@@ -15,6 +16,15 @@ void NavigationButton::OnClick() {
     nav->Push(screen->layerObject, action == ActionType::PushModal);
     NXSoundSystem::Play(pressSound);
   }
+}
+
+NavigationButton& Navigating(Button& button, NavigationButton::ActionType action, std::string screenName) {
+  auto& navigation = button.gameObject().AddComponent<NavigationButton>();
+  navigation.action = action;
+  navigation.screenName = std::move(screenName);
+  if (action == NavigationButton::ActionType::Pop) navigation.pressSound = SFXType::CancelPress;
+  button.onClick.Connect(navigation, &NavigationButton::OnClick);
+  return navigation;
 }
 
 }  // namespace rivetta

@@ -8,6 +8,8 @@
 
 namespace rivetta {
 
+class Button;
+
 class NavigationButton : public Component {
  public:
   enum class ActionType { Push, PushModal, Pop };
@@ -18,5 +20,8 @@ class NavigationButton : public Component {
 
   void OnClick();
 };
+
+// Gives the button a NavigationButton, and connects the two.
+NavigationButton& Navigating(Button& button, NavigationButton::ActionType action, std::string screenName = {});
 
 }  // namespace rivetta

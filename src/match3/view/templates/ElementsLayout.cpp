@@ -6,6 +6,7 @@
 #include "match3/view/elements/MagicHatBehaviour.h"
 #include "match3/view/obstacles/MonsterElementBehaviour.h"
 #include "match3/view/templates/PieceKit.h"
+#include "match3/view/templates/PiecePools.h"
 
 namespace rivetta::NXMatch3 {
 
@@ -58,10 +59,7 @@ void BuildMonster(GameObject& root, const ClipPtr& idle, const ClipPtr& eat) {
   piece.Sprite(figure, "monster_face_eating", oneCell).gameObject().SetActive(false);
   monster.label = piece.Badge(*monster.scalerTransform, {.position = {0.32f, -0.32f}, .scale = 0.68f});
 
-  for (const ChipLook& look : chipLooks) {
-    MaterialPtr& fur = monster.materials[std::string(look.name)] = Material::Unlit();
-    fur->SetColor(look.color);
-  }
+  monster.materials = MonsterFurMaterials();
   monster.monsterAnimator = figure.AddComponent<Animator>()
                                 .AddState(idle)
                                 .AddState(eat)

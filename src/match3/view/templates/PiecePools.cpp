@@ -34,4 +34,13 @@ PlayerInputFollower& AddFingerTrail(GameObject& boardContainer) {
   return *finger.GetComponent<PlayerInputFollower>();
 }
 
+std::map<std::string, MaterialPtr> MonsterFurMaterials() {
+  std::map<std::string, MaterialPtr> materials;
+  for (const ChipLook& look : chipLooks) {
+    MaterialPtr& fur = materials[std::string(look.name)] = Material::Unlit();
+    fur->SetColor(look.color);
+  }
+  return materials;
+}
+
 }  // namespace rivetta::NXMatch3

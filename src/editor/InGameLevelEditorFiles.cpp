@@ -1,0 +1,139 @@
+// The editor's open and save buttons, and its autosave.
+#include <fmt/core.h>
+
+#include <any>
+#include <variant>
+
+#include "app/dialogs/Dialog.h"
+#include "app/helpers/NXUtil.h"
+#include "editor/InGameLevelEditorScreen.h"
+#include "engine/ui/Label.h"
+#include "editor/SavedLevel.h"
+#include "editor/lists/OpenMultipleListDialog.h"
+#include "editor/lists/SaveListDialog.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "match3/model/level/LevelDB.h"
+#include "match3/model/level/Match3StagesDB.h"
+
+namespace rivetta::NXMatch3 {
+namespace {
+
+// What an entry opens: a level of a database, which may be missing, or an editor file.
+using LevelPayload = std::variant<const LevelDefinition*, SavedLevel::Path>;
+
+std::vector<ListItem> CreateSublistFromLevelDB(const ListItem& listItem) {
+  std::vector<ListItem> items;
+  if (const auto* database = std::any_cast<LevelDB*>(listItem.payload)) {
+    for (const LevelDefinition& level : database->levels) {
+      items.push_back({.text = level.name, .payload = LevelPayload(&level)});
+    }
+  }
+  return items;
+}
+
+std::vector<ListItem> CreateSublistFromStages(const ListItem& listItem) {
+  std::vector<ListItem> items;
+  const auto* database = std::any_cast<Match3StagesDB*>(listItem.payload);
+  for (std::size_t stage = 0; database && stage < database->stages.size(); ++stage) {
+    for (int board = 0; const auto& reference : database->stages[stage].allLevelReferences()) {
+      items.push_back({.text = fmt::format("L{}-{} {}-{}", stage + 1, board++, reference.levelName, reference.levelDBName),
+                       .payload = LevelPayload(reference.level())});
+    }
+  }
+  return items;
+}
+
+std::vector<ListItem> CreateSublistFromPath(const ListItem& listItem) {
+  std::vector<ListItem> items;
+  try {
+    for (const auto& path : Platform::current().fileSystem().List(std::any_cast<SavedLevel::Path>(listItem.payload))) {
+      if (!SavedLevel::IsExtensionCorrect(path)) continue;
+      items.push_back({.text = SavedLevel::NameFromFullPath(path), .payload = LevelPayload(path)});
+    }
+  } catch (const FileError& error) {
+    log::Error("{}", error.what());
+  }
+  return items;
+}
+
+ListItem PrepareDirectory() {
+  const SavedLevel::Path folder = SavedLevel::DirectoryPath();
+  log::Info("Path {}", folder.string());
+  try {
+    Platform::current().fileSystem().CreateFolders(folder);
+  } catch (const FileError& error) {
+    log::Error("{}", error.what());
+  }
+  return {.text = "Directory", .payload = folder, .sublistDelegate = CreateSublistFromPath};
+}
+
+}  // namespace
+
+void InGameLevelEditorScreen::ButtonCallback_OpenFile() {
+  const std::string otherDatabase = "NXMatch3.LevelDB.Tarvik";
+  std::vector<ListItem> roots = {
+      {.text = "LevelDB", .payload = LevelDB::instance(), .sublistDelegate = CreateSublistFromLevelDB},
+      {.text = otherDatabase, .payload = LevelDB::NamedInstance(otherDatabase), .sublistDelegate = CreateSublistFromLevelDB},
+      {.text = "Stages", .payload = Match3StagesDB::instance(), .sublistDelegate = CreateSublistFromStages},
+      PrepareDirectory()};
+  const auto onComplete = [this](OpenMultipleListDialog& dialog, bool success) {
+    NavigationManager::instance()->Pop();
+    if (success) Open(dialog.lastListSelectedItem());
+  };
+  OpenMultipleListDialog::instance()->Show({std::move(roots), onComplete});
+}
+
+void InGameLevelEditorScreen::Open(const ListItem& item) {
+  const auto* payload = std::any_cast<LevelPayload>(&item.payload);
+  if (!payload) return;
+  try {
+    if (const auto* path = std::get_if<SavedLevel::Path>(payload)) {
+      if (auto file = SavedLevel::Load(*path)) {
+        state = {std::move(*file->level), *path, std::move(file->undoList), std::move(file->redoList)};
+      }
+    } else if (const auto* shipped = std::get<const LevelDefinition*>(*payload)) {
+      state = {*shipped};
+    }
+  } catch (const std::runtime_error& error) {
+    ReportProblem("Cannot open", error.what());
+  }
+  ShowLevel();
+}
+
+void InGameLevelEditorScreen::ButtonCallback_SaveFile() {
+  const auto onDone = [this](SaveListDialog::DialogResult result) {
+    NavigationManager::instance()->Pop();
+    if (result.success && !result.dialog.text().empty()) SaveAs(result.dialog.text());
+  };
+  SaveListDialog::instance()->Show({.items = CreateSublistFromPath(PrepareDirectory()), .onDone = onDone});
+}
+
+void InGameLevelEditorScreen::SaveAs(const std::string& name) {
+  const std::optional<SavedLevel::Path> path = SavedLevel::FullPath(name);
+  if (!path) return ReportProblem("Cannot save", fmt::format("\"{}\" is not the name of a file", name));
+  log::Info("Full Path {}", path->string());
+
+  const auto save = [this, path] {
+    state.savedLevelPath = path;
+    OnChange();
+  };
+  if (!Platform::current().fileSystem().Exists(*path)) return save();
+  Dialog::instance()->Show("File " + name + " exists overwrite?", "Yes", "No", [save](bool overwrite) {
+    NavigationManager::instance()->Pop();
+    if (overwrite) save();
+  });
+}
+
+void InGameLevelEditorScreen::Autosave() const {
+  if (!state.savedLevelPath) return;
+  try {
+    SavedLevel{state.level, state.undo, state.redo}.Save(*state.savedLevelPath);
+    log::Info("SAVE ON {}", state.savedLevelPath->string());
+  } catch (const FileError& error) {
+    log::Error("{}", error.what());
+    NXUtil::ChangeText(autosaveText, "Could not save " + SavedLevel::NameFromFullPath(*state.savedLevelPath));
+  }
+}
+
+}  // namespace rivetta::NXMatch3

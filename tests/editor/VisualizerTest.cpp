@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "editor/EditorJourney.h"
+#include "editor/autoplay/LevelEditorVisualizer.h"
+#include "match3/model/level/LevelDB.h"
+#include "match3/model/level/LevelFile.h"
+#include "match3/view/screen/GameScreen.h"
+
+namespace rivetta::NXMatch3 {
+namespace {
+
+TEST(Visualizer, PlaysAndStopsALevelAndCountsABatchByItsMoves) {
+  EditorJourney game;
+  auto& view = game.Open<LevelEditorVisualizer>();
+  game.Tap("TogglePlay");
+  game.StepSeconds(2);
+  EXPECT_EQ(game.TextOf("TogglePlay"), "Stop Game");
+  game.Screenshot("visualiser-run");
+  game.Tap("TogglePlay");
+  EXPECT_EQ(game.TextOf("TogglePlay"), "Play Game");
+
+  game.Tap("StartBatch");
+  game.WaitUntil("the first run ends", [&] { return view.resultString == "COMPLETE: 10%"; });
+  game.WaitUntil("the batch ends", [&] { return game.log.Count("DURATION ") == 1; }, 10 * Journey::patience);
+  EXPECT_EQ(view.lastResult.gameResults.size(), 10u);
+  EXPECT_THAT(view.resultString, testing::MatchesRegex("([0-9]+,[0-9]+\n)+"));
+  EXPECT_TRUE(NavigationManager::instance()->IsCurrentScreen(&view));
+  game.Step(2);
+  game.Screenshot("visualiser");
+}
+
+TEST(Visualizer, ARunThatWasLeftIsNotCounted) {
+  EditorJourney game;
+  auto& view = game.Open<LevelEditorVisualizer>();
+  view.repeatTimes = 1;
+  view.humanVisibleDebug = true;
+  game.Tap("StartBatch");
+  game.log.ExpectError("DEBUG END");
+  game.WaitUntil("the first decision", [&] { return game.log.Count("DEBUG END") > 0; });
+  NavigationManager::Find<GameScreen>()->ButtonCallback_OnExitButtonPressed();
+  if (game.IsShown("ExitGameConfirmDialog")) game.Tap("ExitGameConfirmDialog/Quit");
+  game.WaitUntil("the batch ends", [&] { return game.log.Count("DURATION ") == 1; });
+  ASSERT_EQ(view.lastResult.gameResults.size(), 1u);
+  EXPECT_EQ(view.resultString, "");
+}
+
+TEST(Visualizer, SummaryAscendsByMoves) {
+  GameResults results;
+  for (const int moves : {31, 29, 100, 31}) results.gameResults.push_back({.numberOfMoves = moves, .isComplete = true});
+  EXPECT_EQ(results.Summary(), "29,1\n31,2\n100,1\n");
+}
+
+TEST(Visualizer, GrowsTrimsColoursAndStacksSetups) {
+  EditorJourney game;
+  auto& view = game.Open<LevelEditorVisualizer>();
+  LevelDefinition& level = *view.level() = ParseLevel(R"({
+    "board": [". . . .", ". . . .", ". . . ."],
+    "legend": {"top": {"generatorSettings": {"isGeneratorOn": true}}},
+    "monsterElements": {"elements": [{"position": [2, 1], "size": [2, 2], "numberToCollect": 5}]},
+    "generatorSetups": [{"position": [1, 2], "chips": [{}]}, {"position": [1, 2]}]})", "small");
+  const LevelDefinition small = level;
+
+  game.Tap("Grow");
+  EXPECT_EQ(level.size, (LevelDefinition::Size{6, 5}));
+  EXPECT_EQ(level.monsterElements.elements[0].position, (IntVector2{3, 2}));
+  game.Tap("Trim");
+  EXPECT_EQ(level, small);
+  game.Tap("Random colours");
+  EXPECT_EQ(level.GetSlot({0, 0})->chipType, ChipType::Chip);
+  game.Screenshot("visualiser-setups");
+
+  const Vec3 upper = view.GetStartPositionForGeneratorSetup(1);
+  EXPECT_EQ(upper.y - view.GetStartPositionForGeneratorSetup(0).y, 50 + 2 * 64);
+  EXPECT_EQ(view.GetGeneratorSetupHit(view.innerContainer->TransformPoint(upper)),
+            (LevelEditorVisualizer::GeneratorSetupHit{true, 1, 0}));
+}
+
+}  // namespace
+}  // namespace rivetta::NXMatch3
