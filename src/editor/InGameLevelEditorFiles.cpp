@@ -7,12 +7,12 @@
 #include "app/dialogs/Dialog.h"
 #include "app/helpers/NXUtil.h"
 #include "editor/InGameLevelEditorScreen.h"
-#include "engine/ui/Label.h"
 #include "editor/SavedLevel.h"
 #include "editor/lists/OpenMultipleListDialog.h"
 #include "editor/lists/SaveListDialog.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Label.h"
 #include "match3/model/level/LevelDB.h"
 #include "match3/model/level/Match3StagesDB.h"
 
@@ -37,7 +37,8 @@ std::vector<ListItem> CreateSublistFromStages(const ListItem& listItem) {
   const auto* database = std::any_cast<Match3StagesDB*>(listItem.payload);
   for (std::size_t stage = 0; database && stage < database->stages.size(); ++stage) {
     for (int board = 0; const auto& reference : database->stages[stage].allLevelReferences()) {
-      items.push_back({.text = fmt::format("L{}-{} {}-{}", stage + 1, board++, reference.levelName, reference.levelDBName),
+      items.push_back({.text = fmt::format("L{}-{} {}-{}", stage + 1, board++, reference.levelName,
+                                           reference.levelDBName),
                        .payload = LevelPayload(reference.level())});
     }
   }
@@ -47,7 +48,8 @@ std::vector<ListItem> CreateSublistFromStages(const ListItem& listItem) {
 std::vector<ListItem> CreateSublistFromPath(const ListItem& listItem) {
   std::vector<ListItem> items;
   try {
-    for (const auto& path : Platform::current().fileSystem().List(std::any_cast<SavedLevel::Path>(listItem.payload))) {
+    for (const auto& path :
+         Platform::current().fileSystem().List(std::any_cast<SavedLevel::Path>(listItem.payload))) {
       if (!SavedLevel::IsExtensionCorrect(path)) continue;
       items.push_back({.text = SavedLevel::NameFromFullPath(path), .payload = LevelPayload(path)});
     }
@@ -74,7 +76,9 @@ void InGameLevelEditorScreen::ButtonCallback_OpenFile() {
   const std::string otherDatabase = "NXMatch3.LevelDB.Tarvik";
   std::vector<ListItem> roots = {
       {.text = "LevelDB", .payload = LevelDB::instance(), .sublistDelegate = CreateSublistFromLevelDB},
-      {.text = otherDatabase, .payload = LevelDB::NamedInstance(otherDatabase), .sublistDelegate = CreateSublistFromLevelDB},
+      {.text = otherDatabase,
+       .payload = LevelDB::NamedInstance(otherDatabase),
+       .sublistDelegate = CreateSublistFromLevelDB},
       {.text = "Stages", .payload = Match3StagesDB::instance(), .sublistDelegate = CreateSublistFromStages},
       PrepareDirectory()};
   const auto onComplete = [this](OpenMultipleListDialog& dialog, bool success) {

@@ -60,7 +60,8 @@ void InGameLevelEditorScreen::UpdateMousePosition() {
   if (!NavigationManager::instance()->IsCurrentScreen(this)) return;
 
   const Input& input = Input::current();
-  const Vec3 pointer{Vec2(mainCamera->ScreenToWorldPoint({input.pointerPosition(), 0})), container->position().z};
+  const Vec3 pointer{Vec2(mainCamera->ScreenToWorldPoint({input.pointerPosition(), 0})),
+                     container->position().z};
   const bool isOnBoard = IsWorldToPositionOnBoard(pointer, state.level);
   NXUtil::SetActive(toolFollower, isOnBoard);
   toolFollower->SetPosition(pointer);
@@ -68,7 +69,8 @@ void InGameLevelEditorScreen::UpdateMousePosition() {
 
   const IntVector2 cell = WorldToBoardPosition(pointer, state.level);
   const bool hasJustChangedCell = state.lastUsedTool == activeTool && state.lastUsedPosition == cell;
-  if (activeTool->isRequeringPress() ? input.wasPointerPressed() : input.isPointerHeld() && !hasJustChangedCell) {
+  if (activeTool->isRequeringPress() ? input.wasPointerPressed()
+                                     : input.isPointerHeld() && !hasJustChangedCell) {
     ApplyActiveToolOnPosition(cell);
   }
 }
@@ -84,7 +86,8 @@ void InGameLevelEditorScreen::SetActiveTool(GenericLevelEditorTool& tool) {
 }
 
 void InGameLevelEditorScreen::ApplyActiveToolOnPosition(IntVector2 position) {
-  if (activeTool && state.level.GetSlot(position)) activeTool->ChangeSlotUserInteraction(state.level, position, *this);
+  if (activeTool && state.level.GetSlot(position))
+    activeTool->ChangeSlotUserInteraction(state.level, position, *this);
 }
 
 void InGameLevelEditorScreen::Callback_OnPressed(const LevelEditorSlot& levelEditorSlot) {
@@ -99,8 +102,8 @@ void InGameLevelEditorScreen::ApplyActiveToolOnWholeLevel() {
   OnToolChangedSlot(work, std::nullopt, changed);
 }
 
-void InGameLevelEditorScreen::OnToolChangedSlot(const LevelDefinition& newLevel, std::optional<IntVector2> slot,
-                                                bool changed) {
+void InGameLevelEditorScreen::OnToolChangedSlot(const LevelDefinition& newLevel,
+                                                std::optional<IntVector2> slot, bool changed) {
   if (!changed) return;
   state.lastUsedPosition = slot.value_or(noCell);
   state.lastUsedTool = activeTool;
@@ -137,7 +140,8 @@ void InGameLevelEditorScreen::ShowLevel() {
   ShowHistorySize(undoCount, state.undo);
   ShowHistorySize(redoCount, state.redo);
   NXUtil::SetActive(autosaveText, state.savedLevelPath.has_value());
-  NXUtil::ChangeText(autosaveText, "Autosave: " + SavedLevel::NameFromFullPath(state.savedLevelPath.value_or("")));
+  NXUtil::ChangeText(autosaveText,
+                     "Autosave: " + SavedLevel::NameFromFullPath(state.savedLevelPath.value_or("")));
 
   state.level.EnsureSizeAndInit();
   const Vec2 scales = FillingScales(state.level);

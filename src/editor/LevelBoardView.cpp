@@ -48,7 +48,8 @@ void LevelBoardView::DrawBoard(const LevelDefinition& level, float scale) {
     widget.gameObject().SetLocalPosition(GetLocalPosition(level, slot.position));
   });
   burriedElementPool.ShowEach<LevelEditorBurriedElement>(
-      level.burriedElements.elements, [&](auto& widget, const auto& element) { widget.Init(*this, level, element); });
+      level.burriedElements.elements,
+      [&](auto& widget, const auto& element) { widget.Init(*this, level, element); });
 }
 
 bool LevelBoardView::CheckPlayable(const LevelDefinition& level) {

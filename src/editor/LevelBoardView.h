@@ -1,5 +1,5 @@
-// What the editor and the visualiser share: a level drawn as a grid of cell widgets, the way between its cells
-// and the world, and the start of a run on the level screen.
+// What the editor and the visualiser share: a level drawn as a grid of cell widgets, the way between its
+// cells and the world, and the start of a run on the level screen.
 #pragma once
 
 #include "app/navigation/UILayer.h"

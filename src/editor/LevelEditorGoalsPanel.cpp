@@ -66,7 +66,8 @@ void LevelEditorGoalsPanel::Callback_OnGoalChanged(int index, SelectGoalDialog& 
   screen->OnChange();
 }
 
-bool LevelEditorGoalsPanel::CheckGoalIsThere(int index, const GoalConfig& goal, std::string_view purpose) const {
+bool LevelEditorGoalsPanel::CheckGoalIsThere(int index, const GoalConfig& goal,
+                                             std::string_view purpose) const {
   if (NX::IsIndexValid(index, goals().goals) && goals().goals[index] == goal) return true;
   log::Error("Did not find the goal that needs to be {}", purpose);
   return false;

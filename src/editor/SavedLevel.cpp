@@ -21,7 +21,8 @@ void ValidateDraft(LevelDefinition draft, const std::string& where) {
     const auto isWithin = [](IntVector2 v, int min, int max) {
       return std::min(v.x, v.y) >= min && std::max(v.x, v.y) <= max;
     };
-    return isWithin(element.size, 1, maxLevelSide) && isWithin(element.position, -farthestStray, farthestStray);
+    return isWithin(element.size, 1, maxLevelSide) &&
+           isWithin(element.position, -farthestStray, farthestStray);
   };
   draft.tutorialMatches.clear();
   std::erase_if(draft.burriedElements.elements, mayHaveStrayed);
@@ -35,7 +36,9 @@ void ValidateHistory(const std::vector<LevelDefinition>& history, const std::str
 
 }  // namespace
 
-SavedLevel::Path SavedLevel::DirectoryPath() { return Platform::current().dataFolder().path() / "NXSavedStages"; }
+SavedLevel::Path SavedLevel::DirectoryPath() {
+  return Platform::current().dataFolder().path() / "NXSavedStages";
+}
 
 std::optional<SavedLevel::Path> SavedLevel::FullPath(std::string_view name) {
   if (!IsBareFileName(name)) return std::nullopt;

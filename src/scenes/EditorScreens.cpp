@@ -10,7 +10,8 @@ namespace rivetta {
 
 void AddEditorScreens(ScreenSet& screens) {
   Camera& camera = *screens.navigation.GetCamera();
-  screens.Add("InGameLevelEditorScreen", [&](GameObject& layer) { NXMatch3::LayOutLevelEditor(layer, camera); });
+  screens.Add("InGameLevelEditorScreen",
+              [&](GameObject& layer) { NXMatch3::LayOutLevelEditor(layer, camera); });
   screens.Add("LevelEditorVisualizer", NXMatch3::LayOutLevelVisualizer);
   screens.Add("LevelSettingsDialog", NXMatch3::LayOutLevelSettingsDialog);
   screens.Add("SelectGoalDialog", NXMatch3::LayOutSelectGoalDialog);

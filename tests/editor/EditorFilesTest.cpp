@@ -77,7 +77,8 @@ TEST(EditorFiles, ABadFileIsExplainedAndChangesNothing) {
       {R"({"level": {"size": {"wid)", "bad.json: not JSON"},
       {R"({"undoList": []})", "bad.json: it holds no level"},
       {R"({"level": {"size": {"width": 0}}})", "size.width: 0 is not between"},
-      {R"({"level": {"size": {"width": 1, "height": 1}, "slots": [{}]}, "undoList": [{}]})", "undoList[0]: slots"},
+      {R"({"level": {"size": {"width": 1, "height": 1}, "slots": [{}]}, "undoList": [{}]})",
+       "undoList[0]: slots"},
   };
   for (const auto& [text, problem] : cases) {
     game.disk->Write(file, text);

@@ -63,7 +63,8 @@ TEST(Editor, AnAddedChipRowHasAWeightOfItsOwn) {
   game.Tap("Mix/Add");
   game.Tap("Mix/Row/More");
   game.Tap("LevelSettingsDialog/Ok");
-  EXPECT_THAT(game.level().generationSettings.chipSettings, ElementsAre(ChipSetting{.weight = 1}, ChipSetting{}));
+  EXPECT_THAT(game.level().generationSettings.chipSettings,
+              ElementsAre(ChipSetting{.weight = 1}, ChipSetting{}));
 }
 
 TEST(Editor, BuildsATutorialStepThatThePlayTestShows) {
@@ -73,7 +74,8 @@ TEST(Editor, BuildsATutorialStepThatThePlayTestShows) {
   game.Use("Blue chip", {2, 0});
 
   game.Use("Tutorial", {2, 1});
-  for (const char* entry : {"Add new", "Tutorial0", "Slot To Swipe", "Enabled"}) game.Choose("MenuDialog", entry);
+  for (const char* entry : {"Add new", "Tutorial0", "Slot To Swipe", "Enabled"})
+    game.Choose("MenuDialog", entry);
   game.Step(2);
   game.Screenshot("editor-menu");
   game.Tap("MenuDialog/Done");
@@ -111,8 +113,10 @@ TEST(Editor, AsksForAGeneratorsCountAndScriptsItsChips) {
   }
 
   game.Use("Generator's first chips", {1, 3});
-  for (const char* entry : {"Add Generator Setup", "Add", "Add", "0 - Red", "Blue"}) game.Choose("MenuDialog", entry);
-  EXPECT_THAT(game.level().generatorSetups, ElementsAre(GeneratorSetup{{1, 3}, {{ItemColor::Red}, {ItemColor::Blue}}}));
+  for (const char* entry : {"Add Generator Setup", "Add", "Add", "0 - Red", "Blue"})
+    game.Choose("MenuDialog", entry);
+  EXPECT_THAT(game.level().generatorSetups,
+              ElementsAre(GeneratorSetup{{1, 3}, {{ItemColor::Red}, {ItemColor::Blue}}}));
 }
 
 TEST(Editor, KeepsBuriedPicturesCoveredAndNumbersPipes) {

@@ -21,7 +21,8 @@ TEST(Visualizer, PlaysAndStopsALevelAndCountsABatchByItsMoves) {
 
   game.Tap("StartBatch");
   game.WaitUntil("the first run ends", [&] { return view.resultString == "COMPLETE: 10%"; });
-  game.WaitUntil("the batch ends", [&] { return game.log.Count("DURATION ") == 1; }, 10 * Journey::patience);
+  game.WaitUntil(
+      "the batch ends", [&] { return game.log.Count("DURATION ") == 1; }, 10 * Journey::patience);
   EXPECT_EQ(view.lastResult.gameResults.size(), 10u);
   EXPECT_THAT(view.resultString, testing::MatchesRegex("([0-9]+,[0-9]+\n)+"));
   EXPECT_TRUE(NavigationManager::instance()->IsCurrentScreen(&view));
@@ -46,7 +47,8 @@ TEST(Visualizer, ARunThatWasLeftIsNotCounted) {
 
 TEST(Visualizer, SummaryAscendsByMoves) {
   GameResults results;
-  for (const int moves : {31, 29, 100, 31}) results.gameResults.push_back({.numberOfMoves = moves, .isComplete = true});
+  for (const int moves : {31, 29, 100, 31})
+    results.gameResults.push_back({.numberOfMoves = moves, .isComplete = true});
   EXPECT_EQ(results.Summary(), "29,1\n31,2\n100,1\n");
 }
 
@@ -57,7 +59,8 @@ TEST(Visualizer, GrowsTrimsColoursAndStacksSetups) {
     "board": [". . . .", ". . . .", ". . . ."],
     "legend": {"top": {"generatorSettings": {"isGeneratorOn": true}}},
     "monsterElements": {"elements": [{"position": [2, 1], "size": [2, 2], "numberToCollect": 5}]},
-    "generatorSetups": [{"position": [1, 2], "chips": [{}]}, {"position": [1, 2]}]})", "small");
+    "generatorSetups": [{"position": [1, 2], "chips": [{}]}, {"position": [1, 2]}]})",
+                                                      "small");
   const LevelDefinition small = level;
 
   game.Tap("Grow");

@@ -22,6 +22,7 @@ class NavigationButton : public Component {
 };
 
 // Gives the button a NavigationButton, and connects the two.
-NavigationButton& Navigating(Button& button, NavigationButton::ActionType action, std::string screenName = {});
+NavigationButton& Navigating(Button& button, NavigationButton::ActionType action,
+                             std::string screenName = {});
 
 }  // namespace rivetta

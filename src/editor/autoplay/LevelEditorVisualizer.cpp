@@ -52,7 +52,8 @@ void LevelEditorVisualizer::OnDisable() { NXUtil::SetActive(buttonsContainer, is
 void LevelEditorVisualizer::Update() {
   LevelDefinition* current = level();
   if (!current) return;
-  if (current->versionIndex != lastShownLevelIndex || current->name != lastShownLevelName) ShowLevel(*current);
+  if (current->versionIndex != lastShownLevelIndex || current->name != lastShownLevelName)
+    ShowLevel(*current);
   test.Update();
 }
 
@@ -68,7 +69,8 @@ void LevelEditorVisualizer::ShowLevel(LevelDefinition& shownLevel) {
   const Vec2 scales = FillingScales(shownLevel);
   DrawBoard(shownLevel, std::max(scales.x, scales.y));
   monsterElementPool.ShowEach<LevelEditorMonster>(
-      shownLevel.monsterElements.elements, [&](auto& widget, const auto& monster) { widget.Init(*this, shownLevel, monster); });
+      shownLevel.monsterElements.elements,
+      [&](auto& widget, const auto& monster) { widget.Init(*this, shownLevel, monster); });
   ShowGeneratorSetups(shownLevel);
 }
 
@@ -122,7 +124,8 @@ Vec3 LevelEditorVisualizer::GetStartPositionForGeneratorSetup(int index) const {
   Vec3 start = GetLocalPosition(current, {cell.x, current.size.height});
   for (int other = 0; other < std::ssize(current.generatorSetups); ++other) {
     const GeneratorSetup& setup = current.generatorSetups[other];
-    const bool isBeneath = setup.position.x == cell.x && std::pair(setup.position.y, other) < std::pair(cell.y, index);
+    const bool isBeneath =
+        setup.position.x == cell.x && std::pair(setup.position.y, other) < std::pair(cell.y, index);
     if (!isBeneath || !IsSwitchedOn(current, setup)) continue;
     start.y += gapBetweenSetups + setupChipHeight() * static_cast<float>(setup.chips.size() + 1);
   }
@@ -179,13 +182,16 @@ void LevelEditorVisualizer::PopulateBoardRandom() {
   RandomProvider randomProvider;
   PopulateBoard::Params params{.maxPotentialMatches = Match3Settings::instance().maxPotentialMatchesAtStart,
                                .randomProvider = &randomProvider};
-  for (int color = 0; color < current.numChips; ++color) params.availableColors.push_back(static_cast<ItemColor>(color));
+  for (int color = 0; color < current.numChips; ++color)
+    params.availableColors.push_back(static_cast<ItemColor>(color));
   PopulateBoard colouring;
   colouring.RandomPopulate(current, std::move(params));
 
   for (SlotDefinition& slot : current.slots) {
     const auto* coloured = colouring.board.GetSlot(slot.position);
-    if (!slot.isPlayingSpace() || slot.chipType != ChipType::RandomChip || !coloured || !coloured->isGenerated) continue;
+    if (!slot.isPlayingSpace() || slot.chipType != ChipType::RandomChip || !coloured ||
+        !coloured->isGenerated)
+      continue;
     slot.chipType = ChipType::Chip;
     slot.itemColor = coloured->itemColor;
   }

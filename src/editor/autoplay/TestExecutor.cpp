@@ -20,7 +20,8 @@ std::string GameResults::Summary() const {
     if (run.isComplete) ++countGamesPerMoves[run.numberOfMoves];
   }
   std::string summary;
-  for (const auto& [moveCount, count] : countGamesPerMoves) summary += fmt::format("{},{}\n", moveCount, count);
+  for (const auto& [moveCount, count] : countGamesPerMoves)
+    summary += fmt::format("{},{}\n", moveCount, count);
   return summary;
 }
 
@@ -78,7 +79,8 @@ void TestExecutor::OnGameComplete(const GameCompleteParams& params) {
   NavigationManager* navigation = NavigationManager::instance();
   if (!navigation) return;
   navigation->Pop();
-  const float share = static_cast<float>(results.gameResults.size()) / static_cast<float>(arguments.repeatTimes);
+  const float share =
+      static_cast<float>(results.gameResults.size()) / static_cast<float>(arguments.repeatTimes);
   arguments.visualizer->resultString = fmt::format("COMPLETE: {}%", RoundToInt(share * 100));
 }
 

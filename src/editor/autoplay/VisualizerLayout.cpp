@@ -35,7 +35,8 @@ class Follow : public Component {
 };
 
 void AddHeading(GameObject& column, const std::string& text) {
-  Text(column, text, text, Aligned(Heading(22, palette::softInk), TextAlign::Left), Center({controlSize.x, 28}));
+  Text(column, text, text, Aligned(Heading(22, palette::softInk), TextAlign::Left),
+       Center({controlSize.x, 28}));
 }
 
 GameObject& AddSideCard(GameObject& layer, std::string name, const Place& place) {
@@ -47,7 +48,8 @@ GameObject& AddSideCard(GameObject& layer, std::string name, const Place& place)
 
 // A button that shows the present choice and opens a list of the others.
 void AddChoice(GameObject& column, std::string name, std::function<std::string()> current,
-               std::function<std::vector<std::string>()> choices, std::function<void(const std::string&)> choose) {
+               std::function<std::vector<std::string>()> choices,
+               std::function<void(const std::string&)> choose) {
   Button& button = ListRow(column, std::move(name), "", Center(controlSize));
   button.gameObject().AddComponent<Follow>([&button, current] { CaptionOf(button).SetText(current()); });
   button.onClick.Connect(button, [=] {
@@ -81,7 +83,8 @@ void AddLevelControls(GameObject& layer, Visualizer& view) {
   GameObject& column = AddSideCard(layer, "Level", BottomLeft({sideWidth, 636}, {6, 4}));
   AddHeading(column, "Database");
   AddChoice(
-      column, "ChooseDatabase", [&view] { return view.levelDBName.empty() ? std::string(LevelDB::typeName) : view.levelDBName; },
+      column, "ChooseDatabase",
+      [&view] { return view.levelDBName.empty() ? std::string(LevelDB::typeName) : view.levelDBName; },
       [&view] { return view.possibleLevelDB; },
       [&view](const std::string& name) {
         view.levelDBName = name;
@@ -109,7 +112,8 @@ void AddLevelControls(GameObject& layer, Visualizer& view) {
       {"Random colours", &Visualizer::PopulateBoardRandom},
       {"Clear", &Visualizer::ClearLevel}};
   for (const auto& [caption, operation] : operations) {
-    TextButton(column, caption, caption, caption == "Clear" ? Tint::Coral : Tint::Teal, Center({controlSize.x, 58}))
+    TextButton(column, caption, caption, caption == "Clear" ? Tint::Coral : Tint::Teal,
+               Center({controlSize.x, 58}))
         .onClick.Connect(view, [&view, operate = operation] {
           if (view.level()) operate(view);
           view.Refresh();
@@ -129,8 +133,10 @@ void AddRunControls(GameObject& layer, Visualizer& view) {
 
   GameObject& starts = Row(column, "Starts", 4, Center(controlSize));
   const Place half = Center({controlSize.x / 2 - 2, controlSize.y});
-  TextButton(starts, "TestGame", "One run", Tint::Teal, half).onClick.Connect(view, &Visualizer::PlayTestGame);
-  TextButton(starts, "StartBatch", "Batch", Tint::Gold, half).onClick.Connect(view, &Visualizer::PlayMultipleTests);
+  TextButton(starts, "TestGame", "One run", Tint::Teal, half)
+      .onClick.Connect(view, &Visualizer::PlayTestGame);
+  TextButton(starts, "StartBatch", "Batch", Tint::Gold, half)
+      .onClick.Connect(view, &Visualizer::PlayMultipleTests);
 
   AddHeading(column, "Moves needed, runs");
   GameObject& well = Panel(column, "Results", Surface::Inset, Center({controlSize.x, 178})).gameObject();
@@ -142,16 +148,19 @@ void AddRunControls(GameObject& layer, Visualizer& view) {
 
 // A board fills its area's shorter side and may reach far beyond the other, so it scrolls.
 void AddScrollingBoard(GameObject& layer, Visualizer& view) {
-  ScrollView& scroll = ScrollArea(layer, "Scroll", Scrolling::Vertical, Fill(sideWidth + 12, 6, sideWidth + 12, 6));
+  ScrollView& scroll =
+      ScrollArea(layer, "Scroll", Scrolling::Vertical, Fill(sideWidth + 12, 6, sideWidth + 12, 6));
   scroll.horizontal = true;
-  RectTransform& content = scroll.content->rect().SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
+  RectTransform& content =
+      scroll.content->rect().SetAnchor({0.5f, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
   view.container = Box(*scroll.content, "Board", Center(boardAreaSize));
   LayOutBoardView(view);
   layer.AddComponent<Follow>([&view, &content] {
     if (!view.level()) return;
     const LevelDefinition& level = *view.level();
     Vec2 reach = view.GetLocalPosition(level, {level.size.width, level.size.height});
-    for (const auto* chip : view.innerContainer->GetComponentsInChildren<LevelEditorGeneratorSetupChip>(Search::ActiveOnly)) {
+    for (const auto* chip :
+         view.innerContainer->GetComponentsInChildren<LevelEditorGeneratorSetupChip>(Search::ActiveOnly)) {
       reach.y = std::max(reach.y, chip->gameObject().localPosition().y + editorCellSize / 2);
     }
     content.SetSize(2.0f * reach * Vec2(view.innerContainer->localScale()));
@@ -170,7 +179,8 @@ void AddRunButtons(GameObject& canvas, Visualizer& view) {
   view.buttonsContainer = row;
 
   const Place half = Center({sideWidth / 2 - 2, 56});
-  TextButton(row, "StopBatch", "Stop batch", Tint::Coral, half).onClick.Connect(view, &Visualizer::StopMultipleTests);
+  TextButton(row, "StopBatch", "Stop batch", Tint::Coral, half)
+      .onClick.Connect(view, &Visualizer::StopMultipleTests);
   Button& play = TextButton(row, "TogglePlay", "", Tint::Green, half);
   play.onClick.Connect(view, &Visualizer::Callback_TogglePlay);
   view.buttonLabel = CaptionOf(play);
@@ -187,7 +197,8 @@ void LayOutLevelVisualizer(GameObject& layer) {
   AddRunControls(layer, view);
   AddRunButtons(*layer.parent(), view);
 
-  Navigating(IconButton(layer, "Back", "ui/glyphs/back", Tint::Coral, TopLeft({58, 58}, {12, 10})), NavigationButton::ActionType::Pop);
+  Navigating(IconButton(layer, "Back", "ui/glyphs/back", Tint::Coral, TopLeft({58, 58}, {12, 10})),
+             NavigationButton::ActionType::Pop);
   Text(layer, "Title", "Visualiser", Aligned(Outlined(36), TextAlign::Left), TopLeft({210, 56}, {82, 10}));
 }
 

@@ -34,7 +34,8 @@ void ChipGenerationListItem::Init(ChipSetting& setting) {
 }
 
 void ChipGenerationListItem::UpdateLook() {
-  if (const SpritePtr sprite = DisplaySprite(chipSetting->chipType, chipSetting->itemColor)) NXUtil::SetSprite(image, sprite);
+  if (const SpritePtr sprite = DisplaySprite(chipSetting->chipType, chipSetting->itemColor))
+    NXUtil::SetSprite(image, sprite);
   NXUtil::ChangeText(countLabel, weightText());
 }
 
@@ -50,7 +51,9 @@ void LevelSettingsDialogChipPercent::Init(ChipSetting& setting, LevelSettingsDia
   ChipGenerationListItem::Init(setting);
 }
 
-std::string LevelSettingsDialogChipPercent::weightText() const { return fmt::format("{}", chipSetting->weight); }
+std::string LevelSettingsDialogChipPercent::weightText() const {
+  return fmt::format("{}", chipSetting->weight);
+}
 
 void LevelSettingsDialogChipPercent::ButtonCallback_OnDelete() { dialog->DeleteChip(*this); }
 
@@ -59,7 +62,8 @@ void LevelSettingsDialogChipPercent::ButtonCallback_OnOpenChipType() {
   std::vector<ListItem> rows;
   int current = 0;
   for (const ChipSetting& choice : choices) {
-    if (choice.chipType == chipSetting->chipType && choice.itemColor == chipSetting->itemColor) current = static_cast<int>(rows.size());
+    if (choice.chipType == chipSetting->chipType && choice.itemColor == chipSetting->itemColor)
+      current = static_cast<int>(rows.size());
     rows.push_back(ChipListItem(choice.chipType, choice.itemColor));
   }
   OpenListDialog::Pick(std::move(rows), current, [this, choices](int row) {

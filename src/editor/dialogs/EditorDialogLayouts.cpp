@@ -53,7 +53,8 @@ void LayOutMenuRow(GameObject& object) {
   Fill(50, 8, 32, 2).ApplyTo(row.label->gameObject());
   row.spriteImage = Picture(face, "Picture", "board/chip_any", Left({32, 32}, {12, 3}));
   row.check = Picture(face, "Check", "ui/icons/tick", Left({30, 30}, {12, 3})).gameObject();
-  row.submenuArrow = Picture(face, "Arrow", "ui/glyphs/right", Right({22, 22}, {12, 3}), palette::teal).gameObject();
+  row.submenuArrow =
+      Picture(face, "Arrow", "ui/glyphs/right", Right({22, 22}, {12, 3}), palette::teal).gameObject();
 }
 
 }  // namespace
@@ -82,7 +83,8 @@ void LayOutCountChangeDialog(GameObject& layer) {
   AddVeil(layer).onClick.Connect(dialog, &CountChangeDialog::ButtonCallback_OnExit);
   dialog.dialogContainer = AddCellMarker(layer);
 
-  GameObject& panel = Panel(*dialog.dialogContainer, "Panel", Surface::Card, Center({330, 150}, {-215, 0})).gameObject();
+  GameObject& panel =
+      Panel(*dialog.dialogContainer, "Panel", Surface::Card, Center({330, 150}, {-215, 0})).gameObject();
   Arrive(panel, Arrival::Pop);
   dialog.titleLabel = Text(panel, "Title", "", Heading(26), Top({296, 40}, {0, 14}));
   const Stepper count = AddStepper(panel, "Count", BottomLeft({190, 60}, {24, 24}));
@@ -121,8 +123,9 @@ void LayOutLevelSettingsDialog(GameObject& layer) {
       .onClick.Connect(dialog, &LevelSettingsDialog::ButtonCallback_Select4Chips);
   TextButton(colors, "Five", "Use 5", Tint::Teal, Right({130, 54}))
       .onClick.Connect(dialog, &LevelSettingsDialog::ButtonCallback_Select5Chips);
-  Text(frame.content, "Hint", "Or a weighted mix, which then decides instead:",
-       Aligned(Body(21, palette::softInk), TextAlign::Left), TopStrip(30, 60));
+  Text(frame.content, "Hint",
+       "Or a weighted mix, which then decides instead:", Aligned(Body(21, palette::softInk), TextAlign::Left),
+       TopStrip(30, 60));
 
   GameObject& well = Panel(frame.content, "Mix", Surface::Inset, Fill(0, 0, 0, 94)).gameObject();
   GameObject& rows = *ScrollArea(well, "Scroll", Scrolling::Vertical, Fill(8)).content;
@@ -142,11 +145,12 @@ void LayOutMenuDialog(GameObject& layer) {
   AddVeil(layer).onClick.Connect(dialog, &MenuDialog::ButtonCallback_OnExit);
   dialog.selectedSlot = AddCellMarker(layer);
   // Over the palette, so that the board stays in view.
-  dialog.menuPanelPool.SetTemplate(Box(layer, "Panels", Left({0, 0}, {160, 70})), "Panel", [](GameObject& object) {
-    object.rect().SetSize(menuRowSize);
-    Panel(object, "Plate", Surface::Plate, Fill(-12));
-    object.AddComponent<MenuPanel>().itemsPool.SetTemplate(object, "Row", LayOutMenuRow);
-  });
+  dialog.menuPanelPool.SetTemplate(
+      Box(layer, "Panels", Left({0, 0}, {160, 70})), "Panel", [](GameObject& object) {
+        object.rect().SetSize(menuRowSize);
+        Panel(object, "Plate", Surface::Plate, Fill(-12));
+        object.AddComponent<MenuPanel>().itemsPool.SetTemplate(object, "Row", LayOutMenuRow);
+      });
   TextButton(layer, "Done", "Done", Tint::Green, BottomLeft({180, 64}, {70, 16}))
       .onClick.Connect(dialog, &MenuDialog::ButtonCallback_OnExit);
 }

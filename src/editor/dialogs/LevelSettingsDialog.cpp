@@ -12,7 +12,8 @@ constexpr float presetWeight = 20;
 
 std::vector<ChipSetting> ColorMix(int colors, bool withBunny) {
   std::vector<ChipSetting> mix;
-  for (int color = 0; color < colors; ++color) mix.push_back({ChipType::Chip, static_cast<ItemColor>(color), presetWeight});
+  for (int color = 0; color < colors; ++color)
+    mix.push_back({ChipType::Chip, static_cast<ItemColor>(color), presetWeight});
   if (withBunny) mix.push_back({ChipType::BunnyChip, ItemColor::Uncolored, presetWeight});
   return mix;
 }
@@ -68,7 +69,8 @@ void LevelSettingsDialog::DeleteChip(const LevelSettingsDialogChipPercent& row) 
 void LevelSettingsDialog::ButtonCallback_OnPresets() {
   std::vector<ListItem> rows;
   for (const auto& preset : enumValues<PresetType>) rows.push_back({.text = std::string(preset.name)});
-  OpenListDialog::Pick(std::move(rows), 0, [this](int row) { OnPresetSeleceted(enumValues<PresetType>[row].value); });
+  OpenListDialog::Pick(std::move(rows), 0,
+                       [this](int row) { OnPresetSeleceted(enumValues<PresetType>[row].value); });
 }
 
 void LevelSettingsDialog::OnPresetSeleceted(PresetType preset) {

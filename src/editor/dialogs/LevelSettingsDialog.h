@@ -18,7 +18,14 @@ class LevelSettingsDialogChipPercent;
 
 class LevelSettingsDialog : public Component {
  public:
-  enum class PresetType { Clear, OnlyColors_4, OnlyColors_5, OnlyColors_6, ColorWithBunny_4, ColorWithBunny_5 };
+  enum class PresetType {
+    Clear,
+    OnlyColors_4,
+    OnlyColors_5,
+    OnlyColors_6,
+    ColorWithBunny_4,
+    ColorWithBunny_5
+  };
 
   struct InitParams {
     LevelDefinition level;

@@ -23,7 +23,8 @@ void MenuPanel::Init(std::vector<PanelMenuItem> items, int depth, MenuDialog& ow
   menuIndex = depth;
   dialog = owner;
   NXUtil::Show(this);
-  itemsPool.ShowColumn<MenuPanelItem>(list.size(), [this](MenuPanelItem& row, int index) { row.Init(list[index], index, *this); });
+  itemsPool.ShowColumn<MenuPanelItem>(
+      list.size(), [this](MenuPanelItem& row, int index) { row.Init(list[index], index, *this); });
 }
 
 Vec3 MenuPanel::LocalPositionForIndex(int index) const {
@@ -56,7 +57,8 @@ void MenuDialog::Init() {
     }
     const MenuPanel& outer = *std::exchange(panel, menuPanelPool.Next<MenuPanel>());
     panel->Init(outer.list[choice].subitems, depth + 1, *this);
-    panel->gameObject().SetLocalPosition(outer.gameObject().localPosition() + outer.LocalPositionForIndex(choice) +
+    panel->gameObject().SetLocalPosition(outer.gameObject().localPosition() +
+                                         outer.LocalPositionForIndex(choice) +
                                          axis::down * (panel->totalHeight() / 2));
   }
   menuPanelPool.HideNotUsed();

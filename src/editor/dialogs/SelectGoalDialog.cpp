@@ -7,9 +7,11 @@ namespace rivetta::NXMatch3 {
 std::vector<GoalConfig> SelectGoalDialog::GetAvailableGoalConfigs() {
   using enum ChipType;
   std::vector<GoalConfig> kinds{{.chipType = Chip, .itemColor = ItemColor::AnyColor}};
-  for (int color = 0; color < usualColorCount; ++color) kinds.push_back({.itemColor = static_cast<ItemColor>(color)});
+  for (int color = 0; color < usualColorCount; ++color)
+    kinds.push_back({.itemColor = static_cast<ItemColor>(color)});
   kinds.push_back({.chipType = MonsterChip, .itemColor = ItemColor::AnyColor});
-  for (const ChipType type : {Box, Chain, Carpet, BurriedElement, BunnyChip, FallingGingerbreadMan, GrowingElementPiece}) {
+  for (const ChipType type :
+       {Box, Chain, Carpet, BurriedElement, BunnyChip, FallingGingerbreadMan, GrowingElementPiece}) {
     kinds.push_back({.chipType = type, .itemColor = ItemColor::Uncolored});
   }
   return kinds;

@@ -1,4 +1,5 @@
-// Picks what a goal collects, and how many. With a callback the caller pops the dialog; without, it pops itself.
+// Picks what a goal collects, and how many. With a callback the caller pops the dialog; without, it pops
+// itself.
 #pragma once
 
 #include <functional>

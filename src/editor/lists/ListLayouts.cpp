@@ -51,7 +51,8 @@ void LayOutSaveListDialog(GameObject& layer) {
   auto& dialog = layer.AddComponent<SaveListDialog>();
   GameObject& content = LayOutListPage(layer, dialog, "Save as");
   dialog.inputField = InputField(content, "Name", "File name", TopStrip(56));
-  dialog.inputField->onSubmit.Connect(dialog, [&dialog](const std::string&) { dialog.ButtonCallback_OnSuccess(); });
+  dialog.inputField->onSubmit.Connect(dialog,
+                                      [&dialog](const std::string&) { dialog.ButtonCallback_OnSuccess(); });
   AddRows(dialog, content, Fill(0, 0, 0, 68));
 }
 

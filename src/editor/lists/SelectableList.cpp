@@ -26,7 +26,8 @@ void SelectableList::ShowRows(std::vector<ListItem>& items) {
     row.Init(items[index], [this](OpenListDialogItem& clicked) { Callback_OnItemClick(clicked); });
   });
   TintRows();
-  if (NX::IsIndexValid(selectedIndex, items)) NX::CenterVertical(scrollrect, itemsPool.usedObjects[selectedIndex]);
+  if (NX::IsIndexValid(selectedIndex, items))
+    NX::CenterVertical(scrollrect, itemsPool.usedObjects[selectedIndex]);
 }
 
 void SelectableList::Callback_OnItemClick(OpenListDialogItem& row) {

@@ -52,14 +52,16 @@ void GenericLevelEditorTool::SetToolActive(bool active) {
 
 void GenericLevelEditorTool::ResetImage() {
   if (settings.action != Actions::SetChip) return;
-  if (const SpritePtr sprite = DisplaySprite(settings.chipType, settings.itemColor)) NXUtil::SetSprite(chipImage, sprite);
+  if (const SpritePtr sprite = DisplaySprite(settings.chipType, settings.itemColor))
+    NXUtil::SetSprite(chipImage, sprite);
 }
 
 bool GenericLevelEditorTool::ChangeSlot(LevelDefinition& levelDef, SlotDefinition& slot) const {
   switch (settings.action) {
     case Actions::SetChip: return ChangeChip(slot);
     case Actions::DeleteBurriedElement: return DeleteBurriedElements(levelDef, slot.position);
-    case Actions::PortalRemove: return (slot.isPortalEntrance() || slot.isPortalExit()) && SetPortal(slot, -1, -1);
+    case Actions::PortalRemove:
+      return (slot.isPortalEntrance() || slot.isPortalExit()) && SetPortal(slot, -1, -1);
     default: return slot.isPlayingSpace() && ChangePlayingSlot(levelDef, slot);
   }
 }
@@ -82,17 +84,20 @@ bool GenericLevelEditorTool::ChangePlayingSlot(LevelDefinition& levelDef, SlotDe
     case Conveyor: return ChangeConveyor(slot);
     case Gravity: return Assign(slot.gravitySettings, PointedAlong(slot.gravitySettings, settings.direction));
     case Wall: return Assign(slot.wallSettings, PointedAlong(slot.wallSettings, settings.direction));
-    case PortalEntrance: return !slot.isPortalEntrance() && SetPortal(slot, levelDef.firstFreePortalEntranceIndex(), -1);
+    case PortalEntrance:
+      return !slot.isPortalEntrance() && SetPortal(slot, levelDef.firstFreePortalEntranceIndex(), -1);
     case PortalExit: return !slot.isPortalExit() && SetPortal(slot, -1, levelDef.firstFreePortalExitIndex());
     case AddGenerator: return Assign(generator.isGeneratorOn, true);
     case RemoveGenerator:
       if (generator.isGeneratorOn) generator.chipTag = 0;
       return Assign(generator.isGeneratorOn, false);
     case AddBurriedElement:
-      return SetBurriedElement(levelDef, {slot.position, {1, 1}, BurriedElement::Orientation::Vertical}, true);
+      return SetBurriedElement(levelDef, {slot.position, {1, 1}, BurriedElement::Orientation::Vertical},
+                               true);
     case SetColorSlate: {
       if (slot.colorSlateLevel == level) return false;
-      const bool mustStayCovered = level == 0 && levelDef.burriedElements.HasElementsUnderPosition(slot.position);
+      const bool mustStayCovered =
+          level == 0 && levelDef.burriedElements.HasElementsUnderPosition(slot.position);
       slot.colorSlateLevel = mustStayCovered ? 1 : level;
       return true;
     }
@@ -139,7 +144,8 @@ bool GenericLevelEditorTool::SetBurriedElement(LevelDefinition& level, const Bur
   return true;
 }
 
-std::vector<IntVector2> GenericLevelEditorTool::PositionsUnderBurriedElement(const BurriedElement& burriedElement) {
+std::vector<IntVector2> GenericLevelEditorTool::PositionsUnderBurriedElement(
+    const BurriedElement& burriedElement) {
   const IntVector2 a = burriedElement.position, b = burriedElement.oppositeCornerPosition();
   std::vector<IntVector2> cells;
   for (int x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x) {
@@ -151,16 +157,18 @@ std::vector<IntVector2> GenericLevelEditorTool::PositionsUnderBurriedElement(con
 int* GenericLevelEditorTool::CountIn(SlotDefinition& slot) const {
   GeneratorSettings& generator = slot.generatorSettings;
   switch (settings.action) {
-    case Actions::GenerateFalling: return generator.isGeneratorOn ? &generator.maxFallingElementsToGenerate : nullptr;
+    case Actions::GenerateFalling:
+      return generator.isGeneratorOn ? &generator.maxFallingElementsToGenerate : nullptr;
     case Actions::GeneratorTagChange: return generator.isGeneratorOn ? &generator.chipTag : nullptr;
     case Actions::ChipTagChange: return &slot.chipTag;
     default: return nullptr;
   }
 }
 
-void GenericLevelEditorTool::ChangeSlotUserInteraction(const LevelDefinition& levelDefinition, IntVector2 position,
-                                                       InGameLevelEditorScreen& screen) {
-  enumAction = DoChangeSlotUserInteraction(std::make_shared<CellEdit>(CellEdit{levelDefinition, position, screen}));
+void GenericLevelEditorTool::ChangeSlotUserInteraction(const LevelDefinition& levelDefinition,
+                                                       IntVector2 position, InGameLevelEditorScreen& screen) {
+  enumAction =
+      DoChangeSlotUserInteraction(std::make_shared<CellEdit>(CellEdit{levelDefinition, position, screen}));
   enumAction.StepOrClear();
 }
 
@@ -184,7 +192,8 @@ Routine GenericLevelEditorTool::DoChangeSlotUserInteraction(std::shared_ptr<Cell
   if (isAbleToApplyToAll()) edit->Report(ChangeSlot(edit->level, slot));
 }
 
-Routine GenericLevelEditorTool::LetUserChangeUserSetCount(std::string title, int initialCount, Vec3 position) {
+Routine GenericLevelEditorTool::LetUserChangeUserSetCount(std::string title, int initialCount,
+                                                          Vec3 position) {
   const auto isDone = std::make_shared<bool>(false);
   const auto onComplete = [this, isDone](int count) {
     userSetCount = count;

@@ -1,7 +1,7 @@
 // One button of the editor's palette: an action with its parameters.
 //
-// Most actions change a cell at once. Three ask for a number first and two open a menu; those run as a routine,
-// on a working copy of the level, and report each finished change to the screen.
+// Most actions change a cell at once. Three ask for a number first and two open a menu; those run as a
+// routine, on a working copy of the level, and report each finished change to the screen.
 #pragma once
 
 #include <functional>
@@ -26,11 +26,31 @@ struct CellEdit;
 class GenericLevelEditorTool : public Component {
  public:
   enum class Actions {
-    SetChip, DeleteSlot, SetChain, SetBox, SetIce, DeleteBurriedElement, AddBurriedElement, SetColorSlate,
-    AddGenerator, RemoveGenerator, FallingExit, Carpet, JumpSquare, Conveyor, Gravity, Basket, PortalEntrance,
-    PortalExit, PortalRemove, Wall,
-    GenerateFalling, GeneratorTagChange, ChipTagChange,  // these ask for a number
-    TutorialChange, PredefinedElements,                  // these open a menu
+    SetChip,
+    DeleteSlot,
+    SetChain,
+    SetBox,
+    SetIce,
+    DeleteBurriedElement,
+    AddBurriedElement,
+    SetColorSlate,
+    AddGenerator,
+    RemoveGenerator,
+    FallingExit,
+    Carpet,
+    JumpSquare,
+    Conveyor,
+    Gravity,
+    Basket,
+    PortalEntrance,
+    PortalExit,
+    PortalRemove,
+    Wall,
+    GenerateFalling,
+    GeneratorTagChange,
+    ChipTagChange,  // these ask for a number
+    TutorialChange,
+    PredefinedElements,  // these open a menu
   };
   enum class Variant { Add, Remove };
 
@@ -48,7 +68,9 @@ class GenericLevelEditorTool : public Component {
   Handle<Image> background;
   Handle<Image> chipImage;
 
-  void Init(std::function<void(GenericLevelEditorTool&)> onToolSelected) { onSelected = std::move(onToolSelected); }
+  void Init(std::function<void(GenericLevelEditorTool&)> onToolSelected) {
+    onSelected = std::move(onToolSelected);
+  }
   void ButtonCallback_OnPressed();
   void SetToolActive(bool active);
   void ResetImage();
@@ -64,7 +86,8 @@ class GenericLevelEditorTool : public Component {
   // Applies the action to a cell of the level without asking anything. True when that counts as a change.
   bool ChangeSlot(LevelDefinition& levelDef, SlotDefinition& slot) const;
 
-  // Adds the element unless another covers one of its cells; `addGrass` lays slate over it where there is none.
+  // Adds the element unless another covers one of its cells; `addGrass` lays slate over it where there is
+  // none.
   static bool SetBurriedElement(LevelDefinition& level, const BurriedElement& burriedElement, bool addGrass);
   static std::vector<IntVector2> PositionsUnderBurriedElement(const BurriedElement& burriedElement);
 

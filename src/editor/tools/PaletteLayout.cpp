@@ -33,7 +33,8 @@ Tools operator+(Tools tools, const Tools& more) {
   return tools;
 }
 
-Tool ChipTool(std::string caption, ChipType type, ItemColor color = ItemColor::Uncolored, std::string badge = "") {
+Tool ChipTool(std::string caption, ChipType type, ItemColor color = ItemColor::Uncolored,
+              std::string badge = "") {
   return {std::move(caption), {.chipType = type, .itemColor = color}, "", std::move(badge)};
 }
 
@@ -44,17 +45,22 @@ Tools CellTools() {
     tools.push_back(ChipTool(EnumName(color) + " chip", ChipType::Chip, color));
   }
   tools.push_back(ChipTool("Monster food", ChipType::MonsterChip, ItemColor::RandomColor));
-  tools.push_back({"Cell that starts empty", {.chipType = ChipType::EmptyChipSlot}, "ui/outline", "", palette::teal});
+  tools.push_back(
+      {"Cell that starts empty", {.chipType = ChipType::EmptyChipSlot}, "ui/outline", "", palette::teal});
   tools.push_back({"Delete cell", {Actions::DeleteSlot}, "ui/glyphs/trash", "", palette::coral});
   return tools;
 }
 
 Tools PowerupTools() {
   using enum ChipType;
-  return {ChipTool("Row rocket", HorizontalRocket), ChipTool("Column rocket", VerticalRocket),
-          ChipTool("Bomb", Bomb),                   ChipTool("Missile", SeekingMissle),
-          ChipTool("Disco ball", DiscoBall),        ChipTool("Bunny", BunnyChip),
-          ChipTool("Cookie", CookiePickup),         ChipTool("Falling gingerbread", FallingGingerbreadMan),
+  return {ChipTool("Row rocket", HorizontalRocket),
+          ChipTool("Column rocket", VerticalRocket),
+          ChipTool("Bomb", Bomb),
+          ChipTool("Missile", SeekingMissle),
+          ChipTool("Disco ball", DiscoBall),
+          ChipTool("Bunny", BunnyChip),
+          ChipTool("Cookie", CookiePickup),
+          ChipTool("Falling gingerbread", FallingGingerbreadMan),
           ChipTool("Extra move", MoreMovesChip)};
 }
 
@@ -64,7 +70,8 @@ Tools FixtureTools() {
   for (int layers = 1; layers <= 3; ++layers) {
     tools.push_back({fmt::format("Rock {}", layers),
                      {.chipType = RockBlocker, .itemColor = ItemColor::Uncolored, .level = layers - 1},
-                     fmt::format("board/rock_{}", layers), std::to_string(layers)});
+                     fmt::format("board/rock_{}", layers),
+                     std::to_string(layers)});
   }
   return tools + Tools{ChipTool("Bunny hat", MagicHat),
                        ChipTool("Bomb hat", MagicHatBomb, ItemColor::Uncolored, "B"),
@@ -78,8 +85,10 @@ Tools FixtureTools() {
 Tools LayerTools(std::string_view name, Actions action, std::string_view sprite, int most) {
   Tools tools;
   for (int layers = 1; layers <= most; ++layers) {
-    tools.push_back({fmt::format("{} {}", name, layers), {.action = action, .level = layers},
-                     fmt::format("board/{}_{}", sprite, layers), std::to_string(layers)});
+    tools.push_back({fmt::format("{} {}", name, layers),
+                     {.action = action, .level = layers},
+                     fmt::format("board/{}_{}", sprite, layers),
+                     std::to_string(layers)});
   }
   tools.push_back({fmt::format("{} off", name), {action}, fmt::format("board/{}_1", sprite), "x"});
   return tools;
@@ -90,12 +99,20 @@ Tools SwitchTools(const std::string& name, Actions action, const std::string& sp
 }
 
 // The sprite is for the direction `drawnAt`, in degrees from the right.
-Tools DirectionTools(std::string_view name, Actions action, const std::string& sprite, float drawnAt, Color tint = {}) {
+Tools DirectionTools(std::string_view name, Actions action, const std::string& sprite, float drawnAt,
+                     Color tint = {}) {
   Tools tools;
-  for (const auto& [side, direction] : {std::pair{"down", IntVector2::down}, {"up", IntVector2::up},
-                                        {"left", IntVector2::left}, {"right", IntVector2::right}}) {
+  for (const auto& [side, direction] : {std::pair{"down", IntVector2::down},
+                                        {"up", IntVector2::up},
+                                        {"left", IntVector2::left},
+                                        {"right", IntVector2::right}}) {
     const float angle = static_cast<float>(std::atan2(direction.y, direction.x)) * radiansToDegrees - drawnAt;
-    tools.push_back({fmt::format("{} {}", name, side), {.action = action, .direction = direction}, sprite, "", tint, angle});
+    tools.push_back({fmt::format("{} {}", name, side),
+                     {.action = action, .direction = direction},
+                     sprite,
+                     "",
+                     tint,
+                     angle});
   }
   return tools;
 }
@@ -121,17 +138,19 @@ Tools FlowTools() {
 Tools BeltAndWallTools() {
   return DirectionTools("Belt", Actions::Conveyor, "ui/glyphs/next", 0, palette::ink) +
          Tools{{"Belt off", {Actions::Conveyor, takeAway}, "board/belt_plate", "x"}} +
-         DirectionTools("Wall", Actions::Wall, "board/wall", 90) + Tools{{"Wall off", {Actions::Wall}, "board/wall", "x"}};
+         DirectionTools("Wall", Actions::Wall, "board/wall", 90) +
+         Tools{{"Wall off", {Actions::Wall}, "board/wall", "x"}};
 }
 
 Tools ScriptTools() {
-  return {{"Generator", {Actions::AddGenerator}, "ui/glyphs/download", "", palette::coral},
-          {"Generator off", {Actions::RemoveGenerator}, "ui/glyphs/download", "x", palette::coral},
-          {"Generator's first chips", {Actions::PredefinedElements}, "ui/glyphs/menu", "", palette::coral},
-          {"Generator's gingerbread", {Actions::GenerateFalling}, "board/gingerbread", "#"},
-          {"Generator's chip tag", {Actions::GeneratorTagChange}, "ui/glyphs/download", "TAG", palette::coral},
-          {"Chip tag", {Actions::ChipTagChange}, "board/chip_any", "TAG"},
-          {"Tutorial", {Actions::TutorialChange}, "ui/icons/hand"}};
+  return {
+      {"Generator", {Actions::AddGenerator}, "ui/glyphs/download", "", palette::coral},
+      {"Generator off", {Actions::RemoveGenerator}, "ui/glyphs/download", "x", palette::coral},
+      {"Generator's first chips", {Actions::PredefinedElements}, "ui/glyphs/menu", "", palette::coral},
+      {"Generator's gingerbread", {Actions::GenerateFalling}, "board/gingerbread", "#"},
+      {"Generator's chip tag", {Actions::GeneratorTagChange}, "ui/glyphs/download", "TAG", palette::coral},
+      {"Chip tag", {Actions::ChipTagChange}, "board/chip_any", "TAG"},
+      {"Tutorial", {Actions::TutorialChange}, "ui/icons/hand"}};
 }
 
 void LayOutTool(GameObject& object, const Tool& look) {
@@ -165,8 +184,10 @@ void LayOutPalette(GameObject& palette, Label& caption) {
       {"Cells", CellTools()},
       {"Powerups and pickups", PowerupTools()},
       {"Fixtures", FixtureTools()},
-      {"Boxes and chains", LayerTools("Box", Actions::SetBox, "box_empty", 3) + LayerTools("Chain", Actions::SetChain, "chain", 2)},
-      {"Ice and baskets", LayerTools("Ice", Actions::SetIce, "ice", 3) + LayerTools("Basket", Actions::Basket, "basket", 3)},
+      {"Boxes and chains", LayerTools("Box", Actions::SetBox, "box_empty", 3) +
+                               LayerTools("Chain", Actions::SetChain, "chain", 2)},
+      {"Ice and baskets",
+       LayerTools("Ice", Actions::SetIce, "ice", 3) + LayerTools("Basket", Actions::Basket, "basket", 3)},
       {"Floor", FloorTools()},
       {"Gravity and pipes", FlowTools()},
       {"Belts and walls", BeltAndWallTools()},
@@ -174,14 +195,17 @@ void LayOutPalette(GameObject& palette, Label& caption) {
   caption.SetText(groups[0].second.front().caption);
 
   for (float top = 0; const auto& [title, tools] : groups) {
-    Text(palette, title, title, Aligned(Heading(17, theme::palette::softInk), TextAlign::Left), TopStrip(groupTitleHeight, top));
+    Text(palette, title, title, Aligned(Heading(17, theme::palette::softInk), TextAlign::Left),
+         TopStrip(groupTitleHeight, top));
     top += groupTitleHeight;
     for (float left = 0; const Tool& look : tools) {
       // A template, so that the pointer can carry a copy.
-      GameObject& button = palette.AddTemplate(look.caption, [look](GameObject& object) { LayOutTool(object, look); });
+      GameObject& button =
+          palette.AddTemplate(look.caption, [look](GameObject& object) { LayOutTool(object, look); });
       TopLeft(Vec2(toolSize), {left, top}).ApplyTo(button);
       button.SetActive(true);
-      button.GetComponent<Button>()->onClick.Connect(caption, [&caption, text = look.caption] { caption.SetText(text); });
+      button.GetComponent<Button>()->onClick.Connect(
+          caption, [&caption, text = look.caption] { caption.SetText(text); });
       left += toolSize;
     }
     top += toolSize + 4;

@@ -27,7 +27,8 @@ Routine RunMenu(Edit edit, Entries (*buildEntries)(const Edit&), Reopen reopen) 
     menu.Show({.items = buildEntries(edit),
                .onDone = [hasChosen](bool isButtonPressed) { *hasChosen = isButtonPressed; },
                .position = edit->worldPosition(),
-               .selectedIndexesList = reopen == Reopen::WhereItWas ? menu.selectedIndexesList : std::vector<int>{}});
+               .selectedIndexesList =
+                   reopen == Reopen::WhereItWas ? menu.selectedIndexesList : std::vector<int>{}});
     while (!hasChosen->has_value()) co_await nextFrame;
   }
 }
@@ -47,7 +48,9 @@ PanelMenuItem LevelEntry(const Edit& edit, std::string text, Action change) {
 }
 
 PanelMenuItem SwipeEndEntry(const Edit& edit, std::string text, IntVector2& end) {
-  return {.text = std::move(text), .hasCheck = end == edit->position, .onClick = [edit, &end](const PanelMenuItem&) {
+  return {.text = std::move(text),
+          .hasCheck = end == edit->position,
+          .onClick = [edit, &end](const PanelMenuItem&) {
             edit->Report(std::exchange(end, edit->position) != edit->position);
           }};
 }
@@ -69,14 +72,16 @@ Entries TutorialMatchEntries(const Edit& edit, std::vector<TutorialMatch>::itera
           CellEntry(edit, "MatchingSlot", toggleMatching, isMatching),
           SwipeEndEntry(edit, "Slot To Swipe", match->slotToSwipe),
           SwipeEndEntry(edit, "Exchange Slot", match->exchangeSlot),
-          CellEntry(edit, "Enabled", [match] { match->isEnabled = !match->isEnabled; }, match->isEnabled)};
+          CellEntry(
+              edit, "Enabled", [match] { match->isEnabled = !match->isEnabled; }, match->isEnabled)};
 }
 
 Entries TutorialEntries(const Edit& edit) {
   std::vector<TutorialMatch>& matches = edit->level.tutorialMatches;
   Entries entries;
   for (auto match = matches.begin(); match != matches.end(); ++match) {
-    entries.push_back({.text = fmt::format("Tutorial{}", entries.size()), .subitems = TutorialMatchEntries(edit, match)});
+    entries.push_back(
+        {.text = fmt::format("Tutorial{}", entries.size()), .subitems = TutorialMatchEntries(edit, match)});
   }
   entries.push_back(LevelEntry(edit, "Add new", [&matches] { matches.emplace_back(); }));
   return entries;
@@ -105,7 +110,8 @@ Entries GeneratorSetupEntries(const Edit& edit) {
   }
 
   Entries entries{CellEntry(edit, "Add", [setup] { setup->chips.push_back({ItemColor::Red}); })};
-  for (int row = 0; row < std::ssize(setup->chips); ++row) entries.push_back(ScriptedChipEntry(edit, *setup, row));
+  for (int row = 0; row < std::ssize(setup->chips); ++row)
+    entries.push_back(ScriptedChipEntry(edit, *setup, row));
   entries.push_back(CellEntry(edit, "Remove Generator Setup", [&setups, setup] { setups.erase(setup); }));
   return entries;
 }
@@ -118,7 +124,9 @@ void CellEdit::Report(bool changed) const { screen->OnToolChangedSlot(level, pos
 
 void CellEdit::ReportWithoutCell() const { screen->OnToolChangedSlot(level, std::nullopt, true); }
 
-Routine LetUserChangeTutorial(Edit edit) { return RunMenu(std::move(edit), TutorialEntries, Reopen::WhereItWas); }
+Routine LetUserChangeTutorial(Edit edit) {
+  return RunMenu(std::move(edit), TutorialEntries, Reopen::WhereItWas);
+}
 
 Routine LetUserChangePredefinedElements(Edit edit) {
   return RunMenu(std::move(edit), GeneratorSetupEntries, Reopen::AtTheTop);

@@ -11,7 +11,8 @@ void LevelEditorGeneratorSetupChip::Init(const GeneratorSetup::GeneratorChipSetu
   NXUtil::SetActive(emptyContainer, !chip);
   NXUtil::SetActive(chipsContainer, chip != nullptr);
   if (!chip) return;
-  for (const ChipDescriptor& picture : chips) NXUtil::SetActive(picture.container, picture.color == chip->itemColor);
+  for (const ChipDescriptor& picture : chips)
+    NXUtil::SetActive(picture.container, picture.color == chip->itemColor);
 }
 
 void LevelEditorGeneratorSetupChip::SetColorCode(const GeneratorSetup& setup) {
@@ -20,10 +21,11 @@ void LevelEditorGeneratorSetupChip::SetColorCode(const GeneratorSetup& setup) {
 
 void LevelEditorGeneratorSetup::Init(const GeneratorSetup& generatorSetup, Vec3 startPosition) {
   const std::size_t count = generatorSetup.chips.size();
-  chipsPool.ShowEach<LevelEditorGeneratorSetupChip>(std::views::iota(std::size_t{0}, count + 1), [&](auto& row, std::size_t i) {
-    row.Init(i < count ? &generatorSetup.chips[i] : nullptr, generatorSetup);
-    row.gameObject().SetLocalPosition(startPosition + axis::up * (static_cast<float>(i) * ChipHeight()));
-  });
+  chipsPool.ShowEach<LevelEditorGeneratorSetupChip>(
+      std::views::iota(std::size_t{0}, count + 1), [&](auto& row, std::size_t i) {
+        row.Init(i < count ? &generatorSetup.chips[i] : nullptr, generatorSetup);
+        row.gameObject().SetLocalPosition(startPosition + axis::up * (static_cast<float>(i) * ChipHeight()));
+      });
 }
 
 }  // namespace rivetta::NXMatch3

@@ -49,7 +49,8 @@ void LevelEditorSlot::SetGenerator(const LevelDefinition& level, const Generator
 
 void LevelEditorSlot::SetGeneratorSetup(const LevelDefinition& level, const SlotDefinition& slot) {
   const bool hasSetup = level.GetGeneratorSetup(slot.position) != nullptr;
-  NXUtil::SetColor(generatorSetupImage, hasSetup ? NXUtil::ColorProvider::GetColor(slot.position.y) : colors::black);
+  NXUtil::SetColor(generatorSetupImage,
+                   hasSetup ? NXUtil::ColorProvider::GetColor(slot.position.y) : colors::black);
 }
 
 void LevelEditorSlot::SetWalls(const WallSettings& walls) {

@@ -43,7 +43,8 @@ struct UIElementPool : ComponentPool {
     const float height = templateHeight() * static_cast<float>(count) + footerHeight;
     column.SetSize({column.size().x, height});
     ShowEach<Row>(std::views::iota(0, static_cast<int>(count)), [&](Row& row, int index) {
-      row.gameObject().rect().SetAnchoredPosition({0, height / 2 - templateHeight() * (static_cast<float>(index) + 0.5f)});
+      row.gameObject().rect().SetAnchoredPosition(
+          {0, height / 2 - templateHeight() * (static_cast<float>(index) + 0.5f)});
       init(row, index);
     });
   }

@@ -20,8 +20,10 @@ constexpr int largestElementSide = 6;
 constexpr float coverInset = 6;
 constexpr Color seeThrough{1, 1, 1, 0.88f};
 
-GameObject& AddPart(GameObject& parent, std::string_view sprite, const Place& place = Fill(), Color color = {}) {
-  return Picture(parent, std::string(sprite.substr(sprite.rfind('/') + 1)), sprite, place, color).gameObject();
+GameObject& AddPart(GameObject& parent, std::string_view sprite, const Place& place = Fill(),
+                    Color color = {}) {
+  return Picture(parent, std::string(sprite.substr(sprite.rfind('/') + 1)), sprite, place, color)
+      .gameObject();
 }
 
 GameObject& Turned(GameObject& object, float degrees) {
@@ -51,7 +53,8 @@ void AddFloor(GameObject& cell, LevelEditorSlot& slot) {
   slot.fillContainer = AddPart(cell, "ui/rounded", Fill(1.5f), Color::Hex(0x2f7f8c));
   slot.slotColorSlateContainer = Box(cell, "Slate");
   for (const Color lawn : {Color::Hex(0x9ad654), Color::Hex(0x3f9a2c)}) {
-    slot.slotColorSlateLevelSet.layers.emplace_back(AddPart(*slot.slotColorSlateContainer, "ui/rounded", Fill(1.5f), lawn));
+    slot.slotColorSlateLevelSet.layers.emplace_back(
+        AddPart(*slot.slotColorSlateContainer, "ui/rounded", Fill(1.5f), lawn));
   }
   slot.carpetContainer = AddPart(cell, "board/carpet");
 
@@ -74,16 +77,21 @@ void AddChips(GameObject& cell, LevelEditorSlot& slot) {
       Text(chips, "Random", "?", Heading(52, colors::white.WithAlpha(0.55f)), Fill()).gameObject();
 
   const auto addType = [&](ChipType type) -> GameObject& {
-    return *slot.chipsTypes.emplace_back(LevelEditorSlot::ChipTypeDescriptor{type, AddChipPicture(chips, type)}).container;
+    return *slot.chipsTypes
+                .emplace_back(LevelEditorSlot::ChipTypeDescriptor{type, AddChipPicture(chips, type)})
+                .container;
   };
   const auto addCount = [](GameObject& picture) -> Label& {
     return Text(picture, "Count", "", Outlined(38), BottomRight({46, 42}, {-6, -6}));
   };
-  for (const ChipType type : {Bomb, HorizontalRocket, VerticalRocket, DiscoBall, SeekingMissle, FallingGingerbreadMan,
-                              GrowingElement, MagicHat, BasetBlockerWithBunny, BoxEmpty, BoxWithBurriedElement}) {
+  for (const ChipType type :
+       {Bomb, HorizontalRocket, VerticalRocket, DiscoBall, SeekingMissle, FallingGingerbreadMan,
+        GrowingElement, MagicHat, BasetBlockerWithBunny, BoxEmpty, BoxWithBurriedElement}) {
     addType(type);
   }
-  for (const auto& [hat, load] : {std::pair{MagicHatBomb, Bomb}, {MagicHatSeekingMissle, SeekingMissle}, {MagicHatRocket, VerticalRocket}}) {
+  for (const auto& [hat, load] : {std::pair{MagicHatBomb, Bomb},
+                                  {MagicHatSeekingMissle, SeekingMissle},
+                                  {MagicHatRocket, VerticalRocket}}) {
     GameObject& picture = addType(hat);
     TopLeft({46, 46}, {-6, -6}).ApplyTo(AddChipPicture(picture, load));
     slot.magicHatItemsCount.emplace_back(addCount(picture));
@@ -144,7 +152,8 @@ void AddMarks(GameObject& cell, LevelEditorSlot& slot) {
   slot.exitPortal = AddPortalMark(*slot.portalContainer, "OUT", Top({88, 28}));
   slot.exitForFallingChip = Turned(AddPart(cell, "board/exit", BottomLeft({38, 38})), -90);
 
-  GameObject& tag = *(slot.generatorContainer = AddPart(cell, "ui/capsule", Top({86, 27}, {0, 1}), palette::coral));
+  GameObject& tag =
+      *(slot.generatorContainer = AddPart(cell, "ui/capsule", Top({86, 27}, {0, 1}), palette::coral));
   slot.generatorSetupImage = Picture(tag, "Setup", "ui/circle", Left({15, 15}, {6, 0}));
   slot.generatorText = Text(tag, "Kind", "", Heading(22, colors::white), Fill(22, 0, 6, 0));
 }
@@ -174,9 +183,11 @@ std::vector<ElementDesc> AddElementSizes(const auto& addPicture) {
 }
 
 void LayOutBurriedWidget(GameObject& object) {
-  object.AddComponent<LevelEditorBurriedElement>().elements = AddElementSizes([&](const Place& place, IntVector2 size) -> Image& {
-    return Picture(object, "Picture", size.y > size.x ? "board/buried_tall" : "board/buried", place, colors::white.WithAlpha(0.7f));
-  });
+  object.AddComponent<LevelEditorBurriedElement>().elements =
+      AddElementSizes([&](const Place& place, IntVector2 size) -> Image& {
+        return Picture(object, "Picture", size.y > size.x ? "board/buried_tall" : "board/buried", place,
+                       colors::white.WithAlpha(0.7f));
+      });
 }
 
 void LayOutSetupChipWidget(GameObject& object) {
@@ -210,7 +221,8 @@ void LayOutMonsterWidget(GameObject& object) {
 }
 
 void LayOutGeneratorSetupWidget(GameObject& object) {
-  object.AddComponent<LevelEditorGeneratorSetup>().chipsPool.SetTemplate(object, "Chip", LayOutSetupChipWidget);
+  object.AddComponent<LevelEditorGeneratorSetup>().chipsPool.SetTemplate(object, "Chip",
+                                                                         LayOutSetupChipWidget);
 }
 
 }  // namespace rivetta::NXMatch3
