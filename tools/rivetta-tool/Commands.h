@@ -6,6 +6,7 @@
 
 namespace rivetta {
 
+void AddBakeCarCommand(CLI::App& tool);
 void AddPlaytestCommand(CLI::App& tool);
 
 }  // namespace rivetta

@@ -8,7 +8,7 @@
 
 namespace rivetta {
 
-class AssembleCarScreen;
+class Workbench;
 class ExplodeAnimation;
 class Slider;
 
@@ -30,7 +30,7 @@ class ExplodeSlider : public Component {
   static const ExplosionSettings& settings();
 
   // Lays the car out for the present value, and shows the slider if anything can move.
-  void Init(AssembleCarScreen& owner);
+  void Init(Workbench& owner);
   void Reset();
   void StopSlider() { sliderAnim = {}; }
 
@@ -49,10 +49,9 @@ class ExplodeSlider : public Component {
 
   // Null without a loaded car.
   ExplodeAnimation* animation() const;
-  void MoveTo(float newValue);
   Routine SpringOnSlider(float change);
 
-  Handle<AssembleCarScreen> screen;
+  Handle<Workbench> screen;
   Routine sliderAnim;
   float sliderValueOnDragStart = 0;
 };

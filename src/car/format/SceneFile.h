@@ -3,6 +3,7 @@
 // than shipped assets, so downloaded bytes are safe. Bad data throws a DataError that says where and why.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,12 @@
 namespace rivetta {
 
 class GameObject;
+
+// What each object of a built scene came from, for writing it back. It points into its file.
+struct SceneOrigins {
+  std::map<const GameObject*, const Model::Node*> nodes;
+  std::map<const GameObject*, Json> entries;
+};
 
 class SceneFile {
  public:
@@ -32,7 +39,7 @@ class SceneFile {
 
   // Fills an empty object that is not awake yet, as inside a builder. What it builds shares the file's meshes
   // and materials, and does not need the file afterwards.
-  void BuildInto(GameObject& root) const;
+  SceneOrigins BuildInto(GameObject& root) const;
 
   std::string fileName;
   Json document;
@@ -42,6 +49,5 @@ class SceneFile {
 
 // A template that builds the shipped scene of that name. Bad data is logged, and leaves it empty.
 GameObject& AddPropTemplate(GameObject& parent, const std::string& name);
-GameObject& AddPropTemplate(GameObject& parent, const std::string& name, std::string objectName);
 
 }  // namespace rivetta

@@ -11,7 +11,7 @@
 
 namespace rivetta {
 
-class AssembleCarScreen;
+class Workbench;
 class CarModelSubpart;
 class PaintTransformation;
 class VariantGroup;
@@ -29,7 +29,7 @@ class CarModelPart : public Component {
   RIVETTA_FIELDS(subparts, model, partInfo, buttonHandleTransform, worldButtonHandles, paintTransformations,
                  colliderRoot)
 
-  void InitForRuntime(std::shared_ptr<SavedCar> backend);
+  void InitForRuntime(CarModel& car);
   // Forgets that it was bought, and every choice made on it.
   void ResetModel();
 
@@ -58,11 +58,11 @@ class CarModelPart : public Component {
   // Assembly. The screen steps these, and has paid and saved beforehand.
 
   // Fits the subparts, and then offers the customizations that come with the part.
-  Routine AnimateIn(AssembleCarScreen& screen);
+  Routine AnimateIn(Workbench& screen);
   // Has an old piece unscrewed and dragged off.
-  Routine RemoveSubpart(CarModelSubpart& subpart, AssembleCarScreen& screen);
+  Routine RemoveSubpart(CarModelSubpart& subpart, Workbench& screen);
   // Offers each group in turn, starting from its first variation.
-  Routine ShowCustomizations(std::vector<std::string> variantGroups, AssembleCarScreen& screen);
+  Routine ShowCustomizations(std::vector<std::string> variantGroups, Workbench& screen);
 
   // Authoring
 

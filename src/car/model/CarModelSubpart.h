@@ -14,7 +14,7 @@
 
 namespace rivetta {
 
-class AssembleCarScreen;
+class Workbench;
 class CarModel;
 class CarModelCustomization;
 class CarModelPart;
@@ -114,9 +114,9 @@ class CarModelSubpart : public Component {
 
   // Work by hand, which goes on only while a finger is down.
 
-  Routine ShowNutAnimations(AssembleCarScreen& screen);
-  Routine ShowRemoveNutAnimations(AssembleCarScreen& screen);
-  Routine ShowWelding(AssembleCarScreen& screen);
+  Routine ShowNutAnimations(Workbench& screen);
+  Routine ShowRemoveNutAnimations(Workbench& screen);
+  Routine ShowWelding(Workbench& screen);
 
   // Authoring
 

@@ -21,6 +21,9 @@ class SavedCar;
 
 using PartList = std::vector<Handle<CarModelPart>>;
 
+bool IsAnyOwned(const PartList& parts);
+bool AreAllOwned(const PartList& parts);
+
 class CarPartInfo {
  public:
   enum class AnimType { ScaleBounce, MoveOffset };

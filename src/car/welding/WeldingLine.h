@@ -8,7 +8,7 @@
 
 namespace rivetta {
 
-class AssembleCarScreen;
+class Workbench;
 class CarModel;
 
 class WeldingLine : public Component {
@@ -20,7 +20,7 @@ class WeldingLine : public Component {
   RIVETTA_FIELDS(from, to, cameraPosition, sphereSize)
 
   // Ends when the last bead has cooled. The beads stay until the car's pool hides or reuses them.
-  Routine DoWeld(AssembleCarScreen& screen, CarModel& model);
+  Routine DoWeld(Workbench& screen, CarModel& model);
 };
 
 }  // namespace rivetta

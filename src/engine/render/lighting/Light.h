@@ -2,11 +2,13 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/data/Fields.h"
 #include "engine/scene/Component.h"
 
 namespace rivetta {
 
 enum class LightType { Directional, Point };
+RIVETTA_ENUM_NAMES(LightType, Directional, Point)
 
 class Light : public Component {
  public:

@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+
+#include "car/authoring/CarBake.h"
+#include "car/authoring/CarModelColliders.h"
+#include "car/authoring/MarkMeshMaterialsWithTag.h"
+#include "car/format/SceneFile.h"
+#include "car/model/PartCollider.h"
+#include "car/model/WorldButtonHandle.h"
+#include "car/variants/SubpartVariant.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/AssetPath.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/HeadlessGame.h"
+#include "support/TestCar.h"
+
+namespace rivetta {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+
+TEST(CarBake, FindsPartsAndNumbersTheirGroups) {
+  HeadlessGame game;
+  const TestCar car{R"(
+      "Car/skeleton_main": {}, "Car/A": {}, "Car/Wheel_IGNORE": {}, "Car/B": {}, "Car/Hinge": {"PartHinge": {}},
+      "Car/_group_doors": {"active": false, "CarModelPart": {}}, "_group_doors/C": {}, "_group_doors/D": {},
+      "Car/Drive": {"DrivePart": {}}, "Car/E": {})",
+                    R"({"indexAsGroup": true})"};
+  std::vector<int> groups;
+  for (const CarModelPart* part : car.model().parts) groups.push_back(part->partInfo.groupIndex);
+
+  EXPECT_THAT(NamesOf(car.model().parts), ElementsAre("A", "B", "C", "D", "E"));
+  EXPECT_THAT(groups, ElementsAre(0, 1, 2, 2, 3));
+  EXPECT_TRUE(car["_group_doors"].activeSelf());
+  EXPECT_EQ(car["_group_doors"].GetComponent<CarModelPart>(), nullptr);
+  EXPECT_GT(car.model().nuts.nutSize(), 0);
+}
+
+TEST(CarBake, SortsChildrenByTheFirstConventionThatFits) {
+  HeadlessGame game;
+  const TestCar car{R"(
+      "Car/Door": {}, "Door/Top_handle": {}, "Door/Left_ButtonHandle": {}, "Door/Junk_ignore": {},
+      "Door/Skin": {"CarModelSubpart": {"subpartInfo": {"nutTransformsPrefix": "Bolt"}}},
+      "Skin/One_handle": {}, "Skin/Two_handle": {}, "Skin/A_nut_handle": {}, "Skin/Pick_variant_handle": {},
+      "Skin/Plain_variant": {}, "Plain_variant/BoltOuter": {}, "BoltOuter/BoltInner": {}, "Plain_variant/bolt": {},
+      "Skin/Fancy_Variant": {}, "Fancy_Variant/BoltElsewhere": {})"};
+  const CarModelPart& door = car.Part("Door");
+  const CarModelSubpart& skin = car.Subpart("Skin");
+
+  EXPECT_THAT(NamesOf(door.subparts), ElementsAre("Skin"));
+  EXPECT_THAT(NamesOf(door.worldButtonHandles), ElementsAre("Left_ButtonHandle"));
+  EXPECT_EQ(door.buttonHandleTransform->name, "Top_handle");
+  EXPECT_EQ(skin.handleTransform().name, "Two_handle");
+  EXPECT_EQ(skin.variantHandle->name, "Pick_variant_handle");
+  EXPECT_THAT(NamesOf(skin.variants), ElementsAre("Plain_variant", "Fancy_Variant"));
+  EXPECT_THAT(NamesOf(skin.nutTransforms), ElementsAre("A_nut_handle", "BoltOuter"));
+}
+
+TEST(CarBake, ReportsACycleAndTheCarStillSettles) {
+  HeadlessGame game;
+  game.log.ExpectError("Circular reference in hideWhenNotActive in A");
+  game.log.ExpectError("Circular reference in hideWhenNotActive in B");
+  const TestCar car{R"(
+      "Car/A": {"CarModelPart": {"partInfo": {"isDefault": true, "hideWhenNotActive": ["B"]}}},
+      "Car/B": {"CarModelPart": {"partInfo": {"isDefault": true, "hideWhenNotActive": ["A"]}}},
+      "Car/Outside": {"CarModelPart": {"partInfo": {"isDefault": true, "hideWhenNotActive": ["A"]}}})"};
+
+  const auto chain = std::ranges::find(game.log.lines, "C-A");
+  ASSERT_GE(game.log.lines.end() - chain, 3);
+  EXPECT_EQ(chain[1], "C-B");
+  EXPECT_FALSE(car.Part("Outside").isShowing());
+}
+
+TEST(CarBake, TapsHitOnlyTheColliderCopyOfWhatShows) {
+  HeadlessGame game;
+  const TestCar car{R"(
+      "Car/Door": {"position": [0, 2, 0]},
+      "Door/Skin": {"position": [3, 0, 0]}, "Skin/Bare": {},
+      "Skin/Panel": {"MeshRenderer": {"mesh": "Cube"}, "MeshCollider": {}},
+      "Door/Loose_Collider": {"BoxCollider": {}},
+      "Door/Spray": {"PaintTransformation": {}}, "Spray/StandIn": {"BoxCollider": {}})"};
+  const auto tap = [](float x) {
+    const auto hit = physics::Raycast({{x, 2.1f, -5}, axis::forward});
+    return hit ? hit->collider->gameObject().GetComponent<PartCollider>() : nullptr;
+  };
+  EXPECT_EQ(tap(3), nullptr);
+
+  car.Buy("Door");
+  ASSERT_TRUE(tap(3) && tap(0));
+  EXPECT_EQ(tap(3)->subpart.get(), &car.Subpart("Skin"));
+  EXPECT_EQ(tap(0)->subpart.get(), nullptr);
+  EXPECT_EQ(tap(0)->part.get(), &car.Part("Door"));
+  EXPECT_FALSE(car.Get<Collider>("Panel").isEnabled());
+  EXPECT_TRUE(car.Get<Collider>("StandIn").isEnabled());
+
+  car.model().InitPhysics();
+  std::vector<std::string> copied;
+  car.model().colliders->gameObject().Visit(Search::IncludeInactive,
+                                            [&](auto& it) { copied.push_back(it.name); });
+  EXPECT_THAT(copied, ElementsAre("ColliderRootTransform", "Door", "Skin", "Panel", "Loose_Collider"));
+}
+
+TEST(CarBake, TagsMaterialsBySelectorAndByName) {
+  HeadlessGame game;
+  const TestCar car{R"(
+      "Car/Art_ignore": {"MarkMeshMaterialsWithTag": {"ignorePaths": ["/Body/Door/Glass"]}},
+      "Art_ignore/Body": {},
+      "Body/Door": {"MeshRenderer": {"mesh": "Cube", "materials": ["red", "green", "blue"]}},
+      "Door/Glass": {"MeshRenderer": {"mesh": "Quad"}},
+      "Car/Named_ignore": {},
+      "Named_ignore/Hood_tg_paint_2": {"MeshRenderer": {"mesh": "Cube"}},
+      "Named_ignore/Seat_tg__x": {}, "Seat_tg__x/Inner_tg_other": {"MeshRenderer": {"mesh": "Cube"}})"};
+  const auto describe = [](const std::vector<MeshMaterialTag>& tags) {
+    std::vector<std::string> lines;
+    for (const auto& [tag, renderer, slot] : tags) {
+      lines.push_back(fmt::format("{} {} {}", tag, renderer->gameObject().name, slot));
+    }
+    return lines;
+  };
+  EXPECT_THAT(describe(MarkMeshMaterialsWithTag::FindAllMeshMaterialTags(car["Named_ignore"])),
+              ElementsAre("paint Hood_tg_paint_2 -1", "_x Inner_tg_other -1"));
+
+  const struct {
+    std::string selector;
+    std::vector<std::string> found;
+    std::string error;
+  } cases[] = {
+      {"/Body/Door/<Material:0,2", {"t Door 0", "t Door 2"}, ""},
+      {"Body/*", {"t Door -1"}, ""},
+      {"/Body/Door/", {"t Door -1"}, ""},
+      {"/Body/Door/<Material:1,3", {"t Door 1"}, "has not got index 3"},
+      {"/Body/Door/<Material:x", {}, "Can't parse material index x"},
+      {"/Body/*/", {}, "Does not end with *"},
+      {"/Body//Door", {}, "empty space traversed path: /Body"},
+      {"/Body/Roof", {}, "Can't find transform 'Roof'"},
+      {"/Body", {}, "No mesh renderer at '/Body'"},
+  };
+  auto& marks = car.Get<MarkMeshMaterialsWithTag>("Art_ignore");
+  for (const auto& [selector, found, error] : cases) {
+    if (!error.empty()) game.log.ExpectError(error);
+    marks.tags = {{selector, "t"}};
+    EXPECT_THAT(describe(marks.FindAllMeshMaterialTags()), ElementsAreArray(found)) << selector;
+  }
+}
+
+TEST(CarBake, BringsInLinkedGeometryAndSnapsWheelsToTheSkeleton) {
+  HeadlessGame game;
+  game.log.ExpectError("Missing Path [Kit]/Block");
+  game.log.ExpectError("Missing Link Other");
+  const TestCar car{R"(
+      "Car/Kit_ignore": {"position": [10, 0, 0]}, "Kit_ignore/Parts": {},
+      "Parts/Block": {"position": [1, 0, 0], "MeshRenderer": {"mesh": "Cube", "materials": ["red"]}},
+      "Car/skeleton": {"position": [0, 0, -3]},
+      "Car/Running": {
+        "GeometryConnectorSettings": {"links": [{"name": "Kit", "linkObject": "Kit_ignore",
+                                                 "positionRelativeToRoot": true, "offset": [0, 2, 0]}]},
+        "GeometryConnector": {"connections": [{"path": "[Kit]Block"}, {"path": "[Kit]/Block"}, {"path": "[Other]/"}]},
+        "CarSkeletonDefinition": {"skeletonPoints": [{"position": "Wheel_Rear1_Right", "transform": "skeleton"}]}},
+      "Running/WheelRearRight_2": {"CopyPositionFromSkeleton": {"localOffset": [0.5, 0, 0]}})"};
+  const CarModelPart& running = car.Part("Running");
+
+  ASSERT_THAT(NamesOf(running.subparts), ElementsAre("WheelRearRight_2", "Block"));
+  EXPECT_EQ(running.subparts[0]->localPositionAtStart, Vec3(0.5f, 0, -3));
+  EXPECT_EQ(running.subparts[1]->gameObject().position(), Vec3(1, 2, 0));
+  EXPECT_EQ(running.subparts[1]->gameObject().GetComponent<MeshRenderer>()->sharedMaterial()->name, "red");
+  EXPECT_FALSE(car["Kit_ignore"].activeSelf());
+}
+
+TEST(SceneFile, SaysWhereAndWhyItIsWrong) {
+  HeadlessGame game;
+  const std::pair<std::string, std::string> cases[] = {
+      {R"("Car/A": {"CarModelPrat": {}})",
+       "design.json: objects.Car/A.CarModelPrat: no such field or component"},
+      {R"("Car/A": {"CarModelPart": {"partInfo": {"price": "2"}}})",
+       "partInfo.price: expected a whole number"},
+      {R"("Car/A": {"CarModelPart": {"model": "Van"}})", "model: there is no object \"Van\""},
+      {R"("Car/A": {"CarModelPart": {"model": "A"}})", "model: \"A\" has no CarModel"},
+      {R"("Car/A": {}, "A/A": {"WeldingLine": {"from": "A"}})", "\"A\" fits both /Car/A and /Car/A/A"},
+      {R"("Car/A": {"MeshRenderer": {"mesh": "Cube", "materials": ["pink"]}})",
+       "there is no material \"pink\""},
+      {R"("Car/A": {"template": "../config"})", "there is no such file"},
+  };
+  for (const auto& [entries, message] : cases) {
+    const auto build = [&, text = entries] { TestCar{text}; };
+    EXPECT_THAT(build, testing::ThrowsMessage<DataError>(HasSubstr(message)));
+  }
+}
+
+TEST(ShippedCars, AreBakedFromTheirPresentDesigns) {
+  HeadlessGame game;
+  FileSystem disk;
+  for (const char* name : {"classic", "pickup"}) {
+    const auto folder = AssetPath("cars") / name;
+    const auto design = SceneFile::Parse(disk.Read(folder / SceneFile::designFileName),
+                                         disk.Read(folder / SceneFile::modelFileName), name);
+    const bool isCurrent =
+        Json::Parse(BakeCar(*design).Dump()) == Json::Parse(disk.Read(folder / SceneFile::sceneFileName));
+    EXPECT_TRUE(isCurrent) << "run: rivetta-tool bake-car assets/cars/" << name;
+  }
+}
+
+}  // namespace
+}  // namespace rivetta
