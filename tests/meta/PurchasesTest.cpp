@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "meta/store/InAppBackend.h"
+#include "services/storage/NXPlayerSettings.h"
+#include "meta/inventory/PlayerInventory.h"
+#include "support/HeadlessGame.h"
+
+namespace rivetta {
+
+namespace {
+
+using testing::ElementsAre;
+
+GameSetup StoreSetup(std::string_view outcome = "Success", std::string_view provider = "GooglePlayServices") {
+  return {.overlays = {{"Config", fmt::format(R"({{"inAppProvider": "{}"}})", provider)}},
+          .settings = fmt::format(R"({{"simulatedStore": {{"outcome": "{}"}}}})", outcome)};
+}
+
+// Until the store is set up and has delivered what it holds.
+InAppBackend& ConnectToStore(HeadlessGame& game) {
+  InAppBackend& backend = *InAppBackend::instance();
+  game.Step(4);
+  return backend;
+}
+
+// Coins, rockets and receipts. A starter kit holds 2000 coins and 5 rockets.
+std::vector<int64_t> Holdings() {
+  NXPlayerSettings& player = NXPlayerSettings::instance();
+  return {player.walletManager.CurrencyCount(CurrencyType::coins),
+          PlayerInventory::instance().OwnedCount(NXMatch3::BoosterType::VerticalRocketBooster), std::ssize(player.GetPurchases())};
+}
+
+struct PurchaseResults : Tracked, InAppBackend::Listener {
+  void OnPurchase(const InAppBackend::PurchaseEventArguments& result) override { heard.push_back(result.isSuccess); }
+
+  std::vector<bool> heard;
+};
+
+TEST(Purchases, AreHeldExactlyOnceWhicheverWriteFails) {
+  for (const bool doesGameDie : {true, false}) {
+    for (int step = 0;; ++step) {
+      SCOPED_TRACE(fmt::format("operation {} fails, and the game {}", step, doesGameDie ? "dies" : "goes on"));
+      HeadlessGame game(StoreSetup());
+      ASSERT_THAT(Holdings(), ElementsAre(100, 0, 0));
+      ConnectToStore(game).PurchaseItem("starter_kit");
+      doesGameDie ? game.disk->FailFrom(step) : game.disk->FailOnly(step);
+      game.Step(2);
+      const bool hasFailed = game.disk->hasFailed();
+      if (!doesGameDie) NXPlayerSettings::instance().Save();
+      game.Stop();
+      game.disk->Heal();
+
+      game.Start();
+      ConnectToStore(game);
+      ASSERT_THAT(Holdings(), ElementsAre(2100, 5, 1));
+      ASSERT_EQ(game.log.Count("purchaseConsumeSuccess"), 1);
+      if (!hasFailed) break;
+    }
+  }
+}
+
+TEST(Purchases, ARepeatedTokenGrantsNothingButAnAnswerWithoutOneAlwaysDoes) {
+  HeadlessGame game;
+  PurchaseResults results;
+  ConnectToStore(game).AddListener(results);
+  NXInAppPurchase& store = NXInAppPurchase::instance();
+  for (int i = 0; i < 2; ++i) store.purchaseCompleteJSON(R"({"sku": "starter_kit", "purchaseToken": "t1"})");
+  EXPECT_THAT(Holdings(), ElementsAre(2100, 5, 1));
+  EXPECT_EQ(game.log.Count("PURCHASE ALREADY CONSUMED"), 1);
+  EXPECT_EQ(game.log.Count("CONSUME PURCHASE t1"), 2);
+
+  for (int i = 0; i < 2; ++i) store.purchaseComplete("starter_kit");
+  store.purchaseComplete("Starter_Kit");
+  store.purchaseCompleteJSON("");
+  store.purchaseCompleteJSON("{broken");
+  EXPECT_THAT(Holdings(), ElementsAre(6100, 15, 3));
+  EXPECT_THAT(results.heard, ElementsAre(true, false, true, true, false));
+}
+
+TEST(Purchases, EveryRefusalReachesTheListenersAndGrantsNothing) {
+  for (const char* outcome : {"Cancelled", "Failed", "AlreadyOwned", "UnknownError"}) {
+    HeadlessGame game(StoreSetup(outcome));
+    PurchaseResults results;
+    InAppBackend& backend = ConnectToStore(game);
+    backend.AddListener(results);
+    backend.AddListener(results);
+    backend.PurchaseItem("starter_kit");
+    game.Step(2);
+    EXPECT_THAT(results.heard, ElementsAre(false)) << outcome;
+    EXPECT_THAT(Holdings(), ElementsAre(100, 0, 0)) << outcome;
+  }
+}
+
+TEST(Purchases, TheConfigurationChoosesTheProvider) {
+  for (const std::string provider : {"GooglePlayServices", "AmazonInApp"}) {
+    const bool isAmazon = provider == "AmazonInApp";
+    HeadlessGame game(StoreSetup("Success", provider));
+    ConnectToStore(game).PurchaseItem("starter_kit");
+    game.Step(2);
+    NXInAppPurchase& store = NXInAppPurchase::instance();
+    EXPECT_EQ(store.className(), isAmazon ? "NXInAppPurchaseAmazon" : "NXInAppPurchaseAndroid");
+    EXPECT_EQ(store.GetFormatedPrice("coins_1000"), "$0.99");
+    EXPECT_EQ(store.GetPriceAmountMicros("coins_1000"), isAmazon ? "" : "990000");
+
+    game.Restart();
+    ConnectToStore(game).PurchaseItem("starter_kit");
+    game.Step(2);
+    EXPECT_THAT(Holdings(), ElementsAre(4100, 10, 2));
+    EXPECT_EQ(game.log.Count("PURCHASE ALREADY CONSUMED"), 0);
+  }
+}
+
+}  // namespace
+
+}  // namespace rivetta
