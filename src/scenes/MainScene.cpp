@@ -4,6 +4,7 @@
 #include "match3/view/dialogs/LevelDialogsLayout.h"
 #include "match3/view/screen/GameScreenLayout.h"
 #include "meta/layouts/EconomyLayouts.h"
+#include "meta/store/InAppBackend.h"
 #include "meta/support/TermsOfServiceDialogLayout.h"
 #include "rooms/talk/TalkingDialog.h"
 #include "scenes/Scenes.h"
@@ -16,6 +17,8 @@ namespace rivetta {
 void BuildMainScene(Scene& scene) {
   ScreenSet screens(scene);
   screens.navigation.showTermsOfServiceOnStart = true;
+  screens.navigation.startInApp = true;
+  screens.navigation.createInAppBackend = [] { InAppBackend::instance(); };
   screens.navigation.layerToLoadAtStart = "StageLoop";
 
   screens.Add("StageLoop", LayOutStageLoop);
@@ -24,6 +27,13 @@ void BuildMainScene(Scene& scene) {
   screens.Add("ExitGameConfirmDialog", NXMatch3::LayOutExitGameConfirmDialog);
   screens.Add("BuyPowerupDialog", NXMatch3::LayOutBuyPowerupDialog);
   screens.Add("TalkingDialog", LayOutTalkingDialog);
+  screens.Add("PreGameDialog", LayOutPreGameDialog);
+  screens.Add("OutOfLivesDialog", LayOutOutOfLivesDialog);
+  screens.Add("WinScreen", LayOutWinScreen);
+  screens.Add("WellDoneScreen", LayOutWellDoneScreen);
+  screens.Add("GiftBoxScreen", LayOutGiftBoxScreen);
+  screens.Add("DailyGiftsScreen", LayOutDailyGiftsScreen);
+  screens.Add("RatingScreen", LayOutRatingScreen);
   screens.Add("CurrencyPurchaseDialog", LayOutShop);
   screens.Add("InAppPurchaseConfirmScreen", LayOutPurchaseConfirmScreen);
   screens.Add("TermsOfServiceDialog", LayOutTermsOfServiceDialog);

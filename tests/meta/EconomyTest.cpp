@@ -1,21 +1,22 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
 #include <limits>
 
 #include "engine/animation/Animator.h"
-#include "meta/offers/BuyMovesPricesConfig.h"
-#include "meta/lives/EnergyManager.h"
-#include "services/storage/FileIOChanges.h"
+#include "match3/model/level/Match3StagesDB.h"
 #include "meta/gifts/GiftsDefinitionDB.h"
 #include "meta/inventory/InventoryDB.h"
-#include "meta/lives/LivesPriceConfig.h"
-#include "match3/model/level/Match3StagesDB.h"
-#include "services/storage/NXFileIO.h"
-#include "meta/shop/PagePacking.h"
 #include "meta/inventory/PlayerInventory.h"
+#include "meta/lives/EnergyManager.h"
+#include "meta/lives/LivesPriceConfig.h"
+#include "meta/offers/BuyMovesPricesConfig.h"
 #include "meta/offers/PowerupsDB.h"
 #include "meta/rating/RateCallerSettings.h"
+#include "meta/shop/PagePacking.h"
 #include "meta/win/WinScreenAnimation.h"
+#include "services/storage/FileIOChanges.h"
+#include "services/storage/NXFileIO.h"
 #include "support/HeadlessGame.h"
 
 namespace rivetta {
@@ -55,10 +56,14 @@ TEST_F(Lives, ChangeByWholeLives) {
     Action change;
     float after;
   } cases[] = {
-      {47, [] { energy().SpendLifeIfNotFreeEnergy(); }, 30}, {0, [] { energy().SpendLifeIfNotFreeEnergy(); }, -10},
-      {50, [] { energy().AddLifeIfNotFreeEnergy(); }, 60},   {48, [] { energy().AddCoins(1); }, 50},
-      {23, [] { energy().AddCoins(1); }, 33},                {5, [] { energy().ConsumeCoin(1); }, 0},
-      {5, [] { energy().SpendEnergy(8); }, 0},               {50, [] { energy().GainEnergy(3); }, 53},
+      {47, [] { energy().SpendLifeIfNotFreeEnergy(); }, 30},
+      {0, [] { energy().SpendLifeIfNotFreeEnergy(); }, -10},
+      {50, [] { energy().AddLifeIfNotFreeEnergy(); }, 60},
+      {48, [] { energy().AddCoins(1); }, 50},
+      {23, [] { energy().AddCoins(1); }, 33},
+      {5, [] { energy().ConsumeCoin(1); }, 0},
+      {5, [] { energy().SpendEnergy(8); }, 0},
+      {50, [] { energy().GainEnergy(3); }, 53},
   };
   for (const auto& [before, change, after] : cases) {
     energy().SetEnergy(before);
@@ -90,7 +95,8 @@ TEST(Inventory, KeepsCountsAndItemsAcrossARestartAndFollowsAReload) {
   PlayerInventory::instance().Add(BoosterType::SeekingMissle, 4);
   PowerupsDB::instance()->Powerup(PowerupType::Hammer)->SetOwnedCount(-2);
   PowerupsDB::instance()->Powerup(PowerupType::PowerHammer)->SetUsedCount(7);
-  for (const bool canStockpile : {false, false, true}) PlayerInventory::instance().BuyItem(PlayerInventory::Item::NoAds, canStockpile);
+  for (const bool canStockpile : {false, false, true})
+    PlayerInventory::instance().BuyItem(PlayerInventory::Item::NoAds, canStockpile);
   InventoryDB::instance()->model().rooms.push_back({.name = "Hall"});
   InventoryDB::instance()->SaveModel();
 
@@ -99,7 +105,9 @@ TEST(Inventory, KeepsCountsAndItemsAcrossARestartAndFollowsAReload) {
   EXPECT_EQ(inventory.owned.GetItemWithName("boost_SeekingMissle")->count, 4);
   EXPECT_EQ(inventory.owned.GetItemWithName("pwup_Hammer")->count, 0);
   EXPECT_EQ(inventory.UsedCount(PowerupType::PowerHammer), 7);
-  EXPECT_EQ(std::ranges::count_if(inventory.owned.ownedItems.ownedItems, [](const auto& item) { return item.name == "NoAds"; }), 2);
+  EXPECT_EQ(std::ranges::count_if(inventory.owned.ownedItems.ownedItems,
+                                  [](const auto& item) { return item.name == "NoAds"; }),
+            2);
   EXPECT_EQ(InventoryDB::instance()->model().rooms.size(), 1u);
 
   NXFileIO::instance().Write("playerInventory.bytes", "");
@@ -184,7 +192,8 @@ TEST(WinScreenAnimation, ReportsItsMiddleAndItsEndOnceAndHides) {
   HeadlessGame game;
   GameObject& object = game.AddRoot("Win");
   auto& animation = object.AddComponent<WinScreenAnimation>();
-  animation.animationAnimator = object.AddComponent<Animator>().AddState(AnimationClip{.name = "Play", .length = 1});
+  animation.animationAnimator =
+      object.AddComponent<Animator>().AddState(AnimationClip{.name = "Play", .length = 1});
   animation.stateNameToPlay = "Play";
   std::string heard;
   animation.ShowAnimation([&] { heard += "middle "; }, [&] { heard += "end"; });

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "meta/inventory/PlayerInventory.h"
 #include "meta/store/InAppBackend.h"
 #include "services/storage/NXPlayerSettings.h"
-#include "meta/inventory/PlayerInventory.h"
 #include "support/HeadlessGame.h"
 
 namespace rivetta {
@@ -28,11 +28,14 @@ InAppBackend& ConnectToStore(HeadlessGame& game) {
 std::vector<int64_t> Holdings() {
   NXPlayerSettings& player = NXPlayerSettings::instance();
   return {player.walletManager.CurrencyCount(CurrencyType::coins),
-          PlayerInventory::instance().OwnedCount(NXMatch3::BoosterType::VerticalRocketBooster), std::ssize(player.GetPurchases())};
+          PlayerInventory::instance().OwnedCount(NXMatch3::BoosterType::VerticalRocketBooster),
+          std::ssize(player.GetPurchases())};
 }
 
 struct PurchaseResults : Tracked, InAppBackend::Listener {
-  void OnPurchase(const InAppBackend::PurchaseEventArguments& result) override { heard.push_back(result.isSuccess); }
+  void OnPurchase(const InAppBackend::PurchaseEventArguments& result) override {
+    heard.push_back(result.isSuccess);
+  }
 
   std::vector<bool> heard;
 };
@@ -40,7 +43,8 @@ struct PurchaseResults : Tracked, InAppBackend::Listener {
 TEST(Purchases, AreHeldExactlyOnceWhicheverWriteFails) {
   for (const bool doesGameDie : {true, false}) {
     for (int step = 0;; ++step) {
-      SCOPED_TRACE(fmt::format("operation {} fails, and the game {}", step, doesGameDie ? "dies" : "goes on"));
+      SCOPED_TRACE(
+          fmt::format("operation {} fails, and the game {}", step, doesGameDie ? "dies" : "goes on"));
       HeadlessGame game(StoreSetup());
       ASSERT_THAT(Holdings(), ElementsAre(100, 0, 0));
       ConnectToStore(game).PurchaseItem("starter_kit");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "services/storage/FileIOChanges.h"
 #include "rooms/state/RoomsBackend.h"
+#include "services/storage/FileIOChanges.h"
 #include "support/HeadlessGame.h"
 
 namespace rivetta {

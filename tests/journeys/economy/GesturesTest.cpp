@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "meta/drag/ConfirmPurchasePanel.h"
+#include "HomeJourney.h"
+#include "match3/view/screen/TutorialHandController.h"
 #include "meta/currency/CurrencyPanel.h"
+#include "meta/drag/ConfirmPurchasePanel.h"
 #include "meta/layouts/HomeWidgets.h"
 #include "meta/rewards/MoneyPickupAnimation.h"
-#include "match3/view/screen/TutorialHandController.h"
-#include "HomeJourney.h"
 
 namespace rivetta {
 
@@ -13,7 +13,8 @@ namespace {
 
 class RoomWithASofa : public Component, public IPurchasableItem, public IConfirmPurchaseScreen {
  public:
-  explicit RoomWithASofa(GameObject& home) : panel(AddConfirmPurchasePanel(home)), hand(NXMatch3::AddTutorialHand(home)) {}
+  explicit RoomWithASofa(GameObject& home)
+      : panel(AddConfirmPurchasePanel(home)), hand(NXMatch3::AddTutorialHand(home)) {}
 
   void Offer() {
     panel.gameObject().SetActive(true);
@@ -90,7 +91,8 @@ TEST(MoneyPickup, WaitsForATapAfterPoppingUpAndThenFliesToTheCounters) {
   const CurrencyPanel& counters = *home.GetComponentInChildren<CurrencyPanel>();
   MoneyPickupAnimation& pickup = AddMoneyPickup(home);
   int completed = 0;
-  pickup.Show({8, 1, counters.starsDisplay()->currencySymbol, counters.coinsDisplay()->currencySymbol, [&] { ++completed; }});
+  pickup.Show({8, 1, counters.starsDisplay()->currencySymbol, counters.coinsDisplay()->currencySymbol,
+               [&] { ++completed; }});
   game.Tap(Vec2{640, 360});
   game.StepSeconds(2);
   game.Screenshot("money_pickup");

@@ -1,10 +1,12 @@
+#include "HomeJourney.h"
+
 #include <memory>
 #include <utility>
 
+#include "app/theme/Layers.h"
 #include "app/theme/Theme.h"
 #include "engine/render/RenderGroup.h"
 #include "engine/scene/World.h"
-#include "HomeJourney.h"
 #include "match3/game/Match3GameParams.h"
 #include "meta/currency/CurrencyPanel.h"
 #include "meta/gifts/GiftBoxDisplay.h"
@@ -26,7 +28,8 @@ class PlainHome : public Component, public Match3GameListener, public IGameStart
   Handle<CurrencyPanel> currencies;
 
   void OfferStage() {
-    NavigationManager::Find<PreGameDialog>()->Show(Match3StagesDB::instance()->currentStage(), this, [this] { currencies->SetLabels(); });
+    NavigationManager::Find<PreGameDialog>()->Show(Match3StagesDB::instance()->currentStage(), this,
+                                                   [this] { currencies->SetLabels(); });
   }
 
   void StartGame(std::shared_ptr<Match3GameParams> params) override {
@@ -50,7 +53,8 @@ class PlainHome : public Component, public Match3GameListener, public IGameStart
       return;
     }
     const auto won = StageFlow::NewWinArguments(result, CurrencyType::diamonds);
-    NXPlayerSettings::instance().walletManager.AddCurrency(CurrencyType::diamonds, MoneyPickupAnimation::settings().numberOfStars);
+    NXPlayerSettings::instance().walletManager.AddCurrency(CurrencyType::diamonds,
+                                                           MoneyPickupAnimation::settings().numberOfStars);
     won->currencyPanel = currencies;
     won->starRect = currencies->starsDisplay()->currencySymbol;
     won->coinRect = currencies->coinsDisplay()->currencySymbol;
@@ -71,7 +75,8 @@ void LayOutPlainHome(GameObject& layer) {
   home.currencies = AddCurrencyPanel(layer, TopLeft(currencyPanelSize, {290, 24}));
   AddGiftBar(layer, TopRight(giftBarSize, {24, 10}));
   AddShopButton(layer, BottomLeft(shopButtonSize, {24, 16}));
-  TextButton(layer, "Play", "Play", Tint::Green, BottomRight(buttonSize, {24, 24})).onClick.Connect(home, &PlainHome::OfferStage);
+  TextButton(layer, "Play", "Play", Tint::Green, BottomRight(buttonSize, {24, 24}))
+      .onClick.Connect(home, &PlainHome::OfferStage);
 }
 
 LevelDefinition& TheOneLevel() {
@@ -89,14 +94,18 @@ void MakeEveryStagePlain() {
     stage.showStarDialog = stage.hideUIElements = false;
   }
   TheOneLevel().tutorialMatches.clear();
-  TheOneLevel().goals.goals = {{.itemColor = ItemColor::Red, .collectCount = 20}, {.itemColor = ItemColor::Blue, .collectCount = 15}};
+  TheOneLevel().goals.goals = {{.itemColor = ItemColor::Red, .collectCount = 20},
+                               {.itemColor = ItemColor::Blue, .collectCount = 15}};
 }
 
 }  // namespace
 
 HomeJourney::HomeJourney(GameSetup setup) : LevelJourney(std::move(setup)) { OpenHome(); }
 
-GameSetup HomeJourney::WithStore() { return {.settings = FileSystem{}.Read(std::filesystem::canonical(TestDataPath("")) / "../../settings.example.json")}; }
+GameSetup HomeJourney::WithStore() {
+  return {.settings = FileSystem{}.Read(std::filesystem::canonical(TestDataPath("")) /
+                                        "../../settings.example.json")};
+}
 
 void HomeJourney::StartAtHome() {
   Start();
@@ -133,7 +142,8 @@ void HomeJourney::SkipToStage(int passedStages) {
 }
 
 void HomeJourney::PlayOneMove(int piecesToCollect, int moves) {
-  const GoalsDefinition shown = std::exchange(TheOneLevel().goals, {moves, {{.itemColor = ItemColor::AnyColor, .collectCount = piecesToCollect}}});
+  const GoalsDefinition shown = std::exchange(
+      TheOneLevel().goals, {moves, {{.itemColor = ItemColor::AnyColor, .collectCount = piecesToCollect}}});
   Tap("PreGameDialog/Play");
   TheOneLevel().goals = shown;
   WaitUntil("the board", [this] { return screen().stageState()->currentGameProgress() != nullptr; });
@@ -149,7 +159,7 @@ void HomeJourney::WinStage() {
 
 void HomeJourney::LoseStage() {
   PlayOneMove(900, 1);
-  Tap("OutOfMovesDialog/Close");
+  Tap("OutOfMovesDialog/GiveUp");
   WaitFor("PreGameDialog");
 }
 

@@ -1,5 +1,5 @@
-// A journey whose home screen is a plain one: the economy's widgets and a Play button, over a campaign in which
-// every stage is the same small level.
+// A journey whose home screen is a plain one: the economy's widgets and a Play button, over a campaign in
+// which every stage is the same small level.
 #pragma once
 
 #include <cstdint>

@@ -1,27 +1,30 @@
 #include <gtest/gtest.h>
 
+#include "HomeJourney.h"
+#include "app/dialogs/Dialog.h"
+#include "engine/scene/World.h"
+#include "meta/inventory/PlayerInventory.h"
 #include "meta/shop/CurrencyPurchaseDialog.h"
 #include "meta/shop/cards/CurrencyPurchaseDialogCard.h"
-#include "app/dialogs/Dialog.h"
 #include "meta/store/InAppPurchaseConfirmScreen.h"
 #include "services/storage/NXPlayerSettings.h"
-#include "meta/inventory/PlayerInventory.h"
-#include "engine/scene/World.h"
-#include "HomeJourney.h"
 
 namespace rivetta {
 
 namespace {
 
 GameObject& CardOf(HomeJourney& game, std::string_view productId) {
-  for (auto* card : game.WaitFor("CurrencyPurchaseDialog").GetComponentsInChildren<CurrencyPurchaseDialogCard>(Search::ActiveOnly)) {
+  for (auto* card : game.WaitFor("CurrencyPurchaseDialog")
+                        .GetComponentsInChildren<CurrencyPurchaseDialogCard>(Search::ActiveOnly)) {
     if (card->product->productID == productId) return card->gameObject();
   }
   throw std::runtime_error("The shop has no card for " + std::string(productId));
 }
 
 std::size_t CardsInShop(HomeJourney& game) {
-  return game.WaitFor("CurrencyPurchaseDialog").GetComponentsInChildren<CurrencyPurchaseDialogCard>(Search::ActiveOnly).size();
+  return game.WaitFor("CurrencyPurchaseDialog")
+      .GetComponentsInChildren<CurrencyPurchaseDialogCard>(Search::ActiveOnly)
+      .size();
 }
 
 void OpenShop(HomeJourney& game) {
@@ -131,7 +134,9 @@ TEST(Shop, LaysOutAnEmptyPageAndACardWithoutCurrency) {
   auto& shop = *NavigationManager::Find<CurrencyPurchaseDialog>();
   const auto isAllFinite = [&] {
     bool isFinite = true;
-    shop.gameObject().Visit(Search::ActiveOnly, [&](GameObject& object) { isFinite &= std::isfinite(glm::length(object.position())); });
+    shop.gameObject().Visit(Search::ActiveOnly, [&](GameObject& object) {
+      isFinite &= std::isfinite(glm::length(object.position()));
+    });
     return isFinite;
   };
   shop.Show(&offers);

@@ -1,19 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "HomeJourney.h"
 #include "app/dialogs/Dialog.h"
-#include "meta/lives/EnergyManager.h"
+#include "match3/game/Match3GameParams.h"
+#include "match3/model/level/LevelDefinition.h"
 #include "meta/gifts/GiftBoxScreen.h"
 #include "meta/gifts/GiftsDefinitionDB.h"
-#include "match3/model/level/LevelDefinition.h"
-#include "meta/lives/OutOfLivesDialog.h"
 #include "meta/inventory/PlayerInventory.h"
+#include "meta/lives/EnergyManager.h"
+#include "meta/lives/OutOfLivesDialog.h"
 #include "meta/pregame/PreGameDialog.h"
 #include "meta/rating/RateCallerSettings.h"
 #include "meta/rating/RatingScreen.h"
 #include "meta/rewards/WellDoneScreen.h"
-#include "HomeJourney.h"
-#include "match3/game/Match3GameParams.h"
 
 namespace rivetta {
 
@@ -130,7 +130,8 @@ TEST(AroundAStage, WaitingForALifeAlsoLeadsBackToTheStage) {
 TEST(AroundAStage, AScreenPushedWhenADialogClosesStaysAndTheDialogGoes) {
   HomeJourney game;
   const Action interrupt = [] { Dialog::instance()->Show("Syncing", "OK"); };
-  NavigationManager::Find<PreGameDialog>()->Show(Match3StagesDB::instance()->currentStage(), nullptr, interrupt);
+  NavigationManager::Find<PreGameDialog>()->Show(Match3StagesDB::instance()->currentStage(), nullptr,
+                                                 interrupt);
   game.Tap("PreGameDialog/Close");
   game.Tap("Dialog/Ok");
   NavigationManager::Find<OutOfLivesDialog>()->Show({}, {}, {}, interrupt);
@@ -194,9 +195,10 @@ TEST(AroundAStage, DailyGiftsFollowOneAnotherAndTheLastRepeats) {
 TEST(AroundAStage, AFinishedRoomIsCheeredAndThenRewarded) {
   HomeJourney game;
   NavigationManager::Find<WellDoneScreen>()->Show({"Room Complete", [] {
-    NavigationManager::instance()->Pop();
-    NavigationManager::Find<GiftBoxScreen>()->Show({.title = "Room Complete"});
-  }});
+                                                     NavigationManager::instance()->Pop();
+                                                     NavigationManager::Find<GiftBoxScreen>()->Show(
+                                                         {.title = "Room Complete"});
+                                                   }});
   game.Photograph("well_done");
   game.Tap("GiftBoxScreen/Catcher");
   game.Photograph("gift_of_every_kind");

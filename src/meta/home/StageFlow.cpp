@@ -1,0 +1,150 @@
+#include "meta/home/StageFlow.h"
+
+#include <utility>
+
+#include "app/config/ConfigBase.h"
+#include "app/navigation/NavigationManager.h"
+#include "app/sound/NXSoundSystem.h"
+#include "match3/game/Match3Game.h"
+#include "match3/game/Match3GameListener.h"
+#include "match3/game/Match3GameParams.h"
+#include "match3/view/screen/GameScreen.h"
+#include "meta/gifts/GiftBoxScreen.h"
+#include "meta/gifts/GiftsDefinitionDB.h"
+#include "meta/inventory/PlayerInventory.h"
+#include "meta/lives/EnergyManager.h"
+#include "meta/lives/OutOfLivesDialog.h"
+#include "meta/rating/RateCallerSettings.h"
+#include "meta/rating/RatingScreen.h"
+#include "services/storage/NXPlayerSettings.h"
+
+namespace rivetta::StageFlow {
+
+using namespace NXMatch3;
+
+namespace {
+
+constexpr int coinsPerWin = 50;
+
+NavigationManager& Stack() { return *NavigationManager::instance(); }
+WalletManager& Wallet() { return NXPlayerSettings::instance().walletManager; }
+Match3StagesDB::Stage& CurrentStage() { return *Match3StagesDB::instance()->currentStage(); }
+
+void AddLevels(Match3GameParams& params, const Match3StagesDB::Stage& stage) {
+  if (const LevelDefinition* level = stage.levelReference.level()) params.level = *level;
+  for (const auto& reference : stage.multiLevelReference) {
+    if (const LevelDefinition* level = reference.level()) params.levelsList.push_back(*level);
+  }
+}
+
+void AddBuildupBoosters(Match3GameParams& params) {
+  const auto* gift = GiftsDefinitionDB::instance()->buildupBooster.GetBoosterGift();
+  if (!gift) return;
+  params.giftBoosterLevel = gift->level;
+  params.activeBoosters.insert(params.activeBoosters.end(), gift->boosterConfig.begin(),
+                               gift->boosterConfig.end());
+}
+
+// False when `home` at once gave way to another screen, as it does for a cloud sync. That screen pops the
+// top of the stack when it is done, so nothing may be put over it.
+bool ReturnTo(const Component& home) {
+  Stack().Pop();
+  return home.gameObject().activeInHierarchy();
+}
+
+}  // namespace
+
+bool canRefillLives() {
+  const EnergyManager& energy = *EnergyManager::instance();
+  return !energy.isFreeEnergy() && energy.ownedPlayCoins() != energy.maxLives();
+}
+
+void OfferLives(Action onRefilled, Action onHide) {
+  const auto& price = LivesPriceConfig::instance()->GetPriceForLevelOrDefault(CurrentStage().index);
+  Stack().GetObject<OutOfLivesDialog>()->Show(price, onRefilled, onRefilled, std::move(onHide));
+}
+
+void HideLivesOffer() { Stack().GetObject<OutOfLivesDialog>()->Hide(); }
+
+void StartCurrentStage(std::shared_ptr<Match3GameParams> params, Match3GameListener& listener) {
+  Match3StagesDB::Stage& stage = CurrentStage();
+  AddLevels(*params, stage);
+  params->stage = &stage;
+  params->listener = &listener;
+  params->levelIndex = stage.index;
+  AddBuildupBoosters(*params);
+  Stack().GetObject<GameScreen>()->Show(std::move(params));
+  NXSoundSystem::Play(MusicType::GameMusic);
+}
+
+void PayForStart(const GameStartedParams& started) {
+  EnergyManager::instance()->SpendLifeIfNotFreeEnergy();
+  PlayerInventory& inventory = PlayerInventory::instance();
+  const Match3GameParams& params = *started.game->initParams;
+  for (const auto& [type] : params.boughtBoosters) inventory.SetOwned(type, inventory.OwnedCount(type) - 1);
+  for (const auto& [type] : params.activeBoosters)
+    inventory.SetUsedCount(type, inventory.UsedCount(type) + 1);
+}
+
+bool RecordResult(const GameCompleteParams& result) {
+  Match3StagesDB::Stage* stage = result.game->initParams->stage;
+  if (!stage) return false;
+  const bool wasPassed = stage->isPassed();
+  stage->OnGameComplete(result);
+  return wasPassed;
+}
+
+std::shared_ptr<WinScreen::InitArguments> NewWinArguments(const GameCompleteParams& result,
+                                                          CurrencyType stars) {
+  auto arguments = std::make_shared<WinScreen::InitArguments>();
+  arguments->previousCoins = Wallet().CurrencyCount(CurrencyType::coins);
+  arguments->baseStageWonCoins = coinsPerWin;
+  arguments->previousStars = Wallet().CurrencyCount(stars);
+  arguments->currentStars = arguments->previousStars + 1;
+  arguments->game = result.game;
+  return arguments;
+}
+
+void Celebrate(std::shared_ptr<WinScreen::InitArguments> arguments, Action addBonus) {
+  arguments->game->StartWinAnimation(arguments, [arguments, addBonus = std::move(addBonus)] {
+    Wallet().AddCurrency(CurrencyType::coins, static_cast<int>(arguments->coinsWon()));
+    Call(addBonus);
+    Stack().GetObject<WinScreen>()->Show(*arguments);
+    NXSoundSystem::Play(MusicType::MainMenuMusic);
+  });
+  EnergyManager::instance()->AddLifeIfNotFreeEnergy();
+}
+
+bool LeaveWonLevel(const Component& home) {
+  Stack().GetObject<GameScreen>()->DestroyCreatedObjects();
+
+  const auto* gift = GiftsDefinitionDB::instance()->currentGift();
+  if (gift && gift->isAvailableToCollect()) {
+    Stack().Pop(false);
+    gift->ClaimGifts();
+    Stack().GetObject<GiftBoxScreen>()->Show({.giftsDefinition = gift->gifts});
+    return false;
+  }
+
+  RateCallerSettings& rating = *RateCallerSettings::instance();
+  const bool isRatingDue = rating.ShouldShow(Match3StagesDB::instance()->passedStages());
+  if (!ReturnTo(home) || !isRatingDue) return true;
+  Stack().Push(Stack().GetObject<RatingScreen>(), true);
+  rating.OnDialogShow();
+  return false;
+}
+
+bool LeaveLostLevel(const GameCompleteParams& result, const Component& home) {
+  NXSoundSystem::Play(MusicType::MainMenuMusic);
+  const bool hasPlayed = result.game->hasPlayedAnyMoves();
+  if (!hasPlayed) EnergyManager::instance()->AddLifeIfNotFreeEnergy();
+  return ReturnTo(home) && hasPlayed;
+}
+
+void OpenSettings() {
+  const auto* screen =
+      Stack().GetObjectByName(ConfigBase::instance().debug() ? "SettingsScreen" : "InGameSettingsScreen");
+  if (screen) Stack().Push(screen->layerObject);
+}
+
+}  // namespace rivetta::StageFlow
