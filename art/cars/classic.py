@@ -126,157 +126,195 @@ def luggage():
     return [load.moved(0, 1.545, -0.26) for load in (cases, boards, tree)]
 
 
-def add_views(car):
-    car.view("Main", (0, 0.74, 0), 48, 13, 5.6)
-    car.view("Wheel", (0.8, 0.36, FRONT), 52, 12, 2.7)
-    car.view("Side", (0.3, 0.55, 0), 68, 10, 5.2)
-    car.view("Sill", (0.7, 0.38, 0), 72, 12, 2.7)
-    car.view("Engine", (0, 0.9, 1.1), 28, 30, 3.6)
-    car.view("Spray", (0, 0.72, 0.1), 62, 24, 5.2, swing=22)
-    car.view("Cabin", (0.1, 0.78, -0.05), 100, 14, 3.5)
-    car.view("Dashboard", (0, 0.82, 0.25), 125, 12, 2.8)
-    car.view("Nose", (0, 0.7, 1.45), 38, 12, 3.7)
-    car.view("Tail", (0, 0.7, -1.45), 142, 14, 3.6)
-    car.view("Roof", (0, 1.25, -0.1), 60, 20, 5.2)
-    car.intro((0, 0.74, 0), 5.9)
+class Classic(Car):
+    def __init__(self):
+        self.work = Bodywork()
+        self.body, self.structure = self.work.body, self.work.inner_structure()
+        super().__init__("Classic", self.work.shell + self.work.roof + self.structure)
+        self.add_views()
+        self.set_axles(0.655, FRONT, REAR, 1, (0.74, 1.55, 0))
+        self.add_hinges()
+        self.list_panels()
+        self.add_customizations()
+        self.add_wreck()
+        self.add_start()
+        self.add_first_repairs()
+        self.add_mechanics()
+        self.add_ancillaries()
+        self.add_stripping()
+        self.add_painting()
+        self.add_cabin()
+        self.add_glass()
+        self.add_lamps()
+        self.add_chrome()
+        self.add_finishing()
+        self.add_holiday()
+
+    def add_views(self):
+        self.view("Main", (0, 0.74, 0), 48, 13, 5.6)
+        self.view("Wheel", (0.8, 0.36, FRONT), 52, 12, 2.7)
+        self.view("Side", (0.3, 0.55, 0), 68, 10, 5.2)
+        self.view("Sill", (0.7, 0.38, 0), 72, 12, 2.7)
+        self.view("Engine", (0, 0.9, 1.1), 28, 30, 3.6)
+        self.view("Spray", (0, 0.72, 0.1), 62, 24, 5.2, swing=22)
+        self.view("Cabin", (0.1, 0.78, -0.05), 100, 14, 3.5)
+        self.view("Dashboard", (0, 0.82, 0.25), 125, 12, 2.8)
+        self.view("Nose", (0, 0.7, 1.45), 38, 12, 3.7)
+        self.view("Tail", (0, 0.7, -1.45), 142, 14, 3.6)
+        self.view("Roof", (0, 1.25, -0.1), 60, 20, 5.2)
+        self.intro((0, 0.74, 0), 5.9)
+
+    def add_hinges(self):
+        self.doors = self.door_hinges((0.7, 0.6, 0.47), (0.74, 0.68, -0.25))
+        self.bonnet = self.swinging("BonnetHinge", (0, 0.97, 0.78), X, -58, (0, 0.86, 1.42), (0, 0.6, 0.8), sound="bonnet")
+        self.mount = self.engine_mount((0, 0.45, 1.02), (0, 0.85, 1.05), self.bonnet)
+
+    def list_panels(self):
+        door_skin, door_lining = with_edges(self.work.door), lining(self.work.door, "Lining") + fittings.door_card(self.body, 0.46, 0.88, -0.35, 0.39)
+        self.panels = {panel.name: panel for panel in (
+            Panel("Shell", with_edges(self.work.shell), (0, 0.3, 0), lining(self.work.shell, "Lining", in_cabin)),
+            Panel("Roof", self.work.roof, Y, lining(self.work.roof, "Lining"), tag="roof"),
+            Panel("Bonnet", with_edges(self.work.bonnet), (0, 0.7, 0.5), lining(self.work.bonnet, "Primer"), self.bonnet),
+            Panel("Boot", with_edges(self.work.boot), (0, 0.4, -0.7)),
+            Panel("RightDoor", door_skin, X * 0.8, door_lining, self.doors[0]),
+            Panel("LeftDoor", door_skin.mirrored(), X * -0.8, door_lining.mirrored(), self.doors[1]))}
+        self.old_looks = dict.fromkeys(self.panels, "FadedBlue") | dict(Roof="FadedCream", RightDoor="FadedYellow")
+
+    def add_customizations(self):
+        self.wheel_styles = [fittings.steel_wheel(), fittings.wire_wheel(), fittings.sports_wheel()]
+        self.paint = self.customization("Paintwork", "paint", "Main", [((side * 0.76, 0.78, -0.95), X * side) for side in (1, -1)],
+                                  paint_choices("Paint", ["#1fc4cc", "#ee5a47", "#ffc23d", "#8fd3a8", "#3f7fdb", "#f59ab5"]))
+        self.wheels = self.customization("WheelStyle", "wheel", "Side", [((side * 0.8, AXLE, FRONT), X * side) for side in (1, -1)],
+                                   [variation("wheel_steel"), variation("wheel_wire"), variation("wheel_sport")])
+        self.trim = self.customization("Upholstery", "seat", "Cabin", [((0.55, 1.12, -0.1), X)],
+                                 seat_choices("Leather", ["#dc583e", "#b9783f", "#2a8f96", "#3a3a42"]), openHingesWhileChoosing=[self.doors[0]])
+        self.load = self.customization("RoofLoad", "cargo", "Roof", [((0, 1.8, -0.26), Y)],
+                                 [variation("cargo"), variation("surfboard"), variation("tree")], alwaysShowHandle=True)
+
+    def add_wreck(self):
+        self.piece(self.found("Chassis", suspendExploding=True), "Structure", self.structure)
+        self.rusty_body = self.found("RustyBody")
+        for name in ("Shell", "Roof", "Bonnet", "Boot", "LeftDoor"):
+            self.add_panel(self.rusty_body, self.panels[name], self.old_looks[name])
+        relics = aged(fittings.headlamp(0.125).turned(X, 24).turned(Y, -14).moved(LAMP * (-1, 0.98, 1.01)) + self.body.beading(self.work.mouth, 0.02, "Chrome") +
+                      fittings.bumper(0.69, 0.23).turned(Z, -11).moved(0, 0.2, 1.7) + self.body.glazed(self.work.rear_window) + self.body.glazed(self.work.quarter))
+        self.info_box(self.piece(self.rusty_body, "Relics", relics), (0, 1.15, 0.62), (0.3, 0.4, 0.9), "Forty years in an orchard. The hens have moved out.")
+        self.old_front, self.old_others, self.old_seats, self.rust_hole = (self.found(name) for name in ("OldFrontWheel", "OldWheels", "OldSeats", "RustHole"))
+        self.old_wheel(self.old_front, "FrontRight")
+        for corner in ("FrontLeft", "RearLeft"):
+            self.old_wheel(self.old_others, corner)
+        self.piece(self.old_others, "Bricks", bricks(0.62, REAR, 0.15))
+        self.piece(self.old_seats, "Seats", fittings.sprung_seat(0.46).moved(0.29, 0.34, -0.08) + fittings.sprung_seat(0.46).turned(Y, 9).moved(-0.29, 0.34, -0.08))
+        ragged = [(0.2, 0.285 + y * (0.032 + 0.014 * np.sin(i * 2.4)), z * 0.42) for i, (z, y, _) in enumerate(circle(1, 22))]
+        self.piece(self.rust_hole, "Hole", self.body.decal(ragged, X, "Tread"))
+
+    def add_start(self):
+        self.next_step("Start")
+        self.tools = self.task("Tools", "Lay out the tools", 0, "Main", (1.2, 0.4, -0.3), X, "There. Now it looks like a job!", by_hand=False, autoShow=True, suspendExploding=True)
+        garage.lay_out_tools(self, self.tools, (1.0, 0, -1.95), (-1.2, 0, 1.75))
+
+    def add_first_repairs(self):
+        self.next_step("FirstRepairs")
+        front_wheel = self.task("FrontWheel", "Change the wheel", 2, "Wheel", (0.8, AXLE, FRONT), X, "One good wheel. It's a start!",
+                               ["That tyre gave up years ago. Hold to undo the nuts."])
+        self.change_wheel(front_wheel, "FrontRight", self.wheel_styles, self.wheels, hints=True)
+        replaces(front_wheel, self.old_front)
+        self.sill = self.task("Sill", "Weld the sill", 2, "Sill", (0.72, 0.3, 0), X, "Solid as the day she was built.", ["I can see the floor through this sill. Let's patch it."])
+        plate = self.body.decal([(0.2, y, z) for y, way in ((0.235, 1), (0.335, -1)) for z in np.linspace(-0.5, 0.5, 7) * way], X, "BareSteel", 0.009)
+        self.weld(self.dragged(self.sill, "Patch", plate, (0.5, 0.1, 0), "Steel patch"), self.body.on_side(0.335, -0.5, 0.012), self.body.on_side(0.335, 0.5, 0.012), X, "Sill")
+
+    def add_mechanics(self):
+        self.next_step("Mechanics")
+        other_wheels = self.task("Wheels", "Three more wheels", 1, "Side", (0.8, AXLE, REAR), X, "She's back on her own four feet!", by_hand=False,
+                                customizationToShowAfterPurchase=self.wheels)
+        for corner in ("RearRight", "FrontLeft", "RearLeft"):
+            self.new_wheel(other_wheels, corner, self.wheel_styles, self.wheels)
+        replaces(other_wheels, self.old_others)
+        engine = self.task("Engine", "Fit the engine", 2, "Engine", (0, 0.98, 1.1), (0, 0.6, 0.8), "Thirty whole horsepower. Hold on to your hat!",
+                          hingesToTurnOnDuringPurchase=[self.bonnet])
+        motor = self.dragged(engine, "Motor", fittings.engine("Coral").moved(0, 0.44, 1.03), (0, 0.45, 0.4), "Engine", hinge=self.mount, toSayBefore=["Lower it in, nice and slow."])
+        self.bolt(motor, [(0, 0.79, 0.92), (0, 0.79, 1.03)], Y, "Brass", 0.8)
+        self.new_door = self.task("Door", "Hang a door", 1, "Side", (0.7, 0.7, 0), X, "Wrong colour, perfect fit.", ["The scrapyard had just one door left."])
+        self.add_panel(self.new_door, self.panels["RightDoor"], self.old_looks["RightDoor"], displayName="Door", showAtStart=True, directControl=True, stopGoingUnderZero=True)
+
+    def add_ancillaries(self):
+        self.next_step("Ancillaries")
+        extras = self.task("Ancillaries", "Radiator and battery", 1, "Engine", (0, 0.98, 1.1), (0, 0.6, 0.8), "Lift the bonnet and start her up!", by_hand=False,
+                          hingesToTurnOnDuringPurchase=[self.bonnet])
+        self.piece(extras, "Radiator", fittings.radiator(0.44, 0.32).moved(0, 0.56, 1.37), (0, 0.6, 0.5))
+        self.piece(extras, "Battery", fittings.battery().moved(0.3, 0.72, 0.84))
+        self.piece(extras, "AirCleaner", fittings.air_cleaner().moved(-0.2, 0.78, 0.92), hinge=self.mount)
+        self.piece(extras, "Exhaust", lathe([(0.026, -0.4), (0.03, 0), (0.022, 0, "Black"), (0.02, -0.03), (0, -0.03)], "Chrome", 10).aimed(-Z, (0.4, 0.22, -1.66)), -Z)
+        self.mount.entry["PartHinge"]["onlyShowWhenActive"] = [extras]
+
+    def add_stripping(self):
+        self.next_step("Stripping")
+        self.blast = self.task("SandBlast", "Blast off the rust", 2, "Spray", (0.7, 0.85, 0.6), X, "Clean steel from nose to tail.", ["Goggles on! Sweep the blaster over all that rust."])
+        self.sand_blast(self.blast, self.panels.values(), self.old_looks)
+        replaces(self.blast, self.rusty_body, self.sill, self.new_door, self.rust_hole)
+
+    def add_painting(self):
+        self.next_step("Painting")
+        painted = self.task("Paint", "Spray the paint", 2, "Spray", (0.7, 0.85, 0.6), X, "Oh, look at that shine!", ["My favourite part. Long, even strokes."],
+                           customizationToShowAfterPurchase=self.paint)
+        self.spray_paint(painted, self.panels.values(), "Paint", self.paint)
+        replaces(painted, self.blast)
+
+    def add_cabin(self):
+        self.next_step("Cabin")
+        seats = self.task("Seats", "New seats", 1, "Cabin", (0.6, 1.1, -0.2), X, "No more springs in awkward places.", by_hand=False,
+                         hingesToTurnOnDuringPurchase=[self.doors[0]], customizationToShowAfterPurchase=self.trim)
+        for name, width, height, at in (("Bench", 0.82, 0.42, (0, 0.42, -0.72)), ("Driver", 0.48, 0.56, (-0.29, 0.36, -0.06)), ("Passenger", 0.48, 0.56, (0.29, 0.36, -0.06))):
+            self.upholster(seats, name, [mesh.moved(at) for mesh in fittings.seat(width, "Leather", height)], self.trim)
+        replaces(seats, self.old_seats)
+        dash = self.task("Dashboard", "Walnut dashboard", 1, "Dashboard", (0.3, 1.1, 0.6), (0.5, 0.3, 0.8), "Even the clock works!", by_hand=False, hingesToTurnOnDuringPurchase=[self.doors[0]])
+        self.piece(dash, "Fascia", fittings.dashboard(1.08).aimed(-Z, (0, 0.85, 0.47)))
+        self.piece(dash, "SteeringWheel", fittings.steering_wheel().aimed((0, 0.5, -1), (-0.28, 0.9, 0.24)))
+        self.piece(dash, "GearLever", rod((0, 0.28, 0.34), (0, 0.6, 0.24), 0.008, "Chrome", 5) + ball(0.026, (0, 0.61, 0.237), "Cream", 8))
+
+    def add_glass(self):
+        self.next_step("Face")
+        glass = self.task("Glass", "Fit the glass", 1, "Main", (0, 1.2, 0.58), (0.2, 0.4, 0.9), "Crystal clear, and no more draughts.")
+        wipers = join(fittings.wiper(self.body.hit((x, 1.0, 0), Z, 0.018), self.body.hit((x + 0.24, 1.08, 0), Z, 0.016)) for x in (-0.32, 0.06))
+        self.dragged(glass, "Windscreen", self.body.glazed(self.work.windscreen) + wipers, (0, 0.35, 0.6), "Windscreen")
+        self.add_to_doors(glass, "Window", self.body.glazed(self.work.door_glass), self.doors, skipAnimation=True)
+        quarter = self.body.glazed(self.work.quarter)
+        for name, mesh, offset in (("RightQuarter", quarter, X), ("LeftQuarter", quarter.mirrored(), -X), ("RearWindow", self.body.glazed(self.work.rear_window), (0, 0.6, -0.6))):
+            self.piece(glass, name, mesh, offset, skipAnimation=True)
+
+    def add_lamps(self):
+        lamps = self.task("Lamps", "Lamps all round", 1, "Nose", LAMP + (0, 0, 0.05), (0.3, 0, 1), "Look who's opened her eyes!")
+        for name, side in (("Right", 1), ("Left", -1)):
+            self.dragged(lamps, name + "Headlamp", fittings.headlamp(0.126).moved(LAMP * (side, 1, 1)), Z * 0.55, "Headlamp", showChangeAnimAfterIn=True)
+        self.piece(lamps, "Indicators", self.body.mounted(fittings.small_lamp(0.038, "AmberLens"), (0.53, 0.48, 1.2), Z).paired(), Z, skipAnimation=True)
+        tail_lamps = self.body.mounted(fittings.small_lamp(0.052, "RedLens"), (0.52, 0.65, -1.1), -Z) + self.body.mounted(fittings.small_lamp(0.034, "AmberLens"), (0.54, 0.52, -1.1), -Z)
+        self.piece(lamps, "TailLamps", tail_lamps.paired(), -Z, skipAnimation=True)
+
+    def add_chrome(self):
+        chrome = self.task("Chrome", "Grille and chrome", 1, "Main", (0, 0.52, 1.65), Z, "And there's her smile.", by_hand=False)
+        self.piece(chrome, "Grille", self.work.grille(), Z)
+        spear = self.body.strip([(0, 0.6, 1.0)], [(0, np.sin(a), np.cos(a)) for a in np.radians(np.linspace(24, 115, 9))], 0.009, "Chrome")
+        self.piece(chrome, "Badge", spear + self.body.mounted(fittings.small_lamp(0.03, "RedLens"), (0, 0.775, 1.2), Z), (0, 0.8, 0.5), hinge=self.bonnet)
+        self.piece(chrome, "Mouldings", (self.work.waistline(-1.1, -0.45) + self.work.waistline(0.49, 0.8)).paired() + self.body.beading(self.work.roof, 0.011, "Chrome"), Y)
+        self.piece(chrome, "BootLatch", fittings.door_handle().aimed(X, self.body.hit((0, 0.6, -1.2), -Z)), -Z)
+        furniture = self.work.waistline(-0.41, 0.45) + fittings.door_handle().moved(self.body.on_side(0.8, -0.29)) + fittings.mirror().moved(self.body.on_side(0.93, 0.36))
+        self.add_to_doors(chrome, "DoorTrim", furniture, self.doors)
+
+    def add_finishing(self):
+        self.next_step("Finishing")
+        bumpers = self.task("Bumpers", "Bolt on the bumpers", 1, "Nose", (0.4, 0.33, 1.7), Z, "Bright enough to do your hair in.")
+        self.bolt(self.dragged(bumpers, "Front", bumper(1.67), Z * 0.55, "Front bumper", cameraName="Nose"), [(x, 0.33, 1.683) for x in (0.24, -0.24)], Z, scale=0.8)
+        self.dragged(bumpers, "Rear", bumper(-1.67), Z * -0.55, "Rear bumper", cameraName="Tail")
+
+    def add_holiday(self):
+        self.next_step("Holiday")
+        rack = self.task("RoofRack", "Pack for a trip", 1, "Roof", (0, 1.6, -0.2), (0.5, 0.8, 0.3), "Pippin is ready for the seaside!", by_hand=False, customizationToShowAfterPurchase=self.load)
+        self.piece(rack, "Rack", roof_rack())
+        cargo = self.piece(rack, "Load", at=(0, 1.55, -0.26))
+        for mesh in luggage():
+            self.add_mesh(self.variant(cargo, self.load), "Mesh", mesh, BoxCollider={})
+        replaces(rack, self.tools)
 
 
 def build():
-    work = Bodywork()
-    body, structure = work.body, work.inner_structure()
-    car = Car("Classic", work.shell + work.roof + structure)
-    add_views(car)
-    car.set_axles(0.655, FRONT, REAR, 1, (0.74, 1.55, 0))
-
-    doors = car.doors((0.7, 0.6, 0.47), (0.74, 0.68, -0.25))
-    bonnet = car.swinging("BonnetHinge", (0, 0.97, 0.78), X, -58, (0, 0.86, 1.42), (0, 0.6, 0.8), sound="bonnet")
-    mount = car.engine_mount((0, 0.45, 1.02), (0, 0.85, 1.05), bonnet)
-
-    door_skin, door_lining = with_edges(work.door), lining(work.door, "Lining") + fittings.door_card(body, 0.46, 0.88, -0.35, 0.39)
-    panels = {panel.name: panel for panel in (
-        Panel("Shell", with_edges(work.shell), (0, 0.3, 0), lining(work.shell, "Lining", in_cabin)),
-        Panel("Roof", work.roof, Y, lining(work.roof, "Lining"), tag="roof"),
-        Panel("Bonnet", with_edges(work.bonnet), (0, 0.7, 0.5), lining(work.bonnet, "Primer"), bonnet),
-        Panel("Boot", with_edges(work.boot), (0, 0.4, -0.7)),
-        Panel("RightDoor", door_skin, X * 0.8, door_lining, doors[0]),
-        Panel("LeftDoor", door_skin.mirrored(), X * -0.8, door_lining.mirrored(), doors[1]))}
-    old_looks = dict.fromkeys(panels, "FadedBlue") | dict(Roof="FadedCream", RightDoor="FadedYellow")
-
-    wheel_styles = [fittings.steel_wheel(), fittings.wire_wheel(), fittings.sports_wheel()]
-    paint = car.customization("Paintwork", "paint", "Main", [((side * 0.76, 0.78, -0.95), X * side) for side in (1, -1)],
-                              paint_choices("Paint", ["#1fc4cc", "#ee5a47", "#ffc23d", "#8fd3a8", "#3f7fdb", "#f59ab5"]))
-    wheels = car.customization("WheelStyle", "wheel", "Side", [((side * 0.8, AXLE, FRONT), X * side) for side in (1, -1)],
-                               [variation("wheel_steel"), variation("wheel_wire"), variation("wheel_sport")])
-    trim = car.customization("Upholstery", "seat", "Cabin", [((0.55, 1.12, -0.1), X)],
-                             seat_choices("Leather", ["#dc583e", "#b9783f", "#2a8f96", "#3a3a42"]), openHingesWhileChoosing=[doors[0]])
-    load = car.customization("RoofLoad", "cargo", "Roof", [((0, 1.8, -0.26), Y)],
-                             [variation("cargo"), variation("surfboard"), variation("tree")], alwaysShowHandle=True)
-
-    car.piece(car.found("Chassis", suspendExploding=True), "Structure", structure)
-    rusty_body = car.found("RustyBody")
-    for name in ("Shell", "Roof", "Bonnet", "Boot", "LeftDoor"):
-        car.add_panel(rusty_body, panels[name], old_looks[name])
-    relics = aged(fittings.headlamp(0.125).turned(X, 24).turned(Y, -14).moved(LAMP * (-1, 0.98, 1.01)) + body.beading(work.mouth, 0.02, "Chrome") +
-                  fittings.bumper(0.69, 0.23).turned(Z, -11).moved(0, 0.2, 1.7) + body.glazed(work.rear_window) + body.glazed(work.quarter))
-    car.info_box(car.piece(rusty_body, "Relics", relics), (0, 1.15, 0.62), (0.3, 0.4, 0.9), "Forty years in an orchard. The hens have moved out.")
-    old_front, old_others, old_seats, rust_hole = (car.found(name) for name in ("OldFrontWheel", "OldWheels", "OldSeats", "RustHole"))
-    car.old_wheel(old_front, "FrontRight")
-    for corner in ("FrontLeft", "RearLeft"):
-        car.old_wheel(old_others, corner)
-    car.piece(old_others, "Bricks", bricks(0.62, REAR, 0.15))
-    car.piece(old_seats, "Seats", fittings.sprung_seat(0.46).moved(0.29, 0.34, -0.08) + fittings.sprung_seat(0.46).turned(Y, 9).moved(-0.29, 0.34, -0.08))
-    ragged = [(0.2, 0.285 + y * (0.032 + 0.014 * np.sin(i * 2.4)), z * 0.42) for i, (z, y, _) in enumerate(circle(1, 22))]
-    car.piece(rust_hole, "Hole", body.decal(ragged, X, "Tread"))
-
-    car.next_step("Start")
-    tools = car.task("Tools", "Lay out the tools", 0, "Main", (1.2, 0.4, -0.3), X, "There. Now it looks like a job!", by_hand=False, autoShow=True, suspendExploding=True)
-    garage.lay_out_tools(car, tools, (1.0, 0, -1.95), (-1.2, 0, 1.75))
-
-    car.next_step("FirstRepairs")
-    front_wheel = car.task("FrontWheel", "Change the wheel", 2, "Wheel", (0.8, AXLE, FRONT), X, "One good wheel. It's a start!",
-                           ["That tyre gave up years ago. Hold to undo the nuts."])
-    car.change_wheel(front_wheel, "FrontRight", wheel_styles, wheels, hints=True)
-    replaces(front_wheel, old_front)
-    sill = car.task("Sill", "Weld the sill", 2, "Sill", (0.72, 0.3, 0), X, "Solid as the day she was built.", ["I can see the floor through this sill. Let's patch it."])
-    plate = body.decal([(0.2, y, z) for y, way in ((0.235, 1), (0.335, -1)) for z in np.linspace(-0.5, 0.5, 7) * way], X, "BareSteel", 0.009)
-    car.weld(car.dragged(sill, "Patch", plate, (0.5, 0.1, 0), "Steel patch"), body.on_side(0.335, -0.5, 0.012), body.on_side(0.335, 0.5, 0.012), X, "Sill")
-
-    car.next_step("Mechanics")
-    other_wheels = car.task("Wheels", "Three more wheels", 1, "Side", (0.8, AXLE, REAR), X, "She's back on her own four feet!", by_hand=False,
-                            customizationToShowAfterPurchase=wheels)
-    for corner in ("RearRight", "FrontLeft", "RearLeft"):
-        car.new_wheel(other_wheels, corner, wheel_styles, wheels)
-    replaces(other_wheels, old_others)
-    engine = car.task("Engine", "Fit the engine", 2, "Engine", (0, 0.98, 1.1), (0, 0.6, 0.8), "Thirty whole horsepower. Hold on to your hat!",
-                      hingesToTurnOnDuringPurchase=[bonnet])
-    motor = car.dragged(engine, "Motor", fittings.engine("Coral").moved(0, 0.44, 1.03), (0, 0.45, 0.4), "Engine", hinge=mount, toSayBefore=["Lower it in, nice and slow."])
-    car.bolt(motor, [(0, 0.79, 0.92), (0, 0.79, 1.03)], Y, "Brass", 0.8)
-    new_door = car.task("Door", "Hang a door", 1, "Side", (0.7, 0.7, 0), X, "Wrong colour, perfect fit.", ["The scrapyard had just one door left."])
-    car.add_panel(new_door, panels["RightDoor"], old_looks["RightDoor"], displayName="Door", showAtStart=True, directControl=True, stopGoingUnderZero=True)
-
-    car.next_step("Ancillaries")
-    extras = car.task("Ancillaries", "Radiator and battery", 1, "Engine", (0, 0.98, 1.1), (0, 0.6, 0.8), "Lift the bonnet and start her up!", by_hand=False,
-                      hingesToTurnOnDuringPurchase=[bonnet])
-    car.piece(extras, "Radiator", fittings.radiator(0.44, 0.32).moved(0, 0.56, 1.37), (0, 0.6, 0.5))
-    car.piece(extras, "Battery", fittings.battery().moved(0.3, 0.72, 0.84))
-    car.piece(extras, "AirCleaner", fittings.air_cleaner().moved(-0.2, 0.78, 0.92), hinge=mount)
-    car.piece(extras, "Exhaust", lathe([(0.026, -0.4), (0.03, 0), (0.022, 0, "Black"), (0.02, -0.03), (0, -0.03)], "Chrome", 10).aimed(-Z, (0.4, 0.22, -1.66)), -Z)
-    mount.entry["PartHinge"]["onlyShowWhenActive"] = [extras]
-
-    car.next_step("Stripping")
-    blast = car.task("SandBlast", "Blast off the rust", 2, "Spray", (0.7, 0.85, 0.6), X, "Clean steel from nose to tail.", ["Goggles on! Sweep the blaster over all that rust."])
-    car.sand_blast(blast, panels.values(), old_looks)
-    replaces(blast, rusty_body, sill, new_door, rust_hole)
-
-    car.next_step("Painting")
-    painted = car.task("Paint", "Spray the paint", 2, "Spray", (0.7, 0.85, 0.6), X, "Oh, look at that shine!", ["My favourite part. Long, even strokes."],
-                       customizationToShowAfterPurchase=paint)
-    car.paint(painted, panels.values(), "Paint", paint)
-    replaces(painted, blast)
-
-    car.next_step("Cabin")
-    seats = car.task("Seats", "New seats", 1, "Cabin", (0.6, 1.1, -0.2), X, "No more springs in awkward places.", by_hand=False,
-                     hingesToTurnOnDuringPurchase=[doors[0]], customizationToShowAfterPurchase=trim)
-    for name, width, height, at in (("Bench", 0.82, 0.42, (0, 0.42, -0.72)), ("Driver", 0.48, 0.56, (-0.29, 0.36, -0.06)), ("Passenger", 0.48, 0.56, (0.29, 0.36, -0.06))):
-        car.upholster(seats, name, [mesh.moved(at) for mesh in fittings.seat(width, "Leather", height)], trim)
-    replaces(seats, old_seats)
-    dash = car.task("Dashboard", "Walnut dashboard", 1, "Dashboard", (0.3, 1.1, 0.6), (0.5, 0.3, 0.8), "Even the clock works!", by_hand=False, hingesToTurnOnDuringPurchase=[doors[0]])
-    car.piece(dash, "Fascia", fittings.dashboard(1.08).aimed(-Z, (0, 0.85, 0.47)))
-    car.piece(dash, "SteeringWheel", fittings.steering_wheel().aimed((0, 0.5, -1), (-0.28, 0.9, 0.24)))
-    car.piece(dash, "GearLever", rod((0, 0.28, 0.34), (0, 0.6, 0.24), 0.008, "Chrome", 5) + ball(0.026, (0, 0.61, 0.237), "Cream", 8))
-
-    car.next_step("Face")
-    glass = car.task("Glass", "Fit the glass", 1, "Main", (0, 1.2, 0.58), (0.2, 0.4, 0.9), "Crystal clear, and no more draughts.")
-    wipers = join(fittings.wiper(body.hit((x, 1.0, 0), Z, 0.018), body.hit((x + 0.24, 1.08, 0), Z, 0.016)) for x in (-0.32, 0.06))
-    car.dragged(glass, "Windscreen", body.glazed(work.windscreen) + wipers, (0, 0.35, 0.6), "Windscreen")
-    car.add_to_doors(glass, "Window", body.glazed(work.door_glass), doors, skipAnimation=True)
-    quarter = body.glazed(work.quarter)
-    for name, mesh, offset in (("RightQuarter", quarter, X), ("LeftQuarter", quarter.mirrored(), -X), ("RearWindow", body.glazed(work.rear_window), (0, 0.6, -0.6))):
-        car.piece(glass, name, mesh, offset, skipAnimation=True)
-    lamps = car.task("Lamps", "Lamps all round", 1, "Nose", LAMP + (0, 0, 0.05), (0.3, 0, 1), "Look who's opened her eyes!")
-    for name, side in (("Right", 1), ("Left", -1)):
-        car.dragged(lamps, name + "Headlamp", fittings.headlamp(0.126).moved(LAMP * (side, 1, 1)), Z * 0.55, "Headlamp", showChangeAnimAfterIn=True)
-    car.piece(lamps, "Indicators", body.mounted(fittings.small_lamp(0.038, "AmberLens"), (0.53, 0.48, 1.2), Z).paired(), Z, skipAnimation=True)
-    tail_lamps = body.mounted(fittings.small_lamp(0.052, "RedLens"), (0.52, 0.65, -1.1), -Z) + body.mounted(fittings.small_lamp(0.034, "AmberLens"), (0.54, 0.52, -1.1), -Z)
-    car.piece(lamps, "TailLamps", tail_lamps.paired(), -Z, skipAnimation=True)
-    chrome = car.task("Chrome", "Grille and chrome", 1, "Main", (0, 0.52, 1.65), Z, "And there's her smile.", by_hand=False)
-    car.piece(chrome, "Grille", work.grille(), Z)
-    spear = body.strip([(0, 0.6, 1.0)], [(0, np.sin(a), np.cos(a)) for a in np.radians(np.linspace(24, 115, 9))], 0.009, "Chrome")
-    car.piece(chrome, "Badge", spear + body.mounted(fittings.small_lamp(0.03, "RedLens"), (0, 0.775, 1.2), Z), (0, 0.8, 0.5), hinge=bonnet)
-    car.piece(chrome, "Mouldings", (work.waistline(-1.1, -0.45) + work.waistline(0.49, 0.8)).paired() + body.beading(work.roof, 0.011, "Chrome"), Y)
-    car.piece(chrome, "BootLatch", fittings.door_handle().aimed(X, body.hit((0, 0.6, -1.2), -Z)), -Z)
-    furniture = work.waistline(-0.41, 0.45) + fittings.door_handle().moved(body.on_side(0.8, -0.29)) + fittings.mirror().moved(body.on_side(0.93, 0.36))
-    car.add_to_doors(chrome, "DoorTrim", furniture, doors)
-
-    car.next_step("Finishing")
-    bumpers = car.task("Bumpers", "Bolt on the bumpers", 1, "Nose", (0.4, 0.33, 1.7), Z, "Bright enough to do your hair in.")
-    car.bolt(car.dragged(bumpers, "Front", bumper(1.67), Z * 0.55, "Front bumper", cameraName="Nose"), [(x, 0.33, 1.683) for x in (0.24, -0.24)], Z, scale=0.8)
-    car.dragged(bumpers, "Rear", bumper(-1.67), Z * -0.55, "Rear bumper", cameraName="Tail")
-    car.next_step("Holiday")
-    rack = car.task("RoofRack", "Pack for a trip", 1, "Roof", (0, 1.6, -0.2), (0.5, 0.8, 0.3), "Pippin is ready for the seaside!", by_hand=False, customizationToShowAfterPurchase=load)
-    car.piece(rack, "Rack", roof_rack())
-    cargo = car.piece(rack, "Load", at=(0, 1.55, -0.26))
-    for mesh in luggage():
-        car.add_mesh(car.variant(cargo, load), "Mesh", mesh, BoxCollider={})
-    replaces(rack, tools)
-    car.save("classic")
+    Classic().save("classic")

@@ -71,7 +71,7 @@ class Bodywork:
         self.windscreen = body.cut(lambda x, y, z: np.maximum(end_glass(x, y, z, 0.1, 1.33), -z), 0)
         self.rear_window = body.cut(lambda x, y, z: np.maximum(end_glass(x, y, z, 0.24, 1.36), z), 0)
         self.door_glass, door_skin = split(body.cut_pair(door), side_glass)
-        self.door = body.skin(door_skin, 520, "RedPaint")
+        self.door = body.skin(door_skin, 700, "RedPaint")
         self.bonnet = body.skin(body.cut(lambda x, y, z: common(0.06, 1.02 - y, 0.88 - z)), 700, "RedPaint")
         self.roof = body.skin(body.cut(lambda x, y, z: -cab_top(x, y, z) - 0.078, 0.001), 560, "RedPaint")
         self.shell = body.skin(body.rest, 5000, "RedPaint")
@@ -171,155 +171,185 @@ def brambles(body):
     return join(growth).shaded(0.95)
 
 
-def add_views(car):
-    car.view("Main", (0, 0.82, 0), 50, 13, 6.8)
-    car.view("Wheel", (0.9, 0.42, REAR), 125, 12, 3.1)
-    car.view("Side", (0.3, 0.7, 0), 72, 10, 6.4)
-    car.view("Door", (0.75, 0.62, 0.1), 70, 12, 2.6)
-    car.view("Engine", (0, 1.15, 1.3), 35, 26, 4.0)
-    car.view("Spray", (0, 0.9, 0.1), 66, 24, 6.3, swing=22)
-    car.view("Cab", (0.1, 1.05, 0), 102, 12, 3.7)
-    car.view("Nose", (0, 0.75, 1.8), 40, 12, 4.4)
-    car.view("Bed", (0, 1.0, -1.5), 138, 28, 4.8)
-    car.intro((0, 0.82, 0), 7.1)
+class Pickup(Car):
+    def __init__(self):
+        self.work = Bodywork()
+        self.body, self.structure, self.box_bed = self.work.body, self.work.inner_structure(), bed()
+        super().__init__("Pickup", self.work.shell + self.work.roof + self.structure + self.box_bed)
+        self.add_views()
+        self.set_axles(0.765, FRONT, REAR, 1.2, (0.85, 1.95, -0.03))
+        self.add_hinges()
+        self.list_panels()
+        self.add_customizations()
+        self.add_wreck()
+        self.add_start()
+        self.add_mechanics()
+        self.add_metalwork()
+        self.add_stripping()
+        self.add_painting()
+        self.add_cab()
+        self.add_chrome()
+        self.add_timber()
+        self.add_market()
+
+    def add_views(self):
+        self.view("Main", (0, 0.82, 0), 50, 13, 6.8)
+        self.view("Wheel", (0.9, 0.42, REAR), 125, 12, 3.1)
+        self.view("Side", (0.3, 0.7, 0), 72, 10, 6.4)
+        self.view("Door", (0.75, 0.62, 0.1), 70, 12, 2.6)
+        self.view("Engine", (0, 1.15, 1.3), 35, 26, 4.0)
+        self.view("Spray", (0, 0.9, 0.1), 66, 24, 6.3, swing=22)
+        self.view("Cab", (0.1, 1.05, 0), 102, 12, 3.7)
+        self.view("Nose", (0, 0.75, 1.8), 40, 12, 4.4)
+        self.view("Bed", (0, 1.0, -1.5), 138, 28, 4.8)
+        self.intro((0, 0.82, 0), 7.1)
+
+    def add_hinges(self):
+        self.doors = self.door_hinges((0.74, 0.8, 0.52), (0.78, 0.9, -0.1))
+        self.bonnet = self.swinging("BonnetHinge", (0, 1.27, 0.88), X, -48, (0, 1.12, 1.9), (0, 0.5, 0.86), sound="bonnet")
+        self.mount = self.engine_mount((0, 0.6, 1.28), (0, 1.12, 1.3), self.bonnet)
+        self.gate = self.swinging("TailgateHinge", (0, BED_FLOOR - 0.02, BED_BACK), X, -90, (0.4, 1.05, BED_BACK - 0.05), -Z, sound="bonnet")
+        self.slide = self.hinge("TraySlide", (0, BED_FLOOR, BED_MIDDLE), (-0.3, 0.9, BED_BACK + 0.1), -Z, movementType="Move", moveSettings=dict(offset=Z * -0.6),
+                          onSprite=icon("slide"), offSprite=icon("slide"), visibleConditions=[dict(hinge=self.gate, isOnWhenVisible=True)])
+        self.gate.entry["PartHinge"]["partsToCloseWhenClosing"] = [self.slide]
+
+    def list_panels(self):
+        door_skin, door_lining = with_edges(self.work.door), lining(self.work.door, "Lining") + fittings.door_card(self.body, 0.62, 1.12, -0.22, 0.44)
+        self.panels = {panel.name: panel for panel in (
+            Panel("Shell", with_edges(self.work.shell), Y, lining(self.work.shell, "Lining", lambda x, y, z: (z < 0.9) | (y > 0.85) & (np.abs(x) < 0.56))),
+            Panel("Roof", self.work.roof, Y, lining(self.work.roof, "Lining"), tag="roof"),
+            Panel("Bonnet", with_edges(self.work.bonnet), (0, 0.7, 0.5), lining(self.work.bonnet, "Primer"), self.bonnet),
+            Panel("Bed", self.box_bed, (0, 0.6, -0.4)),
+            Panel("RearWings", self.work.rear_wings, (0, 0.2, -0.6), self.work.rear_wing_linings),
+            Panel("Tailgate", tailgate(), (0, 0.2, -0.7), hinge=self.gate),
+            Panel("RightDoor", door_skin, X, door_lining, self.doors[0]),
+            Panel("LeftDoor", door_skin.mirrored(), -X, door_lining.mirrored(), self.doors[1]))}
+        self.old_looks = dict.fromkeys(self.panels, "FadedGreen") | dict(Roof="FadedCream", Tailgate="FadedBlue")
+
+    def add_customizations(self):
+        self.wheel_styles = [fittings.steel_wheel(), fittings.steel_wheel("Coral", "Rubber"), fittings.sports_wheel()]
+        self.paint = self.customization("Paintwork", "paint", "Main", [((side * 0.7, 1.1, -1.0), X * side) for side in (1, -1)],
+                                  paint_choices("RedPaint", ["#e83f31", "#f7a823", "#2f8f5b", "#5db4e6", "#2c4a8f", "#3b3d45"]))
+        self.wheels = self.customization("WheelStyle", "wheel", "Side", [((side * 0.92, AXLE, FRONT), X * side) for side in (1, -1)],
+                                   [variation("wheel_steel"), variation("wheel_farm"), variation("wheel_sport")])
+        self.trim = self.customization("Upholstery", "seat", "Cab", [((0.7, 1.42, 0.1), X)],
+                                 seat_choices("TanLeather", ["#b9783f", "#c9503a", "#4c8a58", "#3a3a42"]), openHingesWhileChoosing=[self.doors[0]])
+        self.load = self.customization("BedLoad", "cargo", "Bed", [((0, 1.6, BED_MIDDLE), Y)],
+                                 [variation("pumpkin"), variation("churn"), variation("surfboard")], alwaysShowHandle=True, closeHingesWhileChoosing=[self.gate])
+
+    def add_wreck(self):
+        self.piece(self.found("Chassis", suspendExploding=True), "Structure", self.structure)
+        self.rusty_body = self.found("RustyBody")
+        for name in [name for name in self.panels if name != "Tailgate"]:
+            self.add_panel(self.rusty_body, self.panels[name], self.old_looks[name])
+        relics = aged(fittings.headlamp(0.14).moved(LAMP) + self.body.beading(self.work.mouth, 0.024, "Chrome") + self.body.glazed(self.work.windscreen) +
+                      fittings.bumper(0.86, 0.26, 0.06).turned(Z, 10).moved(0, 0.27, 2.1))
+        self.info_box(self.piece(self.rusty_body, "Relics", relics), (0.7, 1.25, -1.4), (0.9, 0.4, 0), "She carried apples to market until the hedge swallowed her.")
+        self.weeds, self.old_rear, self.old_others, self.old_seat, self.old_planks, self.rust_hole = (
+            self.found(name) for name in ("Weeds", "OldRearWheel", "OldWheels", "OldSeat", "OldPlanks", "RustHole"))
+        self.thicket = brambles(self.body)
+        self.piece(self.weeds, "Runners", self.thicket)
+        self.old_wheel(self.old_rear, "RearRight")
+        for corner in ("FrontRight", "RearLeft"):
+            self.old_wheel(self.old_others, corner)
+        self.piece(self.old_others, "Bricks", bricks(-0.73, FRONT, 0.21))
+        self.piece(self.old_seat, "Bench", fittings.sprung_seat(1.2).moved(0, 0.58, -0.04))
+        self.piece(self.old_planks, "Planks", planks("OldWood", (0, 1, 3, 5)))
+        ragged = [(0.2, 0.59 + y * (0.06 + 0.025 * np.sin(i * 2.4)), 0.1 + z * 0.25) for i, (z, y, _) in enumerate(circle(1, 18))]
+        self.piece(self.rust_hole, "Hole", self.body.decal(ragged, X, "Tread"), hinge=self.doors[0])
+
+    def add_start(self):
+        self.next_step("Start")
+        clearing = self.task("Clearing", "Clear the brambles", 1, "Main", (0.8, 1.05, 1.3), X, "So there is a truck under there!")
+        self.piece(clearing, "Runners", self.thicket, (1.0, 0.5, 0), displayName="Brambles", removing=True, directControl=True, toSayBeforeWork=["Give them a good pull. Mind the thorns!"])
+        replaces(clearing, self.weeds)
+        rear_wheel = self.task("RearWheel", "Change the wheel", 1, "Wheel", (0.92, AXLE, REAR), X, "Those nuts put up a fight.")
+        self.change_wheel(rear_wheel, "RearRight", self.wheel_styles, self.wheels, hints=False)
+        replaces(rear_wheel, self.old_rear)
+
+    def add_mechanics(self):
+        self.next_step("Mechanics")
+        other_wheels = self.task("Wheels", "Three more wheels", 1, "Side", (0.92, AXLE, FRONT), X, "Now she stands tall.", by_hand=False, customizationToShowAfterPurchase=self.wheels)
+        for corner in ("FrontRight", "FrontLeft", "RearLeft"):
+            self.new_wheel(other_wheels, corner, self.wheel_styles, self.wheels)
+        replaces(other_wheels, self.old_others)
+        engine = self.task("Engine", "Fit the engine", 2, "Engine", (0, 1.28, 1.4), (0, 0.6, 0.8), "That will pull a barn down. Start her up!", hingesToTurnOnDuringPurchase=[self.bonnet])
+        motor = (fittings.engine("Teal") + fittings.air_cleaner().moved(-0.17, 0.33, -0.1)).scaled(1.3).moved(0, 0.62, 1.22)
+        self.bolt(self.dragged(engine, "Motor", motor, (0, 0.4, 0.5), "Engine", hinge=self.mount), [(0, 1.075, z) for z in (1.05, 1.15, 1.25)], Y, "Brass")
+        self.dragged(engine, "Radiator", fittings.radiator(0.5, 0.42).moved(0, 0.76, 1.76), (0, 0.5, 0.3), "Radiator")
+        self.piece(engine, "Battery", fittings.battery().moved(0.33, 0.93, 0.92), skipAnimation=True)
+
+    def add_metalwork(self):
+        self.next_step("Metalwork")
+        self.patch = self.task("DoorPatch", "Patch the door", 1, "Door", (0.78, 0.6, 0.1), X, "Two neat seams. You're a natural!")
+        plate = self.body.decal([(0.2, y, 0.1 + z) for y, way in ((0.49, 1), (0.7, -1)) for z in np.linspace(-0.3, 0.3, 6) * way], X, "BareSteel", 0.009)
+        patch_plate = self.dragged(self.patch, "Patch", plate, (0.5, 0.1, 0), "Steel patch", hinge=self.doors[0])
+        for y, way in ((0.7, 1), (0.49, -1)):
+            self.weld(patch_plate, self.body.on_side(y, 0.1 - 0.3 * way, 0.014), self.body.on_side(y, 0.1 + 0.3 * way, 0.014), X, "Door")
+        self.new_gate = self.task("Tailgate", "Hang a tailgate", 1, "Bed", (0, 1.0, BED_BACK), (0.6, 0.3, -0.7), "No more apples on the road.")
+        hung = self.add_panel(self.new_gate, self.panels["Tailgate"], self.old_looks["Tailgate"], displayName="Tailgate", showAtStart=True, directControl=True, stopGoingUnderZero=True)
+        self.bolt(hung, [(x, BED_FLOOR - 0.02, BED_BACK - 0.03) for x in (0.5, 0.17, -0.17, -0.5)], -Z)
+
+    def add_stripping(self):
+        self.next_step("Stripping")
+        self.blast = self.task("SandBlast", "Blast off the rust", 1, "Spray", (0.8, 1.05, 0.7), X, "Good thick steel under all that.")
+        self.sand_blast(self.blast, self.panels.values(), self.old_looks)
+        replaces(self.blast, self.rusty_body, self.patch, self.new_gate, self.rust_hole)
+
+    def add_painting(self):
+        self.next_step("Painting")
+        painted = self.task("Paint", "Spray the paint", 2, "Spray", (0.8, 1.05, 0.7), X, "They'll see her coming three fields away!", customizationToShowAfterPurchase=self.paint)
+        self.spray_paint(painted, self.panels.values(), "RedPaint", self.paint)
+        replaces(painted, self.blast)
+
+    def add_cab(self):
+        self.next_step("Fitting")
+        cab = self.task("Cab", "Fit out the cab", 1, "Cab", (0.7, 1.42, 0.1), X, "Room for two and a dog.", by_hand=False, delaySubpartAnimation=0.08,
+                       hingesToTurnOnDuringPurchase=[self.doors[0]], customizationToShowAfterPurchase=self.trim)
+        self.upholster(cab, "Bench", [mesh.moved(0, 0.6, -0.02) for mesh in fittings.seat(1.24, "TanLeather", 0.56)], self.trim)
+        self.piece(cab, "SeatBox", block((1.16, 0.2, 0.4), (0, 0.52, -0.03), "Black"))
+        self.piece(cab, "Fascia", fittings.dashboard(1.22).aimed(-Z, (0, 1.14, 0.55)))
+        self.piece(cab, "SteeringWheel", fittings.steering_wheel().scaled(1.15).aimed((0, 0.6, -1), (-0.3, 1.19, 0.3)))
+        wipers = join(fittings.wiper(self.body.hit((x, 1.31, 0), Z, 0.018), self.body.hit((x + 0.24, 1.41, 0), Z, 0.016)) for x in (-0.4, 0.12))
+        divider = self.body.strip([(0, y, 0) for y in np.linspace(1.33, 1.62, 3)], Z, 0.012, "Chrome")
+        self.piece(cab, "Windscreen", self.body.glazed(self.work.windscreen) + wipers + divider, (0, 0.35, 0.6))
+        self.piece(cab, "RearWindow", self.body.glazed(self.work.rear_window), (0, 0.5, -0.6))
+        self.add_to_doors(cab, "Window", self.body.glazed(self.work.door_glass), self.doors)
+        replaces(cab, self.old_seat)
+
+    def add_chrome(self):
+        chrome = self.task("Chrome", "Lamps and chrome", 1, "Nose", (0, 0.7, 2.08), (0.3, 0, 1), "What a handsome face.")
+        self.dragged(chrome, "Grille", self.work.grille(), Z * 0.6, "Grille")
+        markers = self.body.mounted(fittings.small_lamp(0.042, "AmberLens"), (0.63, 0.56, 1.6), Z)
+        self.dragged(chrome, "Headlamps", (fittings.headlamp(0.135).moved(LAMP) + markers).paired(), Z * 0.6, "Headlamps", showChangeAnimAfterIn=True)
+        blade = fittings.bumper(0.86, 0.26, 0.06) + fittings.number_plate("BRM 49").moved(0, 0, 0.036)
+        self.bolt(self.dragged(chrome, "FrontBumper", blade.moved(0, 0.39, 2.1), Z * 0.6, "Bumper"), [(x, 0.39, 2.115) for x in (0.27, -0.27)], Z)
+        tail_lamps = fittings.small_lamp(0.05, "RedLens").aimed(-Z, (BED_SIDE, 0.9, BED_BACK - 0.04)) + fittings.small_lamp(0.034, "AmberLens").aimed(-Z, (BED_SIDE, 0.77, BED_BACK - 0.035))
+        step_edge = tube([(0.912, FLOOR + 0.025, z) for z in (-0.62, 0.66)], 0.012, "Chrome", up=Y, height=0.026).shaded(1)
+        self.piece(chrome, "RearBumper", blade.aimed(-Z, (0, 0.42, BED_BACK - 0.14)) + tail_lamps.paired(), -Z, skipAnimation=True)
+        self.piece(chrome, "Mouldings", step_edge.paired() + self.body.beading(self.work.roof, 0.011, "Chrome"), Y, skipAnimation=True)
+        spear = self.body.strip([(0, 0.9, 1.4)], [(0, np.sin(a), np.cos(a)) for a in np.radians(np.linspace(15, 138, 11))], 0.012, "Chrome")
+        louvres = join(self.body.strip([(0.1, y, z) for z in np.linspace(1.0, end, 4)], X, 0.008, "Chrome") for y, end in ((1.06, 1.55), (1.1, 1.45), (1.14, 1.35)))
+        self.piece(chrome, "BonnetTrim", spear + louvres.paired(), (0, 0.8, 0.5), hinge=self.bonnet, skipAnimation=True)
+        self.piece(chrome, "Name", lettering("BRAMBLE", 0.27, "Cream").aimed(-Z, (0, 0.95, BED_BACK - 0.018)).shaded(1), -Z, hinge=self.gate, skipAnimation=True)
+        furniture = fittings.door_handle().moved(self.body.on_side(1.1, -0.17)) + fittings.mirror().scaled(1.25).moved(self.body.on_side(1.2, 0.44))
+        self.add_to_doors(chrome, "DoorTrim", furniture, self.doors, skipAnimation=True)
+
+    def add_timber(self):
+        timber = self.task("Timber", "Oak for the bed", 1, "Bed", (0.4, 1.3, BED_MIDDLE), (0.8, 0.6, 0), "Mmm, fresh varnish.", by_hand=False, animType="MoveOffset")
+        for lane in range(6):
+            self.piece(timber, f"Plank{lane}", planks("Wood", [lane]), (0, 0.9, -0.3), stopGoingUnderZero=True)
+        self.piece(timber, "Rails", side_rails(), Y, stopGoingUnderZero=True)
+        replaces(timber, self.old_planks)
+
+    def add_market(self):
+        self.next_step("Market")
+        cargo = self.task("Cargo", "Load up for market", 1, "Bed", (0, 1.4, BED_MIDDLE), (0.7, 0.7, 0), "Bramble is back in business!", by_hand=False, customizationToShowAfterPurchase=self.load)
+        self.piece(cargo, "Tray", box((1.14, 0.03, BED_LENGTH - 0.16), (0, BED_FLOOR + 0.02, BED_MIDDLE), "PaleWood").shaded(0.85), hinge=self.slide)
+        goods = self.piece(cargo, "Load", at=(0, BED_FLOOR, BED_MIDDLE), hinge=self.slide)
+        for mesh in loads():
+            self.add_mesh(self.variant(goods, self.load), "Mesh", mesh, BoxCollider={})
 
 
 def build():
-    work = Bodywork()
-    body, structure, box_bed = work.body, work.inner_structure(), bed()
-    car = Car("Pickup", work.shell + work.roof + structure + box_bed)
-    add_views(car)
-    car.set_axles(0.765, FRONT, REAR, 1.2, (0.85, 1.95, -0.03))
-
-    doors = car.doors((0.74, 0.8, 0.52), (0.78, 0.9, -0.1))
-    bonnet = car.swinging("BonnetHinge", (0, 1.27, 0.88), X, -48, (0, 1.12, 1.9), (0, 0.5, 0.86), sound="bonnet")
-    mount = car.engine_mount((0, 0.6, 1.28), (0, 1.12, 1.3), bonnet)
-    gate = car.swinging("TailgateHinge", (0, BED_FLOOR - 0.02, BED_BACK), X, -90, (0.4, 1.05, BED_BACK - 0.05), -Z, sound="bonnet")
-    slide = car.hinge("TraySlide", (0, BED_FLOOR, BED_MIDDLE), (-0.3, 0.9, BED_BACK + 0.1), -Z, movementType="Move", moveSettings=dict(offset=Z * -0.6),
-                      onSprite=icon("slide"), offSprite=icon("slide"), visibleConditions=[dict(hinge=gate, isOnWhenVisible=True)])
-    gate.entry["PartHinge"]["partsToCloseWhenClosing"] = [slide]
-
-    door_skin, door_lining = with_edges(work.door), lining(work.door, "Lining") + fittings.door_card(body, 0.62, 1.12, -0.22, 0.44)
-    panels = {panel.name: panel for panel in (
-        Panel("Shell", with_edges(work.shell), Y, lining(work.shell, "Lining", lambda x, y, z: (z < 0.9) | (y > 0.85) & (np.abs(x) < 0.56))),
-        Panel("Roof", work.roof, Y, lining(work.roof, "Lining"), tag="roof"),
-        Panel("Bonnet", with_edges(work.bonnet), (0, 0.7, 0.5), lining(work.bonnet, "Primer"), bonnet),
-        Panel("Bed", box_bed, (0, 0.6, -0.4)),
-        Panel("RearWings", work.rear_wings, (0, 0.2, -0.6), work.rear_wing_linings),
-        Panel("Tailgate", tailgate(), (0, 0.2, -0.7), hinge=gate),
-        Panel("RightDoor", door_skin, X, door_lining, doors[0]),
-        Panel("LeftDoor", door_skin.mirrored(), -X, door_lining.mirrored(), doors[1]))}
-    old_looks = dict.fromkeys(panels, "FadedGreen") | dict(Roof="FadedCream", Tailgate="FadedBlue")
-
-    wheel_styles = [fittings.steel_wheel(), fittings.steel_wheel("Coral", "Rubber"), fittings.sports_wheel()]
-    paint = car.customization("Paintwork", "paint", "Main", [((side * 0.7, 1.1, -1.0), X * side) for side in (1, -1)],
-                              paint_choices("RedPaint", ["#e83f31", "#f7a823", "#2f8f5b", "#5db4e6", "#2c4a8f", "#3b3d45"]))
-    wheels = car.customization("WheelStyle", "wheel", "Side", [((side * 0.92, AXLE, FRONT), X * side) for side in (1, -1)],
-                               [variation("wheel_steel"), variation("wheel_farm"), variation("wheel_sport")])
-    trim = car.customization("Upholstery", "seat", "Cab", [((0.7, 1.42, 0.1), X)],
-                             seat_choices("TanLeather", ["#b9783f", "#c9503a", "#4c8a58", "#3a3a42"]), openHingesWhileChoosing=[doors[0]])
-    load = car.customization("BedLoad", "cargo", "Bed", [((0, 1.6, BED_MIDDLE), Y)],
-                             [variation("pumpkin"), variation("churn"), variation("surfboard")], alwaysShowHandle=True, closeHingesWhileChoosing=[gate])
-
-    car.piece(car.found("Chassis", suspendExploding=True), "Structure", structure)
-    rusty_body = car.found("RustyBody")
-    for name in [name for name in panels if name != "Tailgate"]:
-        car.add_panel(rusty_body, panels[name], old_looks[name])
-    relics = aged(fittings.headlamp(0.14).moved(LAMP) + body.beading(work.mouth, 0.024, "Chrome") + body.glazed(work.windscreen) +
-                  fittings.bumper(0.86, 0.26, 0.06).turned(Z, 10).moved(0, 0.27, 2.1))
-    car.info_box(car.piece(rusty_body, "Relics", relics), (0.7, 1.25, -1.4), (0.9, 0.4, 0), "She carried apples to market until the hedge swallowed her.")
-    weeds, old_rear, old_others, old_seat, old_planks, rust_hole = (
-        car.found(name) for name in ("Weeds", "OldRearWheel", "OldWheels", "OldSeat", "OldPlanks", "RustHole"))
-    thicket = brambles(body)
-    car.piece(weeds, "Runners", thicket)
-    car.old_wheel(old_rear, "RearRight")
-    for corner in ("FrontRight", "RearLeft"):
-        car.old_wheel(old_others, corner)
-    car.piece(old_others, "Bricks", bricks(-0.73, FRONT, 0.21))
-    car.piece(old_seat, "Bench", fittings.sprung_seat(1.2).moved(0, 0.58, -0.04))
-    car.piece(old_planks, "Planks", planks("OldWood", (0, 1, 3, 5)))
-    ragged = [(0.2, 0.59 + y * (0.06 + 0.025 * np.sin(i * 2.4)), 0.1 + z * 0.25) for i, (z, y, _) in enumerate(circle(1, 18))]
-    car.piece(rust_hole, "Hole", body.decal(ragged, X, "Tread"), hinge=doors[0])
-
-    car.next_step("Start")
-    clearing = car.task("Clearing", "Clear the brambles", 1, "Main", (0.8, 1.05, 1.3), X, "So there is a truck under there!")
-    car.piece(clearing, "Runners", thicket, (1.0, 0.5, 0), displayName="Brambles", removing=True, directControl=True, toSayBeforeWork=["Give them a good pull. Mind the thorns!"])
-    replaces(clearing, weeds)
-    rear_wheel = car.task("RearWheel", "Change the wheel", 1, "Wheel", (0.92, AXLE, REAR), X, "Those nuts put up a fight.")
-    car.change_wheel(rear_wheel, "RearRight", wheel_styles, wheels, hints=False)
-    replaces(rear_wheel, old_rear)
-
-    car.next_step("Mechanics")
-    other_wheels = car.task("Wheels", "Three more wheels", 1, "Side", (0.92, AXLE, FRONT), X, "Now she stands tall.", by_hand=False, customizationToShowAfterPurchase=wheels)
-    for corner in ("FrontRight", "FrontLeft", "RearLeft"):
-        car.new_wheel(other_wheels, corner, wheel_styles, wheels)
-    replaces(other_wheels, old_others)
-    engine = car.task("Engine", "Fit the engine", 2, "Engine", (0, 1.28, 1.4), (0, 0.6, 0.8), "That will pull a barn down. Start her up!", hingesToTurnOnDuringPurchase=[bonnet])
-    motor = (fittings.engine("Teal") + fittings.air_cleaner().moved(-0.17, 0.33, -0.1)).scaled(1.3).moved(0, 0.62, 1.22)
-    car.bolt(car.dragged(engine, "Motor", motor, (0, 0.4, 0.5), "Engine", hinge=mount), [(0, 1.075, z) for z in (1.05, 1.15, 1.25)], Y, "Brass")
-    car.dragged(engine, "Radiator", fittings.radiator(0.5, 0.42).moved(0, 0.76, 1.76), (0, 0.5, 0.3), "Radiator")
-    car.piece(engine, "Battery", fittings.battery().moved(0.33, 0.93, 0.92), skipAnimation=True)
-
-    car.next_step("Metalwork")
-    patch = car.task("DoorPatch", "Patch the door", 1, "Door", (0.78, 0.6, 0.1), X, "Two neat seams. You're a natural!")
-    plate = body.decal([(0.2, y, 0.1 + z) for y, way in ((0.49, 1), (0.7, -1)) for z in np.linspace(-0.3, 0.3, 6) * way], X, "BareSteel", 0.009)
-    patch_plate = car.dragged(patch, "Patch", plate, (0.5, 0.1, 0), "Steel patch", hinge=doors[0])
-    for y, way in ((0.7, 1), (0.49, -1)):
-        car.weld(patch_plate, body.on_side(y, 0.1 - 0.3 * way, 0.014), body.on_side(y, 0.1 + 0.3 * way, 0.014), X, "Door")
-    new_gate = car.task("Tailgate", "Hang a tailgate", 1, "Bed", (0, 1.0, BED_BACK), (0.6, 0.3, -0.7), "No more apples on the road.")
-    hung = car.add_panel(new_gate, panels["Tailgate"], old_looks["Tailgate"], displayName="Tailgate", showAtStart=True, directControl=True, stopGoingUnderZero=True)
-    car.bolt(hung, [(x, BED_FLOOR - 0.02, BED_BACK - 0.03) for x in (0.5, 0.17, -0.17, -0.5)], -Z)
-
-    car.next_step("Stripping")
-    blast = car.task("SandBlast", "Blast off the rust", 1, "Spray", (0.8, 1.05, 0.7), X, "Good thick steel under all that.")
-    car.sand_blast(blast, panels.values(), old_looks)
-    replaces(blast, rusty_body, patch, new_gate, rust_hole)
-    car.next_step("Painting")
-    painted = car.task("Paint", "Spray the paint", 2, "Spray", (0.8, 1.05, 0.7), X, "They'll see her coming three fields away!", customizationToShowAfterPurchase=paint)
-    car.paint(painted, panels.values(), "RedPaint", paint)
-    replaces(painted, blast)
-
-    car.next_step("Fitting")
-    cab = car.task("Cab", "Fit out the cab", 1, "Cab", (0.7, 1.42, 0.1), X, "Room for two and a dog.", by_hand=False, delaySubpartAnimation=0.08,
-                   hingesToTurnOnDuringPurchase=[doors[0]], customizationToShowAfterPurchase=trim)
-    car.upholster(cab, "Bench", [mesh.moved(0, 0.6, -0.02) for mesh in fittings.seat(1.24, "TanLeather", 0.56)], trim)
-    car.piece(cab, "SeatBox", block((1.16, 0.2, 0.4), (0, 0.52, -0.03), "Black"))
-    car.piece(cab, "Fascia", fittings.dashboard(1.22).aimed(-Z, (0, 1.14, 0.55)))
-    car.piece(cab, "SteeringWheel", fittings.steering_wheel().scaled(1.15).aimed((0, 0.6, -1), (-0.3, 1.19, 0.3)))
-    wipers = join(fittings.wiper(body.hit((x, 1.31, 0), Z, 0.018), body.hit((x + 0.24, 1.41, 0), Z, 0.016)) for x in (-0.4, 0.12))
-    divider = body.strip([(0, y, 0) for y in np.linspace(1.33, 1.62, 3)], Z, 0.012, "Chrome")
-    car.piece(cab, "Windscreen", body.glazed(work.windscreen) + wipers + divider, (0, 0.35, 0.6))
-    car.piece(cab, "RearWindow", body.glazed(work.rear_window), (0, 0.5, -0.6))
-    car.add_to_doors(cab, "Window", body.glazed(work.door_glass), doors)
-    replaces(cab, old_seat)
-
-    chrome = car.task("Chrome", "Lamps and chrome", 1, "Nose", (0, 0.7, 2.08), (0.3, 0, 1), "What a handsome face.")
-    car.dragged(chrome, "Grille", work.grille(), Z * 0.6, "Grille")
-    markers = body.mounted(fittings.small_lamp(0.042, "AmberLens"), (0.63, 0.56, 1.6), Z)
-    car.dragged(chrome, "Headlamps", (fittings.headlamp(0.135).moved(LAMP) + markers).paired(), Z * 0.6, "Headlamps", showChangeAnimAfterIn=True)
-    blade = fittings.bumper(0.86, 0.26, 0.06) + fittings.number_plate("BRM 49").moved(0, 0, 0.036)
-    car.bolt(car.dragged(chrome, "FrontBumper", blade.moved(0, 0.39, 2.1), Z * 0.6, "Bumper"), [(x, 0.39, 2.115) for x in (0.27, -0.27)], Z)
-    tail_lamps = fittings.small_lamp(0.05, "RedLens").aimed(-Z, (BED_SIDE, 0.9, BED_BACK - 0.04)) + fittings.small_lamp(0.034, "AmberLens").aimed(-Z, (BED_SIDE, 0.77, BED_BACK - 0.035))
-    step_edge = tube([(0.912, FLOOR + 0.025, z) for z in (-0.62, 0.66)], 0.012, "Chrome", up=Y, height=0.026).shaded(1)
-    car.piece(chrome, "RearBumper", blade.aimed(-Z, (0, 0.42, BED_BACK - 0.14)) + tail_lamps.paired(), -Z, skipAnimation=True)
-    car.piece(chrome, "Mouldings", step_edge.paired() + body.beading(work.roof, 0.011, "Chrome"), Y, skipAnimation=True)
-    spear = body.strip([(0, 0.9, 1.4)], [(0, np.sin(a), np.cos(a)) for a in np.radians(np.linspace(15, 138, 11))], 0.012, "Chrome")
-    louvres = join(body.strip([(0.1, y, z) for z in np.linspace(1.0, end, 4)], X, 0.008, "Chrome") for y, end in ((1.06, 1.55), (1.1, 1.45), (1.14, 1.35)))
-    car.piece(chrome, "BonnetTrim", spear + louvres.paired(), (0, 0.8, 0.5), hinge=bonnet, skipAnimation=True)
-    car.piece(chrome, "Name", lettering("BRAMBLE", 0.27, "Cream").aimed(-Z, (0, 0.95, BED_BACK - 0.018)).shaded(1), -Z, hinge=gate, skipAnimation=True)
-    furniture = fittings.door_handle().moved(body.on_side(1.1, -0.17)) + fittings.mirror().scaled(1.25).moved(body.on_side(1.2, 0.44))
-    car.add_to_doors(chrome, "DoorTrim", furniture, doors, skipAnimation=True)
-
-    timber = car.task("Timber", "Oak for the bed", 1, "Bed", (0.4, 1.3, BED_MIDDLE), (0.8, 0.6, 0), "Mmm, fresh varnish.", by_hand=False, animType="MoveOffset")
-    for lane in range(6):
-        car.piece(timber, f"Plank{lane}", planks("Wood", [lane]), (0, 0.9, -0.3), stopGoingUnderZero=True)
-    car.piece(timber, "Rails", side_rails(), Y, stopGoingUnderZero=True)
-    replaces(timber, old_planks)
-
-    car.next_step("Market")
-    cargo = car.task("Cargo", "Load up for market", 1, "Bed", (0, 1.4, BED_MIDDLE), (0.7, 0.7, 0), "Bramble is back in business!", by_hand=False, customizationToShowAfterPurchase=load)
-    car.piece(cargo, "Tray", box((1.14, 0.03, BED_LENGTH - 0.16), (0, BED_FLOOR + 0.02, BED_MIDDLE), "PaleWood").shaded(0.85), hinge=slide)
-    goods = car.piece(cargo, "Load", at=(0, BED_FLOOR, BED_MIDDLE), hinge=slide)
-    for mesh in loads():
-        car.add_mesh(car.variant(goods, load), "Mesh", mesh, BoxCollider={})
-    car.save("pickup")
+    Pickup().save("pickup")

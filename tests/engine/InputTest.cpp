@@ -19,9 +19,9 @@ namespace {
 using testing::ElementsAre;
 using Diary = std::vector<std::string>;
 
-class Witness : public Component {
+class InputWitness : public Component {
  public:
-  explicit Witness(Diary& diary) : diary(diary) {}
+  explicit InputWitness(Diary& diary) : diary(diary) {}
 
   std::map<int, Vec2> positions;
 
@@ -35,22 +35,22 @@ class Witness : public Component {
   Diary& diary;
 };
 
-struct Tappable : Witness, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler {
-  using Witness::Witness;
+struct Tappable : InputWitness, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler {
+  using InputWitness::InputWitness;
   void OnPointerDown(const PointerEvent& event) override { Note("down", event); }
   void OnPointerUp(const PointerEvent& event) override { Note("up", event); }
   void OnPointerClick(const PointerEvent& event) override { Note("click", event); }
 };
 
-struct Draggable : Witness, IBeginDragHandler, IDragHandler, IEndDragHandler {
-  using Witness::Witness;
+struct Draggable : InputWitness, IBeginDragHandler, IDragHandler, IEndDragHandler {
+  using InputWitness::InputWitness;
   void OnBeginDrag(const PointerEvent& event) override { Note("begin", event); }
   void OnDrag(const PointerEvent& event) override { Note("drag", event); }
   void OnEndDrag(const PointerEvent& event) override { Note("end", event); }
 };
 
-struct Droppable : Witness, IDropHandler {
-  using Witness::Witness;
+struct Droppable : InputWitness, IDropHandler {
+  using InputWitness::InputWitness;
   void OnDrop(const PointerEvent& event) override { Note("drop", event); }
 };
 
@@ -177,7 +177,7 @@ TEST_F(Pointers, TheWheelIsAPinchOnlyWhereOneIsWanted) {
 
   const float perNotch = view.AddComponent<PinchArea>().spreadPerNotch;
   stage.TurnWheel({0, 0}, 2);
-  const auto width = [&](Witness* witness) {
+  const auto width = [&](InputWitness* witness) {
     return witness->positions.rbegin()->second.x - witness->positions.begin()->second.x;
   };
   const float widthAtPress = width(view.GetComponent<Tappable>());

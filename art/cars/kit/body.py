@@ -231,7 +231,8 @@ def with_edges(skin):
     for loop in outlines(skin):
         points, normals = skin.points[loop], skin.normals[loop]
         outward = unit(np.cross(np.roll(points, -1, 0) - np.roll(points, 1, 0), normals))
-        fold = grid([points, points - normals * THICKNESS], skin.materials[0], [outward + normals * 0.4, outward], True)
+        # Neighbouring folds lean together, so that no daylight shows through a shut line.
+        fold = grid([points, points - normals * THICKNESS + outward * SHUT_LINE * 2], skin.materials[0], [outward + normals * 0.4, outward], True)
         folds.append(fold.shaded(0.5, 1))
     return skin + join(folds)
 

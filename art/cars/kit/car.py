@@ -96,7 +96,7 @@ class Car:
         swing = dict(axis=axis, initialAngle=0, outAngle=angle, forwardDirection=facing)
         return self.hinge(name, at, button, facing, movementType="Rotate", rotateSettings=swing, **settings)
 
-    def doors(self, pivot, button):
+    def door_hinges(self, pivot, button):
         """The hinges of the right-hand door and of its mirror image."""
         return [self.swinging(name + "DoorHinge", np.multiply(pivot, (side, 1, 1)), Y, -62 * side, np.multiply(button, (side, 1, 1)), X * side)
                 for name, side in (("Right", 1), ("Left", -1))]
@@ -229,13 +229,12 @@ class Car:
     def _spray_step(self, part, panels, before, after, **tool):
         """Stand-ins that turn from one look to the other; both map a panel's name to its material."""
         step = part.add("Spraying")
-        layout = MaskLayout([panel.skin for panel in panels], self.eyes["Spray"])
-        counted, others = Mesh(), Mesh()
+        skin = Mesh()
         for panel in panels:
             name = f"{before[panel.name]}To{after[panel.name]}"
             self.materials[name] = repainting(before[panel.name], after[panel.name])
-            seen, unseen = layout.divide(panel.skin.made_of(name))
-            counted, others = counted + seen, others + unseen
+            skin += panel.skin.made_of(name)
+        counted, others = MaskLayout(skin, self.eyes["Spray"]).divide()
         meshes = [step.add(name, mesh, MeshCollider={}, NXPaintableMesh=dict(uvIndex="UV1", ignoreForRendering=mesh is others))
                   for name, mesh in (("Near", counted), ("Far", others))]
         step.add("Lining", join(panel.lining for panel in panels))
@@ -247,7 +246,7 @@ class Car:
         for panel in panels:
             self.add_panel(part, panel, "BareSteel")
 
-    def paint(self, part, panels, paint, customization):
+    def spray_paint(self, part, panels, paint, customization):
         looks = {panel.name: "RoofPaint" if panel.tag == "roof" else paint for panel in panels}
         self._spray_step(part, panels, dict.fromkeys(looks, "BareSteel"), looks, particleColor=MATERIALS[paint]["_Color"], toolVariantIndex=1)
         self.materials["MetallicPaint"] = MATERIALS["MetallicPaint"]
