@@ -7,6 +7,6 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).parent))
 
-chosen = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else []
+chosen = sys.argv[sys.argv.index("--") + 1 :] if "--" in sys.argv else []
 for name in chosen or ["classic", "pickup", "workshop", "tools"]:
     importlib.import_module(name).build()

@@ -49,7 +49,9 @@ def end_glass(x, y, z, pillar, sill):
 
 
 def door(x, y, z):
-    return np.maximum(common(0.09, cabin_front(x, y, z) + 0.055, cabin_top(x, y, z) + 0.08, z - 0.47, -0.43 - z, 0.35 - y), 0.3 - x)
+    return np.maximum(
+        common(0.09, cabin_front(x, y, z) + 0.055, cabin_top(x, y, z) + 0.08, z - 0.47, -0.43 - z, 0.35 - y), 0.3 - x
+    )
 
 
 def grille(x, y, z):
@@ -79,7 +81,11 @@ class Bodywork:
         self.quarter = body.cut_pair(lambda x, y, z: np.maximum(common(0.07, side_glass(x, y, z), z + 0.485), 0.3 - x), 0)
         self.door_glass, door_skin = split(body.cut_pair(door), lambda x, y, z: common(0.07, side_glass(x, y, z), -0.385 - z))
         self.door = body.skin(door_skin, 620, "Paint")
-        self.bonnet = body.skin(body.cut(lambda x, y, z: np.maximum(oblong(x * (1 + 0.2 * (z - 0.8)), z - 1.3, 0.39, 0.52, 0.09), 0.715 - y)), 520, "Paint")
+        self.bonnet = body.skin(
+            body.cut(lambda x, y, z: np.maximum(oblong(x * (1 + 0.2 * (z - 0.8)), z - 1.3, 0.39, 0.52, 0.09), 0.715 - y)),
+            520,
+            "Paint",
+        )
         self.boot = body.skin(body.cut(lambda x, y, z: np.maximum(oblong(x, y - 0.67, 0.36, 0.2, 0.08), z + 1.2)), 360, "Paint")
         self.roof = body.skin(body.cut(roof, 0.001), 700, "Paint")
         self.shell = body.skin(body.rest, 6400, "Paint")
@@ -87,15 +93,24 @@ class Bodywork:
     def inner_structure(self):
         body = self.body
         wells = join(body.wheel_well((AXLE, z), ARCH + 0.012, 0.42, FLOOR) for z in (FRONT, REAR))
-        pan = block((0.84, 0.05, 2.76), (0, FLOOR + 0.03, 0), "Underbody").shaded(0.7) + block((1.26, 0.06, 1.3), (0, FLOOR + 0.04, 0), "Carpet").shaded(0.7)
-        walls = body.bulkhead(0.64, FLOOR + 0.02, 0.93, "Primer") + body.bulkhead(-1.08, 0.66, 0.9, "Carpet") + body.bulkhead(1.43, FLOOR + 0.06, 0.64, "Underbody", 0.42)
+        pan = block((0.84, 0.05, 2.76), (0, FLOOR + 0.03, 0), "Underbody").shaded(0.7) + block(
+            (1.26, 0.06, 1.3), (0, FLOOR + 0.04, 0), "Carpet"
+        ).shaded(0.7)
+        walls = (
+            body.bulkhead(0.64, FLOOR + 0.02, 0.93, "Primer")
+            + body.bulkhead(-1.08, 0.66, 0.9, "Carpet")
+            + body.bulkhead(1.43, FLOOR + 0.06, 0.64, "Underbody", 0.42)
+        )
         bay = block((0.02, 0.46, 0.72), (0.41, 0.6, 1.0), "Primer").shaded(0.7)
-        shelf = block((0.9, 0.02, 0.22), (0, 0.9, -0.97), "Carpet").shaded(0.8) + block((0.84, 0.45, 0.02), (0, 0.46, -1.12), "Carpet").shaded(0.5)
+        shelf = block((0.9, 0.02, 0.22), (0, 0.9, -0.97), "Carpet").shaded(0.8) + block(
+            (0.84, 0.45, 0.02), (0, 0.46, -1.12), "Carpet"
+        ).shaded(0.5)
         return (wells + bay + fittings.lamp_socket(0.122).moved(LAMP - Z * 0.005)).paired() + pan + walls + shelf
 
     def grille(self):
         def bar(y, half):
             return self.body.strip([(x, y + 0.3 * x * x, 1.2) for x in np.linspace(-half, half, 7)], Z, 0.011, "Chrome")
+
         bars = join(bar(0.515 + rise, half) for rise, half in ((-0.058, 0.28), (-0.02, 0.31), (0.02, 0.31), (0.058, 0.28)))
         return self.body.beading(self.mouth, 0.02, "Chrome") + bars
 
@@ -109,8 +124,11 @@ def bumper(z):
 
 
 def roof_rack():
-    outline = [(sx * 0.34 + x, 1.6, -0.26 + sz * 0.38 + z) for i, (sx, sz) in enumerate([(1, 1), (-1, 1), (-1, -1), (1, -1)])
-               for x, z, _ in circle(0.07, 3, 90 * i, 90 * i + 90)]
+    outline = [
+        (sx * 0.34 + x, 1.6, -0.26 + sz * 0.38 + z)
+        for i, (sx, sz) in enumerate([(1, 1), (-1, 1), (-1, -1), (1, -1)])
+        for x, z, _ in circle(0.07, 3, 90 * i, 90 * i + 90)
+    ]
     legs = join(tube([(0.41, 1.6, z), (0.41, 1.53, z), (0.45, 1.41, z)], 0.01, "Chrome", 5, up=Z) for z in (0.06, -0.58))
     bars = join(rod((-0.41, 1.52, z), (0.41, 1.52, z), 0.01, "Chrome", 5) for z in (0.06, -0.58))
     slats = join(box((0.085, 0.016, 0.84), (x, 1.535, -0.26), "Wood", 0.005) for x in np.linspace(-0.3, 0.3, 5))
@@ -118,10 +136,16 @@ def roof_rack():
 
 
 def luggage():
-    cases = fittings.suitcase((0.56, 0.15, 0.66), "TanLeather") + fittings.suitcase((0.36, 0.11, 0.44), "Coral").turned(Y, 12).moved(0, 0.155, -0.03)
-    boards = fittings.surfboard(1.7, "Yellow").moved(0.17, 0.1, 0) + fittings.surfboard(1.5, "Coral").turned(Z, -8).moved(-0.2, 0.12, -0.05)
-    tiers = join(lathe([(0, z), (radius, z), (radius * 0.5, z + 0.3), (0, z + 0.5)], "Green", 9).turned(Z, z * 90)
-                 for z, radius in ((-0.35, 0.24), (-0.12, 0.21), (0.1, 0.17), (0.3, 0.12)))
+    cases = fittings.suitcase((0.56, 0.15, 0.66), "TanLeather") + fittings.suitcase((0.36, 0.11, 0.44), "Coral").turned(
+        Y, 12
+    ).moved(0, 0.155, -0.03)
+    boards = fittings.surfboard(1.7, "Yellow").moved(0.17, 0.1, 0) + fittings.surfboard(1.5, "Coral").turned(Z, -8).moved(
+        -0.2, 0.12, -0.05
+    )
+    tiers = join(
+        lathe([(0, z), (radius, z), (radius * 0.5, z + 0.3), (0, z + 0.5)], "Green", 9).turned(Z, z * 90)
+        for z, radius in ((-0.35, 0.24), (-0.12, 0.21), (0.1, 0.17), (0.3, 0.12))
+    )
     tree = (tiers + rod((0, 0, -0.58), (0, 0, -0.3), 0.04, "Carpet", 7)).aimed(-Z, (0, 0.21, 0.08))
     return [load.moved(0, 1.545, -0.26) for load in (cases, boards, tree)]
 
@@ -170,145 +194,387 @@ class Classic(Car):
         self.mount = self.engine_mount((0, 0.45, 1.02), (0, 0.85, 1.05), self.bonnet)
 
     def list_panels(self):
-        door_skin, door_lining = with_edges(self.work.door), lining(self.work.door, "Lining") + fittings.door_card(self.body, 0.46, 0.88, -0.35, 0.39)
-        self.panels = {panel.name: panel for panel in (
-            Panel("Shell", with_edges(self.work.shell), (0, 0.3, 0), lining(self.work.shell, "Lining", in_cabin)),
-            Panel("Roof", self.work.roof, Y, lining(self.work.roof, "Lining"), tag="roof"),
-            Panel("Bonnet", with_edges(self.work.bonnet), (0, 0.7, 0.5), lining(self.work.bonnet, "Primer"), self.bonnet),
-            Panel("Boot", with_edges(self.work.boot), (0, 0.4, -0.7)),
-            Panel("RightDoor", door_skin, X * 0.8, door_lining, self.doors[0]),
-            Panel("LeftDoor", door_skin.mirrored(), X * -0.8, door_lining.mirrored(), self.doors[1]))}
+        door_skin, door_lining = with_edges(self.work.door), lining(self.work.door, "Lining") + fittings.door_card(
+            self.body, 0.46, 0.88, -0.35, 0.39
+        )
+        self.panels = {
+            panel.name: panel
+            for panel in (
+                Panel("Shell", with_edges(self.work.shell), (0, 0.3, 0), lining(self.work.shell, "Lining", in_cabin)),
+                Panel("Roof", self.work.roof, Y, lining(self.work.roof, "Lining"), tag="roof"),
+                Panel("Bonnet", with_edges(self.work.bonnet), (0, 0.7, 0.5), lining(self.work.bonnet, "Primer"), self.bonnet),
+                Panel("Boot", with_edges(self.work.boot), (0, 0.4, -0.7)),
+                Panel("RightDoor", door_skin, X * 0.8, door_lining, self.doors[0]),
+                Panel("LeftDoor", door_skin.mirrored(), X * -0.8, door_lining.mirrored(), self.doors[1]),
+            )
+        }
         self.old_looks = dict.fromkeys(self.panels, "FadedBlue") | dict(Roof="FadedCream", RightDoor="FadedYellow")
 
     def add_customizations(self):
         self.wheel_styles = [fittings.steel_wheel(), fittings.wire_wheel(), fittings.sports_wheel()]
-        self.paint = self.customization("Paintwork", "paint", "Main", [((side * 0.76, 0.78, -0.95), X * side) for side in (1, -1)],
-                                  paint_choices("Paint", ["#1fc4cc", "#ee5a47", "#ffc23d", "#8fd3a8", "#3f7fdb", "#f59ab5"]))
-        self.wheels = self.customization("WheelStyle", "wheel", "Side", [((side * 0.8, AXLE, FRONT), X * side) for side in (1, -1)],
-                                   [variation("wheel_steel"), variation("wheel_wire"), variation("wheel_sport")])
-        self.trim = self.customization("Upholstery", "seat", "Cabin", [((0.55, 1.12, -0.1), X)],
-                                 seat_choices("Leather", ["#dc583e", "#b9783f", "#2a8f96", "#3a3a42"]), openHingesWhileChoosing=[self.doors[0]])
-        self.load = self.customization("RoofLoad", "cargo", "Roof", [((0, 1.8, -0.26), Y)],
-                                 [variation("cargo"), variation("surfboard"), variation("tree")], alwaysShowHandle=True)
+        self.paint = self.customization(
+            "Paintwork",
+            "paint",
+            "Main",
+            [((side * 0.76, 0.78, -0.95), X * side) for side in (1, -1)],
+            paint_choices("Paint", ["#1fc4cc", "#ee5a47", "#ffc23d", "#8fd3a8", "#3f7fdb", "#f59ab5"]),
+        )
+        self.wheels = self.customization(
+            "WheelStyle",
+            "wheel",
+            "Side",
+            [((side * 0.8, AXLE, FRONT), X * side) for side in (1, -1)],
+            [variation("wheel_steel"), variation("wheel_wire"), variation("wheel_sport")],
+        )
+        self.trim = self.customization(
+            "Upholstery",
+            "seat",
+            "Cabin",
+            [((0.55, 1.12, -0.1), X)],
+            seat_choices("Leather", ["#dc583e", "#b9783f", "#2a8f96", "#3a3a42"]),
+            openHingesWhileChoosing=[self.doors[0]],
+        )
+        self.load = self.customization(
+            "RoofLoad",
+            "cargo",
+            "Roof",
+            [((0, 1.8, -0.26), Y)],
+            [variation("cargo"), variation("surfboard"), variation("tree")],
+            alwaysShowHandle=True,
+        )
 
     def add_wreck(self):
         self.piece(self.found("Chassis", suspendExploding=True), "Structure", self.structure)
         self.rusty_body = self.found("RustyBody")
         for name in ("Shell", "Roof", "Bonnet", "Boot", "LeftDoor"):
             self.add_panel(self.rusty_body, self.panels[name], self.old_looks[name])
-        relics = aged(fittings.headlamp(0.125).turned(X, 24).turned(Y, -14).moved(LAMP * (-1, 0.98, 1.01)) + self.body.beading(self.work.mouth, 0.02, "Chrome") +
-                      fittings.bumper(0.69, 0.23).turned(Z, -11).moved(0, 0.2, 1.7) + self.body.glazed(self.work.rear_window) + self.body.glazed(self.work.quarter))
-        self.info_box(self.piece(self.rusty_body, "Relics", relics), (0, 1.15, 0.62), (0.3, 0.4, 0.9), "Forty years in an orchard. The hens have moved out.")
-        self.old_front, self.old_others, self.old_seats, self.rust_hole = (self.found(name) for name in ("OldFrontWheel", "OldWheels", "OldSeats", "RustHole"))
+        relics = aged(
+            fittings.headlamp(0.125).turned(X, 24).turned(Y, -14).moved(LAMP * (-1, 0.98, 1.01))
+            + self.body.beading(self.work.mouth, 0.02, "Chrome")
+            + fittings.bumper(0.69, 0.23).turned(Z, -11).moved(0, 0.2, 1.7)
+            + self.body.glazed(self.work.rear_window)
+            + self.body.glazed(self.work.quarter)
+        )
+        self.info_box(
+            self.piece(self.rusty_body, "Relics", relics),
+            (0, 1.15, 0.62),
+            (0.3, 0.4, 0.9),
+            "Forty years in an orchard. The hens have moved out.",
+        )
+        self.old_front, self.old_others, self.old_seats, self.rust_hole = (
+            self.found(name) for name in ("OldFrontWheel", "OldWheels", "OldSeats", "RustHole")
+        )
         self.old_wheel(self.old_front, "FrontRight")
         for corner in ("FrontLeft", "RearLeft"):
             self.old_wheel(self.old_others, corner)
         self.piece(self.old_others, "Bricks", bricks(0.62, REAR, 0.15))
-        self.piece(self.old_seats, "Seats", fittings.sprung_seat(0.46).moved(0.29, 0.34, -0.08) + fittings.sprung_seat(0.46).turned(Y, 9).moved(-0.29, 0.34, -0.08))
+        self.piece(
+            self.old_seats,
+            "Seats",
+            fittings.sprung_seat(0.46).moved(0.29, 0.34, -0.08)
+            + fittings.sprung_seat(0.46).turned(Y, 9).moved(-0.29, 0.34, -0.08),
+        )
         ragged = [(0.2, 0.285 + y * (0.032 + 0.014 * np.sin(i * 2.4)), z * 0.42) for i, (z, y, _) in enumerate(circle(1, 22))]
         self.piece(self.rust_hole, "Hole", self.body.decal(ragged, X, "Tread"))
 
     def add_start(self):
         self.next_step("Start")
-        self.tools = self.task("Tools", "Lay out the tools", 0, "Main", (1.2, 0.4, -0.3), X, "There. Now it looks like a job!", by_hand=False, autoShow=True, suspendExploding=True)
+        self.tools = self.task(
+            "Tools",
+            "Lay out the tools",
+            0,
+            "Main",
+            (1.2, 0.4, -0.3),
+            X,
+            "There. Now it looks like a job!",
+            by_hand=False,
+            autoShow=True,
+            suspendExploding=True,
+        )
         garage.lay_out_tools(self, self.tools, (1.0, 0, -1.95), (-1.2, 0, 1.75))
 
     def add_first_repairs(self):
         self.next_step("FirstRepairs")
-        front_wheel = self.task("FrontWheel", "Change the wheel", 2, "Wheel", (0.8, AXLE, FRONT), X, "One good wheel. It's a start!",
-                               ["That tyre gave up years ago. Hold to undo the nuts."])
+        front_wheel = self.task(
+            "FrontWheel",
+            "Change the wheel",
+            2,
+            "Wheel",
+            (0.8, AXLE, FRONT),
+            X,
+            "One good wheel. It's a start!",
+            ["That tyre gave up years ago. Hold to undo the nuts."],
+        )
         self.change_wheel(front_wheel, "FrontRight", self.wheel_styles, self.wheels, hints=True)
         replaces(front_wheel, self.old_front)
-        self.sill = self.task("Sill", "Weld the sill", 2, "Sill", (0.72, 0.3, 0), X, "Solid as the day she was built.", ["I can see the floor through this sill. Let's patch it."])
-        plate = self.body.decal([(0.2, y, z) for y, way in ((0.235, 1), (0.335, -1)) for z in np.linspace(-0.5, 0.5, 7) * way], X, "BareSteel", 0.009)
-        self.weld(self.dragged(self.sill, "Patch", plate, (0.5, 0.1, 0), "Steel patch"), self.body.on_side(0.335, -0.5, 0.012), self.body.on_side(0.335, 0.5, 0.012), X, "Sill")
+        self.sill = self.task(
+            "Sill",
+            "Weld the sill",
+            2,
+            "Sill",
+            (0.72, 0.3, 0),
+            X,
+            "Solid as the day she was built.",
+            ["I can see the floor through this sill. Let's patch it."],
+        )
+        plate = self.body.decal(
+            [(0.2, y, z) for y, way in ((0.235, 1), (0.335, -1)) for z in np.linspace(-0.5, 0.5, 7) * way], X, "BareSteel", 0.009
+        )
+        self.weld(
+            self.dragged(self.sill, "Patch", plate, (0.5, 0.1, 0), "Steel patch"),
+            self.body.on_side(0.335, -0.5, 0.012),
+            self.body.on_side(0.335, 0.5, 0.012),
+            X,
+            "Sill",
+        )
 
     def add_mechanics(self):
         self.next_step("Mechanics")
-        other_wheels = self.task("Wheels", "Three more wheels", 1, "Side", (0.8, AXLE, REAR), X, "She's back on her own four feet!", by_hand=False,
-                                customizationToShowAfterPurchase=self.wheels)
+        other_wheels = self.task(
+            "Wheels",
+            "Three more wheels",
+            1,
+            "Side",
+            (0.8, AXLE, REAR),
+            X,
+            "She's back on her own four feet!",
+            by_hand=False,
+            customizationToShowAfterPurchase=self.wheels,
+        )
         for corner in ("RearRight", "FrontLeft", "RearLeft"):
             self.new_wheel(other_wheels, corner, self.wheel_styles, self.wheels)
         replaces(other_wheels, self.old_others)
-        engine = self.task("Engine", "Fit the engine", 2, "Engine", (0, 0.98, 1.1), (0, 0.6, 0.8), "Thirty whole horsepower. Hold on to your hat!",
-                          hingesToTurnOnDuringPurchase=[self.bonnet])
-        motor = self.dragged(engine, "Motor", fittings.engine("Coral").moved(0, 0.44, 1.03), (0, 0.45, 0.4), "Engine", hinge=self.mount, toSayBefore=["Lower it in, nice and slow."])
+        engine = self.task(
+            "Engine",
+            "Fit the engine",
+            2,
+            "Engine",
+            (0, 0.98, 1.1),
+            (0, 0.6, 0.8),
+            "Thirty whole horsepower. Hold on to your hat!",
+            hingesToTurnOnDuringPurchase=[self.bonnet],
+        )
+        motor = self.dragged(
+            engine,
+            "Motor",
+            fittings.engine("Coral").moved(0, 0.44, 1.03),
+            (0, 0.45, 0.4),
+            "Engine",
+            hinge=self.mount,
+            toSayBefore=["Lower it in, nice and slow."],
+        )
         self.bolt(motor, [(0, 0.79, 0.92), (0, 0.79, 1.03)], Y, "Brass", 0.8)
-        self.new_door = self.task("Door", "Hang a door", 1, "Side", (0.7, 0.7, 0), X, "Wrong colour, perfect fit.", ["The scrapyard had just one door left."])
-        self.add_panel(self.new_door, self.panels["RightDoor"], self.old_looks["RightDoor"], displayName="Door", showAtStart=True, directControl=True, stopGoingUnderZero=True)
+        self.new_door = self.task(
+            "Door",
+            "Hang a door",
+            1,
+            "Side",
+            (0.7, 0.7, 0),
+            X,
+            "Wrong colour, perfect fit.",
+            ["The scrapyard had just one door left."],
+        )
+        self.add_panel(
+            self.new_door,
+            self.panels["RightDoor"],
+            self.old_looks["RightDoor"],
+            displayName="Door",
+            showAtStart=True,
+            directControl=True,
+            stopGoingUnderZero=True,
+        )
 
     def add_ancillaries(self):
         self.next_step("Ancillaries")
-        extras = self.task("Ancillaries", "Radiator and battery", 1, "Engine", (0, 0.98, 1.1), (0, 0.6, 0.8), "Lift the bonnet and start her up!", by_hand=False,
-                          hingesToTurnOnDuringPurchase=[self.bonnet])
+        extras = self.task(
+            "Ancillaries",
+            "Radiator and battery",
+            1,
+            "Engine",
+            (0, 0.98, 1.1),
+            (0, 0.6, 0.8),
+            "Lift the bonnet and start her up!",
+            by_hand=False,
+            hingesToTurnOnDuringPurchase=[self.bonnet],
+        )
         self.piece(extras, "Radiator", fittings.radiator(0.44, 0.32).moved(0, 0.56, 1.37), (0, 0.6, 0.5))
         self.piece(extras, "Battery", fittings.battery().moved(0.3, 0.72, 0.84))
         self.piece(extras, "AirCleaner", fittings.air_cleaner().moved(-0.2, 0.78, 0.92), hinge=self.mount)
-        self.piece(extras, "Exhaust", lathe([(0.026, -0.4), (0.03, 0), (0.022, 0, "Black"), (0.02, -0.03), (0, -0.03)], "Chrome", 10).aimed(-Z, (0.4, 0.22, -1.66)), -Z)
+        self.piece(
+            extras,
+            "Exhaust",
+            lathe([(0.026, -0.4), (0.03, 0), (0.022, 0, "Black"), (0.02, -0.03), (0, -0.03)], "Chrome", 10).aimed(
+                -Z, (0.4, 0.22, -1.66)
+            ),
+            -Z,
+        )
         self.mount.entry["PartHinge"]["onlyShowWhenActive"] = [extras]
 
     def add_stripping(self):
         self.next_step("Stripping")
-        self.blast = self.task("SandBlast", "Blast off the rust", 2, "Spray", (0.7, 0.85, 0.6), X, "Clean steel from nose to tail.", ["Goggles on! Sweep the blaster over all that rust."])
+        self.blast = self.task(
+            "SandBlast",
+            "Blast off the rust",
+            2,
+            "Spray",
+            (0.7, 0.85, 0.6),
+            X,
+            "Clean steel from nose to tail.",
+            ["Goggles on! Sweep the blaster over all that rust."],
+        )
         self.sand_blast(self.blast, self.panels.values(), self.old_looks)
         replaces(self.blast, self.rusty_body, self.sill, self.new_door, self.rust_hole)
 
     def add_painting(self):
         self.next_step("Painting")
-        painted = self.task("Paint", "Spray the paint", 2, "Spray", (0.7, 0.85, 0.6), X, "Oh, look at that shine!", ["My favourite part. Long, even strokes."],
-                           customizationToShowAfterPurchase=self.paint)
+        painted = self.task(
+            "Paint",
+            "Spray the paint",
+            2,
+            "Spray",
+            (0.7, 0.85, 0.6),
+            X,
+            "Oh, look at that shine!",
+            ["My favourite part. Long, even strokes."],
+            customizationToShowAfterPurchase=self.paint,
+        )
         self.spray_paint(painted, self.panels.values(), "Paint", self.paint)
         replaces(painted, self.blast)
 
     def add_cabin(self):
         self.next_step("Cabin")
-        seats = self.task("Seats", "New seats", 1, "Cabin", (0.6, 1.1, -0.2), X, "No more springs in awkward places.", by_hand=False,
-                         hingesToTurnOnDuringPurchase=[self.doors[0]], customizationToShowAfterPurchase=self.trim)
-        for name, width, height, at in (("Bench", 0.82, 0.42, (0, 0.42, -0.72)), ("Driver", 0.48, 0.56, (-0.29, 0.36, -0.06)), ("Passenger", 0.48, 0.56, (0.29, 0.36, -0.06))):
+        seats = self.task(
+            "Seats",
+            "New seats",
+            1,
+            "Cabin",
+            (0.6, 1.1, -0.2),
+            X,
+            "No more springs in awkward places.",
+            by_hand=False,
+            hingesToTurnOnDuringPurchase=[self.doors[0]],
+            customizationToShowAfterPurchase=self.trim,
+        )
+        for name, width, height, at in (
+            ("Bench", 0.82, 0.42, (0, 0.42, -0.72)),
+            ("Driver", 0.48, 0.56, (-0.29, 0.36, -0.06)),
+            ("Passenger", 0.48, 0.56, (0.29, 0.36, -0.06)),
+        ):
             self.upholster(seats, name, [mesh.moved(at) for mesh in fittings.seat(width, "Leather", height)], self.trim)
         replaces(seats, self.old_seats)
-        dash = self.task("Dashboard", "Walnut dashboard", 1, "Dashboard", (0.3, 1.1, 0.6), (0.5, 0.3, 0.8), "Even the clock works!", by_hand=False, hingesToTurnOnDuringPurchase=[self.doors[0]])
+        dash = self.task(
+            "Dashboard",
+            "Walnut dashboard",
+            1,
+            "Dashboard",
+            (0.3, 1.1, 0.6),
+            (0.5, 0.3, 0.8),
+            "Even the clock works!",
+            by_hand=False,
+            hingesToTurnOnDuringPurchase=[self.doors[0]],
+        )
         self.piece(dash, "Fascia", fittings.dashboard(1.08).aimed(-Z, (0, 0.85, 0.47)))
         self.piece(dash, "SteeringWheel", fittings.steering_wheel().aimed((0, 0.5, -1), (-0.28, 0.9, 0.24)))
-        self.piece(dash, "GearLever", rod((0, 0.28, 0.34), (0, 0.6, 0.24), 0.008, "Chrome", 5) + ball(0.026, (0, 0.61, 0.237), "Cream", 8))
+        self.piece(
+            dash,
+            "GearLever",
+            rod((0, 0.28, 0.34), (0, 0.6, 0.24), 0.008, "Chrome", 5) + ball(0.026, (0, 0.61, 0.237), "Cream", 8),
+        )
 
     def add_glass(self):
         self.next_step("Face")
-        glass = self.task("Glass", "Fit the glass", 1, "Main", (0, 1.2, 0.58), (0.2, 0.4, 0.9), "Crystal clear, and no more draughts.")
-        wipers = join(fittings.wiper(self.body.hit((x, 1.0, 0), Z, 0.018), self.body.hit((x + 0.24, 1.08, 0), Z, 0.016)) for x in (-0.32, 0.06))
+        glass = self.task(
+            "Glass", "Fit the glass", 1, "Main", (0, 1.2, 0.58), (0.2, 0.4, 0.9), "Crystal clear, and no more draughts."
+        )
+        wipers = join(
+            fittings.wiper(self.body.hit((x, 1.0, 0), Z, 0.018), self.body.hit((x + 0.24, 1.08, 0), Z, 0.016))
+            for x in (-0.32, 0.06)
+        )
         self.dragged(glass, "Windscreen", self.body.glazed(self.work.windscreen) + wipers, (0, 0.35, 0.6), "Windscreen")
         self.add_to_doors(glass, "Window", self.body.glazed(self.work.door_glass), self.doors, skipAnimation=True)
         quarter = self.body.glazed(self.work.quarter)
-        for name, mesh, offset in (("RightQuarter", quarter, X), ("LeftQuarter", quarter.mirrored(), -X), ("RearWindow", self.body.glazed(self.work.rear_window), (0, 0.6, -0.6))):
+        for name, mesh, offset in (
+            ("RightQuarter", quarter, X),
+            ("LeftQuarter", quarter.mirrored(), -X),
+            ("RearWindow", self.body.glazed(self.work.rear_window), (0, 0.6, -0.6)),
+        ):
             self.piece(glass, name, mesh, offset, skipAnimation=True)
 
     def add_lamps(self):
         lamps = self.task("Lamps", "Lamps all round", 1, "Nose", LAMP + (0, 0, 0.05), (0.3, 0, 1), "Look who's opened her eyes!")
         for name, side in (("Right", 1), ("Left", -1)):
-            self.dragged(lamps, name + "Headlamp", fittings.headlamp(0.126).moved(LAMP * (side, 1, 1)), Z * 0.55, "Headlamp", showChangeAnimAfterIn=True)
-        self.piece(lamps, "Indicators", self.body.mounted(fittings.small_lamp(0.038, "AmberLens"), (0.53, 0.48, 1.2), Z).paired(), Z, skipAnimation=True)
-        tail_lamps = self.body.mounted(fittings.small_lamp(0.052, "RedLens"), (0.52, 0.65, -1.1), -Z) + self.body.mounted(fittings.small_lamp(0.034, "AmberLens"), (0.54, 0.52, -1.1), -Z)
+            self.dragged(
+                lamps,
+                name + "Headlamp",
+                fittings.headlamp(0.126).moved(LAMP * (side, 1, 1)),
+                Z * 0.55,
+                "Headlamp",
+                showChangeAnimAfterIn=True,
+            )
+        self.piece(
+            lamps,
+            "Indicators",
+            self.body.mounted(fittings.small_lamp(0.038, "AmberLens"), (0.53, 0.48, 1.2), Z).paired(),
+            Z,
+            skipAnimation=True,
+        )
+        tail_lamps = self.body.mounted(fittings.small_lamp(0.052, "RedLens"), (0.52, 0.65, -1.1), -Z) + self.body.mounted(
+            fittings.small_lamp(0.034, "AmberLens"), (0.54, 0.52, -1.1), -Z
+        )
         self.piece(lamps, "TailLamps", tail_lamps.paired(), -Z, skipAnimation=True)
 
     def add_chrome(self):
         chrome = self.task("Chrome", "Grille and chrome", 1, "Main", (0, 0.52, 1.65), Z, "And there's her smile.", by_hand=False)
         self.piece(chrome, "Grille", self.work.grille(), Z)
-        spear = self.body.strip([(0, 0.6, 1.0)], [(0, np.sin(a), np.cos(a)) for a in np.radians(np.linspace(24, 115, 9))], 0.009, "Chrome")
-        self.piece(chrome, "Badge", spear + self.body.mounted(fittings.small_lamp(0.03, "RedLens"), (0, 0.775, 1.2), Z), (0, 0.8, 0.5), hinge=self.bonnet)
-        self.piece(chrome, "Mouldings", (self.work.waistline(-1.1, -0.45) + self.work.waistline(0.49, 0.8)).paired() + self.body.beading(self.work.roof, 0.011, "Chrome"), Y)
+        spear = self.body.strip(
+            [(0, 0.6, 1.0)], [(0, np.sin(a), np.cos(a)) for a in np.radians(np.linspace(24, 115, 9))], 0.009, "Chrome"
+        )
+        self.piece(
+            chrome,
+            "Badge",
+            spear + self.body.mounted(fittings.small_lamp(0.03, "RedLens"), (0, 0.775, 1.2), Z),
+            (0, 0.8, 0.5),
+            hinge=self.bonnet,
+        )
+        self.piece(
+            chrome,
+            "Mouldings",
+            (self.work.waistline(-1.1, -0.45) + self.work.waistline(0.49, 0.8)).paired()
+            + self.body.beading(self.work.roof, 0.011, "Chrome"),
+            Y,
+        )
         self.piece(chrome, "BootLatch", fittings.door_handle().aimed(X, self.body.hit((0, 0.6, -1.2), -Z)), -Z)
-        furniture = self.work.waistline(-0.41, 0.45) + fittings.door_handle().moved(self.body.on_side(0.8, -0.29)) + fittings.mirror().moved(self.body.on_side(0.93, 0.36))
+        furniture = (
+            self.work.waistline(-0.41, 0.45)
+            + fittings.door_handle().moved(self.body.on_side(0.8, -0.29))
+            + fittings.mirror().moved(self.body.on_side(0.93, 0.36))
+        )
         self.add_to_doors(chrome, "DoorTrim", furniture, self.doors)
 
     def add_finishing(self):
         self.next_step("Finishing")
         bumpers = self.task("Bumpers", "Bolt on the bumpers", 1, "Nose", (0.4, 0.33, 1.7), Z, "Bright enough to do your hair in.")
-        self.bolt(self.dragged(bumpers, "Front", bumper(1.67), Z * 0.55, "Front bumper", cameraName="Nose"), [(x, 0.33, 1.683) for x in (0.24, -0.24)], Z, scale=0.8)
+        self.bolt(
+            self.dragged(bumpers, "Front", bumper(1.67), Z * 0.55, "Front bumper", cameraName="Nose"),
+            [(x, 0.33, 1.683) for x in (0.24, -0.24)],
+            Z,
+            scale=0.8,
+        )
         self.dragged(bumpers, "Rear", bumper(-1.67), Z * -0.55, "Rear bumper", cameraName="Tail")
 
     def add_holiday(self):
         self.next_step("Holiday")
-        rack = self.task("RoofRack", "Pack for a trip", 1, "Roof", (0, 1.6, -0.2), (0.5, 0.8, 0.3), "Pippin is ready for the seaside!", by_hand=False, customizationToShowAfterPurchase=self.load)
+        rack = self.task(
+            "RoofRack",
+            "Pack for a trip",
+            1,
+            "Roof",
+            (0, 1.6, -0.2),
+            (0.5, 0.8, 0.3),
+            "Pippin is ready for the seaside!",
+            by_hand=False,
+            customizationToShowAfterPurchase=self.load,
+        )
         self.piece(rack, "Rack", roof_rack())
         cargo = self.piece(rack, "Load", at=(0, 1.55, -0.26))
         for mesh in luggage():

@@ -67,7 +67,9 @@ class Bodywork:
         body.cut(lambda x, y, z: y - FLOOR, 0)
         body.cut_lamp_holes(LAMP, 0.126)
         body.cut_arches((AXLE, FRONT), ARCH)
-        self.mouth = body.cut(lambda x, y, z: np.maximum(oblong(x * (1 + 0.5 * (y - 0.5)), y - 0.7, 0.37, 0.23, 0.11), 1.6 - z), 0)
+        self.mouth = body.cut(
+            lambda x, y, z: np.maximum(oblong(x * (1 + 0.5 * (y - 0.5)), y - 0.7, 0.37, 0.23, 0.11), 1.6 - z), 0
+        )
         self.windscreen = body.cut(lambda x, y, z: np.maximum(end_glass(x, y, z, 0.1, 1.33), -z), 0)
         self.rear_window = body.cut(lambda x, y, z: np.maximum(end_glass(x, y, z, 0.24, 1.36), z), 0)
         self.door_glass, door_skin = split(body.cut_pair(door), side_glass)
@@ -87,27 +89,48 @@ class Bodywork:
     def inner_structure(self):
         body = self.body
         well = body.wheel_well((AXLE, FRONT), ARCH + 0.012, 0.44, FLOOR) + fittings.lamp_socket(0.13).moved(LAMP - Z * 0.005)
-        rail = block((0.08, 0.1, 4.0), (0.42, 0.37, -0.08), "Underbody") + block((0.06, 0.42, 1.4), (0.56, 0.55, BED_MIDDLE), "Underbody")
+        rail = block((0.08, 0.1, 4.0), (0.42, 0.37, -0.08), "Underbody") + block(
+            (0.06, 0.42, 1.4), (0.56, 0.55, BED_MIDDLE), "Underbody"
+        )
         bay = block((0.02, 0.6, 0.9), (0.42, 0.68, 1.25), "Primer")
-        floors = (block((1.32, 0.06, 1.0), (0, FLOOR + 0.06, 0.05), "Carpet") + block((0.86, 0.04, 1.4), (0, FLOOR + 0.04, 1.2), "Underbody") +
-                  block((1.26, 0.04, BED_LENGTH - 0.04), (0, BED_FLOOR - 0.05, BED_MIDDLE), "Underbody"))
-        walls = body.bulkhead(0.76, FLOOR + 0.02, 1.22, "Primer", 0.58) + body.bulkhead(1.84, FLOOR + 0.06, 0.95, "Underbody", 0.42)
+        floors = (
+            block((1.32, 0.06, 1.0), (0, FLOOR + 0.06, 0.05), "Carpet")
+            + block((0.86, 0.04, 1.4), (0, FLOOR + 0.04, 1.2), "Underbody")
+            + block((1.26, 0.04, BED_LENGTH - 0.04), (0, BED_FLOOR - 0.05, BED_MIDDLE), "Underbody")
+        )
+        walls = body.bulkhead(0.76, FLOOR + 0.02, 1.22, "Primer", 0.58) + body.bulkhead(
+            1.84, FLOOR + 0.06, 0.95, "Underbody", 0.42
+        )
         step = box((0.26, 0.05, 1.4), (0.78, FLOOR + 0.025, 0.02), "Rubber", 0.02)
         return (well + (rail + bay + step).shaded(0.75)).paired() + floors.shaded(0.7) + walls
 
     def grille(self):
         def bar(x):
             drop = 0.06 * (x / 0.3) ** 4
-            return self.body.strip([(x / (1 + 0.5 * (y - 0.5)), y, 1.5) for y in np.linspace(0.48 + drop, 0.92 - drop, 5)], Z, 0.015, "Chrome")
+            return self.body.strip(
+                [(x / (1 + 0.5 * (y - 0.5)), y, 1.5) for y in np.linspace(0.48 + drop, 0.92 - drop, 5)], Z, 0.015, "Chrome"
+            )
+
         return self.body.beading(self.mouth, 0.024, "Chrome") + join(bar(x) for x in np.linspace(-0.3, 0.3, 9))
 
 
 def bed():
     third = BED_LENGTH / 3
-    walls = join(box((0.04, 0.23, third + 0.02), (BED_SIDE - 0.02, y, BED_MIDDLE + i * third), "RedPaint", 0.008) for i in (-1, 0, 1) for y in (0.835, 1.05))
-    skirt = box((0.04, 0.3, 0.34), (BED_SIDE - 0.02, 0.58, BED_BACK + 0.16), "RedPaint", 0.008) + box((0.04, 0.36, 0.2), (BED_SIDE - 0.02, 0.55, BED_FRONT - 0.09), "RedPaint", 0.008)
-    posts = join(box((0.075, BED_TOP - low, 0.08), (BED_SIDE, (BED_TOP + low) / 2, z), "RedPaint", 0.022, 2) for z, low in ((BED_FRONT - 0.04, 0.4), (BED_BACK + 0.02, 0.44)))
-    rail = tube([(BED_SIDE, BED_TOP, z) for z in np.linspace(BED_BACK, BED_FRONT - 0.02, 4)], 0.052, "RedPaint", 10, up=Y, height=0.036)
+    walls = join(
+        box((0.04, 0.23, third + 0.02), (BED_SIDE - 0.02, y, BED_MIDDLE + i * third), "RedPaint", 0.008)
+        for i in (-1, 0, 1)
+        for y in (0.835, 1.05)
+    )
+    skirt = box((0.04, 0.3, 0.34), (BED_SIDE - 0.02, 0.58, BED_BACK + 0.16), "RedPaint", 0.008) + box(
+        (0.04, 0.36, 0.2), (BED_SIDE - 0.02, 0.55, BED_FRONT - 0.09), "RedPaint", 0.008
+    )
+    posts = join(
+        box((0.075, BED_TOP - low, 0.08), (BED_SIDE, (BED_TOP + low) / 2, z), "RedPaint", 0.022, 2)
+        for z, low in ((BED_FRONT - 0.04, 0.4), (BED_BACK + 0.02, 0.44))
+    )
+    rail = tube(
+        [(BED_SIDE, BED_TOP, z) for z in np.linspace(BED_BACK, BED_FRONT - 0.02, 4)], 0.052, "RedPaint", 10, up=Y, height=0.036
+    )
     head = box((BED_SIDE * 2, 0.44, 0.04), (0, BED_TOP - 0.21, BED_FRONT - 0.02), "RedPaint", 0.015)
     valance = box((BED_SIDE * 2 - 0.06, 0.27, 0.03), (0, 0.585, BED_BACK + 0.02), "RedPaint")
     mesh = occluded((walls + skirt + posts + rail).paired() + head + valance, reach=0.06)
@@ -118,18 +141,29 @@ def bed():
 
 def tailgate():
     width = BED_SIDE * 2 - 0.09
-    edges = join(tube([(-width / 2 + 0.03, y, BED_BACK), (width / 2 - 0.03, y, BED_BACK)], 0.032, "RedPaint", 10, up=Y) for y in (BED_FLOOR - 0.02, BED_TOP - 0.02))
+    edges = join(
+        tube([(-width / 2 + 0.03, y, BED_BACK), (width / 2 - 0.03, y, BED_BACK)], 0.032, "RedPaint", 10, up=Y)
+        for y in (BED_FLOOR - 0.02, BED_TOP - 0.02)
+    )
     stiles = box((0.07, 0.38, 0.06), (width / 2 - 0.035, 0.95, BED_BACK), "RedPaint", 0.02).paired()
     return (box((width, 0.38, 0.03), (0, 0.95, BED_BACK), "RedPaint") + edges + stiles).shaded(0.95, 0.7)
 
 
 def planks(material, lanes=range(6)):
-    return join(box((0.19, 0.03, BED_LENGTH - 0.08), (-0.51 + 0.204 * lane, BED_FLOOR - 0.012, BED_MIDDLE), material, 0.006) for lane in lanes).shaded(0.85)
+    return join(
+        box((0.19, 0.03, BED_LENGTH - 0.08), (-0.51 + 0.204 * lane, BED_FLOOR - 0.012, BED_MIDDLE), material, 0.006)
+        for lane in lanes
+    ).shaded(0.85)
 
 
 def side_rails():
-    stakes = join(box((0.035, 0.3, 0.06), (BED_SIDE - 0.02, BED_TOP + 0.14, z), "Wood", 0.006) for z in (BED_FRONT - 0.14, BED_MIDDLE, BED_BACK + 0.14))
-    boards = join(box((0.025, 0.085, BED_LENGTH - 0.08), (BED_SIDE + 0.01, BED_TOP + y, BED_MIDDLE), "Wood", 0.008) for y in (0.115, 0.24))
+    stakes = join(
+        box((0.035, 0.3, 0.06), (BED_SIDE - 0.02, BED_TOP + 0.14, z), "Wood", 0.006)
+        for z in (BED_FRONT - 0.14, BED_MIDDLE, BED_BACK + 0.14)
+    )
+    boards = join(
+        box((0.025, 0.085, BED_LENGTH - 0.08), (BED_SIDE + 0.01, BED_TOP + y, BED_MIDDLE), "Wood", 0.008) for y in (0.115, 0.24)
+    )
     return (stakes + boards).shaded(0.95).paired()
 
 
@@ -139,17 +173,47 @@ def pumpkin(radius):
 
 
 def churn():
-    return lathe([(0.16, 0), (0.16, 0.05), (0.15, 0.06), (0.15, 0.42), (0.135, 0.48), (0.085, 0.55), (0.085, 0.6, "Coral"), (0.11, 0.61), (0.11, 0.65), (0, 0.68)], "Steel", 14).aimed(Y)
+    return lathe(
+        [
+            (0.16, 0),
+            (0.16, 0.05),
+            (0.15, 0.06),
+            (0.15, 0.42),
+            (0.135, 0.48),
+            (0.085, 0.55),
+            (0.085, 0.6, "Coral"),
+            (0.11, 0.61),
+            (0.11, 0.65),
+            (0, 0.68),
+        ],
+        "Steel",
+        14,
+    ).aimed(Y)
 
 
 def loads():
-    apples = join(ball(0.068, (x, 0.3 + 0.02 * np.sin(x * 40 + z * 23), z), "Coral" if (x + z) * 100 % 3 < 2 else "Green", 6) for x in (-0.14, 0, 0.14) for z in (-0.14, 0, 0.14))
+    apples = join(
+        ball(0.068, (x, 0.3 + 0.02 * np.sin(x * 40 + z * 23), z), "Coral" if (x + z) * 100 % 3 < 2 else "Green", 6)
+        for x in (-0.14, 0, 0.14)
+        for z in (-0.14, 0, 0.14)
+    )
     crate = fittings.crate((0.46, 0.3, 0.46))
-    harvest = (crate + (crate + apples).turned(Y, 6).moved(0, 0.3, 0)).moved(0.27, 0, 0.36) + (crate + pumpkin(0.23).moved(0, 0.26, 0)).moved(-0.27, 0, 0.36) + \
-        pumpkin(0.27).moved(0.2, 0, -0.3) + pumpkin(0.18).moved(-0.3, 0, -0.36)
-    dairy = join(churn().moved(x, 0, z) for x, z in ((-0.35, 0.42), (0, 0.42), (0.35, 0.42), (-0.2, 0.05), (0.2, 0.02), (0.3, -0.36)))
-    boards = join(fittings.surfboard(1.75, color).turned(X, 15).moved(x, 0.33, -0.2) for x, color in ((0.26, "Yellow"), (-0.24, "Teal")))
-    return [load.moved(0, BED_FLOOR + 0.035, BED_MIDDLE) for load in (harvest, dairy, boards + fittings.suitcase((0.5, 0.2, 0.4), "TanLeather").moved(0, 0, -0.4))]
+    harvest = (
+        (crate + (crate + apples).turned(Y, 6).moved(0, 0.3, 0)).moved(0.27, 0, 0.36)
+        + (crate + pumpkin(0.23).moved(0, 0.26, 0)).moved(-0.27, 0, 0.36)
+        + pumpkin(0.27).moved(0.2, 0, -0.3)
+        + pumpkin(0.18).moved(-0.3, 0, -0.36)
+    )
+    dairy = join(
+        churn().moved(x, 0, z) for x, z in ((-0.35, 0.42), (0, 0.42), (0.35, 0.42), (-0.2, 0.05), (0.2, 0.02), (0.3, -0.36))
+    )
+    boards = join(
+        fittings.surfboard(1.75, color).turned(X, 15).moved(x, 0.33, -0.2) for x, color in ((0.26, "Yellow"), (-0.24, "Teal"))
+    )
+    return [
+        load.moved(0, BED_FLOOR + 0.035, BED_MIDDLE)
+        for load in (harvest, dairy, boards + fittings.suitcase((0.5, 0.2, 0.4), "TanLeather").moved(0, 0, -0.4))
+    ]
 
 
 def brambles(body):
@@ -164,8 +228,15 @@ def brambles(body):
         growth.append(tube(stem, 0.011, "Carpet", 4, up=Z))
         for point, normal in zip(stem, body.normals(stem)):
             for side in (-1, 1):
-                leaf = disc(0.04, chance.choice(["Green", "DarkGreen"]), 6).scaled(1.7, 1, 1).moved(0.07 * side, 0, 0).turned(Z, chance.uniform(-50, 50))
-                growth.append(leaf.two_sided().aimed(normal + [chance.uniform(-0.4, 0.4) for _ in range(3)], point + normal * 0.02))
+                leaf = (
+                    disc(0.04, chance.choice(["Green", "DarkGreen"]), 6)
+                    .scaled(1.7, 1, 1)
+                    .moved(0.07 * side, 0, 0)
+                    .turned(Z, chance.uniform(-50, 50))
+                )
+                growth.append(
+                    leaf.two_sided().aimed(normal + [chance.uniform(-0.4, 0.4) for _ in range(3)], point + normal * 0.02)
+                )
             if chance.random() < 0.3:
                 growth.append(ball(0.024, point + normal * 0.045, "Berry", 6))
     return join(growth).shaded(0.95)
@@ -208,45 +279,100 @@ class Pickup(Car):
         self.doors = self.door_hinges((0.74, 0.8, 0.52), (0.78, 0.9, -0.1))
         self.bonnet = self.swinging("BonnetHinge", (0, 1.27, 0.88), X, -48, (0, 1.12, 1.9), (0, 0.5, 0.86), sound="bonnet")
         self.mount = self.engine_mount((0, 0.6, 1.28), (0, 1.12, 1.3), self.bonnet)
-        self.gate = self.swinging("TailgateHinge", (0, BED_FLOOR - 0.02, BED_BACK), X, -90, (0.4, 1.05, BED_BACK - 0.05), -Z, sound="bonnet")
-        self.slide = self.hinge("TraySlide", (0, BED_FLOOR, BED_MIDDLE), (-0.3, 0.9, BED_BACK + 0.1), -Z, movementType="Move", moveSettings=dict(offset=Z * -0.6),
-                          onSprite=icon("slide"), offSprite=icon("slide"), visibleConditions=[dict(hinge=self.gate, isOnWhenVisible=True)])
+        self.gate = self.swinging(
+            "TailgateHinge", (0, BED_FLOOR - 0.02, BED_BACK), X, -90, (0.4, 1.05, BED_BACK - 0.05), -Z, sound="bonnet"
+        )
+        self.slide = self.hinge(
+            "TraySlide",
+            (0, BED_FLOOR, BED_MIDDLE),
+            (-0.3, 0.9, BED_BACK + 0.1),
+            -Z,
+            movementType="Move",
+            moveSettings=dict(offset=Z * -0.6),
+            onSprite=icon("slide"),
+            offSprite=icon("slide"),
+            visibleConditions=[dict(hinge=self.gate, isOnWhenVisible=True)],
+        )
         self.gate.entry["PartHinge"]["partsToCloseWhenClosing"] = [self.slide]
 
     def list_panels(self):
-        door_skin, door_lining = with_edges(self.work.door), lining(self.work.door, "Lining") + fittings.door_card(self.body, 0.62, 1.12, -0.22, 0.44)
-        self.panels = {panel.name: panel for panel in (
-            Panel("Shell", with_edges(self.work.shell), Y, lining(self.work.shell, "Lining", lambda x, y, z: (z < 0.9) | (y > 0.85) & (np.abs(x) < 0.56))),
-            Panel("Roof", self.work.roof, Y, lining(self.work.roof, "Lining"), tag="roof"),
-            Panel("Bonnet", with_edges(self.work.bonnet), (0, 0.7, 0.5), lining(self.work.bonnet, "Primer"), self.bonnet),
-            Panel("Bed", self.box_bed, (0, 0.6, -0.4)),
-            Panel("RearWings", self.work.rear_wings, (0, 0.2, -0.6), self.work.rear_wing_linings),
-            Panel("Tailgate", tailgate(), (0, 0.2, -0.7), hinge=self.gate),
-            Panel("RightDoor", door_skin, X, door_lining, self.doors[0]),
-            Panel("LeftDoor", door_skin.mirrored(), -X, door_lining.mirrored(), self.doors[1]))}
+        door_skin, door_lining = with_edges(self.work.door), lining(self.work.door, "Lining") + fittings.door_card(
+            self.body, 0.62, 1.12, -0.22, 0.44
+        )
+        self.panels = {
+            panel.name: panel
+            for panel in (
+                Panel(
+                    "Shell",
+                    with_edges(self.work.shell),
+                    Y,
+                    lining(self.work.shell, "Lining", lambda x, y, z: (z < 0.9) | (y > 0.85) & (np.abs(x) < 0.56)),
+                ),
+                Panel("Roof", self.work.roof, Y, lining(self.work.roof, "Lining"), tag="roof"),
+                Panel("Bonnet", with_edges(self.work.bonnet), (0, 0.7, 0.5), lining(self.work.bonnet, "Primer"), self.bonnet),
+                Panel("Bed", self.box_bed, (0, 0.6, -0.4)),
+                Panel("RearWings", self.work.rear_wings, (0, 0.2, -0.6), self.work.rear_wing_linings),
+                Panel("Tailgate", tailgate(), (0, 0.2, -0.7), hinge=self.gate),
+                Panel("RightDoor", door_skin, X, door_lining, self.doors[0]),
+                Panel("LeftDoor", door_skin.mirrored(), -X, door_lining.mirrored(), self.doors[1]),
+            )
+        }
         self.old_looks = dict.fromkeys(self.panels, "FadedGreen") | dict(Roof="FadedCream", Tailgate="FadedBlue")
 
     def add_customizations(self):
         self.wheel_styles = [fittings.steel_wheel(), fittings.steel_wheel("Coral", "Rubber"), fittings.sports_wheel()]
-        self.paint = self.customization("Paintwork", "paint", "Main", [((side * 0.7, 1.1, -1.0), X * side) for side in (1, -1)],
-                                  paint_choices("RedPaint", ["#e83f31", "#f7a823", "#2f8f5b", "#5db4e6", "#2c4a8f", "#3b3d45"]))
-        self.wheels = self.customization("WheelStyle", "wheel", "Side", [((side * 0.92, AXLE, FRONT), X * side) for side in (1, -1)],
-                                   [variation("wheel_steel"), variation("wheel_farm"), variation("wheel_sport")])
-        self.trim = self.customization("Upholstery", "seat", "Cab", [((0.7, 1.42, 0.1), X)],
-                                 seat_choices("TanLeather", ["#b9783f", "#c9503a", "#4c8a58", "#3a3a42"]), openHingesWhileChoosing=[self.doors[0]])
-        self.load = self.customization("BedLoad", "cargo", "Bed", [((0, 1.6, BED_MIDDLE), Y)],
-                                 [variation("pumpkin"), variation("churn"), variation("surfboard")], alwaysShowHandle=True, closeHingesWhileChoosing=[self.gate])
+        self.paint = self.customization(
+            "Paintwork",
+            "paint",
+            "Main",
+            [((side * 0.7, 1.1, -1.0), X * side) for side in (1, -1)],
+            paint_choices("RedPaint", ["#e83f31", "#f7a823", "#2f8f5b", "#5db4e6", "#2c4a8f", "#3b3d45"]),
+        )
+        self.wheels = self.customization(
+            "WheelStyle",
+            "wheel",
+            "Side",
+            [((side * 0.92, AXLE, FRONT), X * side) for side in (1, -1)],
+            [variation("wheel_steel"), variation("wheel_farm"), variation("wheel_sport")],
+        )
+        self.trim = self.customization(
+            "Upholstery",
+            "seat",
+            "Cab",
+            [((0.7, 1.42, 0.1), X)],
+            seat_choices("TanLeather", ["#b9783f", "#c9503a", "#4c8a58", "#3a3a42"]),
+            openHingesWhileChoosing=[self.doors[0]],
+        )
+        self.load = self.customization(
+            "BedLoad",
+            "cargo",
+            "Bed",
+            [((0, 1.6, BED_MIDDLE), Y)],
+            [variation("pumpkin"), variation("churn"), variation("surfboard")],
+            alwaysShowHandle=True,
+            closeHingesWhileChoosing=[self.gate],
+        )
 
     def add_wreck(self):
         self.piece(self.found("Chassis", suspendExploding=True), "Structure", self.structure)
         self.rusty_body = self.found("RustyBody")
         for name in [name for name in self.panels if name != "Tailgate"]:
             self.add_panel(self.rusty_body, self.panels[name], self.old_looks[name])
-        relics = aged(fittings.headlamp(0.14).moved(LAMP) + self.body.beading(self.work.mouth, 0.024, "Chrome") + self.body.glazed(self.work.windscreen) +
-                      fittings.bumper(0.86, 0.26, 0.06).turned(Z, 10).moved(0, 0.27, 2.1))
-        self.info_box(self.piece(self.rusty_body, "Relics", relics), (0.7, 1.25, -1.4), (0.9, 0.4, 0), "She carried apples to market until the hedge swallowed her.")
+        relics = aged(
+            fittings.headlamp(0.14).moved(LAMP)
+            + self.body.beading(self.work.mouth, 0.024, "Chrome")
+            + self.body.glazed(self.work.windscreen)
+            + fittings.bumper(0.86, 0.26, 0.06).turned(Z, 10).moved(0, 0.27, 2.1)
+        )
+        self.info_box(
+            self.piece(self.rusty_body, "Relics", relics),
+            (0.7, 1.25, -1.4),
+            (0.9, 0.4, 0),
+            "She carried apples to market until the hedge swallowed her.",
+        )
         self.weeds, self.old_rear, self.old_others, self.old_seat, self.old_planks, self.rust_hole = (
-            self.found(name) for name in ("Weeds", "OldRearWheel", "OldWheels", "OldSeat", "OldPlanks", "RustHole"))
+            self.found(name) for name in ("Weeds", "OldRearWheel", "OldWheels", "OldSeat", "OldPlanks", "RustHole")
+        )
         self.thicket = brambles(self.body)
         self.piece(self.weeds, "Runners", self.thicket)
         self.old_wheel(self.old_rear, "RearRight")
@@ -261,7 +387,16 @@ class Pickup(Car):
     def add_start(self):
         self.next_step("Start")
         clearing = self.task("Clearing", "Clear the brambles", 1, "Main", (0.8, 1.05, 1.3), X, "So there is a truck under there!")
-        self.piece(clearing, "Runners", self.thicket, (1.0, 0.5, 0), displayName="Brambles", removing=True, directControl=True, toSayBeforeWork=["Give them a good pull. Mind the thorns!"])
+        self.piece(
+            clearing,
+            "Runners",
+            self.thicket,
+            (1.0, 0.5, 0),
+            displayName="Brambles",
+            removing=True,
+            directControl=True,
+            toSayBeforeWork=["Give them a good pull. Mind the thorns!"],
+        )
         replaces(clearing, self.weeds)
         rear_wheel = self.task("RearWheel", "Change the wheel", 1, "Wheel", (0.92, AXLE, REAR), X, "Those nuts put up a fight.")
         self.change_wheel(rear_wheel, "RearRight", self.wheel_styles, self.wheels, hints=False)
@@ -269,48 +404,114 @@ class Pickup(Car):
 
     def add_mechanics(self):
         self.next_step("Mechanics")
-        other_wheels = self.task("Wheels", "Three more wheels", 1, "Side", (0.92, AXLE, FRONT), X, "Now she stands tall.", by_hand=False, customizationToShowAfterPurchase=self.wheels)
+        other_wheels = self.task(
+            "Wheels",
+            "Three more wheels",
+            1,
+            "Side",
+            (0.92, AXLE, FRONT),
+            X,
+            "Now she stands tall.",
+            by_hand=False,
+            customizationToShowAfterPurchase=self.wheels,
+        )
         for corner in ("FrontRight", "FrontLeft", "RearLeft"):
             self.new_wheel(other_wheels, corner, self.wheel_styles, self.wheels)
         replaces(other_wheels, self.old_others)
-        engine = self.task("Engine", "Fit the engine", 2, "Engine", (0, 1.28, 1.4), (0, 0.6, 0.8), "That will pull a barn down. Start her up!", hingesToTurnOnDuringPurchase=[self.bonnet])
+        engine = self.task(
+            "Engine",
+            "Fit the engine",
+            2,
+            "Engine",
+            (0, 1.28, 1.4),
+            (0, 0.6, 0.8),
+            "That will pull a barn down. Start her up!",
+            hingesToTurnOnDuringPurchase=[self.bonnet],
+        )
         motor = (fittings.engine("Teal") + fittings.air_cleaner().moved(-0.17, 0.33, -0.1)).scaled(1.3).moved(0, 0.62, 1.22)
-        self.bolt(self.dragged(engine, "Motor", motor, (0, 0.4, 0.5), "Engine", hinge=self.mount), [(0, 1.075, z) for z in (1.05, 1.15, 1.25)], Y, "Brass")
+        self.bolt(
+            self.dragged(engine, "Motor", motor, (0, 0.4, 0.5), "Engine", hinge=self.mount),
+            [(0, 1.075, z) for z in (1.05, 1.15, 1.25)],
+            Y,
+            "Brass",
+        )
         self.dragged(engine, "Radiator", fittings.radiator(0.5, 0.42).moved(0, 0.76, 1.76), (0, 0.5, 0.3), "Radiator")
         self.piece(engine, "Battery", fittings.battery().moved(0.33, 0.93, 0.92), skipAnimation=True)
 
     def add_metalwork(self):
         self.next_step("Metalwork")
         self.patch = self.task("DoorPatch", "Patch the door", 1, "Door", (0.78, 0.6, 0.1), X, "Two neat seams. You're a natural!")
-        plate = self.body.decal([(0.2, y, 0.1 + z) for y, way in ((0.49, 1), (0.7, -1)) for z in np.linspace(-0.3, 0.3, 6) * way], X, "BareSteel", 0.009)
+        plate = self.body.decal(
+            [(0.2, y, 0.1 + z) for y, way in ((0.49, 1), (0.7, -1)) for z in np.linspace(-0.3, 0.3, 6) * way],
+            X,
+            "BareSteel",
+            0.009,
+        )
         patch_plate = self.dragged(self.patch, "Patch", plate, (0.5, 0.1, 0), "Steel patch", hinge=self.doors[0])
         for y, way in ((0.7, 1), (0.49, -1)):
-            self.weld(patch_plate, self.body.on_side(y, 0.1 - 0.3 * way, 0.014), self.body.on_side(y, 0.1 + 0.3 * way, 0.014), X, "Door")
-        self.new_gate = self.task("Tailgate", "Hang a tailgate", 1, "Bed", (0, 1.0, BED_BACK), (0.6, 0.3, -0.7), "No more apples on the road.")
-        hung = self.add_panel(self.new_gate, self.panels["Tailgate"], self.old_looks["Tailgate"], displayName="Tailgate", showAtStart=True, directControl=True, stopGoingUnderZero=True)
+            self.weld(
+                patch_plate, self.body.on_side(y, 0.1 - 0.3 * way, 0.014), self.body.on_side(y, 0.1 + 0.3 * way, 0.014), X, "Door"
+            )
+        self.new_gate = self.task(
+            "Tailgate", "Hang a tailgate", 1, "Bed", (0, 1.0, BED_BACK), (0.6, 0.3, -0.7), "No more apples on the road."
+        )
+        hung = self.add_panel(
+            self.new_gate,
+            self.panels["Tailgate"],
+            self.old_looks["Tailgate"],
+            displayName="Tailgate",
+            showAtStart=True,
+            directControl=True,
+            stopGoingUnderZero=True,
+        )
         self.bolt(hung, [(x, BED_FLOOR - 0.02, BED_BACK - 0.03) for x in (0.5, 0.17, -0.17, -0.5)], -Z)
 
     def add_stripping(self):
         self.next_step("Stripping")
-        self.blast = self.task("SandBlast", "Blast off the rust", 1, "Spray", (0.8, 1.05, 0.7), X, "Good thick steel under all that.")
+        self.blast = self.task(
+            "SandBlast", "Blast off the rust", 1, "Spray", (0.8, 1.05, 0.7), X, "Good thick steel under all that."
+        )
         self.sand_blast(self.blast, self.panels.values(), self.old_looks)
         replaces(self.blast, self.rusty_body, self.patch, self.new_gate, self.rust_hole)
 
     def add_painting(self):
         self.next_step("Painting")
-        painted = self.task("Paint", "Spray the paint", 2, "Spray", (0.8, 1.05, 0.7), X, "They'll see her coming three fields away!", customizationToShowAfterPurchase=self.paint)
+        painted = self.task(
+            "Paint",
+            "Spray the paint",
+            2,
+            "Spray",
+            (0.8, 1.05, 0.7),
+            X,
+            "They'll see her coming three fields away!",
+            customizationToShowAfterPurchase=self.paint,
+        )
         self.spray_paint(painted, self.panels.values(), "RedPaint", self.paint)
         replaces(painted, self.blast)
 
     def add_cab(self):
         self.next_step("Fitting")
-        cab = self.task("Cab", "Fit out the cab", 1, "Cab", (0.7, 1.42, 0.1), X, "Room for two and a dog.", by_hand=False, delaySubpartAnimation=0.08,
-                       hingesToTurnOnDuringPurchase=[self.doors[0]], customizationToShowAfterPurchase=self.trim)
+        cab = self.task(
+            "Cab",
+            "Fit out the cab",
+            1,
+            "Cab",
+            (0.7, 1.42, 0.1),
+            X,
+            "Room for two and a dog.",
+            by_hand=False,
+            delaySubpartAnimation=0.08,
+            hingesToTurnOnDuringPurchase=[self.doors[0]],
+            customizationToShowAfterPurchase=self.trim,
+        )
         self.upholster(cab, "Bench", [mesh.moved(0, 0.6, -0.02) for mesh in fittings.seat(1.24, "TanLeather", 0.56)], self.trim)
         self.piece(cab, "SeatBox", block((1.16, 0.2, 0.4), (0, 0.52, -0.03), "Black"))
         self.piece(cab, "Fascia", fittings.dashboard(1.22).aimed(-Z, (0, 1.14, 0.55)))
         self.piece(cab, "SteeringWheel", fittings.steering_wheel().scaled(1.15).aimed((0, 0.6, -1), (-0.3, 1.19, 0.3)))
-        wipers = join(fittings.wiper(self.body.hit((x, 1.31, 0), Z, 0.018), self.body.hit((x + 0.24, 1.41, 0), Z, 0.016)) for x in (-0.4, 0.12))
+        wipers = join(
+            fittings.wiper(self.body.hit((x, 1.31, 0), Z, 0.018), self.body.hit((x + 0.24, 1.41, 0), Z, 0.016))
+            for x in (-0.4, 0.12)
+        )
         divider = self.body.strip([(0, y, 0) for y in np.linspace(1.33, 1.62, 3)], Z, 0.012, "Chrome")
         self.piece(cab, "Windscreen", self.body.glazed(self.work.windscreen) + wipers + divider, (0, 0.35, 0.6))
         self.piece(cab, "RearWindow", self.body.glazed(self.work.rear_window), (0, 0.5, -0.6))
@@ -321,22 +522,63 @@ class Pickup(Car):
         chrome = self.task("Chrome", "Lamps and chrome", 1, "Nose", (0, 0.7, 2.08), (0.3, 0, 1), "What a handsome face.")
         self.dragged(chrome, "Grille", self.work.grille(), Z * 0.6, "Grille")
         markers = self.body.mounted(fittings.small_lamp(0.042, "AmberLens"), (0.63, 0.56, 1.6), Z)
-        self.dragged(chrome, "Headlamps", (fittings.headlamp(0.135).moved(LAMP) + markers).paired(), Z * 0.6, "Headlamps", showChangeAnimAfterIn=True)
+        self.dragged(
+            chrome,
+            "Headlamps",
+            (fittings.headlamp(0.135).moved(LAMP) + markers).paired(),
+            Z * 0.6,
+            "Headlamps",
+            showChangeAnimAfterIn=True,
+        )
         blade = fittings.bumper(0.86, 0.26, 0.06) + fittings.number_plate("BRM 49").moved(0, 0, 0.036)
-        self.bolt(self.dragged(chrome, "FrontBumper", blade.moved(0, 0.39, 2.1), Z * 0.6, "Bumper"), [(x, 0.39, 2.115) for x in (0.27, -0.27)], Z)
-        tail_lamps = fittings.small_lamp(0.05, "RedLens").aimed(-Z, (BED_SIDE, 0.9, BED_BACK - 0.04)) + fittings.small_lamp(0.034, "AmberLens").aimed(-Z, (BED_SIDE, 0.77, BED_BACK - 0.035))
+        self.bolt(
+            self.dragged(chrome, "FrontBumper", blade.moved(0, 0.39, 2.1), Z * 0.6, "Bumper"),
+            [(x, 0.39, 2.115) for x in (0.27, -0.27)],
+            Z,
+        )
+        tail_lamps = fittings.small_lamp(0.05, "RedLens").aimed(-Z, (BED_SIDE, 0.9, BED_BACK - 0.04)) + fittings.small_lamp(
+            0.034, "AmberLens"
+        ).aimed(-Z, (BED_SIDE, 0.77, BED_BACK - 0.035))
         step_edge = tube([(0.912, FLOOR + 0.025, z) for z in (-0.62, 0.66)], 0.012, "Chrome", up=Y, height=0.026).shaded(1)
-        self.piece(chrome, "RearBumper", blade.aimed(-Z, (0, 0.42, BED_BACK - 0.14)) + tail_lamps.paired(), -Z, skipAnimation=True)
-        self.piece(chrome, "Mouldings", step_edge.paired() + self.body.beading(self.work.roof, 0.011, "Chrome"), Y, skipAnimation=True)
-        spear = self.body.strip([(0, 0.9, 1.4)], [(0, np.sin(a), np.cos(a)) for a in np.radians(np.linspace(15, 138, 11))], 0.012, "Chrome")
-        louvres = join(self.body.strip([(0.1, y, z) for z in np.linspace(1.0, end, 4)], X, 0.008, "Chrome") for y, end in ((1.06, 1.55), (1.1, 1.45), (1.14, 1.35)))
+        self.piece(
+            chrome, "RearBumper", blade.aimed(-Z, (0, 0.42, BED_BACK - 0.14)) + tail_lamps.paired(), -Z, skipAnimation=True
+        )
+        self.piece(
+            chrome, "Mouldings", step_edge.paired() + self.body.beading(self.work.roof, 0.011, "Chrome"), Y, skipAnimation=True
+        )
+        spear = self.body.strip(
+            [(0, 0.9, 1.4)], [(0, np.sin(a), np.cos(a)) for a in np.radians(np.linspace(15, 138, 11))], 0.012, "Chrome"
+        )
+        louvres = join(
+            self.body.strip([(0.1, y, z) for z in np.linspace(1.0, end, 4)], X, 0.008, "Chrome")
+            for y, end in ((1.06, 1.55), (1.1, 1.45), (1.14, 1.35))
+        )
         self.piece(chrome, "BonnetTrim", spear + louvres.paired(), (0, 0.8, 0.5), hinge=self.bonnet, skipAnimation=True)
-        self.piece(chrome, "Name", lettering("BRAMBLE", 0.27, "Cream").aimed(-Z, (0, 0.95, BED_BACK - 0.018)).shaded(1), -Z, hinge=self.gate, skipAnimation=True)
-        furniture = fittings.door_handle().moved(self.body.on_side(1.1, -0.17)) + fittings.mirror().scaled(1.25).moved(self.body.on_side(1.2, 0.44))
+        self.piece(
+            chrome,
+            "Name",
+            lettering("BRAMBLE", 0.27, "Cream").aimed(-Z, (0, 0.95, BED_BACK - 0.018)).shaded(1),
+            -Z,
+            hinge=self.gate,
+            skipAnimation=True,
+        )
+        furniture = fittings.door_handle().moved(self.body.on_side(1.1, -0.17)) + fittings.mirror().scaled(1.25).moved(
+            self.body.on_side(1.2, 0.44)
+        )
         self.add_to_doors(chrome, "DoorTrim", furniture, self.doors, skipAnimation=True)
 
     def add_timber(self):
-        timber = self.task("Timber", "Oak for the bed", 1, "Bed", (0.4, 1.3, BED_MIDDLE), (0.8, 0.6, 0), "Mmm, fresh varnish.", by_hand=False, animType="MoveOffset")
+        timber = self.task(
+            "Timber",
+            "Oak for the bed",
+            1,
+            "Bed",
+            (0.4, 1.3, BED_MIDDLE),
+            (0.8, 0.6, 0),
+            "Mmm, fresh varnish.",
+            by_hand=False,
+            animType="MoveOffset",
+        )
         for lane in range(6):
             self.piece(timber, f"Plank{lane}", planks("Wood", [lane]), (0, 0.9, -0.3), stopGoingUnderZero=True)
         self.piece(timber, "Rails", side_rails(), Y, stopGoingUnderZero=True)
@@ -344,8 +586,23 @@ class Pickup(Car):
 
     def add_market(self):
         self.next_step("Market")
-        cargo = self.task("Cargo", "Load up for market", 1, "Bed", (0, 1.4, BED_MIDDLE), (0.7, 0.7, 0), "Bramble is back in business!", by_hand=False, customizationToShowAfterPurchase=self.load)
-        self.piece(cargo, "Tray", box((1.14, 0.03, BED_LENGTH - 0.16), (0, BED_FLOOR + 0.02, BED_MIDDLE), "PaleWood").shaded(0.85), hinge=self.slide)
+        cargo = self.task(
+            "Cargo",
+            "Load up for market",
+            1,
+            "Bed",
+            (0, 1.4, BED_MIDDLE),
+            (0.7, 0.7, 0),
+            "Bramble is back in business!",
+            by_hand=False,
+            customizationToShowAfterPurchase=self.load,
+        )
+        self.piece(
+            cargo,
+            "Tray",
+            box((1.14, 0.03, BED_LENGTH - 0.16), (0, BED_FLOOR + 0.02, BED_MIDDLE), "PaleWood").shaded(0.85),
+            hinge=self.slide,
+        )
         goods = self.piece(cargo, "Load", at=(0, BED_FLOOR, BED_MIDDLE), hinge=self.slide)
         for mesh in loads():
             self.add_mesh(self.variant(goods, self.load), "Mesh", mesh, BoxCollider={})

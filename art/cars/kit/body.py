@@ -17,9 +17,11 @@ THICKNESS = 0.028
 
 def blend(softness, *shapes):
     """The union, with fillets."""
+
     def pair(a, b):
         overlap = np.maximum(softness - np.abs(a - b), 0) / softness
-        return np.minimum(a, b) - overlap ** 3 * softness / 6
+        return np.minimum(a, b) - overlap**3 * softness / 6
+
     return reduce(pair, shapes)
 
 
@@ -31,7 +33,7 @@ def common(softness, *shapes):
 def pebble(point, centre, radii, squareness):
     """An ellipsoid that grows squarer along each axis whose exponent is above 2."""
     scaled = [np.abs(p - c) / r + 1e-6 for p, c, r in zip(point, centre, radii)]
-    total = sum(u ** e for u, e in zip(scaled, squareness))
+    total = sum(u**e for u, e in zip(scaled, squareness))
     slope = np.sqrt(sum((e * u ** (e - 1) / r) ** 2 for u, e, r in zip(scaled, squareness, radii)))
     mean = np.mean(squareness)
     return np.maximum(mean * total * (1 - total ** (-1 / mean)) / slope, -min(radii))
@@ -114,7 +116,7 @@ def _simplified(path, tolerance):
     worst = away.argmax()
     if away[worst] < tolerance:
         return path[:1]
-    return np.vstack([_simplified(path[:worst + 1], tolerance), _simplified(path[worst:], tolerance)])
+    return np.vstack([_simplified(path[: worst + 1], tolerance), _simplified(path[worst:], tolerance)])
 
 
 class Body:
@@ -138,7 +140,7 @@ class Body:
         """Where rays from points inside the body leave it, raised by `lift`."""
         inside, direction = np.asarray(inside, float), unit(direction)
         near = np.zeros(np.broadcast(inside, direction).shape[:-1])
-        for step in [0.04] * 50 + [0.02 / 2 ** i for i in range(10)]:
+        for step in [0.04] * 50 + [0.02 / 2**i for i in range(10)]:
             near = near + step * (self.shape(*(inside + direction * (near + step)[..., None]).T) < 0)
         points = inside + direction * near[..., None]
         return points + self.normals(points) * lift
@@ -180,7 +182,7 @@ class Body:
         """A moulding round the edge of a finely meshed piece."""
         edge = piece.points[outlines(piece)[0]]
         half = len(edge) // 2
-        path = np.vstack([_simplified(edge[:half + 1], 0.0025), _simplified(np.vstack([edge[half:], edge[:1]]), 0.0025)])
+        path = np.vstack([_simplified(edge[: half + 1], 0.0025), _simplified(np.vstack([edge[half:], edge[:1]]), 0.0025)])
         return tube(path, radius, material, 5, closed=True, up=self.normals(path)).shaded(1)
 
     def glazed(self, opening):
@@ -232,7 +234,12 @@ def with_edges(skin):
         points, normals = skin.points[loop], skin.normals[loop]
         outward = unit(np.cross(np.roll(points, -1, 0) - np.roll(points, 1, 0), normals))
         # Neighbouring folds lean together, so that no daylight shows through a shut line.
-        fold = grid([points, points - normals * THICKNESS + outward * SHUT_LINE * 2], skin.materials[0], [outward + normals * 0.4, outward], True)
+        fold = grid(
+            [points, points - normals * THICKNESS + outward * SHUT_LINE * 2],
+            skin.materials[0],
+            [outward + normals * 0.4, outward],
+            True,
+        )
         folds.append(fold.shaded(0.5, 1))
     return skin + join(folds)
 

@@ -59,8 +59,12 @@ class Car:
         self.model = self.root.add("Holder").add(name, CarModel=dict(indexAsGroup=True))
         self.views = self.root.add("Views", CameraSetups=dict(roomName=name))
         camera = self.root.add("Orbit", at=(0, 0.7, 0))
-        camera.entry["CarCamera"] = dict(camera=camera.add("Eye", Camera={}), cameraSetups=self.views, mainCameraSetupName="Main",
-                                         inertiaSettings=dict(dragSpeed=1.6))
+        camera.entry["CarCamera"] = dict(
+            camera=camera.add("Eye", Camera={}),
+            cameraSetups=self.views,
+            mainCameraSetupName="Main",
+            inertiaSettings=dict(dragSpeed=1.6),
+        )
         self.root.entry["CarScene"] = dict(carModel=self.model, camera=camera)
         self.surroundings = [obstacle(surroundings)]
         self.materials = {}
@@ -79,17 +83,30 @@ class Car:
         intro = self.root.add("Intro", ClipPlayer={})
         times = np.linspace(0, 1, 46)
         path = [orbit(centre, -125 + 135 * t, 5 + 7 * t, distance * (0.68 + 0.1 * t)) for t in ramp(times, -0.25, 1)]
-        eye = intro.add("Eye", at=path[0], facing=centre - path[0], Camera=dict(fieldOfView=30),
-                        CameraLookAt=dict(lookAt=intro.add("Target", at=centre)))
+        eye = intro.add(
+            "Eye",
+            at=path[0],
+            facing=centre - path[0],
+            Camera=dict(fieldOfView=30),
+            CameraLookAt=dict(lookAt=intro.add("Target", at=centre)),
+        )
         eye.flight = list(zip(times * duration, path))
         intro.entry.update(active=False, IntroSequence=dict(duration=duration, cameraToAnimateFrom=eye))
         self.root.entry["CarScene"]["introSequence"] = intro
 
     def hinge(self, name, at, button, facing, sound="door", **settings):
         hinge = self.model.add(name, at=at)
-        hinge.entry["PartHinge"] = dict(
-            onSprite=icon("close"), offSprite=icon("open"), forwardDirection=facing, handleTransform=hinge.add("Button", at=button),
-            onClip=f"car/{sound}_open", offAnimationFinishClip=f"car/{sound}_close") | settings
+        hinge.entry["PartHinge"] = (
+            dict(
+                onSprite=icon("close"),
+                offSprite=icon("open"),
+                forwardDirection=facing,
+                handleTransform=hinge.add("Button", at=button),
+                onClip=f"car/{sound}_open",
+                offAnimationFinishClip=f"car/{sound}_close",
+            )
+            | settings
+        )
         return hinge
 
     def swinging(self, name, at, axis, angle, button, facing, **settings):
@@ -98,8 +115,12 @@ class Car:
 
     def door_hinges(self, pivot, button):
         """The hinges of the right-hand door and of its mirror image."""
-        return [self.swinging(name + "DoorHinge", np.multiply(pivot, (side, 1, 1)), Y, -62 * side, np.multiply(button, (side, 1, 1)), X * side)
-                for name, side in (("Right", 1), ("Left", -1))]
+        return [
+            self.swinging(
+                name + "DoorHinge", np.multiply(pivot, (side, 1, 1)), Y, -62 * side, np.multiply(button, (side, 1, 1)), X * side
+            )
+            for name, side in (("Right", 1), ("Left", -1))
+        ]
 
     def add_to_doors(self, part, name, mesh, doors, **info):
         self.piece(part, "Right" + name, mesh, X, hinge=doors[0], **info)
@@ -110,8 +131,14 @@ class Car:
         shake = dict(startFrequency=4, startAngleAmplitude=4, durationToStart=0.9, frequency=11, angleAmplitude=1.1, axis=Z)
         mount = self.model.add("EngineMount", at=at)
         mount.entry["PartHinge"] = dict(
-            movementType="Shake", shakeSettings=shake, onSprite=icon("stop"), offSprite=icon("engine"), forwardDirection=(0, 0.6, 0.8),
-            handleTransform=mount.add("Button", at=button), visibleConditions=[dict(hinge=bonnet, isOnWhenVisible=True)])
+            movementType="Shake",
+            shakeSettings=shake,
+            onSprite=icon("stop"),
+            offSprite=icon("engine"),
+            forwardDirection=(0, 0.6, 0.8),
+            handleTransform=mount.add("Button", at=button),
+            visibleConditions=[dict(hinge=bonnet, isOnWhenVisible=True)],
+        )
         bonnet.entry["PartHinge"]["partsToCloseWhenClosing"] = [mount]
         return mount
 
@@ -131,11 +158,28 @@ class Car:
         return self.wreck.add(name, CarModelPart=dict(partInfo=dict(isDefault=True, hideWhenAnyActive=list(until), **info)))
 
     def task(self, name, title, price, view, button, facing, praise, before=(), by_hand=True, **info):
-        info = dict(displayName_=title, price=price, rubyPrice=price * 100, cameraName=view, thingToSay=praise,
-                    toSayBefore=_lines("M_ToolInHand", *before), confirmEachSubpart=by_hand, delaySubpartAnimation=0.15,
-                    animType="MoveOffset" if by_hand else "ScaleBounce", explodeGroupIndex=self._explode_group()) | info
+        info = (
+            dict(
+                displayName_=title,
+                price=price,
+                rubyPrice=price * 100,
+                cameraName=view,
+                thingToSay=praise,
+                toSayBefore=_lines("M_ToolInHand", *before),
+                confirmEachSubpart=by_hand,
+                delaySubpartAnimation=0.15,
+                animType="MoveOffset" if by_hand else "ScaleBounce",
+                explodeGroupIndex=self._explode_group(),
+            )
+            | info
+        )
         part = self.step.add(name, CarModelPart=dict(partInfo=info))
-        part.add("Task_buttonHandle", at=button, facing=facing, WorldButtonHandle=dict(sprite=icon("wrench"), additionalAngleTolerance=35))
+        part.add(
+            "Task_buttonHandle",
+            at=button,
+            facing=facing,
+            WorldButtonHandle=dict(sprite=icon("wrench"), additionalAngleTolerance=35),
+        )
         return part
 
     def _explode_group(self):
@@ -144,21 +188,28 @@ class Car:
 
     def piece(self, part, name, mesh=None, offset=(0, 0.6, 0), at=None, **info):
         """A subpart. Its mesh stays in the car's space, so that rust lies alike on every copy."""
-        piece = part.add(name, at=mesh.centre() if at is None else at, CarModelSubpart=dict(subpartInfo=dict(offset=offset, **info)))
+        piece = part.add(
+            name, at=mesh.centre() if at is None else at, CarModelSubpart=dict(subpartInfo=dict(offset=offset, **info))
+        )
         if mesh:
             self.add_mesh(piece, "Mesh", mesh)
         return piece
 
     def dragged(self, part, name, mesh, offset, title, **info):
-        return self.piece(part, name, mesh, offset, displayName=title, showAtStart=True, directControl=True, stopGoingUnderZero=True, **info)
+        return self.piece(
+            part, name, mesh, offset, displayName=title, showAtStart=True, directControl=True, stopGoingUnderZero=True, **info
+        )
 
     def add_mesh(self, parent, name, mesh, **entry):
         return parent.add(name, occluded(mesh, self.surroundings), **entry)
 
     def variant(self, piece, customization):
         index = sum("_variant" in child.name for child in piece.children)
-        return piece.add(f"Look{index}_variant", MarkMeshMaterialsWithTag={},
-                         SubpartVariant=dict(info=dict(groupName=customization.name), partOfCustomization=customization))
+        return piece.add(
+            f"Look{index}_variant",
+            MarkMeshMaterialsWithTag={},
+            SubpartVariant=dict(info=dict(groupName=customization.name), partOfCustomization=customization),
+        )
 
     def info_box(self, piece, at, facing, text):
         box_ = dict(handle=piece.add("Info", at=at, facing=facing), textToShow=text)
@@ -166,24 +217,48 @@ class Car:
 
     def bolt(self, piece, points, facing, material="Chrome", scale=1.0):
         for index, point in enumerate(points):
-            piece.add(f"Bolt{index}_nut", fittings.nut(material).scaled(scale).shaded(0.95), at=point, facing=facing,
-                      NutDefinition=dict(definition=dict(toolDistanceFromCamera=1.7)))
+            piece.add(
+                f"Bolt{index}_nut",
+                fittings.nut(material).scaled(scale).shaded(0.95),
+                at=point,
+                facing=facing,
+                NutDefinition=dict(definition=dict(toolDistanceFromCamera=1.7)),
+            )
         piece.entry["CarModelSubpart"]["subpartInfo"].update(
-            useForwardNutRotationForOffset=True, nutScale=scale, autoShowNuts=True, nutIndexAfterAutoshowBegins=0, nutDuration=0.45)
+            useForwardNutRotationForOffset=True,
+            nutScale=scale,
+            autoShowNuts=True,
+            nutIndexAfterAutoshowBegins=0,
+            nutDuration=0.45,
+        )
 
     def weld(self, piece, start, end, facing, view):
         line = piece.add(f"Seam{len(piece.children)}")
-        line.entry["WeldingLine"] = {"from": line.add("From", at=start, facing=np.negative(facing)), "to": line.add("To", at=end),
-                                     "cameraPosition": view, "sphereSize": 0.05}
+        line.entry["WeldingLine"] = {
+            "from": line.add("From", at=start, facing=np.negative(facing)),
+            "to": line.add("To", at=end),
+            "cameraPosition": view,
+            "sphereSize": 0.05,
+        }
 
     def set_axles(self, track, front, rear, scale, shadow):
         """`shadow` is the half width, half length and middle of the car's footprint."""
         self.wheel_scale = scale
-        self.hubs = {name: np.array([side * track, fittings.WHEEL_RADIUS * scale, (front, rear)[axle]]) for name, (side, axle) in CORNERS.items()}
-        self.drives = {name: self.model.add(name + "Drive", at=hub, DrivePart=dict(drivePartType=name + "Wheel")) for name, hub in self.hubs.items()}
+        self.hubs = {
+            name: np.array([side * track, fittings.WHEEL_RADIUS * scale, (front, rear)[axle]])
+            for name, (side, axle) in CORNERS.items()
+        }
+        self.drives = {
+            name: self.model.add(name + "Drive", at=hub, DrivePart=dict(drivePartType=name + "Wheel"))
+            for name, hub in self.hubs.items()
+        }
         ground = self.found("Ground", suspendExploding=True)
-        self.piece(ground, "Shadow", contact_shadow(*shadow[:2], self.hubs.values(), shadow[2]),
-                   drivePart=self.model.add("ShadowDrive", DrivePart=dict(drivePartType="Shadow")))
+        self.piece(
+            ground,
+            "Shadow",
+            contact_shadow(*shadow[:2], self.hubs.values(), shadow[2]),
+            drivePart=self.model.add("ShadowDrive", DrivePart=dict(drivePartType="Shadow")),
+        )
         drums = join(fittings.brake_drum().aimed(X * np.sign(hub[0]), hub) for hub in self.hubs.values())
         self.piece(ground, "Brakes", drums)
 
@@ -192,7 +267,9 @@ class Car:
         return self.hubs[corner] + fittings.NUT_POINTS[:, ::-1] * (side, 1, 1) * self.wheel_scale
 
     def _with_nuts(self, wheel, material):
-        return wheel + join(fittings.nut(material).scaled(self.wheel_scale).moved(p * self.wheel_scale).shaded(0.95) for p in fittings.NUT_POINTS)
+        return wheel + join(
+            fittings.nut(material).scaled(self.wheel_scale).moved(p * self.wheel_scale).shaded(0.95) for p in fittings.NUT_POINTS
+        )
 
     def old_wheel(self, part, corner, **info):
         """On a flat tyre. Its nuts can be undone when it is there to be removed."""
@@ -210,17 +287,40 @@ class Car:
         piece = self.piece(part, corner, None, out * 0.75, at=hub, drivePart=self.drives[corner], **info)
         for style in styles:
             wheel = occluded(style.scaled(self.wheel_scale), reach=0.06)
-            self.variant(piece, customization).add("Mesh", wheel if bolted else self._with_nuts(wheel, "Chrome"), at=hub, facing=out, BoxCollider={})
+            self.variant(piece, customization).add(
+                "Mesh", wheel if bolted else self._with_nuts(wheel, "Chrome"), at=hub, facing=out, BoxCollider={}
+            )
         if bolted:
             self.bolt(piece, self._wheel_nuts(corner), out, scale=self.wheel_scale)
 
     def change_wheel(self, part, corner, styles, customization, hints):
         """Unscrew, drag off, drag on, screw on."""
-        self.old_wheel(part, corner, displayName="Old wheel", removing=True, directControl=True, letNutsFall=True,
-                       showNutTutorialHand=hints, toSayBeforeWork=["Now pull that old thing off."] * hints)
-        self.new_wheel(part, corner, styles, customization, bolted=True, displayName="New wheel", showAtStart=True, directControl=True,
-                       stopGoingUnderZero=True, useNutOffseting=True, nutOffset=0.03, showNutTutorialHand=hints,
-                       toSayBefore=["Slide the new wheel onto the hub."] * hints, hideToSayWhenWorking=True)
+        self.old_wheel(
+            part,
+            corner,
+            displayName="Old wheel",
+            removing=True,
+            directControl=True,
+            letNutsFall=True,
+            showNutTutorialHand=hints,
+            toSayBeforeWork=["Now pull that old thing off."] * hints,
+        )
+        self.new_wheel(
+            part,
+            corner,
+            styles,
+            customization,
+            bolted=True,
+            displayName="New wheel",
+            showAtStart=True,
+            directControl=True,
+            stopGoingUnderZero=True,
+            useNutOffseting=True,
+            nutOffset=0.03,
+            showNutTutorialHand=hints,
+            toSayBefore=["Slide the new wheel onto the hub."] * hints,
+            hideToSayWhenWorking=True,
+        )
 
     def add_panel(self, part, panel, material, **info):
         hinge = dict(hinge=panel.hinge) if panel.hinge else {}
@@ -235,25 +335,47 @@ class Car:
             self.materials[name] = repainting(before[panel.name], after[panel.name])
             skin += panel.skin.made_of(name)
         counted, others = MaskLayout(skin, self.eyes["Spray"]).divide()
-        meshes = [step.add(name, mesh, MeshCollider={}, NXPaintableMesh=dict(uvIndex="UV1", ignoreForRendering=mesh is others))
-                  for name, mesh in (("Near", counted), ("Far", others))]
+        meshes = [
+            step.add(name, mesh, MeshCollider={}, NXPaintableMesh=dict(uvIndex="UV1", ignoreForRendering=mesh is others))
+            for name, mesh in (("Near", counted), ("Far", others))
+        ]
         step.add("Lining", join(panel.lining for panel in panels))
-        step.entry.update(NXPaintableTexture=dict(meshes=meshes), PaintTransformation=dict(
-            paintableTextures=[step], changeSphereSize=True, sphereSize=0.42, sprayCameraDistance=2.2, useParticleColor=True, **tool))
+        step.entry.update(
+            NXPaintableTexture=dict(meshes=meshes),
+            PaintTransformation=dict(
+                paintableTextures=[step],
+                changeSphereSize=True,
+                sphereSize=0.42,
+                sprayCameraDistance=2.2,
+                useParticleColor=True,
+                **tool,
+            ),
+        )
 
     def sand_blast(self, part, panels, old_looks):
-        self._spray_step(part, panels, old_looks, dict.fromkeys(old_looks, "BareSteel"), particleColor="#e6c78c", toolVariantIndex=0)
+        self._spray_step(
+            part, panels, old_looks, dict.fromkeys(old_looks, "BareSteel"), particleColor="#e6c78c", toolVariantIndex=0
+        )
         for panel in panels:
             self.add_panel(part, panel, "BareSteel")
 
     def spray_paint(self, part, panels, paint, customization):
         looks = {panel.name: "RoofPaint" if panel.tag == "roof" else paint for panel in panels}
-        self._spray_step(part, panels, dict.fromkeys(looks, "BareSteel"), looks, particleColor=MATERIALS[paint]["_Color"], toolVariantIndex=1)
+        self._spray_step(
+            part, panels, dict.fromkeys(looks, "BareSteel"), looks, particleColor=MATERIALS[paint]["_Color"], toolVariantIndex=1
+        )
         self.materials["MetallicPaint"] = MATERIALS["MetallicPaint"]
         for panel in panels:
             hinge = dict(hinge=panel.hinge) if panel.hinge else {}
-            piece = self.piece(part, panel.name, panel.lining if len(panel.lining.faces) else None, panel.offset, at=panel.skin.centre(), **hinge)
-            self.add_mesh(self.variant(piece, customization), f"Mesh_tg_{panel.tag}_1", panel.skin.made_of(looks[panel.name]), MeshCollider={})
+            piece = self.piece(
+                part, panel.name, panel.lining if len(panel.lining.faces) else None, panel.offset, at=panel.skin.centre(), **hinge
+            )
+            self.add_mesh(
+                self.variant(piece, customization),
+                f"Mesh_tg_{panel.tag}_1",
+                panel.skin.made_of(looks[panel.name]),
+                MeshCollider={},
+            )
 
     def upholster(self, part, name, seat, customization, **info):
         frame, pleats = seat
@@ -273,13 +395,18 @@ def replaces(new, *old):
 
 
 def paint_choices(paint, colors):
-    return [variation("two_tone", colors, ["paint"], paint=paint, roof="RoofPaint"),
-            variation("solid", colors, ["paint", "roof"], paint=paint, roof=paint),
-            variation("metallic", colors, ["paint"], paint="MetallicPaint", roof="RoofPaint")]
+    return [
+        variation("two_tone", colors, ["paint"], paint=paint, roof="RoofPaint"),
+        variation("solid", colors, ["paint", "roof"], paint=paint, roof=paint),
+        variation("metallic", colors, ["paint"], paint="MetallicPaint", roof="RoofPaint"),
+    ]
 
 
 def seat_choices(cover, colors):
-    return [variation("seat", colors, ["cover"], pleats="Cloth"), variation("seat_plain", colors, ["cover", "pleats"], pleats=cover)]
+    return [
+        variation("seat", colors, ["cover"], pleats="Cloth"),
+        variation("seat_plain", colors, ["cover", "pleats"], pleats=cover),
+    ]
 
 
 def bricks(x, z, height):

@@ -9,9 +9,24 @@ NUT_POINTS = circle(0.078, 4, 45, 405) + (0, 0, 0.046)
 
 
 def tyre(wall="White"):
-    return lathe([(0.17, -0.07), (0.265, -0.088), (0.298, -0.058), (0.3, -0.024, "Tread"), (0.299, -0.014, "Rubber"),
-                  (0.3, 0.018, "Tread"), (0.299, 0.028, "Rubber"), (0.297, 0.058), (0.278, 0.083), (0.25, 0.094, wall),
-                  (0.215, 0.094), (0.182, 0.078)], "Rubber", 28)
+    return lathe(
+        [
+            (0.17, -0.07),
+            (0.265, -0.088),
+            (0.298, -0.058),
+            (0.3, -0.024, "Tread"),
+            (0.299, -0.014, "Rubber"),
+            (0.3, 0.018, "Tread"),
+            (0.299, 0.028, "Rubber"),
+            (0.297, 0.058),
+            (0.278, 0.083),
+            (0.25, 0.094, wall),
+            (0.215, 0.094),
+            (0.182, 0.078),
+        ],
+        "Rubber",
+        28,
+    )
 
 
 def _rim(lip, dish):
@@ -28,14 +43,22 @@ def steel_wheel(color="Cream", wall="White"):
 
 
 def wire_wheel():
-    spokes = join(tube([(0.1, side * 0.03, 0.056), (0.168, -side * 0.03, 0.074)], 0.004, "Chrome", 3).shaded(1) for side in (-1, 1))
+    spokes = join(
+        tube([(0.1, side * 0.03, 0.056), (0.168, -side * 0.03, 0.074)], 0.004, "Chrome", 3).shaded(1) for side in (-1, 1)
+    )
     centre = lathe([(0.108, 0.04), (0.104, 0.058), (0.098, 0.048), (0, 0.048)], "Chrome", 16)
     return tyre() + _rim("Chrome", "Black") + spokes.around(14) + centre + _hub_cap("Brass")
 
 
 def sports_wheel():
     spoke = box((0.1, 0.036, 0.03), (0.135, 0, 0.056), "Brass", 0.012)
-    return tyre("Rubber") + _rim("Chrome", "Black") + spoke.around(8) + disc(0.105, "Brass", 16).moved(0, 0, 0.05) + _hub_cap("Coral")
+    return (
+        tyre("Rubber")
+        + _rim("Chrome", "Black")
+        + spoke.around(8)
+        + disc(0.105, "Brass", 16).moved(0, 0, 0.05)
+        + _hub_cap("Coral")
+    )
 
 
 def nut(material="Chrome"):
@@ -51,8 +74,24 @@ def lamp_socket(radius):
 
 
 def headlamp(radius):
-    return lathe([(1.06, -0.2), (1.09, 0.02), (1, 0.18), (0.86, 0.18), (0.8, 0.08, "Lens"), (0.66, 0.25), (0.36, 0.4, "Bulb"),
-                  (0, 0.45)], "Chrome", 20).scaled(radius).shaded(1)
+    return (
+        lathe(
+            [
+                (1.06, -0.2),
+                (1.09, 0.02),
+                (1, 0.18),
+                (0.86, 0.18),
+                (0.8, 0.08, "Lens"),
+                (0.66, 0.25),
+                (0.36, 0.4, "Bulb"),
+                (0, 0.45),
+            ],
+            "Chrome",
+            20,
+        )
+        .scaled(radius)
+        .shaded(1)
+    )
 
 
 def small_lamp(radius, lens):
@@ -81,7 +120,9 @@ def door_card(body, bottom, top, back, front):
     """The trim inside a right-hand door, with its armrest and window winder."""
     x = body.on_side(top, front)[0] - 0.05
     y, z = (top + bottom) / 2, (back + front) / 2
-    card = box((0.05, top - bottom, front - back), (x, y, z), "Carpet", 0.02) + box((0.06, 0.05, 0.3), (x - 0.04, y, z - 0.1), "Lining", 0.02)
+    card = box((0.05, top - bottom, front - back), (x, y, z), "Carpet", 0.02) + box(
+        (0.06, 0.05, 0.3), (x - 0.04, y, z - 0.1), "Lining", 0.02
+    )
     return (card + tube([(x - 0.035, y + 0.1, z + 0.16), (x - 0.04, y + 0.04, z + 0.22)], 0.011, "Chrome", 4)).shaded(0.9)
 
 
@@ -102,9 +143,14 @@ def seat(width, cover, height=0.46):
     def leaning(mesh):
         return mesh.turned(X, -14).moved(0, 0.1, -0.22)
 
-    frame = box((width, 0.15, 0.46), (0, 0.075, 0), cover, 0.06, 2) + leaning(box((width, height, 0.12), (0, height / 2, 0), cover, 0.056, 2))
-    pleats = join(tube([(x, 0.145, -0.13), (x, 0.145, 0.18)], 0.05, "Cloth", up=Y, height=0.022) +
-                  leaning(tube([(x, 0.08, 0.055), (x, height - 0.08, 0.055)], 0.05, "Cloth", up=Z, height=0.022)) for x in lanes)
+    frame = box((width, 0.15, 0.46), (0, 0.075, 0), cover, 0.06, 2) + leaning(
+        box((width, height, 0.12), (0, height / 2, 0), cover, 0.056, 2)
+    )
+    pleats = join(
+        tube([(x, 0.145, -0.13), (x, 0.145, 0.18)], 0.05, "Cloth", up=Y, height=0.022)
+        + leaning(tube([(x, 0.08, 0.055), (x, height - 0.08, 0.055)], 0.05, "Cloth", up=Z, height=0.022))
+        for x in lanes
+    )
     return frame, pleats
 
 
@@ -129,10 +175,20 @@ def dial(radius):
 
 def dashboard(width):
     """Faces +z; the driver sits at +x."""
-    dials = dial(0.058).moved(width * 0.24, 0.005, 0.088) + join(dial(0.032).moved(width * 0.24 + x, 0, 0.086) for x in (-0.12, 0.12))
+    dials = dial(0.058).moved(width * 0.24, 0.005, 0.088) + join(
+        dial(0.032).moved(width * 0.24 + x, 0, 0.086) for x in (-0.12, 0.12)
+    )
     radio = box((0.17, 0.06, 0.02), (-0.02, 0, 0.082), "Chrome") + block((0.08, 0.025, 0.004), (-0.02, 0, 0.093), "Black")
-    glovebox = box((width * 0.26, 0.1, 0.02), (-width * 0.28, 0, 0.078), "Cream") + ball(0.012, (-width * 0.28, 0.02, 0.092), "Chrome", 6)
-    return box((width, 0.16, 0.16), (0, 0, 0), "Wood", 0.03, 2) + box((width, 0.04, 0.2), (0, 0.085, 0), "Black", 0.02) + dials + radio + glovebox
+    glovebox = box((width * 0.26, 0.1, 0.02), (-width * 0.28, 0, 0.078), "Cream") + ball(
+        0.012, (-width * 0.28, 0.02, 0.092), "Chrome", 6
+    )
+    return (
+        box((width, 0.16, 0.16), (0, 0, 0), "Wood", 0.03, 2)
+        + box((width, 0.04, 0.2), (0, 0.085, 0), "Black", 0.02)
+        + dials
+        + radio
+        + glovebox
+    )
 
 
 def engine(color):
@@ -140,20 +196,35 @@ def engine(color):
     block_ = box((0.24, 0.24, 0.42), (0, 0.12, 0), color, 0.03) + box((0.2, 0.05, 0.4), (0, 0.26, 0), "Iron")
     cover = box((0.15, 0.08, 0.38), (0, 0.31, 0), "Chrome", 0.035, 2) + rod((0, 0.34, 0.1), (0, 0.368, 0.1), 0.026, "Brass", 8)
     cylinders = np.linspace(-0.14, 0.14, 4)
-    pipes = join(tube([(0.09, 0.25, z), (0.16, 0.25, z * 0.9), (0.2, 0.19, z * 0.6), (0.2, 0.04, z * 0.3)], 0.018, "Brass", 5, up=Z) for z in cylinders)
+    pipes = join(
+        tube([(0.09, 0.25, z), (0.16, 0.25, z * 0.9), (0.2, 0.19, z * 0.6), (0.2, 0.04, z * 0.3)], 0.018, "Brass", 5, up=Z)
+        for z in cylinders
+    )
     leads = join(tube([(-0.09, 0.27, z), (-0.14, 0.29, z * 0.7), (-0.18, 0.23, 0.08)], 0.006, "Yellow", 3) for z in cylinders)
-    pulleys = rod((0, 0.2, 0.21), (0, 0.2, 0.235), 0.06, "Steel") + rod((-0.18, 0.1, 0.08), (-0.18, 0.23, 0.08), 0.034, "Black", 8)
+    pulleys = rod((0, 0.2, 0.21), (0, 0.2, 0.235), 0.06, "Steel") + rod(
+        (-0.18, 0.1, 0.08), (-0.18, 0.23, 0.08), 0.034, "Black", 8
+    )
     return block_ + cover + pipes + leads + pulleys
 
 
 def air_cleaner():
-    return lathe([(0.025, -0.08), (0.025, 0), (0.085, 0), (0.085, 0.012, "Coral"), (0.084, 0.036, "Chrome"), (0.08, 0.046), (0, 0.058)], "Chrome", 14).aimed(Y)
+    return lathe(
+        [(0.025, -0.08), (0.025, 0), (0.085, 0), (0.085, 0.012, "Coral"), (0.084, 0.036, "Chrome"), (0.08, 0.046), (0, 0.058)],
+        "Chrome",
+        14,
+    ).aimed(Y)
 
 
 def radiator(width, height):
     core = block((width, height, 0.04), (0, 0, 0), "Black")
-    tank = box((width + 0.02, 0.055, 0.07), (0, height / 2, 0), "Brass", 0.022) + rod((0, height / 2, 0), (0, height / 2 + 0.045, 0), 0.022, "Chrome", 8)
-    return core + tank + tube([(0.08, height / 2, -0.02), (0.08, height / 2, -0.08), (0.03, height / 2 - 0.03, -0.14)], 0.018, "Rubber", 5)
+    tank = box((width + 0.02, 0.055, 0.07), (0, height / 2, 0), "Brass", 0.022) + rod(
+        (0, height / 2, 0), (0, height / 2 + 0.045, 0), 0.022, "Chrome", 8
+    )
+    return (
+        core
+        + tank
+        + tube([(0.08, height / 2, -0.02), (0.08, height / 2, -0.08), (0.03, height / 2 - 0.03, -0.14)], 0.018, "Rubber", 5)
+    )
 
 
 def battery():
@@ -163,16 +234,22 @@ def battery():
 
 def crate(size, material="PaleWood"):
     width, height, length = size
-    slats = [block((0.014, height * 0.38, length), (width / 2, y, 0), material).paired() +
-             join(block((width, height * 0.38, 0.014), (0, y, z), material) for z in (-length / 2, length / 2))
-             for y in (height * 0.24, height * 0.78)]
+    slats = [
+        block((0.014, height * 0.38, length), (width / 2, y, 0), material).paired()
+        + join(block((width, height * 0.38, 0.014), (0, y, z), material) for z in (-length / 2, length / 2))
+        for y in (height * 0.24, height * 0.78)
+    ]
     return join(slats) + block((width - 0.02, height * 0.85, length - 0.02), (0, height * 0.425, 0), "Carpet")
 
 
 def suitcase(size, color):
     width, height, length = size
-    straps = join(box((width + 0.012, height + 0.012, 0.035), (0, height / 2, z * length), "Carpet", 0.034, 2) for z in (-0.28, 0.28))
-    grip = tube([(width / 2 + x, height / 2, z) for x, z in ((0, -0.06), (0.03, -0.04), (0.03, 0.04), (0, 0.06))], 0.009, "Brass", 4, up=Y)
+    straps = join(
+        box((width + 0.012, height + 0.012, 0.035), (0, height / 2, z * length), "Carpet", 0.034, 2) for z in (-0.28, 0.28)
+    )
+    grip = tube(
+        [(width / 2 + x, height / 2, z) for x, z in ((0, -0.06), (0.03, -0.04), (0.03, 0.04), (0, 0.06))], 0.009, "Brass", 4, up=Y
+    )
     return box(size, (0, height / 2, 0), color, 0.03, 2) + straps + grip
 
 

@@ -51,8 +51,16 @@ class _Writer:
             self.bytes += data + b"\0" * (-len(data) % 4)
         if fields.pop("bounded", False):
             fields.update(min=values.min(axis=0).tolist(), max=values.max(axis=0).tolist())
-        return self.index("accessors", dict(bufferView=self.known[data], componentType=COMPONENT_TYPES[kind],
-                                            type=ELEMENT_TYPES[values.shape[1]], count=len(values), **fields))
+        return self.index(
+            "accessors",
+            dict(
+                bufferView=self.known[data],
+                componentType=COMPONENT_TYPES[kind],
+                type=ELEMENT_TYPES[values.shape[1]],
+                count=len(values),
+                **fields
+            ),
+        )
 
     def primitive(self, mesh, material):
         colors = np.clip(np.nan_to_num(mesh.colors, nan=1), 0, 1)
@@ -64,16 +72,19 @@ class _Writer:
         _, kept, merged = np.unique(np.hstack(keys).round().astype(int), axis=0, return_index=True, return_inverse=True)
         used, corners = _in_drawing_order(merged[mesh.faces[:, ::-1]], mesh.face_centres())
         kept = kept[used]
-        attributes = {"POSITION": self.accessor(np.round(mesh.points[kept] * MIRROR * 8192) / 8192, bounded=True),
-                      "COLOR_0": self.accessor(np.round(colors[kept] * 255 * 16) * 257 // 16, "uint16", normalized=True)}
+        attributes = {
+            "POSITION": self.accessor(np.round(mesh.points[kept] * MIRROR * 8192) / 8192, bounded=True),
+            "COLOR_0": self.accessor(np.round(colors[kept] * 255 * 16) * 257 // 16, "uint16", normalized=True),
+        }
         if is_lit:
             attributes["NORMAL"] = self.accessor(np.round(mesh.normals[kept] * MIRROR * 2048) / 2048)
         if "_AlbedoTexture" in self.materials[material]:
             attributes["TEXCOORD_0"] = self.accessor(_grain_uvs(mesh)[kept])
         if mesh.mask_uvs is not None:
             attributes["TEXCOORD_1"] = self.accessor(mesh.mask_uvs[kept] * (1, -1) + (0, 1))
-        return dict(attributes=attributes, indices=self.accessor(corners, "uint16"),
-                    material=list(self.materials).index(material))
+        return dict(
+            attributes=attributes, indices=self.accessor(corners, "uint16"), material=list(self.materials).index(material)
+        )
 
     def mesh(self, mesh):
         primitives = [self.primitive(mesh.only(mesh.materials == name), name) for name in dict.fromkeys(mesh.materials)]
@@ -106,8 +117,14 @@ class _Writer:
 def write_glb(path, root, materials):
     writer = _Writer(materials)
     scene = dict(nodes=[writer.node(child) for child in root.children])
-    file = dict(asset=dict(version="2.0"), scene=0, scenes=[scene], buffers=[dict(byteLength=len(writer.bytes))],
-                materials=[dict(name=name) for name in materials], **{key: items for key, items in writer.file.items() if items})
+    file = dict(
+        asset=dict(version="2.0"),
+        scene=0,
+        scenes=[scene],
+        buffers=[dict(byteLength=len(writer.bytes))],
+        materials=[dict(name=name) for name in materials],
+        **{key: items for key, items in writer.file.items() if items}
+    )
     text = json.dumps(file, separators=(",", ":")).encode()
     text += b" " * (-len(text) % 4)
     chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(writer.bytes), b"BIN") + writer.bytes

@@ -12,8 +12,8 @@ def obstacle(mesh):
 
 def _spread(count):
     height = np.linspace(-1, 1, count + 2)[1:-1]
-    angle = np.arange(count) * np.pi * (3 - 5 ** 0.5)
-    return np.column_stack([np.cos(angle) * np.sqrt(1 - height ** 2), height, np.sin(angle) * np.sqrt(1 - height ** 2)])
+    angle = np.arange(count) * np.pi * (3 - 5**0.5)
+    return np.column_stack([np.cos(angle) * np.sqrt(1 - height**2), height, np.sin(angle) * np.sqrt(1 - height**2)])
 
 
 def openness(points, normals, obstacles, reach, rays=48):

@@ -53,7 +53,6 @@ MATERIALS = {
     "AmberLens": surface("#f58a10", 1, _EmissionColor="#301400"),
     "Shadow": {"shader": "Baked", "_Color": "#1d1420", "transparent": True, "renderQueue": 2900},
     "Baked": {"shader": "Baked", "_Color": "#ffffff"},
-
     "FadedBlue": weathered("#93c0c4", 0.56),
     "FadedGreen": weathered("#9db682", 0.58),
     "FadedCream": weathered("#d5cbb0", 0.62),
@@ -69,15 +68,34 @@ MATERIALS = {
 }
 
 # The skin is drawn first and what it mostly hides last, which spares shading the same pixel twice.
-for queue, names in {1900: "Paint RedPaint RoofPaint MetallicPaint BareSteel FadedBlue FadedGreen FadedCream FadedYellow",
-                     2100: "Lining Carpet Primer", 2200: "Underbody", 2400: "Baked"}.items():
+for queue, names in {
+    1900: "Paint RedPaint RoofPaint MetallicPaint BareSteel FadedBlue FadedGreen FadedCream FadedYellow",
+    2100: "Lining Carpet Primer",
+    2200: "Underbody",
+    2400: "Baked",
+}.items():
     for name in names.split():
         MATERIALS[name]["renderQueue"] = queue
 
 # What a new fitting is made of after forty years in a field.
-AGED = dict(Chrome="RustyChrome", Steel="Rust", Iron="Rust", Rubber="OldRubber", White="OldRubber", Cream="FadedCream",
-            Coral="Rust", Teal="Rust", Leather="OldLeather", TanLeather="OldLeather", Cloth="OldLeather",
-            Wood="OldWood", PaleWood="OldWood", Lens="OldLens", Bulb="OldLens", Glass="DirtyGlass")
+AGED = dict(
+    Chrome="RustyChrome",
+    Steel="Rust",
+    Iron="Rust",
+    Rubber="OldRubber",
+    White="OldRubber",
+    Cream="FadedCream",
+    Coral="Rust",
+    Teal="Rust",
+    Leather="OldLeather",
+    TanLeather="OldLeather",
+    Cloth="OldLeather",
+    Wood="OldWood",
+    PaleWood="OldWood",
+    Lens="OldLens",
+    Bulb="OldLens",
+    Glass="DirtyGlass",
+)
 
 
 def aged(mesh):

@@ -68,8 +68,9 @@ class Mesh:
         return other
 
     def __add__(self, other):
-        joined = {name: np.concatenate([vars(self)[name], vars(other)[name]])
-                  for name in ("points", "normals", "colors", "materials")}
+        joined = {
+            name: np.concatenate([vars(self)[name], vars(other)[name]]) for name in ("points", "normals", "colors", "materials")
+        }
         if other.mask_uvs is not None:
             joined["mask_uvs"] = np.vstack([self.mask_uvs, other.mask_uvs]) if len(self.points) else other.mask_uvs
         return self.but(faces=np.concatenate([self.faces, other.faces + len(self.points)]), **joined)
@@ -118,9 +119,14 @@ class Mesh:
     def only(self, kept):
         """The faces that `kept` selects, and their vertices."""
         used, faces = np.unique(self.faces[kept], return_inverse=True)
-        return self.but(points=self.points[used], normals=self.normals[used], colors=self.colors[used],
-                        faces=faces.reshape(-1, 3), materials=self.materials[kept],
-                        mask_uvs=None if self.mask_uvs is None else self.mask_uvs[used])
+        return self.but(
+            points=self.points[used],
+            normals=self.normals[used],
+            colors=self.colors[used],
+            faces=faces.reshape(-1, 3),
+            materials=self.materials[kept],
+            mask_uvs=None if self.mask_uvs is None else self.mask_uvs[used],
+        )
 
     def wound_by_normals(self):
         """Without faces that have no area, and with the others facing as their normals do."""
@@ -189,7 +195,7 @@ def box(size, at, material, radius=0.01, steps=1):
     normals = np.array([[(cos(a) * cos(b), sin(b), sin(a) * cos(b)) for a, _ in around] for b, _ in rising])
     corners = np.array([[(sx, sy, sz) for _, (sx, sz) in around] for _, sy in rising])
     rows = corners * core + normals * radius
-    caps = [Mesh(rows[i, ::steps + 1], [(0, 1, 2), (0, 2, 3)], material, normals[i, :4]) for i in (0, -1)]
+    caps = [Mesh(rows[i, :: steps + 1], [(0, 1, 2), (0, 2, 3)], material, normals[i, :4]) for i in (0, -1)]
     return (grid(rows, material, normals, True) + join(caps).wound_by_normals()).moved(at)
 
 
@@ -218,8 +224,11 @@ def spline(points, steps=4):
     """A smooth path through the points."""
     p = np.array(points, float)
     p = np.vstack([2 * p[0] - p[1], p, 2 * p[-1] - p[-2]])
-    path = [b + 0.5 * t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)))
-            for a, b, c, d in zip(p, p[1:], p[2:], p[3:]) for t in np.arange(steps) / steps]
+    path = [
+        b + 0.5 * t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)))
+        for a, b, c, d in zip(p, p[1:], p[2:], p[3:])
+        for t in np.arange(steps) / steps
+    ]
     return np.array(path + [p[-2]])
 
 
