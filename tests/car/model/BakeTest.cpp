@@ -187,6 +187,16 @@ TEST(SceneFile, SaysWhereAndWhyItIsWrong) {
   }
 }
 
+// Another machine may round the last digit another way.
+bool AreAlike(const Json& a, const Json& b) {
+  if (a.number() && b.number()) return std::abs(*a.number() - *b.number()) < 1e-3;
+  if (a.array() && b.array()) return std::ranges::equal(*a.array(), *b.array(), AreAlike);
+  if (!a.object() || !b.object()) return a == b;
+  return std::ranges::equal(*a.object(), *b.object(), [](const auto& first, const auto& second) {
+    return first.first == second.first && AreAlike(first.second, second.second);
+  });
+}
+
 TEST(ShippedCars, AreBakedFromTheirPresentDesigns) {
   HeadlessGame game;
   FileSystem disk;
@@ -195,7 +205,7 @@ TEST(ShippedCars, AreBakedFromTheirPresentDesigns) {
     const auto design = SceneFile::Parse(disk.Read(folder / SceneFile::designFileName),
                                          disk.Read(folder / SceneFile::modelFileName), name);
     const bool isCurrent =
-        Json::Parse(BakeCar(*design).Dump()) == Json::Parse(disk.Read(folder / SceneFile::sceneFileName));
+        AreAlike(BakeCar(*design), Json::Parse(disk.Read(folder / SceneFile::sceneFileName)));
     EXPECT_TRUE(isCurrent) << "run: rivetta-tool bake-car assets/cars/" << name;
   }
 }
