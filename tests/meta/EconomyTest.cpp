@@ -90,6 +90,20 @@ TEST_F(Lives, AreNotSpentWhileATimedGiftRunsWhichTheClockCannotLengthen) {
   EXPECT_TRUE(energy().HasEnoughEnergy(1000));
 }
 
+TEST(FreeEnergy, RunsOutWhereverACrashCutsItsGrantShort) {
+  for (int step = 0; step < 10; ++step) {
+    HeadlessGame game;
+    ASSERT_FALSE(EnergyManager::instance()->isFreeEnergy());
+    game.disk->FailFrom(step);
+    PlayerInventory::instance().BuyTimedItem(PlayerInventory::Item::FreeEnergyLimited, 1h);
+    game.Stop();
+    game.disk->Heal();
+    game.clock->Advance(2h);
+    game.Start();
+    EXPECT_FALSE(EnergyManager::instance()->isFreeEnergy()) << "died at operation " << step;
+  }
+}
+
 TEST(Inventory, KeepsCountsAndItemsAcrossARestartAndFollowsAReload) {
   HeadlessGame game;
   PlayerInventory::instance().Add(BoosterType::SeekingMissle, 4);

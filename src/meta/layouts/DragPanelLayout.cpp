@@ -26,7 +26,7 @@ void AddDropTarget(ConfirmPurchasePanel& panel, GameObject& parent) {
 GameObject& AddDragArrow(ConfirmPurchasePanel& panel, GameObject& parent) {
   panel.arrowTransform = Box(parent, "Arrow", Center({0, 0}));
   GameObject& bob = Box(*panel.arrowTransform, "Bob", Center({0, 0}));
-  Picture(bob, "Picture", "ui/icons/arrow", Center({76, 76}, {0, -126}))
+  Picture(bob, "Picture", "ui/icons/arrow", Center({76, 76}, {0, -140}))
       .gameObject()
       .SetLocalRotation(Euler(0, 0, 180));
   return bob;

@@ -45,8 +45,7 @@ void LayOutOutOfLivesDialog(GameObject& layer) {
   dialog.someLivesStyle.Show(message("Some", "More lives are on the way")).Show(timer).Show(refill);
   dialog.fullLivesStyle.Show(message("Full", "Your lives are full!")).Show(ready).Show(ok);
 
-  dialog.coinsLabel = Counter(layer, "Coins", "ui/icons/coin", TopRight({210, 56}, {28, 24}));
-  Arrive(*dialog.coinsLabel->gameObject().parent(), Arrival::FromTop);
+  dialog.coinsLabel = Counter(content, "Coins", "ui/icons/coin", TopRight({144, 44}, {0, 8}));
 }
 
 }  // namespace rivetta

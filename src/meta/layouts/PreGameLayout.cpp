@@ -130,7 +130,7 @@ void LayOutPreGameDialog(GameObject& layer) {
 
   const Place lowerHalf = BottomStrip(184, 14);
   GameObject& boosters = AddBoosterSection(dialog, frame.content, lowerHalf);
-  GameObject& reward = *AddRewardSection(frame.content, "Reward", "Win the level to earn a star!", lowerHalf)
+  GameObject& reward = *AddRewardSection(frame.content, "Reward", "Win the level\nto earn a star!", lowerHalf)
                             .gameObject()
                             .parent();
   Label& need = AddRewardSection(frame.content, "Need", "", lowerHalf);

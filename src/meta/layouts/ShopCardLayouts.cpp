@@ -112,7 +112,7 @@ void AddCardContents(CurrencyPurchaseDialogBigItem& card, GameObject& face) {
   card.powerupContainer = Box(area, "Powerups");
   Picture(*card.powerupContainer, "Tray", "ui/inset", Fill(0, 0, 0, 8));
   card.infoContainer =
-      Box(area, "Origin", Top(currencyLineSize, {currencyLineSize.x / 2, -currencyLineSize.y + 10}));
+      Box(area, "Origin", Top(currencyLineSize, {currencyLineSize.x / 2, -currencyLineSize.y - 10}));
   card.offset = {0, 20};
   card.powerupsPerRow = powerupsInCardRow;
   SetUpPool(card.economyItemsPool, area, "Currency", [](GameObject& line) {

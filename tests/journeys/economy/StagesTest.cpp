@@ -14,6 +14,7 @@
 #include "meta/rating/RateCallerSettings.h"
 #include "meta/rating/RatingScreen.h"
 #include "meta/rewards/WellDoneScreen.h"
+#include "meta/shop/CurrencyPurchaseDialog.h"
 
 namespace rivetta {
 
@@ -137,6 +138,9 @@ TEST(AroundAStage, AScreenPushedWhenADialogClosesStaysAndTheDialogGoes) {
   NavigationManager::Find<OutOfLivesDialog>()->Show({}, {}, {}, interrupt);
   game.Photograph("full_lives");
   game.Tap("OutOfLivesDialog/Ok");
+  game.Tap("Dialog/Ok");
+  NavigationManager::Find<CurrencyPurchaseDialog>()->Show(OffersDB::instance(), interrupt);
+  game.Tap("CurrencyPurchaseDialog/Close");
   game.Tap("Dialog/Ok");
   EXPECT_EQ(NavigationManager::instance()->history().size(), 1u);
 }
