@@ -45,7 +45,7 @@ Vec2 NutSequence::idleScreenPoint() {
   return {0.7f * rivetta::screen::width, 0.5f * rivetta::screen::height};
 }
 
-Routine NutSequence::DoTurnByItself(NutState state, float duration, float delay) {
+Routine NutSequence::RotateInSingleNut(NutState state, float duration, float delay) {
   const Vec3 from = state.start + state.offset;
   for (float time = 0; time < duration + delay;) {
     time += frame::Seconds();

@@ -42,7 +42,7 @@ class NutSequence {
 
   // Where the drill waits for the finger.
   static Vec2 idleScreenPoint();
-  static Routine DoTurnByItself(NutState state, float duration, float delay);
+  static Routine RotateInSingleNut(NutState state, float duration, float delay);
 
   // Hides the subpart's nuts, and gives each a state with a nut from the pool.
   void TakeNuts();

@@ -74,7 +74,7 @@ class ScrewIn : NutSequence {
     EnumeratorsList turns;
     for (int i = first; i < nutCount(); ++i) {
       const float delay = info.nutDuration * cascadeStagger * static_cast<float>(i - first);
-      turns.Add(DoTurnByItself(states[i], info.nutDuration, delay));
+      turns.Add(RotateInSingleNut(states[i], info.nutDuration, delay));
     }
     // Started only to choose its sound, which no nut turned by hand may have done.
     StartTool();

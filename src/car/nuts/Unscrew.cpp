@@ -133,7 +133,7 @@ class Unscrew : NutSequence {
   }
 
   Routine RotateOutSingleNut(NutState state, float delay) {
-    Routine turn = DoTurnByItself(state, duration(), delay);
+    Routine turn = RotateInSingleNut(state, duration(), delay);
     co_await turn;
     LetGo(*state.carNut, info.offsetDirection());
   }
