@@ -12,7 +12,6 @@
 namespace rivetta {
 namespace {
 
-constexpr std::chrono::nanoseconds framePeriod{1'000'000'000 / 60};
 
 Engine* currentEngine = nullptr;
 
@@ -75,6 +74,7 @@ void Engine::PollWindow() {
 }
 
 float Engine::WaitForNextFrame() {
+  const std::chrono::nanoseconds framePeriod{1'000'000'000 / std::max(targetFrameRate, 1)};
   // Counting from when the last frame was due keeps oversleeping from adding up; a late frame is not made
   // good.
   frameDue = std::max(frameDue + framePeriod, Clock::now());

@@ -28,6 +28,7 @@ class Engine {
  public:
   Input input;
   RenderSettings renderSettings;
+  int targetFrameRate = 60;
 
   explicit Engine(WindowOptions windowOptions = {});
   Engine(const Engine&) = delete;
@@ -44,7 +45,7 @@ class Engine {
   Graphics& graphics();
 
   void Step(float seconds = frame::nominalSeconds, Drawing drawing = Drawing::Off);
-  // Sleeps as long as keeps the game to 60 frames a second, and returns the time since it last returned.
+  // Sleeps as long as keeps the game to its target frame rate, and returns the time since it last returned.
   float WaitForNextFrame();
 
   // Set by `Quit`, by closing the window and by SIGTERM. The world hears of it at the end of that frame.

@@ -11,10 +11,19 @@
 #include "scenes/ScreenSet.h"
 #include "scenes/StageLoop.h"
 #include "services/experiments/ExperimentsScreen.h"
+#include "app/settings/InGameSettingsScreen.h"
+#include "app/settings/SettingsScreen.h"
+#include "app/settings/StageSelectionScreen.h"
+#include "engine/scene/World.h"
+#include "services/analytics/AWSFirehoseAnalytics.h"
+#include "services/social/LoginProviderDialog.h"
+#include "services/sync/SyncGameScreen.h"
 
 namespace rivetta {
 
 void BuildMainScene(Scene& scene) {
+  scene.AddRoot("Analytics").AddComponent<AWSFirehoseAnalytics>();
+
   ScreenSet screens(scene);
   screens.navigation.showTermsOfServiceOnStart = true;
   screens.navigation.startInApp = true;
@@ -44,6 +53,11 @@ void BuildMainScene(Scene& scene) {
   screens.Add("UIWaitForTap", LayOutWaitForTap);
   screens.Add("LoadingPanel", LayOutLoadingPanel);
   screens.Add("ExperimentsScreen", LayOutExperimentsScreen);
+  screens.Add("InGameSettingsScreen", LayOutInGameSettingsScreen);
+  screens.Add("SettingsScreen", LayOutSettingsScreen);
+  screens.Add("StageSelectionScreen", LayOutStageSelectionScreen);
+  screens.Add("SyncGameScreen", LayOutSyncGameScreen);
+  screens.Add("LoginProviderDialog", LayOutLoginProviderDialog);
   if (Platform::current().isDeveloperMode()) AddEditorScreens(screens);
 }
 

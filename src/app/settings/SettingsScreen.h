@@ -2,6 +2,9 @@
 // screens.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "app/navigation/UILayer.h"
 
 namespace rivetta {
@@ -13,7 +16,7 @@ class SettingsScreen : public UILayer {
 
   void Show();
   // Makes this a new install, as far as progress and analytics go.
-  static void ResetGameProgress();
+  static void ResetGameProgress(const std::optional<std::string>& playerName = {});
 
   void ButtonCallback_ResetGameProgress();
   void ButtonCallback_ShowExperimentsScreen();

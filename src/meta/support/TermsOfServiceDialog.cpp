@@ -1,31 +1,12 @@
 #include "meta/support/TermsOfServiceDialog.h"
 
-#include <string>
 #include <utility>
 
 #include "app/navigation/NavigationManager.h"
 #include "app/sound/NXSoundSystem.h"
-#include "engine/data/Records.h"
-#include "engine/platform/Platform.h"
+#include "meta/support/LegalPages.h"
 
 namespace rivetta {
-namespace {
-
-// The section "legal" of the settings file.
-struct LegalPages {
-  std::string termsOfUseUrl;
-  std::string privacyPolicyUrl;
-
-  RIVETTA_FIELDS(termsOfUseUrl, privacyPolicyUrl)
-};
-
-void Open(std::string LegalPages::*page) {
-  Platform& platform = Platform::current();
-  platform.desktop().OpenAddress(platform.settings().Section<LegalPages>("legal").*page);
-  NXSoundSystem::Play(SFXType::ButtonPress);
-}
-
-}  // namespace
 
 void TermsOfServiceDialog::Show(std::function<void(bool)> onAnswer) {
   onComplete = std::move(onAnswer);
@@ -43,8 +24,8 @@ void TermsOfServiceDialog::ButtonCallback_OnCancel() {
   NXSoundSystem::Play(SFXType::CancelPress);
 }
 
-void TermsOfServiceDialog::ButtonCallback_OnTermsOfService() { Open(&LegalPages::termsOfUseUrl); }
+void TermsOfServiceDialog::ButtonCallback_OnTermsOfService() { LegalPages::Open(&LegalPages::termsOfUseUrl); }
 
-void TermsOfServiceDialog::ButtonCallback_OnPrivacyPolicy() { Open(&LegalPages::privacyPolicyUrl); }
+void TermsOfServiceDialog::ButtonCallback_OnPrivacyPolicy() { LegalPages::Open(&LegalPages::privacyPolicyUrl); }
 
 }  // namespace rivetta

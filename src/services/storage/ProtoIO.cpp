@@ -5,6 +5,7 @@
 
 #include "engine/platform/FileSystem.h"
 #include "services/storage/NXFileIOPrefs.h"
+#include "services/sync/NXFileIOCloudSync.h"
 
 namespace rivetta::ProtoIO {
 namespace {
@@ -21,7 +22,10 @@ void DecodeEitherCopy(std::string_view filename, NXFileIO& fileIO,
 
 }  // namespace
 
-NXFileIO& CloudSyncedFileIO() { return NXFileIO::instance(); }
+NXFileIO& CloudSyncedFileIO() {
+  NXFileIOCloudSync* engine = NXFileIOCloudSync::instance();
+  return engine ? engine->GetDefaultFileIO() : NXFileIO::instance();
+}
 
 void detail::LoadFile(std::string_view filename, NXFileIO& fileIO,
                       const std::function<void(std::string_view)>& decode) {

@@ -1,0 +1,23 @@
+// Shows or hides some objects as an experiment's switch says, every time it is enabled.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/helpers/NXUtil.h"
+#include "engine/scene/Component.h"
+#include "services/experiments/NXAB.h"
+
+namespace rivetta {
+
+class TestObjectActivator : public Component {
+ public:
+  std::string propertyName;
+  bool defaultValue = false;
+  std::vector<Handle<GameObject>> objectsToEnable;
+
+ private:
+  void OnEnable() override { NXUtil::SetActive(objectsToEnable, NXAB::GetBool(propertyName, defaultValue)); }
+};
+
+}  // namespace rivetta

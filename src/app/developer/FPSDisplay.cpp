@@ -1,0 +1,23 @@
+#include "app/developer/FPSDisplay.h"
+
+#include <algorithm>
+
+#include "app/helpers/NXUtil.h"
+#include "engine/Engine.h"
+
+namespace rivetta {
+
+Routine FPSDisplay::Measure() {
+  iterationsBeforeDisplay = std::max(iterationsBeforeDisplay, 1);
+  for (;;) {
+    Engine::current().targetFrameRate = targetFrameRate;
+    float totalFps = 0;
+    for (int counted = 0; counted < iterationsBeforeDisplay; ++counted) {
+      if (frame::UnscaledSeconds() > 0) totalFps += 1 / frame::UnscaledSeconds();
+      co_await nextFrame;
+    }
+    NXUtil::ChangeText(label, RoundToInt(totalFps / static_cast<float>(iterationsBeforeDisplay)));
+  }
+}
+
+}  // namespace rivetta

@@ -1,0 +1,94 @@
+#include "services/analytics/AWSFirehoseAnalytics.h"
+
+#include <utility>
+
+#include "app/bus/NXNotificationCenter.h"
+#include "app/config/ConfigBase.h"
+#include "app/runtime/NXUID.h"
+#include "engine/scene/World.h"
+#include "services/analytics/delivery/AnalyticsProducerConsumerManager.h"
+#include "services/storage/NXPlayerSettings.h"
+#include "services/storage/ProtoIO.h"
+
+namespace rivetta {
+
+AWSFirehoseAnalytics* AWSFirehoseAnalytics::Find() {
+  return World::current().FindComponent<AWSFirehoseAnalytics>();
+}
+
+bool AWSFirehoseAnalytics::isTester() {
+  return ConfigBase::instance().debug() || NXPlayerSettings::instance().model.isTestUser;
+}
+
+void AWSFirehoseAnalytics::SetSessionID(std::string id) {
+  sessionID_ = std::move(id);
+  SetSessionNum(sessionNum() + 1);
+  RecordEvent(CreateEvent("session_start"));
+}
+
+void AWSFirehoseAnalytics::SetSessionNum(int number) {
+  model().sessionNum = number;
+  Save();
+}
+
+ProtoModels::EventLog& AWSFirehoseAnalytics::model() {
+  if (!model_) model_ = ProtoIO::LoadFromFile<ProtoModels::EventLog>(FileName);
+  if (!model_) ResetModel();
+  return *model_;
+}
+
+void AWSFirehoseAnalytics::Save() { ProtoIO::SaveToFile(FileName, model()); }
+
+void AWSFirehoseAnalytics::ResetModel() {
+  model_ = ProtoModels::EventLog{};
+  Save();
+}
+
+void AWSFirehoseAnalytics::RecordEvent(const CustomEvent& record) {
+  if (analyticsManager) analyticsManager->RecordEvent(record);
+}
+
+void AWSFirehoseAnalytics::Awake() {
+  eventDispatcher = std::make_shared<EventDispatcher>();
+  AssignListeners();
+  NXNotificationCenter::instance()->AddEventDispatcher(eventDispatcher);
+}
+
+void AWSFirehoseAnalytics::Start() {
+  analyticsManager = std::make_unique<AnalyticsProducerConsumerManager>(*this);
+  if (sessionID_.empty()) SetSessionID(NXUID::NewGuid());
+}
+
+void AWSFirehoseAnalytics::Update() { analyticsManager->OnUpdate(); }
+
+void AWSFirehoseAnalytics::OnDestroy() {
+  if (NXNotificationCenter::applicationIsQuitting()) return;
+  NXNotificationCenter::instance()->RemoveEventDispatcher(eventDispatcher);
+}
+
+void AWSFirehoseAnalytics::OnApplicationPause(bool isPaused) {
+  if (isPaused) {
+    lastTimestamp = DateTime::UtcNow();
+    RecordEvent(CreateEvent("application_pause_true"));
+  } else if (!sessionID_.empty() && !StartSessionAfterLongAbsence()) {
+    RecordEvent(CreateEvent("application_pause_false"));
+  }
+}
+
+void AWSFirehoseAnalytics::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) {
+    lastTimestamp = DateTime::UtcNow();
+  } else if (!sessionID_.empty()) {
+    StartSessionAfterLongAbsence();
+  }
+}
+
+void AWSFirehoseAnalytics::OnApplicationQuit() { RecordEvent(CreateEvent("application_quit")); }
+
+bool AWSFirehoseAnalytics::StartSessionAfterLongAbsence() {
+  if (TotalSeconds(DateTime::UtcNow() - lastTimestamp) <= maxPauseBetweenSameSessionSeconds) return false;
+  SetSessionID(NXUID::NewGuid());
+  return true;
+}
+
+}  // namespace rivetta

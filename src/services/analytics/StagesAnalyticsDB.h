@@ -1,0 +1,51 @@
+// Statistics on how each stage is played, as an asset for designers. The game ships and reads none.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/data/Fields.h"
+
+namespace rivetta {
+
+struct StagesAnalyticsDB {
+  enum class PassedType { Passed, NotPassed };
+
+  struct MovesData {
+    PassedType passed = PassedType::Passed;
+    int moves = 0;
+    int games = 0;
+    RIVETTA_FIELDS(passed, moves, games)
+  };
+
+  struct PlayedData {
+    int timesPlayed = 0;
+    int games = 0;
+    RIVETTA_FIELDS(timesPlayed, games)
+  };
+
+  struct StageData {
+    int stageIndex = 0;
+    std::vector<MovesData> moves{};
+    std::vector<PlayedData> playedData{};
+    int usersStarted = 0;
+    RIVETTA_FIELDS(stageIndex, moves, playedData, usersStarted)
+  };
+
+  std::vector<StageData> stages;
+  RIVETTA_FIELDS(stages)
+
+  // Null when there is none. Good until an entry is added.
+  StageData* GetStageData(int index) {
+    const auto found = std::ranges::find(stages, index, &StageData::stageIndex);
+    return found == stages.end() ? nullptr : &*found;
+  }
+
+  StageData& GetOrCreateStageData(int index) {
+    StageData* existing = GetStageData(index);
+    return existing ? *existing : stages.emplace_back(StageData{index});
+  }
+};
+RIVETTA_ENUM_NAMES(StagesAnalyticsDB::PassedType, Passed, NotPassed)
+
+}  // namespace rivetta

@@ -1,0 +1,68 @@
+#include "services/backend/requests/AccountRequests.h"
+
+#include <algorithm>
+
+#include "app/config/ConfigBase.h"
+#include "app/helpers/NXUtil.h"
+#include "app/runtime/NXUID.h"
+#include "engine/platform/FileSystem.h"
+#include "services/backend/requests/BackendUrl.h"
+#include "services/storage/NXPlayerSettings.h"
+
+namespace rivetta {
+namespace {
+
+std::string SocialIdForApp() {
+  const ProtoModels::PlayerModel& player = NXPlayerSettings::instance().model;
+  const std::string& suffix = ConfigBase::instance().facebookAppPlayerSuffix;
+  if (NXUtil::HasText(player.facebookPlayerId.value_or(""))) return *player.facebookPlayerId + suffix;
+  if (NXUtil::HasText(player.applePlayerId.value_or(""))) return *player.applePlayerId + "-apl-" + suffix;
+  return {};
+}
+
+UrlBuilder CloudSyncUrl(std::string NXServerConstants::*path, const CloudSyncRequest& request) {
+  return BackendUrl(path).addParams("app", request.app).addParams("pid", request.pid).addParams("nonce", request.nonce);
+}
+
+}  // namespace
+
+std::string NonceRequest::GetUrl() const { return BackendUrl(&NXServerConstants::nonceUrlPath).ToString(); }
+
+IdRequest::IdRequest() : installId(NXUID::InstallId()), fbIdForApp(SocialIdForApp()) {}
+
+std::string IdRequest::GetUrl() const {
+  UrlBuilder url = BackendUrl(&NXServerConstants::getIdUrlPath);
+  url.addParams("installId", installId).addParams("app", app);
+  if (!fbId.empty()) url.addParams("fbId", fbId);
+  if (!fbIdForApp.empty()) url.addParams("fbIdForApp", fbIdForApp);
+  if (!gId.empty()) url.addParams("gId", gId);
+  return Signed(url);
+}
+
+void IdRequest::AnswerWith(std::string playerId) {
+  SetResponse({.pid = std::move(playerId)});
+  status = RequestStatus::Success;
+}
+
+bool CloudSyncRequest::IsUsable(const ProtoModels::CloudSyncData& answer) const {
+  return std::ranges::all_of(answer.files, [](const auto& file) { return file.key && IsBareFileName(*file.key); });
+}
+
+std::string GetCloudSyncDataRequest::GetUrl() const {
+  UrlBuilder url = CloudSyncUrl(&NXServerConstants::getCloudSyncUrlPath, *this);
+  if (ConfigBase::instance().cloudSyncType == ConfigBase::NXFileIOCloudSyncTypes::NXSnapshotCloudSync)
+    url.addParams("addSnapshotInfo", "true");
+  return Signed(url);
+}
+
+std::optional<ProtoModels::CloudSyncData> UpdateCloudSyncDataRequest::GetRequestData() const {
+  return ProtoIO::LoadFromBase64String<ProtoModels::CloudSyncData>(data).value_or(ProtoModels::CloudSyncData{});
+}
+
+std::string UpdateCloudSyncDataRequest::GetUrl() const {
+  UrlBuilder url = CloudSyncUrl(&NXServerConstants::updateCloudSyncUrlPath, *this);
+  if (snapshotId >= 0) url.addParams("snapshotId", snapshotId).addParams("snapshotGUID", snapshotGUID);
+  return Signed(url.addData(data));
+}
+
+}  // namespace rivetta

@@ -1,0 +1,79 @@
+// The requests behind the cloud save: a nonce, the player's id, and the download and upload themselves.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "messages/backend/CloudSyncData.h"
+#include "messages/backend/FBLogin.h"
+#include "messages/backend/Pid.h"
+#include "services/backend/requests/NXServerConstants.h"
+#include "services/backend/requests/ServerRequest.h"
+
+namespace rivetta {
+
+class NonceRequest : public ServerRequest {
+ public:
+  std::string GetUrl() const override;
+};
+
+// Asks for the id of this install, or of the account that the player save names.
+class IdRequest : public ProtoRequest<ProtoModels::Pid> {
+ public:
+  IdRequest();
+
+  std::string fbId;
+  std::string gId;
+  std::string installId;
+  std::string app = NXServerConstants::instance().appName;
+  std::string fbIdForApp;
+
+  std::string GetUrl() const override;
+  // Ends the request successfully without the server.
+  void AnswerWith(std::string playerId);
+
+ private:
+  bool IsUsable(const ProtoModels::Pid& answer) const override { return answer.pid && !answer.pid->empty(); }
+};
+
+// An answer that names a file by anything but a bare name fails the request.
+class CloudSyncRequest : public ProtoRequestPid<ProtoModels::CloudSyncData> {
+ public:
+  std::string app = NXServerConstants::instance().appName;
+  std::optional<std::string> nonce;
+  int snapshotId = -1;
+  std::optional<std::string> snapshotGUID = "";
+
+  void SetVersionInfo(int id, std::optional<std::string> guid) {
+    snapshotId = id;
+    snapshotGUID = std::move(guid);
+  }
+  // What the request uploads.
+  virtual std::optional<ProtoModels::CloudSyncData> GetRequestData() const { return std::nullopt; }
+
+ private:
+  bool IsUsable(const ProtoModels::CloudSyncData& answer) const override;
+};
+
+class GetCloudSyncDataRequest : public CloudSyncRequest {
+ public:
+  std::string GetUrl() const override;
+};
+
+class UpdateCloudSyncDataRequest : public CloudSyncRequest {
+ public:
+  std::string data;
+
+  void AddData(const ProtoModels::CloudSyncData& syncData) { data = ProtoIO::SerializeToByte64(syncData); }
+  std::optional<ProtoModels::CloudSyncData> GetRequestData() const override;
+  std::string GetUrl() const override;
+
+ private:
+  std::optional<std::string> GetBody() const override { return data; }
+};
+
+// It has no address, so it ends with `Error`.
+class FacebookLoginRequest : public ProtoRequest<ProtoModels::FBLogin> {};
+
+}  // namespace rivetta

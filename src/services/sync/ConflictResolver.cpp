@@ -1,0 +1,35 @@
+#include "services/sync/ConflictResolver.h"
+
+#include "engine/assets/Resources.h"
+#include "match3/model/level/Match3StagesDB.h"
+#include "services/storage/NXPlayerSettings.h"
+#include "services/sync/SnapshotFiles.h"
+
+namespace rivetta {
+
+ConflictResolverBase* ConflictResolverBase::instance() {
+  auto* resolver = resources::Load<ConflictResolverNXPaddlo2015>("NXServerAssets/ConflictResolver");
+  if (!resolver) log::Error("No CloudSync resolver defined");
+  return resolver;
+}
+
+bool ConflictResolverNXPaddlo2015::ResolveConflict(NXSnapshotCloudSync::CloudSyncConflict& conflict) {
+  const ProtoModels::CloudSyncData& snapshot = conflict.serverData();
+  const NXPlayerSettings& player = NXPlayerSettings::instance();
+  VersionArguments local{.coins = player.walletManager.CurrencyCount(CurrencyType::coins)};
+  VersionArguments remote{.coins =
+                              player.CreateFromData(&snapshot)->walletManager.CurrencyCount(CurrencyType::coins)};
+  if (const auto* stages = NXMatch3::Match3StagesDB::instance()) {
+    local.stagesPassed = stages->passedStages();
+    remote.stagesPassed = stages->ModelFromData(&snapshot).passedStages;
+  }
+
+  if (GetVersionToResolve(local, remote) == ConflictVersion::Remote && SnapshotFiles::Decode(snapshot)) {
+    conflict.ResolveConflictUsingServerVersion();
+  } else {
+    conflict.ResolveConflictUsingLocalVersion();
+  }
+  return true;
+}
+
+}  // namespace rivetta

@@ -1,0 +1,232 @@
+#include "services/sync/NXSnapshotCloudSync.h"
+
+#include "app/bus/NXNotificationCenter.h"
+#include "app/config/ConfigBase.h"
+#include "app/runtime/RealTime.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Guid.h"
+#include "services/backend/NXServerRequestsBackend.h"
+#include "services/storage/FileIOChanges.h"
+#include "services/storage/NXPlayerSettings.h"
+#include "services/sync/ConflictResolver.h"
+#include "services/sync/SnapshotFiles.h"
+
+namespace rivetta {
+namespace {
+
+constexpr std::chrono::minutes longestTimeBetweenSyncs{30};
+
+void AnnounceNewFiles() {
+  if (auto* bus = NXNotificationCenter::instance()) bus->Broadcast(FileIOChanges::conflictResolvedMessage);
+}
+
+}  // namespace
+
+const ProtoModels::CloudSyncData& NXSnapshotCloudSync::CloudSyncConflict::serverData() const {
+  return *conflictRequest->response();
+}
+
+void NXSnapshotCloudSync::CloudSyncConflict::ResolveConflictUsingServerVersion() {
+  if (std::exchange(isResolved, true)) return;
+  if (!active()->ResolveConflictTakeTheirs(serverData())) conflictRequest->status = RequestStatus::Error;
+}
+
+void NXSnapshotCloudSync::CloudSyncConflict::ResolveConflictUsingLocalVersion() {
+  if (!std::exchange(isResolved, true)) active()->ResolveConflictTakeMine(serverData());
+}
+
+NXSnapshotCloudSync* NXSnapshotCloudSync::active() { return dynamic_cast<NXSnapshotCloudSync*>(instance()); }
+
+bool NXSnapshotCloudSync::syncNeeded() {
+  const NXSnapshotCloudSync* engine = active();
+  return engine && NXPlayerSettings::instance().canCloudSync() &&
+         (engine->applicationPausedTimes != engine->applicationPausedTimesWhenLastSync ||
+          DateTime::Now() - engine->lastSyncTime > longestTimeBetweenSyncs);
+}
+
+void NXSnapshotCloudSync::StopSyncNeeded() {
+  if (auto* engine = active()) engine->SyncReceieved();
+}
+
+void NXSnapshotCloudSync::CallOnFocus(bool pause) {
+  if (auto* engine = active()) engine->OnApplicationFocus(pause);
+}
+
+void NXSnapshotCloudSync::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) ++applicationPausedTimes;
+}
+
+void NXSnapshotCloudSync::Init() {
+  if (auto saved = ProtoIO::LoadFromFile<ProtoModels::SnapshotSyncInfo>(snapshotSyncFileName)) {
+    activeSnapshot = std::move(*saved);
+  } else {
+    activeSnapshot.localSnapVersion = -1;
+    activeSnapshot.serverSnapSentVersion = -1;
+    activeSnapshot.serverSnapAcceptedVersion = -1;
+    SaveActiveSnapshot();
+  }
+  StartRoutine(SyncPeriodically());
+}
+
+NXFileIO& NXSnapshotCloudSync::GetDefaultFileIO() {
+  return NXPlayerSettings::instance().canCloudSync() ? syncFileIO : NXFileIO::instance();
+}
+
+// Bookkeeping
+
+void NXSnapshotCloudSync::UpdateSnapshot() {
+  activeSnapshot.localGuid = NewGuid();
+  SaveActiveSnapshot();
+}
+
+void NXSnapshotCloudSync::SaveActiveSnapshot() const { ProtoIO::SaveToFile(snapshotSyncFileName, activeSnapshot); }
+
+void NXSnapshotCloudSync::SyncReceieved() {
+  lastSyncTime = DateTime::Now();
+  applicationPausedTimesWhenLastSync = applicationPausedTimes;
+}
+
+void NXSnapshotCloudSync::UpdateLastKnownServerValues(int serverSnapshotId, std::string serverSnapshotGUID,
+                                                      std::optional<std::string> localGUID) {
+  activeSnapshot.serverSnapAcceptedVersion = serverSnapshotId;
+  activeSnapshot.serverAcceptedGuid = std::move(serverSnapshotGUID);
+  activeSnapshot.localGuid = std::move(localGUID);
+  SaveActiveSnapshot();
+}
+
+// Asking
+
+Routine NXSnapshotCloudSync::SyncPeriodically() {
+  for (;;) {
+    const ConfigBase& config = ConfigBase::instance();
+    const bool hasFailed = lastFinishedRequest && !lastFinishedRequest->succeeded();
+    const float delay = hasFailed ? config.cloudSyncTimeDelayWhenRequestFails : config.cloudSyncTimeDelay;
+    // At least one frame, or a delay of 0 would spin for ever while offline.
+    float elapsed = 0;
+    do {
+      elapsed = haveLocalChanges() ? elapsed + RealTime::deltaTime() : 0;
+      co_await nextFrame;
+    } while (!haveLocalChanges() || elapsed < delay);
+
+    SynchronizeIfPossible();
+    while (isSynchronizationInProgress() || isInConflict()) co_await nextFrame;
+  }
+}
+
+void NXSnapshotCloudSync::SynchronizeNow(OnSyncComplete onComplete) {
+  log::Info("Sync now");
+  if (isSynchronizationInProgress()) return pendingSyncRequests.push_back(std::move(onComplete));
+  DoSynchronize(std::move(onComplete));
+}
+
+void NXSnapshotCloudSync::SynchronizeIfPossible() {
+  if (isSynchronizationInProgress() || isInConflict()) return;
+  DoSynchronize([this](const RequestPtr& request) { HandleSyncRequestResult(request); });
+}
+
+void NXSnapshotCloudSync::StartPendingSync() {
+  if (pendingSyncRequests.empty() || isSynchronizationInProgress()) return;
+  OnSyncComplete onComplete = std::move(pendingSyncRequests.front());
+  pendingSyncRequests.pop_front();
+  DoSynchronize(std::move(onComplete));
+}
+
+void NXSnapshotCloudSync::DoSynchronize(OnSyncComplete onComplete) {
+  const RequestPtr sendable = CreateRequest();
+  const RequestPtr request = inProgressRequest = sendable ? sendable : std::make_shared<CloudSyncRequest>();
+  const auto finish = [engine = Handle(this), request, onComplete](const ServerRequestPtr&) {
+    if (!engine) return;
+    engine->lastFinishedRequest = request;
+    engine->inProgressRequest = nullptr;
+    Call(onComplete, request);
+  };
+  if (!sendable) return finish(request);
+  NXServerRequestsBackend::instance()->GetCSData(request, finish);
+}
+
+// Null when there are changes but no snapshot can be made of them. A download in its place could take the
+// server's copy over them.
+NXSnapshotCloudSync::RequestPtr NXSnapshotCloudSync::CreateRequest() {
+  if (conflict) conflict->CancelConflict();
+  if (!haveLocalChanges()) {
+    log::Info("cloud sync get");
+    auto get = std::make_shared<GetCloudSyncDataRequest>();
+    get->SetVersionInfo(activeSnapshot.serverSnapAcceptedVersion, activeSnapshot.localGuid);
+    return get;
+  }
+
+  log::Info("cloud sync update");
+  const std::optional<ProtoModels::CloudSyncData> snapshot = BuildSnapshot();
+  if (!snapshot) return nullptr;
+  auto update = std::make_shared<UpdateCloudSyncDataRequest>();
+  update->AddData(*snapshot);
+  // The number came from the server, so it may be the highest there is.
+  const auto next = static_cast<int>(int64_t{activeSnapshot.serverSnapAcceptedVersion} + 1);
+  update->SetVersionInfo(next, activeSnapshot.localGuid);
+  log::Info("Sending local changes {}", next);
+  return update;
+}
+
+std::optional<ProtoModels::CloudSyncData> NXSnapshotCloudSync::BuildSnapshot() {
+  const ConflictResolverBase* resolver = ConflictResolverBase::instance();
+  if (!resolver || resolver->FilesToSync().empty()) return std::nullopt;
+  ProtoModels::CloudSyncData snapshot{.snapshotId = activeSnapshot.localSnapVersion,
+                                      .snapshotGUID = activeSnapshot.localGuid.value_or("")};
+  for (const std::string& name : resolver->FilesToSync()) {
+    snapshot.files.push_back({.key = name, .guid = "", .data = syncFileIO.ReadAsBase64(name)});
+    if (!snapshot.files.back().data) return std::nullopt;
+  }
+  return snapshot;
+}
+
+// Judging the answer
+
+void NXSnapshotCloudSync::HandleSyncRequestResult(const RequestPtr& request) {
+  log::Info("on cloud sync finished");
+  SyncReceieved();
+  if (!request->succeeded()) return StartPendingSync();
+
+  Judge(request);
+  StartPendingSync();
+  if (!isInConflict() || isSynchronizationInProgress()) return;
+  const std::shared_ptr<CloudSyncConflict> open = conflict;
+  ConflictResolverBase* resolver = ConflictResolverBase::instance();
+  if (!resolver || !resolver->ResolveConflict(*open)) onConflict.Emit(open);
+}
+
+void NXSnapshotCloudSync::Judge(const RequestPtr& request) {
+  const ProtoModels::CloudSyncData& data = *request->response();
+  log::Info("{} {} {} server GUID {}", activeSnapshot.serverSnapAcceptedVersion, request->snapshotId,
+            data.snapshotId, data.snapshotGUID);
+
+  const bool wasUpdate = dynamic_cast<UpdateCloudSyncDataRequest*>(request.get()) != nullptr;
+  if (data.snapshotId > request->snapshotId && !wasUpdate && request->snapshotGUID == activeSnapshot.localGuid) {
+    log::Info("shouldTakeNewServerVesion");
+    if (!ResolveConflictTakeTheirs(data)) request->status = RequestStatus::Error;
+  } else if (data.snapshotGUID == request->snapshotGUID || data.snapshotGUID.empty()) {
+    log::Info("not in conflict");
+    UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, activeSnapshot.localGuid);
+  } else {
+    log::Info("is in conflict");
+    if (conflict) conflict->CancelConflict();
+    conflict = std::make_shared<CloudSyncConflict>(CloudSyncConflict{request});
+  }
+}
+
+bool NXSnapshotCloudSync::ResolveConflictTakeTheirs(const ProtoModels::CloudSyncData& data) {
+  const std::optional<SnapshotFiles> files = SnapshotFiles::Decode(data);
+  if (!files || !files->ReplaceLocalFiles()) return false;
+  UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, data.snapshotGUID);
+  if (auto* resolver = ConflictResolverBase::instance()) resolver->OnConflict();
+  AnnounceNewFiles();
+  return true;
+}
+
+void NXSnapshotCloudSync::ResolveConflictTakeMine(const ProtoModels::CloudSyncData& data) {
+  UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, data.snapshotGUID);
+  SynchronizeNow([this](const RequestPtr& request) { HandleSyncRequestResult(request); });
+  synchronize();
+  AnnounceNewFiles();
+}
+
+}  // namespace rivetta
