@@ -12,7 +12,6 @@
 namespace rivetta {
 namespace {
 
-
 Engine* currentEngine = nullptr;
 
 }  // namespace

@@ -7,6 +7,7 @@
 namespace rivetta {
 
 void AddBakeCarCommand(CLI::App& tool);
+void AddPackCommand(CLI::App& tool);
 void AddPlaytestCommand(CLI::App& tool);
 
 }  // namespace rivetta

@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
   CLI::App tool{"Tools for making Rivetta's content.", "rivetta-tool"};
   tool.require_subcommand(1);
   rivetta::AddBakeCarCommand(tool);
+  rivetta::AddPackCommand(tool);
   rivetta::AddPlaytestCommand(tool);
 
   try {

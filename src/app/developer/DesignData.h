@@ -26,8 +26,8 @@ struct IBLDescription {
   std::string cubemap;
 
   RIVETTA_FIELDS(multiplyMaxLight, maxLightMultiply, useMaxLightValue, maxLightValue, desatColorsAboveOne,
-                 targetDiffuse, targetSpecular, diffuseLightAmmount, specularLightAmmount, minLuminosityInCubemap,
-                 luminosityPower, irradianceLuminosity, cubemap)
+                 targetDiffuse, targetSpecular, diffuseLightAmmount, specularLightAmmount,
+                 minLuminosityInCubemap, luminosityPower, irradianceLuminosity, cubemap)
 };
 
 struct CubemapExplorer : Component {

@@ -43,7 +43,8 @@ void AddSoundSwitch(GameObject& row, const std::string& name, std::string_view g
 
 void AddCloudSaveCard(GameObject& content, const Place& place) {
   GameObject& card = Panel(content, "CloudSave", Surface::Inset, place).gameObject();
-  KeepMoving(Picture(card, "Cloud", "ui/icons/cloud", Left({96, 96}, {22, 2})).gameObject(), Idling::Bob, 0.5f);
+  KeepMoving(Picture(card, "Cloud", "ui/icons/cloud", Left({96, 96}, {22, 2})).gameObject(), Idling::Bob,
+             0.5f);
   GameObject& text = Box(card, "Text", Fill(134, 18, 226, 16));
   Text(text, "Title", "Cloud save", Aligned(Heading(34), TextAlign::Left), TopStrip(44));
   if (!FacebookAndroidPlugin::isRegistered()) {
@@ -68,7 +69,8 @@ void AddSmallPrint(InGameSettingsScreen& screen, GameObject& footer) {
   Button& version = TapArea(footer, "Version", Center({200, 48}));
   version.onClick.Connect(screen, &InGameSettingsScreen::ButtonCallback_OnTesterClick);
   Text(version.gameObject(), "Text", "Version " RIVETTA_VERSION, Body(21, palette::softInk), Fill());
-  screen.testerImage = Picture(version.gameObject(), "Tester", "ui/glyphs/wrench", Right({26, 26}), palette::coral);
+  screen.testerImage =
+      Picture(version.gameObject(), "Tester", "ui/glyphs/wrench", Right({26, 26}), palette::coral);
 }
 
 }  // namespace

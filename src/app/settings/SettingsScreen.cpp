@@ -47,7 +47,9 @@ void SettingsScreen::ButtonCallback_ResetGameProgress() {
   NavigationManager::instance()->Pop();
 }
 
-void SettingsScreen::ButtonCallback_ShowExperimentsScreen() { NavigationManager::Find<ExperimentsScreen>()->Show(); }
+void SettingsScreen::ButtonCallback_ShowExperimentsScreen() {
+  NavigationManager::Find<ExperimentsScreen>()->Show();
+}
 
 void SettingsScreen::ButtonCallback_ShowStageSelectionScreen() {
   NavigationManager::Find<StageSelectionScreen>()->Show();
@@ -64,7 +66,8 @@ void SettingsScreen::ButtonCallback_ClearCache() {
 }
 
 void SettingsScreen::ButtonCallback_GiveStars() {
-  NXPlayerSettings::instance().walletManager.AddCurrency(ConfigBase::instance().carPartsCurrencyType(), starsToGive);
+  NXPlayerSettings::instance().walletManager.AddCurrency(ConfigBase::instance().carPartsCurrencyType(),
+                                                         starsToGive);
 }
 
 void SettingsScreen::ButtonCallback_ResetAndGiveStars() {

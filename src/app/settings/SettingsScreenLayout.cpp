@@ -21,8 +21,8 @@ void LayOutSettingsScreen(GameObject& layer) {
     column.GetComponent<LayoutGroup>()->alignment = {0.5f, 1};
     return column;
   };
-  const auto addButton = [&](GameObject& column, const std::string& name, const std::string& caption, Tint tint,
-                             void (SettingsScreen::*callback)()) -> GameObject& {
+  const auto addButton = [&](GameObject& column, const std::string& name, const std::string& caption,
+                             Tint tint, void (SettingsScreen::*callback)()) -> GameObject& {
     Button& button = Sounding(TextButton(column, name, caption, tint, Center({300, 68})));
     button.onClick.Connect(screen, callback);
     return button.gameObject();
@@ -45,13 +45,16 @@ void LayOutSettingsScreen(GameObject& layer) {
   GameObject& rewards = addCard("Rewards", "ui/icons/gift");
   addButton(rewards, "GiveStars", "+10 000 " + InlineIcon("star"), Tint::Green,
             &SettingsScreen::ButtonCallback_GiveStars);
-  addButton(rewards, "DailyGifts", "Daily gifts", Tint::Green, &SettingsScreen::ButtonCallback_ShowDailyGifts);
+  addButton(rewards, "DailyGifts", "Daily gifts", Tint::Green,
+            &SettingsScreen::ButtonCallback_ShowDailyGifts);
 
   GameObject& erasing = addCard("Start over", "ui/icons/warning");
-  addButton(erasing, "Reset", "Reset progress", Tint::Coral, &SettingsScreen::ButtonCallback_ResetGameProgress);
+  addButton(erasing, "Reset", "Reset progress", Tint::Coral,
+            &SettingsScreen::ButtonCallback_ResetGameProgress);
   addButton(erasing, "ResetAndGiveStars", "Reset, +10 000 " + InlineIcon("star"), Tint::Coral,
             &SettingsScreen::ButtonCallback_ResetAndGiveStars);
-  addButton(erasing, "ClearCache", "Clear downloads", Tint::Coral, &SettingsScreen::ButtonCallback_ClearCache);
+  addButton(erasing, "ClearCache", "Clear downloads", Tint::Coral,
+            &SettingsScreen::ButtonCallback_ClearCache);
 }
 
 }  // namespace rivetta

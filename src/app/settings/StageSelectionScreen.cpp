@@ -16,7 +16,8 @@ void StageSelectionScreen::ButtonCallback_OnBack() { NavigationManager::instance
 void StageSelectionScreen::MoveBy(int stages) {
   auto* list = NXMatch3::Match3StagesDB::instance();
   if (!list || list->stages.empty()) return;
-  list->SetStagesPassed(std::clamp(list->stagesPassed() + stages, 0, static_cast<int>(list->stages.size()) - 1));
+  list->SetStagesPassed(
+      std::clamp(list->stagesPassed() + stages, 0, static_cast<int>(list->stages.size()) - 1));
   RefreshLabel();
 }
 

@@ -23,7 +23,8 @@ std::string SignatureV4(const SigningKey& key, SignedContent content) {
 
   const std::string day = time.substr(0, time.find('T'));
   const std::string scope = fmt::format("{}/{}/{}/aws4_request", day, key.region, key.service);
-  const std::string toSign = fmt::format("{}\n{}\n{}\n{}", algorithm, time, scope, ToHex(Sha256(canonicalRequest)));
+  const std::string toSign =
+      fmt::format("{}\n{}\n{}\n{}", algorithm, time, scope, ToHex(Sha256(canonicalRequest)));
 
   std::string signature = "AWS4" + key.secretKey;
   for (const std::string& part : {day, key.region, key.service, std::string("aws4_request"), toSign}) {

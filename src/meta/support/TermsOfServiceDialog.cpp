@@ -26,6 +26,8 @@ void TermsOfServiceDialog::ButtonCallback_OnCancel() {
 
 void TermsOfServiceDialog::ButtonCallback_OnTermsOfService() { LegalPages::Open(&LegalPages::termsOfUseUrl); }
 
-void TermsOfServiceDialog::ButtonCallback_OnPrivacyPolicy() { LegalPages::Open(&LegalPages::privacyPolicyUrl); }
+void TermsOfServiceDialog::ButtonCallback_OnPrivacyPolicy() {
+  LegalPages::Open(&LegalPages::privacyPolicyUrl);
+}
 
 }  // namespace rivetta

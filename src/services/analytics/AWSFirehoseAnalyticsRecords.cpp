@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/math/NXFormat.h"
+#include "engine/assets/Resources.h"
 #include "match3/game/Match3Game.h"
 #include "match3/game/Match3GameParams.h"
 #include "match3/game/StageState.h"
@@ -12,7 +13,6 @@
 #include "services/analytics/MetaEvents.h"
 #include "services/experiments/NXAB.h"
 #include "services/experiments/NXTest.h"
-#include "engine/assets/Resources.h"
 #include "services/storage/NXPlayerSettings.h"
 
 namespace rivetta {
@@ -76,7 +76,8 @@ void AWSFirehoseAnalytics::AddBaseAttributesToEvent(CustomEvent& record) {
   record.AddAttribute("client_type", isTester() ? "Tester." + player.GetName() : "User");
   for (const NXOptimize::Experiment* experiment : NXAB::GetActiveExperiments()) {
     if (experiment->customDimensionToMark.empty()) continue;
-    const auto* variation = experiment->GetActiveVariation(NXAB::instance().optimize.GetUserBucket(*experiment));
+    const auto* variation =
+        experiment->GetActiveVariation(NXAB::instance().optimize.GetUserBucket(*experiment));
     record.AddAttribute(experiment->customDimensionToMark, experiment->name + '-' + variation->name);
   }
   record.AddAttribute("player_version", std::to_string(player.model.version));
@@ -86,7 +87,8 @@ void AWSFirehoseAnalytics::AddBaseAttributesToEvent(CustomEvent& record) {
 
 void AWSFirehoseAnalytics::AddStageDataToEvent(CustomEvent& record, NXMatch3::StageState* stageState) {
   const NXMatch3::GameProgress* current = stageState ? stageState->currentGameProgress() : nullptr;
-  const NXMatch3::Match3GameParams* params = current && current->game ? current->game->initParams.get() : nullptr;
+  const NXMatch3::Match3GameParams* params =
+      current && current->game ? current->game->initParams.get() : nullptr;
   if (!params || !params->stage) throw std::invalid_argument("the event has no running stage");
 
   TimeSpan duration{};

@@ -18,7 +18,8 @@ using Members = std::vector<std::pair<std::string, std::optional<Value>>>;
 
 template <class Value>
 void SetMember(Members<Value>& members, std::string_view name, std::optional<Value> value) {
-  const auto found = std::ranges::find_if(members, [name](const auto& member) { return member.first == name; });
+  const auto found =
+      std::ranges::find_if(members, [name](const auto& member) { return member.first == name; });
   if (found == members.end()) {
     members.emplace_back(name, std::move(value));
   } else {
@@ -87,7 +88,8 @@ std::string CustomEvent::Escape(std::string_view text) { return NXFormat::JavaSc
 
 int UnixTimestamp(DateTime dateTime) {
   const DateTime valid{std::max<int64_t>(dateTime.ticks, 0)};
-  const int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(valid - DateTime::UnixEpoch()).count();
+  const int64_t seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(valid - DateTime::UnixEpoch()).count();
   return static_cast<int>(
       std::clamp<int64_t>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

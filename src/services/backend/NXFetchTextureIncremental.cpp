@@ -49,7 +49,8 @@ void NXFetchTextureIncremental::BeginProcessing() {
 }
 
 int NXFetchTextureIncremental::IncrementSize(const Request& request) const {
-  const int left = static_cast<int>(request.request.size()) - texturesInOneIncrement * request.currentIncrement;
+  const int left =
+      static_cast<int>(request.request.size()) - texturesInOneIncrement * request.currentIncrement;
   return std::clamp(left, 0, texturesInOneIncrement);
 }
 

@@ -13,7 +13,8 @@ void NXRequestLimitter::Add(ServerRequestPtr request) {
 }
 
 void NXRequestLimitter::StopRequest(const ServerRequestPtr& request) {
-  if (Withdraw([&](const ServerRequestPtr& other) { return other == request; })) request->onComplete = nullptr;
+  if (Withdraw([&](const ServerRequestPtr& other) { return other == request; }))
+    request->onComplete = nullptr;
 }
 
 void NXRequestLimitter::StopRequestsWithGroup(int groupId) {

@@ -191,14 +191,16 @@ Routine NXServerRequestsBackend::GetCSData(Ptr<CloudSyncRequest> dataRequest, On
   return Launch(DoSyncCsData(std::move(dataRequest), std::move(onComplete)));
 }
 
-void NXServerRequestsBackend::UpdateCSData(Ptr<UpdateCloudSyncDataRequest> dataRequest, OnComplete onComplete) {
+void NXServerRequestsBackend::UpdateCSData(Ptr<UpdateCloudSyncDataRequest> dataRequest,
+                                           OnComplete onComplete) {
   log::Info("UpdateCSData");
   Launch(DoSyncCsData(std::move(dataRequest), std::move(onComplete)));
 }
 
 // Competitions, prizes, messages and friends
 
-void NXServerRequestsBackend::GetCompetitionLeaderboards(Ptr<LeaderboardsRequest> lead, OnComplete onComplete) {
+void NXServerRequestsBackend::GetCompetitionLeaderboards(Ptr<LeaderboardsRequest> lead,
+                                                         OnComplete onComplete) {
   log::Info("GetLeaderboards");
   ExecuteRequestWithPid(std::move(lead), std::move(onComplete));
 }
@@ -208,16 +210,19 @@ void NXServerRequestsBackend::GetEventsLeaderboards(Ptr<EventLeadRequest> lead, 
   ExecuteRequestWithPid(std::move(lead), std::move(onComplete));
 }
 
-void NXServerRequestsBackend::GetSegmentedCompetitionLeaderboards(Ptr<SegmentedLeaderboardsRequest> lead, OnComplete onComplete) {
+void NXServerRequestsBackend::GetSegmentedCompetitionLeaderboards(Ptr<SegmentedLeaderboardsRequest> lead,
+                                                                  OnComplete onComplete) {
   log::Info("GetLeaderboards");
   ExecuteRequestWithPid(std::move(lead), std::move(onComplete));
 }
 
-void NXServerRequestsBackend::GetActiveCompetition(Ptr<ActiveCompetitionRequest> request, OnComplete onComplete) {
+void NXServerRequestsBackend::GetActiveCompetition(Ptr<ActiveCompetitionRequest> request,
+                                                   OnComplete onComplete) {
   ExecuteRequest(std::move(request), std::move(onComplete));
 }
 
-void NXServerRequestsBackend::GetPlayerPositionList(Ptr<GetPlayerPositionsRequest> request, OnComplete onComplete) {
+void NXServerRequestsBackend::GetPlayerPositionList(Ptr<GetPlayerPositionsRequest> request,
+                                                    OnComplete onComplete) {
   log::Info("GetFriendProfiles");
   ExecuteRequestWithPid(std::move(request), std::move(onComplete));
 }
@@ -231,13 +236,16 @@ void NXServerRequestsBackend::UpdateUser(Ptr<UpdateRequest> update, OnComplete o
   Launch(ThenCallBack(SendWithPidAndNonce(update, update->nonce, NoncePolicy::Unlogged), update, report));
 }
 
-void NXServerRequestsBackend::UpdateEventsLeaderboards(Ptr<EventScoreUpdateRequest> update, OnComplete onComplete) {
-  Launch(ThenCallBack(SendWithPidAndNonce(update, update->nonce, NoncePolicy::Unlogged), update, std::move(onComplete)));
+void NXServerRequestsBackend::UpdateEventsLeaderboards(Ptr<EventScoreUpdateRequest> update,
+                                                       OnComplete onComplete) {
+  Launch(ThenCallBack(SendWithPidAndNonce(update, update->nonce, NoncePolicy::Unlogged), update,
+                      std::move(onComplete)));
 }
 
 void NXServerRequestsBackend::UploadLeadData(Ptr<UploadLeadDataRequest> request, OnComplete onComplete) {
   log::Info("UpdateLeadData");
-  Launch(ThenCallBack(SendWithPidAndNonce(request, request->nonce, NoncePolicy::Logged), request, std::move(onComplete)));
+  Launch(ThenCallBack(SendWithPidAndNonce(request, request->nonce, NoncePolicy::Logged), request,
+                      std::move(onComplete)));
 }
 
 void NXServerRequestsBackend::GetPrizes(Ptr<GetPrizesRequest> request, OnComplete onComplete) {
@@ -245,7 +253,8 @@ void NXServerRequestsBackend::GetPrizes(Ptr<GetPrizesRequest> request, OnComplet
   ExecuteRequestWithPid(std::move(request), std::move(onComplete));
 }
 
-void NXServerRequestsBackend::GetCombinationPrizes(Ptr<GetPrizesRequestCombinationLead> request, OnComplete onComplete) {
+void NXServerRequestsBackend::GetCombinationPrizes(Ptr<GetPrizesRequestCombinationLead> request,
+                                                   OnComplete onComplete) {
   log::Info("GetPrizes");
   ExecuteRequestWithPid(std::move(request), std::move(onComplete));
 }
@@ -259,17 +268,20 @@ void NXServerRequestsBackend::GetAppMessagesRequest(Ptr<AppMessagesRequest> requ
   ExecuteRequestWithPid(std::move(request), std::move(onComplete));
 }
 
-void NXServerRequestsBackend::UpdateAppMessagesRequest(Ptr<UpdateAppMessageRead> request, OnComplete onComplete) {
+void NXServerRequestsBackend::UpdateAppMessagesRequest(Ptr<UpdateAppMessageRead> request,
+                                                       OnComplete onComplete) {
   ExecuteRequestWithPid(std::move(request), std::move(onComplete));
 }
 
-void NXServerRequestsBackend::GetMessagesForPlayer(Ptr<NXServerPlayerMessages> request, OnComplete onComplete) {
+void NXServerRequestsBackend::GetMessagesForPlayer(Ptr<NXServerPlayerMessages> request,
+                                                   OnComplete onComplete) {
   log::Info("messagesRequest");
   KeepInMemory(*request, messagesLifetime);
   ExecuteRequestWithPid(std::move(request), std::move(onComplete));
 }
 
-void NXServerRequestsBackend::MarkMessagesAsRead(Ptr<NXServerMarkMessagesAsRead> request, OnComplete onComplete) {
+void NXServerRequestsBackend::MarkMessagesAsRead(Ptr<NXServerMarkMessagesAsRead> request,
+                                                 OnComplete onComplete) {
   log::Info("markAsReadRequest");
   ExecuteRequestWithPid(std::move(request), std::move(onComplete));
 }
@@ -286,7 +298,8 @@ void NXServerRequestsBackend::GetFacebookPlayers(Ptr<FacebookPlayingFriends> req
   ExecuteRequestWithPid(std::move(request), std::move(onComplete));
 }
 
-void NXServerRequestsBackend::GetFriendProfiles(Ptr<NXServerGetFriendProfiles> request, OnComplete onComplete) {
+void NXServerRequestsBackend::GetFriendProfiles(Ptr<NXServerGetFriendProfiles> request,
+                                                OnComplete onComplete) {
   log::Info("GetFriendProfiles");
   ExecuteRequestWithPid(std::move(request), std::move(onComplete));
 }

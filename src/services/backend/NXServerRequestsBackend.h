@@ -1,6 +1,6 @@
-// The game's one entry to the backend. It owns the player's id and runs the chains: the id, then a nonce where
-// one is needed, then the request itself. Every chain ends by calling back once with the main request, which
-// is still `NotSent` when an earlier step failed. Offline, that happens before the call returns.
+// The game's one entry to the backend. It owns the player's id and runs the chains: the id, then a nonce
+// where one is needed, then the request itself. Every chain ends by calling back once with the main request,
+// which is still `NotSent` when an earlier step failed. Offline, that happens before the call returns.
 #pragma once
 
 #include <cstdint>
@@ -76,7 +76,9 @@ class NXServerRequestsBackend : public BehaviourSingletonInit<NXServerRequestsBa
   void GetFriendProfiles(Ptr<NXServerGetFriendProfiles> request, OnComplete onComplete);
 
   // Local time.
-  static DateTime GetDateTimeCompEnd(int64_t seconds) { return DateTime::Now() + std::chrono::seconds{seconds}; }
+  static DateTime GetDateTimeCompEnd(int64_t seconds) {
+    return DateTime::Now() + std::chrono::seconds{seconds};
+  }
 
  private:
   enum class NoncePolicy { Logged, Unlogged };
@@ -85,7 +87,8 @@ class NXServerRequestsBackend : public BehaviourSingletonInit<NXServerRequestsBa
   Routine SendWithPid(ServerRequestPtr request);
   Routine SendWithAllInterfaces(ServerRequestPtr request);
   // `nonce` is a field of the request.
-  Routine SendWithPidAndNonce(ServerRequestPtr request, std::optional<std::string>& nonce, NoncePolicy policy);
+  Routine SendWithPidAndNonce(ServerRequestPtr request, std::optional<std::string>& nonce,
+                              NoncePolicy policy);
   Routine Launch(Routine routine);
 
   ProtoModels::RequestsBackendStorage storage;

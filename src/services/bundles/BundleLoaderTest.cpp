@@ -11,7 +11,8 @@ namespace {
 void LogContents(AssetBundle& bundle) {
   const std::vector<std::string>& names = bundle.GetAllAssetNames();
   log::Info("Bundle {}: {}", bundle.name(), NXFormat::Implode(names, ","));
-  log::Info("Main Config {}", !names.empty() && MainConfig::LoadFrom(bundle, names.front()) ? "True" : "False");
+  log::Info("Main Config {}",
+            !names.empty() && MainConfig::LoadFrom(bundle, names.front()) ? "True" : "False");
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 
 namespace rivetta {
 
-class PluginCallbackManager : public BehaviourSingletonInit<PluginCallbackManager>, public PluginMessageReceiver {
+class PluginCallbackManager : public BehaviourSingletonInit<PluginCallbackManager>,
+                              public PluginMessageReceiver {
  public:
   struct BaseParameters {
     std::string callback_id;

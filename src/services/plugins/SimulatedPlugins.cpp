@@ -7,9 +7,9 @@
 #include "meta/store/NXInAppPurchaseAmazon.h"
 #include "meta/store/NXInAppPurchaseAndroid.h"
 #include "meta/support/NXSupportMenu.h"
+#include "services/plugins/SimulatedLogin.h"
 #include "services/plugins/SimulatedStore.h"
 #include "services/plugins/SimulatedSupportMenu.h"
-#include "services/plugins/SimulatedLogin.h"
 #include "services/social/NXFacebook.h"
 
 namespace rivetta {
@@ -17,7 +17,8 @@ namespace rivetta {
 void RegisterSimulatedPlugins(Platform& platform) {
   if (platform.settings().Has("simulatedLogin")) {
     const auto settings = platform.settings().Section<SimulatedLogin::Settings>("simulatedLogin");
-    platform.plugins().Register(FacebookAndroidPlugin::pluginClass, std::make_shared<SimulatedLogin>(settings));
+    platform.plugins().Register(FacebookAndroidPlugin::pluginClass,
+                                std::make_shared<SimulatedLogin>(settings));
   }
   if (platform.settings().Has("simulatedSupportMenu")) {
     platform.plugins().Register(NXSupportMenuAndroid::pluginClass, std::make_shared<SimulatedSupportMenu>());

@@ -14,7 +14,8 @@ void LoginToFBButton::ButtonCallback_OnButtonPress() {
   NavigationManager::Find<LoginProviderDialog>()->Show([](LoginProviderDialog::LoginResponse choice) {
     NavigationManager::instance()->Pop();
     if (choice.isCancelled) return;
-    choice.loginProvider == LoginProviderDialog::LoginProvider::AppleLogin ? LoginToApple() : LoginToFacebook();
+    choice.loginProvider == LoginProviderDialog::LoginProvider::AppleLogin ? LoginToApple()
+                                                                           : LoginToFacebook();
   });
 }
 

@@ -20,7 +20,8 @@ bool FBLoginResponse::isError() const { return NXUtil::HasText(error); }
 bool FacebookAndroidPlugin::isRegistered() { return Platform::current().plugins().IsRegistered(pluginClass); }
 
 bool FacebookAndroidPlugin::IsInitialized() {
-  return !isRegistered() || Platform::current().plugins().Call(pluginClass, "isInitialized") == PluginValue(true);
+  return !isRegistered() ||
+         Platform::current().plugins().Call(pluginClass, "isInitialized") == PluginValue(true);
 }
 
 void FacebookAndroidPlugin::Login(const FBLoginParams& loginParams) {

@@ -17,8 +17,8 @@ bool ConflictResolverNXPaddlo2015::ResolveConflict(NXSnapshotCloudSync::CloudSyn
   const ProtoModels::CloudSyncData& snapshot = conflict.serverData();
   const NXPlayerSettings& player = NXPlayerSettings::instance();
   VersionArguments local{.coins = player.walletManager.CurrencyCount(CurrencyType::coins)};
-  VersionArguments remote{.coins =
-                              player.CreateFromData(&snapshot)->walletManager.CurrencyCount(CurrencyType::coins)};
+  VersionArguments remote{
+      .coins = player.CreateFromData(&snapshot)->walletManager.CurrencyCount(CurrencyType::coins)};
   if (const auto* stages = NXMatch3::Match3StagesDB::instance()) {
     local.stagesPassed = stages->passedStages();
     remote.stagesPassed = stages->ModelFromData(&snapshot).passedStages;

@@ -76,8 +76,10 @@ void NXCloudSyncFileIOSync::SyncWithDelay() {
 Routine NXCloudSyncFileIOSync::SyncAfterDelay() {
   NXDebug::DebugLog("Starting sync");
   const ConfigBase& config = ConfigBase::instance();
-  const auto restOfWindow = static_cast<float>(TotalSeconds(cloudSyncStartTime + countingWindow - DateTime::Now()));
-  Routine wait = WaitSeconds(syncCountForMinute < config.maxSyncFrequency ? config.cloudSyncTimeDelay : restOfWindow);
+  const auto restOfWindow =
+      static_cast<float>(TotalSeconds(cloudSyncStartTime + countingWindow - DateTime::Now()));
+  Routine wait =
+      WaitSeconds(syncCountForMinute < config.maxSyncFrequency ? config.cloudSyncTimeDelay : restOfWindow);
   co_await wait;
   synchronize();
   isInSync = false;
@@ -100,7 +102,9 @@ void NXCloudSyncFileIOSync::synchronize() {
   }
 }
 
-bool NXCloudSyncFileIOSync::HasStagedChanges() const { return std::ranges::any_of(cloudSyncInfo.files, IsStaged); }
+bool NXCloudSyncFileIOSync::HasStagedChanges() const {
+  return std::ranges::any_of(cloudSyncInfo.files, IsStaged);
+}
 
 ProtoModels::CloudSyncData NXCloudSyncFileIOSync::GetDataListForChangesSinceLastSync() {
   NXDebug::DebugLog("changes list");
@@ -137,8 +141,8 @@ void NXCloudSyncFileIOSync::OnCloudSyncFinished(const CloudSyncRequest& request)
 
 const NXCloudSyncFileIOSync::FileInfo* NXCloudSyncFileIOSync::GetCloudSyncFileInfo(
     std::string_view filename) const {
-  const auto found =
-      std::ranges::find_if(cloudSyncInfo.files, [filename](const FileInfo& info) { return info.filename == filename; });
+  const auto found = std::ranges::find_if(
+      cloudSyncInfo.files, [filename](const FileInfo& info) { return info.filename == filename; });
   return found == cloudSyncInfo.files.end() ? nullptr : &*found;
 }
 
@@ -147,10 +151,12 @@ NXCloudSyncFileIOSync::FileInfo NXCloudSyncFileIOSync::InfoOrBlank(std::string_v
   return info ? *info : FileInfo{};
 }
 
-NXCloudSyncFileIOSync::FileInfo& NXCloudSyncFileIOSync::GetOrAddInfo(std::string_view filename,
-                                                                     const std::optional<std::string>& guidIfNew) {
-  if (const FileInfo* info = GetCloudSyncFileInfo(filename)) return cloudSyncInfo.files[info - cloudSyncInfo.files.data()];
-  return cloudSyncInfo.files.emplace_back(FileInfo{.filename = std::string(filename), .localGuid = guidIfNew});
+NXCloudSyncFileIOSync::FileInfo& NXCloudSyncFileIOSync::GetOrAddInfo(
+    std::string_view filename, const std::optional<std::string>& guidIfNew) {
+  if (const FileInfo* info = GetCloudSyncFileInfo(filename))
+    return cloudSyncInfo.files[info - cloudSyncInfo.files.data()];
+  return cloudSyncInfo.files.emplace_back(
+      FileInfo{.filename = std::string(filename), .localGuid = guidIfNew});
 }
 
 void NXCloudSyncFileIOSync::Save() const { ProtoIO::SaveToFile(cloudSyncInfoFileName, cloudSyncInfo); }

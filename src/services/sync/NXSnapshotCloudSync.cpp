@@ -79,7 +79,9 @@ void NXSnapshotCloudSync::UpdateSnapshot() {
   SaveActiveSnapshot();
 }
 
-void NXSnapshotCloudSync::SaveActiveSnapshot() const { ProtoIO::SaveToFile(snapshotSyncFileName, activeSnapshot); }
+void NXSnapshotCloudSync::SaveActiveSnapshot() const {
+  ProtoIO::SaveToFile(snapshotSyncFileName, activeSnapshot);
+}
 
 void NXSnapshotCloudSync::SyncReceieved() {
   lastSyncTime = DateTime::Now();
@@ -200,7 +202,8 @@ void NXSnapshotCloudSync::Judge(const RequestPtr& request) {
             data.snapshotId, data.snapshotGUID);
 
   const bool wasUpdate = dynamic_cast<UpdateCloudSyncDataRequest*>(request.get()) != nullptr;
-  if (data.snapshotId > request->snapshotId && !wasUpdate && request->snapshotGUID == activeSnapshot.localGuid) {
+  if (data.snapshotId > request->snapshotId && !wasUpdate &&
+      request->snapshotGUID == activeSnapshot.localGuid) {
     log::Info("shouldTakeNewServerVesion");
     if (!ResolveConflictTakeTheirs(data)) request->status = RequestStatus::Error;
   } else if (data.snapshotGUID == request->snapshotGUID || data.snapshotGUID.empty()) {

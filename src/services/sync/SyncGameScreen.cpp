@@ -60,7 +60,8 @@ void SyncGameScreen::Begin(Routine flow) {
 
 Routine SyncGameScreen::DoSynchronizeNow() {
   const auto outcome = AllowAndStartSync();
-  for (float elapsed = 0; outcome->isRunning && elapsed < longestSyncWait; elapsed += frame::UnscaledSeconds()) {
+  for (float elapsed = 0; outcome->isRunning && elapsed < longestSyncWait;
+       elapsed += frame::UnscaledSeconds()) {
     NXUtil::SetFill(fillImage, elapsed / longestSyncWait);
     co_await nextFrame;
   }

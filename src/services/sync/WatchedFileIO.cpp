@@ -15,7 +15,9 @@ void WatchedFileIO::Write(std::string_view path, std::string_view bytes) {
   onWritten(path);
 }
 
-std::optional<std::string> WatchedFileIO::ReadText(std::string_view path) { return instance().ReadText(path); }
+std::optional<std::string> WatchedFileIO::ReadText(std::string_view path) {
+  return instance().ReadText(path);
+}
 
 std::optional<std::string> WatchedFileIO::Read(std::string_view path) {
   return FileExists(path) ? instance().Read(path) : std::nullopt;

@@ -64,8 +64,8 @@ void AnalyticsProducerConsumerManager::MaintainStack() {
   Rows& rows = queue();
   if (std::ssize(rows) <= analytics.maxRecordsInLocalStack()) return;
   const auto count = static_cast<float>(rows.size());
-  rows.erase(rows.begin(),
-             rows.begin() + static_cast<int>(std::min(analytics.localStackTrashingPercentage * count, count)));
+  rows.erase(rows.begin(), rows.begin() + static_cast<int>(std::min(
+                                              analytics.localStackTrashingPercentage * count, count)));
   analytics.Save();
 }
 
@@ -73,8 +73,9 @@ void AnalyticsProducerConsumerManager::ConsumeRows(int count) {
   localStack.assign(queue().begin(), queue().begin() + count);
   std::vector<std::string> records;
   for (const auto& row : localStack) records.push_back(ToByteArray(row.dataJSON.value_or("")));
-  delivery = client.PutRecordBatch(
-      std::move(records), [this](const std::vector<bool>& isDelivered) { AsynchPutRecordCallback(isDelivered); });
+  delivery = client.PutRecordBatch(std::move(records), [this](const std::vector<bool>& isDelivered) {
+    AsynchPutRecordCallback(isDelivered);
+  });
   delivery.StepOrClear();
 }
 

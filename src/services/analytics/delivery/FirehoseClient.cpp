@@ -61,7 +61,8 @@ Routine FirehoseClient::RenewCredentials() {
 
   Json answer;
   if (identityId.empty()) {
-    Routine getId = Exchange(IdentityQuery("GetId", Json::Object{{"IdentityPoolId", settings.identityPoolId}}), answer);
+    Routine getId =
+        Exchange(IdentityQuery("GetId", Json::Object{{"IdentityPoolId", settings.identityPoolId}}), answer);
     co_await getId;
     identityId = HeaderSafeText(answer["IdentityId"]);
     if (identityId.empty()) co_return;

@@ -19,7 +19,8 @@ void NXMessageHandlerConfig::NXServerMessageHandlerBase::Execute(const Attachmen
 
 const NXMessageHandlerConfig& NXMessageHandlerConfig::instance() {
   if (!*handlerConfig) {
-    if (!resources::Load<Json>("NXServerAssets/NXMessageHandlerConfig")) log::Error("No message config defined");
+    if (!resources::Load<Json>("NXServerAssets/NXMessageHandlerConfig"))
+      log::Error("No message config defined");
     handlerConfig->emplace();
   }
   return **handlerConfig;

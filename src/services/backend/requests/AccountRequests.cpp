@@ -21,7 +21,10 @@ std::string SocialIdForApp() {
 }
 
 UrlBuilder CloudSyncUrl(std::string NXServerConstants::*path, const CloudSyncRequest& request) {
-  return BackendUrl(path).addParams("app", request.app).addParams("pid", request.pid).addParams("nonce", request.nonce);
+  return BackendUrl(path)
+      .addParams("app", request.app)
+      .addParams("pid", request.pid)
+      .addParams("nonce", request.nonce);
 }
 
 }  // namespace
@@ -45,7 +48,8 @@ void IdRequest::AnswerWith(std::string playerId) {
 }
 
 bool CloudSyncRequest::IsUsable(const ProtoModels::CloudSyncData& answer) const {
-  return std::ranges::all_of(answer.files, [](const auto& file) { return file.key && IsBareFileName(*file.key); });
+  return std::ranges::all_of(answer.files,
+                             [](const auto& file) { return file.key && IsBareFileName(*file.key); });
 }
 
 std::string GetCloudSyncDataRequest::GetUrl() const {
@@ -56,7 +60,8 @@ std::string GetCloudSyncDataRequest::GetUrl() const {
 }
 
 std::optional<ProtoModels::CloudSyncData> UpdateCloudSyncDataRequest::GetRequestData() const {
-  return ProtoIO::LoadFromBase64String<ProtoModels::CloudSyncData>(data).value_or(ProtoModels::CloudSyncData{});
+  return ProtoIO::LoadFromBase64String<ProtoModels::CloudSyncData>(data).value_or(
+      ProtoModels::CloudSyncData{});
 }
 
 std::string UpdateCloudSyncDataRequest::GetUrl() const {

@@ -114,7 +114,8 @@ bool ServerRequest::TryGetFromCache() {
 
 void ServerRequest::CacheResults(const WebRequest& query) const {
   const std::string key = GetCacheKey(query.url());
-  if (cache == CacheStategy::CacheToFile) NXRequestFileCache::instance().Put(key, query.body(), cacheTimeToLive);
+  if (cache == CacheStategy::CacheToFile)
+    NXRequestFileCache::instance().Put(key, query.body(), cacheTimeToLive);
   if (cache == CacheStategy::GetFromCache) NXRequestCache::instance().Put(key, query.body(), cacheTimeToLive);
 }
 
