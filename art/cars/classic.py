@@ -6,7 +6,7 @@ from kit import fittings, garage
 from kit.body import Body, blend, common, lining, oblong, pebble, split, with_edges
 from kit.car import Car, Panel, bricks, paint_choices, replaces, seat_choices, variation
 from kit.materials import aged
-from kit.mesh import X, Y, Z, ball, block, box, circle, join, lathe, rod, spline, tube
+from kit.mesh import X, Y, Z, ball, block, box, circle, join, lathe, rod, tube
 
 FRONT, REAR, AXLE, ARCH, FLOOR = 1.02, -1.0, 0.3, 0.355, 0.22
 LAMP = np.array([0.51, 0.715, 1.56])
@@ -105,7 +105,13 @@ class Bodywork:
         shelf = block((0.9, 0.02, 0.22), (0, 0.9, -0.97), "Carpet").shaded(0.8) + block(
             (0.84, 0.45, 0.02), (0, 0.46, -1.12), "Carpet"
         ).shaded(0.5)
-        return (wells + bay + fittings.lamp_socket(0.122).moved(LAMP - Z * 0.005)).paired() + pan + walls + shelf
+        return (
+            (wells + bay + fittings.lamp_socket(0.122).moved(LAMP - Z * 0.005)).paired()
+            + pan
+            + walls
+            + shelf
+            + block((0.34, 0.1, 0.34), (0.29, 0.33, -0.08), "Black").shaded(0.7).paired()
+        )
 
     def grille(self):
         def bar(y, half):
@@ -317,9 +323,7 @@ class Classic(Car):
             "Solid as the day she was built.",
             ["I can see the floor through this sill. Let's patch it."],
         )
-        plate = self.body.decal(
-            [(0.2, y, z) for y, way in ((0.235, 1), (0.335, -1)) for z in np.linspace(-0.5, 0.5, 7) * way], X, "BareSteel", 0.009
-        )
+        plate = self.body.repair_plate(0.232, 0.335, -0.5, 0.5)
         self.weld(
             self.dragged(self.sill, "Patch", plate, (0.5, 0.1, 0), "Steel patch"),
             self.body.on_side(0.335, -0.5, 0.012),

@@ -378,7 +378,7 @@ class Pickup(Car):
         self.old_wheel(self.old_rear, "RearRight")
         for corner in ("FrontRight", "RearLeft"):
             self.old_wheel(self.old_others, corner)
-        self.piece(self.old_others, "Bricks", bricks(-0.73, FRONT, 0.21))
+        self.piece(self.old_others, "Bricks", bricks(-0.73, FRONT, 0.24))
         self.piece(self.old_seat, "Bench", fittings.sprung_seat(1.2).moved(0, 0.58, -0.04))
         self.piece(self.old_planks, "Planks", planks("OldWood", (0, 1, 3, 5)))
         ragged = [(0.2, 0.59 + y * (0.06 + 0.025 * np.sin(i * 2.4)), 0.1 + z * 0.25) for i, (z, y, _) in enumerate(circle(1, 18))]
@@ -441,12 +441,7 @@ class Pickup(Car):
     def add_metalwork(self):
         self.next_step("Metalwork")
         self.patch = self.task("DoorPatch", "Patch the door", 1, "Door", (0.78, 0.6, 0.1), X, "Two neat seams. You're a natural!")
-        plate = self.body.decal(
-            [(0.2, y, 0.1 + z) for y, way in ((0.49, 1), (0.7, -1)) for z in np.linspace(-0.3, 0.3, 6) * way],
-            X,
-            "BareSteel",
-            0.009,
-        )
+        plate = self.body.repair_plate(0.49, 0.7, -0.2, 0.4)
         patch_plate = self.dragged(self.patch, "Patch", plate, (0.5, 0.1, 0), "Steel patch", hinge=self.doors[0])
         for y, way in ((0.7, 1), (0.49, -1)):
             self.weld(

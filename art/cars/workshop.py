@@ -45,7 +45,7 @@ def bare_wall(chance):
         panel((a, b), (0.12, 0.45, DADO), tinted(TEAL, chance.uniform(0.97, 1.03) - 0.06 * (i % 2)))
         for i, (a, b) in enumerate(zip(edges, edges[1:]))
     )
-    plaster = panel(np.linspace(-HALF, HALF, 21), (DADO, 1.35, 1.8, 2.3, 3, HEIGHT), CREAM)
+    plaster = panel(np.linspace(-HALF, HALF, 21), (DADO, 1.35, 1.8, 2.3, 3, 3.7, HEIGHT), CREAM)
     rails = join(
         grid([[(x, y, z) for x in edges[::4]] for y, z in profile], color)
         for color, profile in (

@@ -206,6 +206,13 @@ class Body:
         rings = [self.hit(outline + (outline.mean(axis=0) - outline) * t, direction, lift) for t in (0, 0.5, 1)]
         return grid(rings, material, [self.normals(ring) for ring in rings], closed=True).shaded(0.9)
 
+    def repair_plate(self, bottom, top, back, front):
+        """Bright steel that lies on the right-hand side."""
+        rows = [
+            self.hit([(0.2, y, z) for z in np.linspace(back, front, 11)], (1, 0, 0), 0.01) for y in np.linspace(bottom, top, 4)
+        ]
+        return with_edges(grid(rows, "Steel", [unit(self.normals(row) + (0, 0.55, 0)) for row in rows]).shaded(1), 0.01)
+
     def wheel_well(self, axle, radius, inner, floor):
         """The dark housing behind the right-hand arch round `axle`, a (y, z) pair."""
         angles = np.linspace(0, np.pi, 11)
@@ -227,7 +234,7 @@ def split(piece, region):
     return _clip(piece, values), _clip(piece, -values)
 
 
-def with_edges(skin):
+def with_edges(skin, depth=THICKNESS):
     """The skin with its borders folded inwards, so that it reads as a panel with some thickness."""
     folds = []
     for loop in outlines(skin):
@@ -235,7 +242,7 @@ def with_edges(skin):
         outward = unit(np.cross(np.roll(points, -1, 0) - np.roll(points, 1, 0), normals))
         # Neighbouring folds lean together, so that no daylight shows through a shut line.
         fold = grid(
-            [points, points - normals * THICKNESS + outward * SHUT_LINE * 2],
+            [points, points - normals * depth + outward * SHUT_LINE * 2],
             skin.materials[0],
             [outward + normals * 0.4, outward],
             True,

@@ -410,6 +410,6 @@ def seat_choices(cover, colors):
 
 
 def bricks(x, z, height):
-    courses = round(height / 0.07)
-    pair = box((0.1, 0.066, 0.22), (0.056, 0.034, 0), "Brick", 0.006).paired()
-    return join(pair.turned(Y, 90 * i + 7 * (i % 3)).moved(x, 0.07 * i, z) for i in range(courses))
+    courses = round(height / 0.08)
+    pair = box((0.1, 0.076, 0.22), (0.056, 0.04, 0), "Brick", 0.006).paired()
+    return join(pair.turned(Y, 90 * i + 7 * (i % 3)).moved(x, 0.08 * i, z) for i in range(courses))

@@ -66,7 +66,17 @@ def nut(material="Chrome"):
 
 
 def brake_drum():
-    return lathe([(0.03, -0.3), (0.03, -0.06), (0.14, -0.06), (0.14, 0.01), (0.04, 0.025), (0.035, 0.04), (0, 0.04)], "Iron", 12)
+    drum = [
+        (0.03, -0.3),
+        (0.03, -0.06),
+        (0.14, -0.06),
+        (0.14, 0.0),
+        (0.125, 0.014, "Primer"),
+        (0.04, 0.02, "Steel"),
+        (0.03, 0.04),
+    ]
+    studs = join(rod((x, y, 0.01), (x, y, z - 0.002), 0.009, "Steel", 4) for x, y, z in NUT_POINTS)
+    return lathe(drum + [(0, 0.04)], "Iron", 14) + studs.shaded(1)
 
 
 def lamp_socket(radius):

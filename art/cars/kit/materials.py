@@ -25,7 +25,7 @@ MATERIALS = {
     "Steel": surface("#b9bfc6", 0.75, 0.7),
     "Brass": surface("#f2be55", 0.9, 0.8),
     "Iron": surface("#4a5058", 0.55, 0.2),
-    "Primer": surface("#7d8388", 0.3),
+    "Primer": surface("#949aa0", 0.3),
     "Underbody": surface("#2b2a2d", 0.1),
     "Black": surface("#1d1e22", 0.5),
     "Rubber": surface("#303136", 0.48),
