@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+
+#include "engine/data/Records.h"
+#include "services/bundles/BundleLoader.h"
+#include "services/bundles/BundlePacker.h"
+#include "services/bundles/MainConfig.h"
+#include "services/bundles/files/BundleDownload.h"
+#include "services/online/TestServer.h"
+
+namespace rivetta {
+namespace {
+
+// "car" needs "wheels" and "paint", and both of those need "base".
+class Bundles : public testing::Test {
+ protected:
+  Bundles() {
+    for (const char* name : {"base", "wheels", "paint", "car"}) Author(name, "parts/data.txt", name);
+    Author("mainconfig", "mainconfig.json", R"({"components": ["MainConfig"]})");
+    packer.dependencies = {{"car", {"wheels", "paint"}}, {"wheels", {"base"}}, {"paint", {"base"}}};
+    manifest = packer.PackInto(served);
+  }
+
+  void Author(const std::string& bundle, const std::string& file, std::string_view content) {
+    const std::filesystem::path folder = sources.path / bundle;
+    if (!std::filesystem::exists(folder)) packer.folders.push_back(folder);
+    disk.CreateFolders((folder / file).parent_path());
+    disk.Write(folder / file, content);
+  }
+  void ServeManifest() { disk.Write(served / BundleManifest::fileName, WriteRecord(manifest).Dump()); }
+  BundleManifest::BundleDescrption& Entry(const std::string& name) {
+    return *std::ranges::find(manifest.bundles, name, &BundleManifest::BundleDescrption::name);
+  }
+  std::filesystem::path FileOf(const std::string& name) { return served / *Entry(name).BundleId().uriName; }
+  std::size_t cachedFiles() { return disk.List(game.dataFolder / "bundle-cache").size(); }
+
+  static BundleLoader& loader() { return *BundleLoader::instance(); }
+  template <class Request>
+  Request Finished(Request request) {
+    Await(game, "the request", [&] { return request->IsDone; });
+    return request;
+  }
+  bool LoadManifest(const std::string& base = MainConfig::Loader::RemoteUri()) {
+    loader().InitUris({base}, {BundleLoader::LocalUri(), base});
+    return Finished(loader().LoadManifest())->IsSuccess();
+  }
+  auto Load(const std::string& name) { return Finished(loader().LoadBundle(name)); }
+
+  FileSystem disk;
+  TestServer server;
+  const std::filesystem::path served = server.folder.path / "vorlund_ab";
+  const TemporaryFolder sources;
+  BundlePacker packer;
+  BundleManifest manifest;
+  HeadlessGame game{server.setup()};
+};
+
+TEST_F(Bundles, LoadWithProgressAndAgainWithTheServerOff) {
+  ASSERT_TRUE(LoadManifest());
+  EXPECT_EQ(loader().TotalBytesToDownload("car"), Entry("base").byteLength() + Entry("wheels").byteLength() +
+                                                      Entry("paint").byteLength() +
+                                                      Entry("car").byteLength());
+  server->SetFault(Fault::Stall, "car_");
+  const auto request = loader().LoadBundle("car");
+  Await(game, "half of the last file", [&] { return request->progress > 0.8f; });
+  EXPECT_NEAR(request->progress, 3.5f / 4, 0.01f);
+  server->SetFault(Fault::None);
+  ASSERT_TRUE(Finished(request)->IsSuccess());
+  EXPECT_EQ(server->RequestCount("base_"), 1);
+  EXPECT_TRUE(loader().LoadBundle("car")->IsSuccess()) << "at once, while it is loaded";
+
+  server.Stop();
+  game.Restart();
+  ASSERT_TRUE(LoadManifest());
+  EXPECT_EQ(loader().TotalBytesToDownload("car"), 0);
+  EXPECT_EQ(Load("car")->assetBundle->Read("parts/data.txt"), "car");
+}
+
+TEST_F(Bundles, AreUnloadedWithTheirDependenciesAndReplacedByANewVersion) {
+  ASSERT_TRUE(LoadManifest());
+  const Handle<AssetBundle> old = Load("car")->assetBundle;
+  const Handle<AssetBundle> base = loader().GetBundleContainer("base")->bundle;
+  loader().UnloadBundle("wheels");
+  EXPECT_FALSE(base);
+  EXPECT_FALSE(loader().IsActiveBundleOK("car"));
+
+  Author("car", "parts/data.txt", "newer");
+  manifest = packer.PackInto(served);
+  ASSERT_TRUE(LoadManifest());
+  EXPECT_EQ(loader().TotalBytesToDownload("car"), Entry("car").byteLength())
+      << "packing again changes no other";
+  EXPECT_EQ(Load("car")->assetBundle->Read("parts/data.txt"), "newer");
+  EXPECT_FALSE(old);
+  EXPECT_EQ(cachedFiles(), 4u);
+}
+
+TEST_F(Bundles, OnTheDiskLoadOnAFirstRunWithoutANetwork) {
+  game.desktop->forcedNetworkAvailability = false;
+  EXPECT_FALSE(LoadManifest());
+  ASSERT_TRUE(LoadManifest("file://" + served.string()));
+  EXPECT_TRUE(Load("car")->IsSuccess());
+  EXPECT_EQ(server->RequestCount(), 0);
+}
+
+TEST_F(Bundles, DeliverTheMainConfigurationUnlessTheGameIsTooOld) {
+  const auto load = [this] {
+    MainConfig::Loader result;
+    Routine routine = result.Load(MainConfigLoadType::Remote);
+    Await(game, "the configuration", [&] { return !routine.Step(); });
+    return result;
+  };
+  packer.minAppVersion = 1;
+  packer.PackInto(served);
+  EXPECT_TRUE(load().config);
+
+  packer.minAppVersion = 2;
+  packer.downloadMessage = "Please update";
+  packer.PackInto(served);
+  const MainConfig::Loader tooOld = load();
+  EXPECT_TRUE(tooOld.IsNewVersionNeeded && tooOld.IsError && tooOld.IsDone);
+  EXPECT_EQ(loader().DownloadMessage(), "Please update");
+}
+
+TEST_F(Bundles, WithAnUnsoundManifestEntryDownloadNothing) {
+  for (const char* name : {"car", "absent", "../base", "a/b", "a\\b", ""}) {
+    SCOPED_TRACE(name);
+    Entry("base").dependencies = {name};
+    if (name != std::string("absent")) manifest.bundles.push_back({name, Entry("base").hash, {}});
+    ServeManifest();
+    ASSERT_TRUE(LoadManifest());
+    EXPECT_GT(loader().TotalBytesToDownload("car"), 0);
+    EXPECT_TRUE(Load("car")->IsManifestError);
+  }
+  EXPECT_EQ(server->RequestCount(".bundle"), 0);
+
+  packer.dependencies["base"] = {"car"};
+  EXPECT_THROW(packer.PackInto(served), std::runtime_error);
+}
+
+TEST_F(Bundles, ThatArriveBadlyAreNeitherCachedNorLeftHalfLoaded) {
+  const auto expectFailure = [this](const std::string& why) {
+    EXPECT_TRUE(Load("car")->IsError) << why;
+    EXPECT_EQ(loader().GetBundleContainer("base"), nullptr) << why;
+    EXPECT_EQ(cachedFiles(), 3u) << why;
+  };
+  ASSERT_TRUE(LoadManifest());
+  for (const Fault fault : {Fault::Status500, Fault::Garbage, Fault::CutOff}) {
+    server->SetFault(fault, "car_");
+    expectFailure(EnumName(fault));
+  }
+
+  server->SetFault(Fault::Silence);
+  const auto unanswered = loader().LoadBundle("car");
+  game.StepSeconds(35);
+  EXPECT_TRUE(unanswered->IsError);
+  server->SetFault(Fault::None);
+
+  disk.Write(FileOf("car"), AssetBundle::Pack("car", {{"parts/data.txt", "cat"}}));
+  expectFailure("another digest");
+
+  const std::string impostor = disk.Read(FileOf("paint"));
+  Entry("car").hash = Entry("paint").hash;
+  disk.Write(FileOf("car"), impostor);
+  ServeManifest();
+  ASSERT_TRUE(LoadManifest());
+  expectFailure("another name");
+
+  server->SetFault(Fault::Garbage);
+  EXPECT_FALSE(LoadManifest());
+  EXPECT_TRUE(loader().manifest) << "the last good one stays";
+}
+
+TEST_F(Bundles, ByAddressAreDownloadedOnceAndAgainWhenTheCacheIsDamaged) {
+  const auto download = [this] {
+    BundleDownload direct(server->url() + "vorlund_ab/" + FileOf("paint").filename().string());
+    Await(game, "the download", [&] { return direct.Poll(); });
+    return direct.isError() ? "error" : direct.bundle()->Read("parts/data.txt").value_or("unreadable");
+  };
+  server->SetFault(Fault::Garbage);
+  EXPECT_EQ(download(), "error");
+  server->SetFault(Fault::None);
+  EXPECT_EQ(download(), "paint");
+  EXPECT_EQ(download(), "paint");
+  EXPECT_EQ(server->RequestCount(), 2);
+
+  const std::filesystem::path cached = disk.List(game.dataFolder / "bundle-cache").at(0);
+  std::string bytes = disk.Read(cached);
+  bytes[bytes.find("data.txt") + 10] ^= 1;
+  disk.Write(cached, bytes);
+  EXPECT_EQ(download(), "paint");
+  EXPECT_EQ(server->RequestCount(), 3);
+}
+
+}  // namespace
+}  // namespace rivetta

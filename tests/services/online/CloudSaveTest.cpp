@@ -1,0 +1,254 @@
+#include <gmock/gmock.h>
+
+#include "match3/model/level/Match3StagesDB.h"
+#include "services/backend/NXServerRequestsBackend.h"
+#include "services/online/TestServer.h"
+#include "services/storage/NXPlayerSettings.h"
+#include "services/sync/NXCloudSyncFileIOSync.h"
+#include "services/sync/NXSnapshotCloudSync.h"
+
+namespace rivetta {
+namespace {
+
+using namespace std::chrono_literals;
+using ProtoModels::CloudSyncData;
+
+struct Progress {
+  int stages = 0;
+  int coins = 0;
+
+  bool operator==(const Progress&) const = default;
+  friend void PrintTo(const Progress& progress, std::ostream* out) {
+    *out << progress.stages << " stages, " << progress.coins << " coins";
+  }
+};
+
+// An install whose player has logged in. Only one can run at a time.
+class Device : public HeadlessGame {
+ public:
+  Device(const TestServer& server, Progress progress) : HeadlessGame(server.setup()) {
+    NXPlayerSettings::instance().model.facebookPlayerId = TestServer::socialId;
+    NXPlayerSettings::instance().SetCanCloudSync(true);
+    Reach(progress);
+  }
+
+  static NXSnapshotCloudSync& cloud() { return *NXSnapshotCloudSync::active(); }
+
+  static Progress progress() {
+    return {NXMatch3::Match3StagesDB::instance()->passedStages(), NXPlayerSettings::instance().model.coins};
+  }
+  static void Reach(Progress progress) {
+    NXMatch3::Match3StagesDB::instance()->SetStagesPassed(progress.stages);
+    NXPlayerSettings::instance().walletManager.SetCurrency(CurrencyType::coins, progress.coins);
+  }
+
+  void Sync() {
+    cloud().SynchronizeIfPossible();
+    Await(*this, "the sync", [] { return !cloud().isSynchronizationInProgress(); });
+  }
+};
+
+// A snapshot that is far ahead of any device, with one more file.
+std::string WinningSnapshot(std::string key = "r.bytes", std::string data = "") {
+  const CloudSyncData snapshot{
+      .files = {{.key = "st.bytes",
+                 .data = ProtoIO::SerializeToByte64(ProtoModels::Match3Stages{.passedStages = 9})},
+                {.key = key, .data = data}},
+      .snapshotId = 40,
+      .snapshotGUID = "theirs"};
+  return ProtoSerializer::Serialize(snapshot);
+}
+
+TEST(CloudSave, GoesToTheCopyWithMoreStagesThenMoreCoins) {
+  const Progress onServer{4, 300};
+  const std::pair<Progress, Progress> cases[] = {
+      {{3, 900}, onServer}, {{4, 299}, onServer}, {{4, 500}, {4, 500}}, {{5, 10}, {5, 10}}};
+  for (const auto& [local, expected] : cases) {
+    TestServer server;
+    Device(server, onServer).Sync();
+    Device second(server, local);
+    second.Sync();
+    EXPECT_EQ(second.progress(), expected);
+    EXPECT_EQ(second.log.Count("is in conflict"), 1);
+    EXPECT_EQ(second.log.Count("cloud sync get"), expected == local ? 1 : 0);
+    EXPECT_FALSE(second.cloud().haveLocalChanges());
+  }
+}
+
+TEST(CloudSave, TakesWhatAnotherDeviceUploadedMeanwhile) {
+  TestServer server;
+  Device first(server, {1, 100});
+  first.Sync();
+  first.Stop();
+  {
+    Device second(server, {0, 100});
+    second.Sync();
+    second.Reach({2, 150});
+    second.Sync();
+  }
+  first.Start();
+  first.Sync();
+  EXPECT_EQ(first.log.Count("shouldTakeNewServerVesion"), 1);
+  EXPECT_EQ(first.progress(), (Progress{2, 150}));
+}
+
+TEST(CloudSave, DoesNotOverwriteAnAccountWhoseNumberHappensToFit) {
+  TestServer server;
+  Device(server, {8, 100}).Sync();
+
+  Device other(server, {1, 100});
+  NXPlayerSettings::instance().model.facebookPlayerId = "someone-else";
+  other.Sync();
+  NXPlayerSettings::instance().model.facebookPlayerId = TestServer::socialId;
+  NXPlayerSettings::instance().Save();
+  NXServerRequestsBackend::instance()->ResetCache();
+  other.Sync();
+  EXPECT_EQ(other.progress().stages, 8);
+}
+
+TEST(CloudSave, UploadsThirtySecondsAfterAChangeAndWaitsLongerAfterAFailure) {
+  TestServer server;
+  Device device(server, {1, 100});
+  server->SetFault(Fault::Status500, "cs/update");
+  PlayFor(device, 20);
+  device.Reach({2, 100});
+  PlayFor(device, 9.5f);
+  EXPECT_EQ(server->RequestCount(), 0);
+  PlayFor(device, 1);
+  EXPECT_EQ(server->RequestCount("cs/update"), 1);
+
+  server->SetFault(Fault::None);
+  PlayFor(device, 119);
+  EXPECT_TRUE(device.cloud().haveLocalChanges());
+  PlayFor(device, 2);
+  EXPECT_FALSE(device.cloud().haveLocalChanges());
+}
+
+TEST(CloudSave, IsDueAfterAnAbsenceOrHalfAnHour) {
+  TestServer server;
+  Device device(server, {});
+  EXPECT_TRUE(NXSnapshotCloudSync::syncNeeded());
+  device.Sync();
+  EXPECT_FALSE(NXSnapshotCloudSync::syncNeeded());
+  device.world().SetFocused(false);
+  EXPECT_TRUE(NXSnapshotCloudSync::syncNeeded());
+  NXSnapshotCloudSync::StopSyncNeeded();
+  device.clock->Advance(30min);
+  EXPECT_FALSE(NXSnapshotCloudSync::syncNeeded());
+  device.clock->Advance(1s);
+  EXPECT_TRUE(NXSnapshotCloudSync::syncNeeded());
+  NXPlayerSettings::instance().SetCanCloudSync(false);
+  EXPECT_FALSE(NXSnapshotCloudSync::syncNeeded());
+}
+
+TEST(CloudSave, KeepsLocalProgressThroughEveryFaultOfTheServer) {
+  for (const char* path : {"users/getId", "client/nonce", "cs/update"}) {
+    for (const Fault fault : {Fault::Silence, Fault::Status500, Fault::Garbage, Fault::CutOff}) {
+      SCOPED_TRACE(EnumName(fault) + " at " + path);
+      TestServer server;
+      Device device(server, {3, 250});
+      server->SetFault(fault, path);
+      device.cloud().SynchronizeIfPossible();
+      if (fault == Fault::Silence) {
+        Await(device, "the request", [&] { return server->RequestCount(path) > 0; });
+        device.StepSeconds(15.1f);
+      }
+      Await(device, "the failure", [&] { return !device.cloud().isSynchronizationInProgress(); });
+      EXPECT_TRUE(device.cloud().haveLocalChanges());
+
+      server->SetFault(Fault::None);
+      device.Sync();
+      EXPECT_FALSE(device.cloud().haveLocalChanges());
+      device.Restart();
+      EXPECT_EQ(device.progress(), (Progress{3, 250}));
+    }
+  }
+}
+
+TEST(CloudSave, WritesNothingOfASnapshotWithABadFile) {
+  const std::pair<const char*, std::string> badFiles[] = {{"../escaped", "eA=="},
+                                                          {"/tmp/escaped", "eA=="},
+                                                          {"r.bytes", "not Base64!"},
+                                                          {"player.bytes", ToBase64("\xff\xff")},
+                                                          {"st.bytes", ToBase64("\xff\xff")}};
+  for (const bool isUpload : {true, false}) {
+    for (const auto& [name, data] : badFiles) {
+      SCOPED_TRACE(name);
+      TestServer server;
+      Device device(server, {3, 250});
+      if (!isUpload) device.Sync();
+      server->SetAnswer("/cs/update", WinningSnapshot(name, data));
+      server->SetAnswer("/cs/get", WinningSnapshot(name, data));
+      device.Sync();
+      device.Restart();
+      EXPECT_EQ(device.progress(), (Progress{3, 250}));
+      EXPECT_FALSE(std::filesystem::exists(device.folder.path / "escaped"));
+    }
+  }
+}
+
+TEST(CloudSave, TakesAllOfASnapshotOrNoneWhenAWriteFails) {
+  TestServer server;
+  for (int failing = 0;; ++failing) {
+    Device device(server, {3, 250});
+    const auto snapshot =
+        ProtoSerializer::Deserialize<CloudSyncData>(WinningSnapshot("unlisted.bytes", "eA=="));
+    device.disk->FailOnly(failing);
+    const bool isTaken = device.cloud().ResolveConflictTakeTheirs(snapshot);
+    const bool hasFailed = device.disk->hasFailed();
+    device.disk->Heal();
+    device.Restart();
+    EXPECT_EQ(device.progress().stages, isTaken ? 9 : 3) << failing;
+    NXFileIO& store = NXFileIO::instance();
+    EXPECT_EQ(store.FileExists("unlisted.bytes") && store.Read("unlisted.bytes") == "x", isTaken) << failing;
+    if (!hasFailed) break;
+  }
+}
+
+TEST(CloudSave, SendsNothingWithoutAListOfFiles) {
+  TestServer server;
+  Device device(server, {1, 100});
+  device.setup.replacements["NXServerAssets/ConflictResolver"] = "null";
+  device.log.ExpectError("No CloudSync resolver defined");
+  device.Restart();
+  device.Sync();
+  EXPECT_EQ(server->RequestCount(), 0);
+  EXPECT_TRUE(device.cloud().haveLocalChanges());
+}
+
+TEST(PerFileCloudSave, UploadsWhatChangedAndMarksWhatAnotherDeviceChanged) {
+  TestServer server;
+  GameSetup setup = server.setup();
+  setup.overlays["Config"] = R"({"cloudSyncType": "NXCloudSync"})";
+  const auto start = [](int coins) -> NXCloudSyncFileIOSync& {
+    NXPlayerSettings::instance().model.facebookPlayerId = TestServer::socialId;
+    Device::Reach({1, coins});
+    return dynamic_cast<NXCloudSyncFileIOSync&>(*NXFileIOCloudSync::instance());
+  };
+  std::string uploaded;
+  {
+    HeadlessGame game(setup);
+    NXCloudSyncFileIOSync& cloud = start(111);
+    PlayFor(game, 31);
+    EXPECT_FALSE(cloud.HasStagedChanges());
+
+    NXPlayerSettings::instance().SetName("Ada");
+    const CloudSyncData changes = cloud.GetDataListForChangesSinceLastSync();
+    ASSERT_EQ(changes.files.size(), 1u);
+    EXPECT_EQ(changes.files[0].revision, 1);
+    PlayFor(game, 31);
+    uploaded = *cloud.GetLocalBytes("player.bytes");
+    EXPECT_EQ(cloud.GetServerBytes("player.bytes"), uploaded);
+    EXPECT_FALSE(cloud.IsInConflict("player.bytes"));
+    EXPECT_EQ(game.log.Count(ToBase64(uploaded)), 0);
+  }
+  HeadlessGame game(setup);
+  NXCloudSyncFileIOSync& cloud = start(222);
+  PlayFor(game, 31);
+  EXPECT_TRUE(cloud.IsInConflict("player.bytes"));
+  EXPECT_EQ(cloud.GetServerBytes("player.bytes"), uploaded);
+  EXPECT_EQ(Device::progress().coins, 222);
+}
+
+}  // namespace
+}  // namespace rivetta

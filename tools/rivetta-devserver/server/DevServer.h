@@ -1,0 +1,60 @@
+// The stand-in for everything the game talks to: the backend, the analytics stream and the bundle folder. It
+// listens on 127.0.0.1 only, on threads of its own, for as long as it exists, and misbehaves on request.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/data/Fields.h"
+#include "engine/data/Json.h"
+
+namespace rivetta::devserver {
+
+enum class Fault {
+  None,
+  Delay,    // answers two seconds late
+  Silence,  // does not answer while the fault lasts
+  Stall,    // sends half of the body, and the rest once the fault is lifted
+  CutOff,   // sends half of the body and hangs up
+  Status500,
+  Garbage,     // status 200, with bytes that are neither a record, JSON nor a bundle
+  Overloaded,  // the analytics stream rejects every second record
+};
+RIVETTA_ENUM_NAMES(Fault, None, Delay, Silence, Stall, CutOff, Status500, Garbage, Overloaded)
+
+class DevServer {
+ public:
+  struct Options {
+    // Holds the accounts, the saves and "analytics.jsonl". Its folder "vorlund_ab" is served as it stands.
+    std::filesystem::path folder;
+    // The game's settings file, for the keys and the identity pool.
+    Json settings{};
+    int port = 0;  // any free one
+    // Hears of every request, without its query.
+    std::function<void(const std::string& line)> report{};
+  };
+
+  // Throws when the folder or the port cannot be used.
+  explicit DevServer(Options options);
+  ~DevServer();
+
+  int port() const;
+  // Ends in "/".
+  std::string url() const;
+
+  // For the requests whose path contains `pathPart`, until the next call.
+  void SetFault(Fault fault, std::string pathPart = "");
+  // Gives these bytes for that path from now on, whatever is asked.
+  void SetAnswer(const std::string& path, std::string body);
+  // How many requests have had `pathPart` in their path.
+  int RequestCount(const std::string& pathPart = "") const;
+
+ private:
+  class Listener;
+
+  std::unique_ptr<Listener> listener;
+};
+
+}  // namespace rivetta::devserver
