@@ -11,9 +11,9 @@ namespace rivetta {
 namespace {
 
 // Writes down what happens to it.
-class Witness : public Component {
+class LifeWitness : public Component {
  public:
-  explicit Witness(std::string& trace) : trace(trace) {}
+  explicit LifeWitness(std::string& trace) : trace(trace) {}
 
   Action onEnable;
 
@@ -53,9 +53,9 @@ class SceneTest : public testing::Test {
 };
 
 TEST_F(SceneTest, AComponentLivesFromItsBuildToTheEndOfTheFrameThatDestroysIt) {
-  Handle<Witness> witness;
+  Handle<LifeWitness> witness;
   GameObject& object = root.AddChild("object", [&](GameObject& built) {
-    witness = built.AddComponent<Witness>(trace);
+    witness = built.AddComponent<LifeWitness>(trace);
     trace += "built ";
   });
   EXPECT_EQ(Take(), "built awake enable ");
@@ -79,15 +79,15 @@ TEST_F(SceneTest, AComponentLivesFromItsBuildToTheEndOfTheFrameThatDestroysIt) {
 
 TEST_F(SceneTest, AnObjectMayHideItselfWhileItIsBeingShown) {
   root.SetActive(false);
-  root.AddComponent<Witness>(trace).onEnable = [this] { root.SetActive(false); };
-  root.AddChild("child").AddComponent<Witness>(trace);
+  root.AddComponent<LifeWitness>(trace).onEnable = [this] { root.SetActive(false); };
+  root.AddChild("child").AddComponent<LifeWitness>(trace);
   root.SetActive(true);
   world.Step();
   EXPECT_EQ(Take(), "awake enable disable ");
 }
 
 TEST_F(SceneTest, AStartedRoutineRunsInItsPlaceInTheFrameUntilItsObjectIsHidden) {
-  Witness& witness = root.AddComponent<Witness>(trace);
+  LifeWitness& witness = root.AddComponent<LifeWitness>(trace);
   witness.StartRoutine(witness.Count());
   world.Step();
   root.SetActive(false);
@@ -98,7 +98,7 @@ TEST_F(SceneTest, AStartedRoutineRunsInItsPlaceInTheFrameUntilItsObjectIsHidden)
 
 TEST_F(SceneTest, ACopyOfATemplateIsBuiltAnew) {
   GameObject& original = root.AddTemplate(
-      "row", [this](GameObject& row) { row.AddChild("label").AddComponent<Witness>(trace); });
+      "row", [this](GameObject& row) { row.AddChild("label").AddComponent<LifeWitness>(trace); });
   EXPECT_EQ(Take(), "");
   GameObject& copy = original.Instantiate(&root).Instantiate(nullptr);
   EXPECT_EQ(Take(), "awake enable awake enable ");
