@@ -13,7 +13,7 @@
 
 namespace rivetta {
 
-void InGameSettingsScreen::Show() { NavigationManager::instance()->Push(this, true); }
+void InGameSettingsScreen::Show() { NavigationManager::instance()->Push(this); }
 
 void InGameSettingsScreen::OnEnable() {
   NXSoundSystem::Play(SFXType::FlyIn);

@@ -14,7 +14,7 @@ class InGameSettingsScreen : public UILayer {
   int tries = 10;
   float waitSeconds = 1;
 
-  // Over the current screen.
+  // Hides the screen beneath, which therefore starts afresh after a login or a reset.
   void Show();
 
   void ButtonCallback_OnExit();

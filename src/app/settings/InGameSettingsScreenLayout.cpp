@@ -49,7 +49,7 @@ void AddCloudSaveCard(GameObject& content, const Place& place) {
   Text(text, "Title", "Cloud save", Aligned(Heading(34), TextAlign::Left), TopStrip(44));
   if (!FacebookAndroidPlugin::isRegistered()) {
     Fill(134, 18, 24, 16).ApplyTo(text);
-    Text(text, "Hint", "Not available here. Your progress is saved on this device.",
+    Text(text, "Hint", "Not available here.\nYour progress is saved on this device.",
          Aligned(Body(23, palette::softInk), TextAlign::Left), BottomStrip(58));
     return;
   }
@@ -78,17 +78,18 @@ void AddSmallPrint(InGameSettingsScreen& screen, GameObject& footer) {
 void LayOutInGameSettingsScreen(GameObject& layer) {
   auto& screen = layer.AddComponent<InGameSettingsScreen>();
   screen.escToGoBack = true;
-  const DialogParts frame = DialogFrame(layer, "Settings", {780, 540}, Tint::Teal);
+  Backdrop(layer);
+  const DialogParts frame = DialogFrame(layer, "Settings", {780, 572}, Tint::Coral);
   CloseButton(frame.panel).onClick.Connect(screen, &InGameSettingsScreen::ButtonCallback_OnExit);
 
-  GameObject& tiles = Row(frame.content, "Tiles", 20, TopStrip(settingsTileSize.y, -12));
+  GameObject& tiles = Row(frame.content, "Tiles", 20, TopStrip(settingsTileSize.y, 2));
   AddSoundSwitch(tiles, "Music", "ui/glyphs/music", ToggleSoundsButton::SoundType::Music);
   AddSoundSwitch(tiles, "Sounds", "ui/glyphs/sound", ToggleSoundsButton::SoundType::SoundFx);
   TileButton(SettingsTile(tiles, "Rating", "Rate us"), "Rate", "ui/glyphs/star", Tint::Gold)
       .onClick.Connect(screen, &InGameSettingsScreen::ButtonCallback_OnRate);
 
-  AddCloudSaveCard(frame.content, TopStrip(136, 200));
-  AddSmallPrint(screen, Box(frame.content, "Footer", TopStrip(48, 350)));
+  AddCloudSaveCard(frame.content, TopStrip(136, 214));
+  AddSmallPrint(screen, Box(frame.content, "Footer", TopStrip(48, 364)));
 
   if (Platform::current().isDeveloperMode()) {
     Sounding(TextButton(frame.buttons, "Developer", "Developer", Tint::Purple, Center({220, 68})))

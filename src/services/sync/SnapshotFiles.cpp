@@ -44,17 +44,16 @@ bool SnapshotFiles::ReplaceLocalFiles() const {
     return true;
   } catch (const FileError& error) {
     log::Warning("The cloud save could not be stored: {}", error.what());
-    for (const File& file : replaced | std::views::reverse) TryWrite(file);
+    for (const File& file : replaced | std::views::reverse) Restore(file);
     return false;
   }
 }
 
-bool SnapshotFiles::TryWrite(const File& file) {
+void SnapshotFiles::Restore(const File& file) {
   try {
     NXFileIO::instance().Write(file.name, file.bytes);
-    return true;
-  } catch (const FileError&) {
-    return false;
+  } catch (const FileError& error) {
+    log::Warning("A file could not be put back: {}", error.what());
   }
 }
 

@@ -25,7 +25,7 @@ class SnapshotFiles {
     std::string bytes;
   };
 
-  static bool TryWrite(const File& file);
+  static void Restore(const File& file);
 
   std::vector<File> files;
 };

@@ -74,6 +74,7 @@ TEST(Online, LoginCarriesProgressToASecondDevice) {
     server->SetFault(Fault::Stall, "users/getId");
     game.PressLogin();
     game.WaitFor("SyncGameScreen/Bar");
+    game.Settle();
     game.Screenshot("sync");
     server->SetFault(Fault::None);
     Await(game, "the verdict", [&] { return game.IsShown("Dialog"); });
