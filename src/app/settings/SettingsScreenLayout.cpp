@@ -12,7 +12,8 @@ void LayOutSettingsScreen(GameObject& layer) {
   screen.escToGoBack = true;
   const PageParts page = PageFrame(layer, "Developer", Tint::Purple);
   page.back.onClick.Connect(screen, [&screen] { screen.OnGoBack(*NavigationManager::instance()); });
-  Sounding(IconButton(layer, "PlayerSettings", "ui/glyphs/settings", Tint::Teal, TopRight(iconButtonSize, {20, 14})))
+  Sounding(IconButton(layer, "PlayerSettings", "ui/glyphs/settings", Tint::Teal,
+                      TopRight(iconButtonSize, {20, 14})))
       .onClick.Connect(screen, [] { NavigationManager::Find<InGameSettingsScreen>()->Show(); });
 
   GameObject& cards = Row(page.content, "Cards", 28, Center({1160, 520}, {0, 6}));
