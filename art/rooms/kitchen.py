@@ -576,7 +576,7 @@ def trestle():
 
 ROOM = Room(
     name="Kitchen", folder="art/rooms/Kitchen",
-    camera=Camera((6.2, -9.2, 4.3), (2.2, -1.3, 0.9), 46.5), sunbeam=(0.74, -0.06, -0.66), windows=WINDOWS, shabby=as_found,
+    camera=Camera((6.2, -9.2, 4.3), (2.2, -1.3, 0.9), 46.5), sunbeam=(0.56, -0.66, -0.5), windows=WINDOWS, shabby=as_found,
     groups=[("Scrub and Shine", "Spotless! Now we need something to cook on."),
             ("Something's Cooking", "Mmm, is that pie? We'll need somewhere to eat it."),
             ("Breakfast Is Served", "Pancakes for everyone. You've earned them!")],

@@ -557,7 +557,7 @@ def cold_hearth():
 
 ROOM = Room(
     name="LivingRoom", folder="assets/rooms/LivingRoom",
-    camera=Camera((7.5, -8.7, 4.35), (1.72, -1.62, 0.9), 46.5), sunbeam=(0.7, -0.1, -0.7), windows=WINDOWS, shabby=as_found,
+    camera=Camera((7.5, -8.7, 4.35), (1.72, -1.62, 0.9), 46.5), sunbeam=(0.86, -0.16, -0.44), windows=WINDOWS, shabby=as_found,
     groups=[("A Fresh Start", "It smells of fresh paint in here. Now for the soft things!"),
             ("Warm and Bright", "So cosy! All it needs is a quiet corner and a fire."),
             ("Home at Last", "We did it! This is a real home again.")],

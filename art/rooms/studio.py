@@ -72,7 +72,8 @@ class Studio:
         world.use_nodes = True
         world.node_tree.nodes["Background"].inputs[0].default_value = (0.6, 0.63, 0.7, 1)
         world.cycles.sampling_method = "NONE"
-        self.sunbeam = self._sun(sunbeam, 4.2, "#ffe2b0", 0.014)
+        self.sunbeam = self._sun(sunbeam, 5.0, "#ffe2b0", 0.014)
+        self.sunbeam.visible_glossy = False  # It shines towards the camera, and polished floors would glare.
         self._sun((-0.4, 0.56, -0.75), 2.1, "#fff3e2", 0.5)
 
     def _sun(self, direction, strength, color, spread):
