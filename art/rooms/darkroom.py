@@ -1,7 +1,7 @@
 """Turns noisy render passes into clean layers, shadows and thumbnails."""
 
 import numpy as np
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageFilter
 
 from room import HEIGHT, WIDTH
 
@@ -74,19 +74,24 @@ def trimmed(image, rectangle, faintest=2):
 
 
 def thumbnail(image):
-    zoom = THUMBNAIL_SIZE / max(image.size)
+    """With a soft dark edge, so that pale things stand out on a cream button."""
+    image = image.crop(image.getchannel("A").getbbox())
+    zoom = (THUMBNAIL_SIZE - 10) / max(image.size)
     small = image.resize((round(image.width * zoom), round(image.height * zoom)), Image.LANCZOS)
     square = Image.new("RGBA", (THUMBNAIL_SIZE, THUMBNAIL_SIZE))
     square.paste(small, ((THUMBNAIL_SIZE - small.width) // 2, (THUMBNAIL_SIZE - small.height) // 2))
-    return square
+    edge = Image.new("RGBA", square.size, (90, 52, 25))
+    edge.putalpha(square.getchannel("A").filter(ImageFilter.MaxFilter(3)).filter(ImageFilter.GaussianBlur(1.1))
+                  .point(lambda alpha: alpha * 0.7))
+    return Image.alpha_composite(edge, square)
 
 
-def swatch(image, x, y, reach):
+def swatch(image, x, y, reach=105):
     piece = image.crop((x - reach, y - reach, x + reach, y + reach)).resize((640, 640), Image.LANCZOS)
     mask = Image.new("L", piece.size)
     ImageDraw.Draw(mask).rounded_rectangle((24, 24, 616, 616), 110, 255)
     piece.putalpha(mask)
-    return thumbnail(piece)
+    return piece
 
 
 def save(image, file):

@@ -502,7 +502,7 @@ def checked_cloth():
         tube([(0.17, 0.17, 0.44), *arc(0, 0.23, 0.78, 0.2, 0, 180), (-0.17, 0.17, 0.44)], 0.022, glaze(TEAL))
         for x in (-0.08, 0, 0.08):
             tube([(x, 0.2, 0.44), (x * 1.2, 0.23, 0.96)], 0.011, glaze(TEAL))
-    legs(0.6, 0.6, 0.72, WHITE, 0.045, 0.05)
+    legs(0.6, 0.6, 0.68, WHITE, 0.045, 0.05)
 
     def cloth_point(u, v):
         x, y = (u - 0.5) * 2, (v - 0.5) * 2
@@ -590,7 +590,8 @@ ROOM = Room(
         Item("counter", "Counter", 0, 2, [teal_farmhouse, coral_diner, gingham_cottage], "And the tap has stopped dripping!",
              (0, -0.6, 0.6), leaky_cupboards, spot=(1.66, 0, 0), size=(3.16, 0.7, 1.2), centre=(0, -0.37, 0), needs=["walls"]),
         Item("cooker", "Cooker", 1, 2, [cream_range, cherry_cooker, navy_bakers_oven], "Purrs like a tuned engine.",
-             (0, -0.6, 0.6), rusty_cooker, spot=(3.8, 0, 0), size=(1.02, 0.72, 2.5), centre=(0, -0.38, 0)),
+             (0, -0.6, 0.6), rusty_cooker, spot=(3.8, 0, 0), size=(1.02, 0.72, 2.5), centre=(0, -0.38, 0),
+             thumbnail_rows=290),
         Item("fridge", "Fridge", 1, 2, [mint_bubble, sunny_double, oak_larder], "Cold lemonade, at last!",
              (0, -0.6, 1.2), stacked_crates, spot=(4.84, 0, 0), size=(0.88, 0.76, 1.9), centre=(0, -0.4, 0)),
         Item("dresser", "Dresser", 2, 2, [welsh_dresser, bakers_rack, coffee_bar], "Grandma would have loved this.",

@@ -563,7 +563,7 @@ ROOM = Room(
             ("Home at Last", "We did it! This is a real home again.")],
     items=[
         Item("floor", "Floor", 0, 2, [honey_planks, walnut_herringbone, cream_diamonds], "Not a single creak!",
-             (3.5, -2.6, 0), kind="floor", size=(3.2, 2.9, 0), centre=(2.7, -2.75, 0), swatch=(4.5, -2.2, 0), needs=["sofa"]),
+             (3.5, -2.6, 0), kind="floor", size=(3.2, 2.9, 0), centre=(2.7, -2.75, 0), swatch=(3.0, -1.5, 0), needs=["sofa"]),
         Item("walls", "Walls", 0, 1, [mint_stripes, peach_blossom, blue_fans], "Goodbye, cracks. Hello, colour!",
              (2.1, 0, 1.85), kind="walls", size=(3.0, 0, 1.3), centre=(1.9, 0, 1.15), swatch=(4.1, 0, 1.15), needs=["sofa"]),
         Item("rug", "Rug", 1, 1, [round_sunburst, fringed_kilim, daisy_meadow], "Boots off, everyone!",

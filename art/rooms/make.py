@@ -34,15 +34,20 @@ def render(room, folder, rectangles, prefixes, threads):
             if not name.startswith(prefixes):
                 continue
             mesh = item.build(look)
-            picture, rectangle = photographer.look(item, mesh)
-            keep(name, picture, rectangle)
+            keep(name, *photographer.look(item, mesh))
+            if item.kind not in design.SURFACES:
+                keep(name + "_shadow", *photographer.shadow(item, mesh))
+
+
+def make_thumbnails(room, folder, rectangles):
+    for item in room.items:
+        for name, _ in design.looks_of(item)[:3]:
+            picture = Image.open(folder / "layers" / f"{name}.webp").convert("RGBA")
             if item.swatch:
-                x, y = (room.camera.project(item.swatch) - rectangle[:2]).astype(int)
-                darkroom.save(darkroom.swatch(picture, x, y, 105), folder / "thumbs" / f"{name}.webp")
-                continue
-            keep(name + "_shadow", *photographer.shadow(item, mesh))
-            if look is not item.shabby:
-                darkroom.save(darkroom.thumbnail(picture), folder / "thumbs" / f"{name}.webp")
+                picture = darkroom.swatch(picture, *(room.camera.project(item.swatch) - rectangles[name][:2]).astype(int))
+            elif item.thumbnail_rows:
+                picture = picture.crop((0, picture.height - item.thumbnail_rows, picture.width, picture.height))
+            darkroom.save(darkroom.thumbnail(picture), folder / "thumbs" / f"{name}.webp")
 
 
 def compose(room, folder, rectangles, choices):
@@ -71,6 +76,7 @@ def main():
         needed.mkdir(parents=True, exist_ok=True)
     rectangles = design.read_rectangles(folder / "design.json")
     render(room, folder, rectangles, tuple(options.only), options.threads)
+    make_thumbnails(room, folder, rectangles)
     design.write_design(room, rectangles, folder / "design.json")
     design.write_setup(room, folder / "setup.glb")
     finished = compose(room, folder, rectangles, [0] * len(room.items))

@@ -50,6 +50,7 @@ class Item:
     needs: list = field(default_factory=list)
     extras: dict = field(default_factory=dict)  # Further fields of the object's settings.
     is_hit_by_outline: bool = False
+    thumbnail_rows: int = 0  # Keeps only so many rows, from the bottom, of a tall object.
     swatch: tuple = None  # For a surface: the point that its thumbnails show.
 
     def build(self, look):
