@@ -225,5 +225,34 @@ TEST_F(BackendClient, FetchesPicturesInIncrementsAndSkipsAStoppedTicket) {
   EXPECT_EQ(server->RequestCount("face.png"), 4) << "the later ones come from the cache";
 }
 
+TEST_F(BackendClient, OnlyTheLenientChainGoesOnWithoutANonce) {
+  struct Probe : NXServerPlayerMessages, NonceSetRequest {
+    void SetNonce(const std::string& given) override { nonce = given; }
+    std::string nonce;
+  };
+  const auto answered = std::make_shared<Probe>();
+  backend().ExecuteRequestAllInterfacesRequest(answered, Callback());
+  EXPECT_EQ(Outcome(), RequestStatus::Success);
+  EXPECT_EQ(answered->pid, backend().cachedPlayerId());
+  EXPECT_NE(answered->nonce, "");
+
+  server->SetFault(Fault::Status500, "nonce");
+  backend().ExecuteRequestWithNonce(std::make_shared<Probe>(), Callback());
+  EXPECT_EQ(Outcome(), RequestStatus::NotSent);
+  backend().ExecuteRequestAllInterfacesRequest(std::make_shared<Probe>(), Callback());
+  EXPECT_EQ(Outcome(), RequestStatus::Success);
+}
+
+TEST(MessageAttachments, GoToTheDefaultHandlerWithoutAConfiguration) {
+  HeadlessGame game({.replacements = {{"NXServerAssets/NXMessageHandlerConfig", "null"}}, .isDeveloperMode = true});
+  game.log.ExpectError("No message config defined");
+  NXServerMessages& messages = *NXServerMessages::instance();
+  int executed = 0;
+  messages.onMessageExecuted.Connect(messages, [&] { ++executed; });
+  messages.ExecuteMessageAttachment("gift", {});
+  EXPECT_EQ(game.log.Count("Default message"), 1);
+  EXPECT_EQ(executed, 1);
+}
+
 }  // namespace
 }  // namespace rivetta

@@ -250,5 +250,18 @@ TEST(PerFileCloudSave, UploadsWhatChangedAndMarksWhatAnotherDeviceChanged) {
   EXPECT_EQ(Device::progress().coins, 222);
 }
 
+TEST(PerFileCloudSave, WaitsOutTheMinuteOnceItHasSyncedTooOften) {
+  HeadlessGame game(
+      {.overlays = {{"Config", R"({"cloudSyncType": "NXCloudSync", "cloudSyncTimeDelay": 1, "maxSyncFrequency": 3})"}}});
+  for (int change = 0; change < 5; ++change) {
+    NXPlayerSettings::instance().Save();
+    game.StepSeconds(2);
+  }
+  game.StepSeconds(49);
+  EXPECT_EQ(game.log.Count("UpdateCSData"), 2);
+  game.StepSeconds(2);
+  EXPECT_EQ(game.log.Count("UpdateCSData"), 3);
+}
+
 }  // namespace
 }  // namespace rivetta

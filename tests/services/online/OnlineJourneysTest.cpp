@@ -2,6 +2,7 @@
 
 #include "app/settings/InGameSettingsScreen.h"
 #include "engine/net/WebRequest.h"
+#include "engine/ui/Image.h"
 #include "meta/lives/EnergyManager.h"
 #include "services/online/TestServer.h"
 #include "services/plugins/PluginCallbackManager.h"
@@ -74,6 +75,8 @@ TEST(Online, LoginCarriesProgressToASecondDevice) {
     server->SetFault(Fault::Stall, "users/getId");
     game.PressLogin();
     game.WaitFor("SyncGameScreen/Bar");
+    const Image& bar = *NavigationManager::Find<SyncGameScreen>()->fillImage;
+    Await(game, "the bar to be half full", [&] { return bar.fillAmount() == 0.5f; });
     game.Settle();
     game.Screenshot("sync");
     server->SetFault(Fault::None);
