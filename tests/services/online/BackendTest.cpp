@@ -244,7 +244,8 @@ TEST_F(BackendClient, OnlyTheLenientChainGoesOnWithoutANonce) {
 }
 
 TEST(MessageAttachments, GoToTheDefaultHandlerWithoutAConfiguration) {
-  HeadlessGame game({.replacements = {{"NXServerAssets/NXMessageHandlerConfig", "null"}}, .isDeveloperMode = true});
+  HeadlessGame game(
+      {.replacements = {{"NXServerAssets/NXMessageHandlerConfig", "null"}}, .isDeveloperMode = true});
   game.log.ExpectError("No message config defined");
   NXServerMessages& messages = *NXServerMessages::instance();
   int executed = 0;

@@ -252,7 +252,9 @@ TEST(PerFileCloudSave, UploadsWhatChangedAndMarksWhatAnotherDeviceChanged) {
 
 TEST(PerFileCloudSave, WaitsOutTheMinuteOnceItHasSyncedTooOften) {
   HeadlessGame game(
-      {.overlays = {{"Config", R"({"cloudSyncType": "NXCloudSync", "cloudSyncTimeDelay": 1, "maxSyncFrequency": 3})"}}});
+      {.overlays = {
+           {"Config",
+            R"({"cloudSyncType": "NXCloudSync", "cloudSyncTimeDelay": 1, "maxSyncFrequency": 3})"}}});
   for (int change = 0; change < 5; ++change) {
     NXPlayerSettings::instance().Save();
     game.StepSeconds(2);
