@@ -15,7 +15,8 @@ namespace {
 // Far beyond where resizing would ever push an element.
 constexpr int farthestStray = 10000;
 
-// Editing can leave a tutorial half made and elements off the board; every other rule holds for a draft too.
+// Editing can leave a tutorial or the list of chips half made, and elements off the board; every other
+// rule holds for a draft too.
 void ValidateDraft(LevelDefinition draft, const std::string& where) {
   const auto mayHaveStrayed = [](const auto& element) {
     const auto isWithin = [](IntVector2 v, int min, int max) {
@@ -25,6 +26,10 @@ void ValidateDraft(LevelDefinition draft, const std::string& where) {
            isWithin(element.position, -farthestStray, farthestStray);
   };
   draft.tutorialMatches.clear();
+  if (draft.generationSettings.isConfigured()) {
+    for (ItemColor color : {ItemColor::Red, ItemColor::Green, ItemColor::Blue})
+      draft.generationSettings.chipSettings.push_back({ChipType::Chip, color, 1});
+  }
   std::erase_if(draft.burriedElements.elements, mayHaveStrayed);
   std::erase_if(draft.monsterElements.elements, mayHaveStrayed);
   ValidateLevel(draft, where);

@@ -95,6 +95,9 @@ TEST(EditorFiles, UnfinishedWorkOpensAgain) {
   game.EditPlainBoard(3, 3);
   game.Use("Buried picture", {0, 0});
   game.Tap("Edge/Left/Remove");
+  game.Tap("Bar/Chips");
+  game.Tap("Mix/Add");
+  game.Tap("LevelSettingsDialog/Ok");
   SaveAs(game, "draft");
   EXPECT_EQ(SavedLevel::Load(*SavedLevel::FullPath("draft"))->level, game.level());
 }

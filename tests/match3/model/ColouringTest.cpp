@@ -40,6 +40,18 @@ TEST(Colouring, ColoursACellThatCannotAvoidAMatchAllTheSame) {
   EXPECT_TRUE(colouring.board.GetSlot({2, 0})->isGenerated);
 }
 
+TEST(Colouring, CopesWithAListOfColoursThatIsEmptyOrRepeatsOne) {
+  for (const std::vector<ItemColor>& colors : {std::vector<ItemColor>{}, {Red, Red, Red, Red, Blue}}) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      RandomProvider random;
+      PopulateBoard colouring;
+      colouring.RandomPopulate(DrawLevel({"R R ?"}), {colors, 4, &random});
+      const ItemColor chosen = colouring.board.GetSlot({2, 0})->itemColor;
+      EXPECT_TRUE(IsOrdinaryColor(chosen) && chosen != Red);
+    }
+  }
+}
+
 TEST(Colouring, FailsWhereNoMoveFits) {
   RandomProvider random;
   EXPECT_FALSE(PopulateBoard{}.RandomPopulate(DrawLevel({"? ? ?"}), {{Red, Green, Blue}, 4, &random}));

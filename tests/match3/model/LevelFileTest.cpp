@@ -55,6 +55,9 @@ TEST(LevelFile, NamesFileFieldAndReasonOfWhatCannotBePlayed) {
       {level(R"("numChips": 1)"), "numChips"},
       {level(R"("generationSettings": {"chipSettings": [{"weight": -1}]})"),
        "generationSettings.chipSettings[0].weight"},
+      {level(R"("generationSettings": {"chipSettings": [
+           {"itemColor": "Red", "weight": 1}, {"itemColor": "Blue", "weight": 1}, {"itemColor": "Green"}]})"),
+       "generationSettings.chipSettings: at least 3 colours"},
       {level(R"("burriedElements": {"elements": [{"size": [1, 3]}]})"),
        "burriedElements.elements[0].size: (2,0) is off"},
       {level(R"("monsterElements": {"elements": [{"size": [1, 1]}]})"),

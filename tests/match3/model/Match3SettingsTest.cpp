@@ -36,6 +36,15 @@ TEST(Match3Settings, ReportsABadRecordAndKeepsItsDefaults) {
   EXPECT_EQ(Match3Settings::instance().Get<Probe>("probe").a, 1);
 }
 
+TEST(Match3Settings, RefusesToLoadWithoutAFileThatItIncludes) {
+  EXPECT_THROW(
+      {
+        HeadlessGame game({.replacements = {{asset, R"({"include": ["Lost"]})"}}});
+        Match3Settings::instance();
+      },
+      DataError);
+}
+
 TEST(Match3Settings, AndTheStageListFollowTheExperimentWhenItsAssetsExist) {
   HeadlessGame game{{.replacements = {
                          {"Slow", R"({"include": ["NXMatch3.Match3Settings"], "boosterPlaceDelay": 9})"},

@@ -129,6 +129,18 @@ TEST(Pot, WithNoChipsLeftPlantsInEmptyCells) {
   EXPECT_EQ(Flowers(board), 1);
 }
 
+TEST(Pot, NeverPlantsAChipWithoutAColour) {
+  for (ItemColor potColor : {ItemColor::Unknown, ItemColor::RandomColor}) {
+    LevelDefinition level = Weightless({"pot . #"});
+    level.slots[0].itemColor = potColor;
+    level.generationSettings = {{{ChipType::BunnyChip, ItemColor::Uncolored, 1}}};
+    TestBoard board{level};
+    for (int hit = 0; hit < 3; ++hit) board.Hit({0, 0});
+    ASSERT_TRUE(board.ChipAt({1, 0}));
+    EXPECT_TRUE(IsOrdinaryColor(board.ChipAt({1, 0})->itemColor));
+  }
+}
+
 TEST(Carpet, SpreadsUnderAMatchThatTouchesIt) {
   TestBoard board{Weightless({"R+carpet R G",
                               "G        G R"}),

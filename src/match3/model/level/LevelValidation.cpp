@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "engine/data/Records.h"
 #include "match3/model/level/LevelFile.h"
@@ -29,13 +31,27 @@ void CheckEach(const std::vector<T>& list, const ReadContext& at, Check check) {
   for (std::size_t i = 0; i < list.size(); ++i) check(list[i], at.Element(i));
 }
 
+// A generator makes every kind but these as a colour chip.
+bool MakesColorChip(const ChipSetting& setting) {
+  return !IsPowerup(setting.chipType) && setting.chipType != ChipType::BunnyChip;
+}
+
 void CheckChipSettings(const std::vector<ChipSetting>& settings, const ReadContext& owner) {
   CheckEach(settings, owner.Member("chipSettings"), [](const ChipSetting& setting, const ReadContext& at) {
     if (setting.weight < 0) at.Member("weight").Fail("a weight cannot be negative");
-    // A generator makes every other kind as a colour chip.
-    if (!IsPowerup(setting.chipType) && setting.chipType != ChipType::BunnyChip)
-      CheckColor(setting.itemColor, at);
+    if (MakesColorChip(setting)) CheckColor(setting.itemColor, at);
   });
+}
+
+// A list without colour chips cannot match at all, and is left alone.
+void CheckEnoughColors(const std::vector<ChipSetting>& settings, const ReadContext& owner) {
+  if (std::ranges::none_of(settings, MakesColorChip)) return;
+  std::set<ItemColor> colors;
+  for (const ChipSetting& setting : settings) {
+    if (MakesColorChip(setting) && setting.weight > 0) colors.insert(setting.itemColor);
+  }
+  if (std::ssize(colors) < fewestColors)
+    owner.Member("chipSettings").Fail(fmt::format("at least {} colours need a weight above 0", fewestColors));
 }
 
 void CheckSize(const LevelDefinition& level, const ReadContext& file) {
@@ -99,6 +115,7 @@ void CheckGenerators(const LevelDefinition& level, const ReadContext& file) {
     CheckRange(level.numChips, fewestColors, ordinaryColorCount, file.Member("numChips"));
   }
   CheckChipSettings(level.generationSettings.chipSettings, file.Member("generationSettings"));
+  CheckEnoughColors(level.generationSettings.chipSettings, file.Member("generationSettings"));
   CheckEach(level.generatorSlotSettings, file.Member("generatorSlotSettings"),
             [](const GeneratorSlotSettings& preset, const ReadContext& at) {
               CheckChipSettings(preset.chipSettings, at);

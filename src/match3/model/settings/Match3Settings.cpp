@@ -70,9 +70,7 @@ void Match3Settings::AddSource(const std::string& name, std::vector<std::string>
     std::vector<std::string> includes;
     const ReadContext file(source.name);
     ReadValue(*list, includes, file.Member("include"));
-    for (const std::string& include : includes) {
-      if (resources::Exists(include)) AddSource(include, seen);
-    }
+    for (const std::string& include : includes) AddSource(include, seen);
   }
   sources.push_back(std::move(source));
 }

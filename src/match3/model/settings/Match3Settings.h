@@ -104,8 +104,8 @@ class Match3Settings {
                  horizontalRocketJumpSettings, verticalRocketJumpSettings, bombJumpSettings,
                  discoBallJumpSettings, seekingMissleJumpSettings)
 
-  // The asset that the experiment names, or else the usual one. Throws DataError when that is missing,
-  // since no level can be played on the defaults.
+  // The asset that the experiment names, or else the usual one. Throws DataError when that or a file
+  // it includes is missing, since no level can be played on the defaults.
   static Match3Settings& instance();
   static std::string FilenameToLoad();
 

@@ -15,6 +15,16 @@
 #include "match3/view/flights/CollectPointsAction.h"
 
 namespace rivetta::NXMatch3 {
+namespace {
+
+// The board's draw may hit an entry that has no colour, such as a bunny.
+ItemColor RandomFlowerColor(Match3Board& board) {
+  const ItemColor drawn = board.RandomColor();
+  if (IsOrdinaryColor(drawn)) return drawn;
+  return board.availableColors.empty() ? ItemColor::Red : board.availableColors.front();
+}
+
+}  // namespace
 
 void GrowingElementChip::UpdateLevel(const SlotDestroyParamsPtr& params) {
   Match3Game& game = *lastConnectedSlot->game;
@@ -41,7 +51,7 @@ void GrowingElementChip::CreateFlowers() {
   Match3Game* game = slot->game;
   for (int i = 0; i < std::min(flowersPerRelease, static_cast<int>(selected.size())); ++i) {
     // Drawn even when it is not used, so that the level's later draws do not depend on the pick.
-    ItemColor color = game->board->RandomColor();
+    ItemColor color = RandomFlowerColor(*game->board);
     if (const Chip* chip = selected[i]->chip()) color = chip->itemColor;
     if (isGeneratingSpecificColor()) color = itemColor;
 

@@ -23,9 +23,7 @@ class GrowingElementChip : public Dispenser {
   void Wobble(const WobbleAnimation::Settings* settings) override;
   bool IsCompatibleWithPickupGoal(ChipTypeDef goal) const override;
 
-  bool isGeneratingSpecificColor() const {
-    return itemColor != ItemColor::Unknown && itemColor != ItemColor::Uncolored;
-  }
+  bool isGeneratingSpecificColor() const { return IsOrdinaryColor(itemColor); }
   GrowingElementBehaviour* elementBehaviour() const;
 
   ItemColor itemColor = ItemColor::Uncolored;
