@@ -51,6 +51,20 @@ TEST(Hammer, APressBesideTheBoardCostsNothingAndAnUnownedOneCannotBeAimed) {
   EXPECT_FALSE(board.board().isPowerupSelectionActive);
 }
 
+TEST(Hammer, IsPutAwayUnspentWhenTheGoalsAreMetWhileItIsAimed) {
+  TestBoard board(Weightless({"R G R #", "B R Y G"}), {.goals = {Collect(ItemColor::Red, 3)}});
+  TestHammer hammer(PowerupType::Hammer, 1);
+  board.game().TrySwitchSlots({1, 0}, {1, 1}, true);
+  board.game().Callback_ShowActivatePowerup(hammer);
+  ASSERT_TRUE(board.board().isPowerupSelectionActive);
+
+  board.StepUntil([&] { return board.board().isEndConditionReached; });
+  board.Step();
+  EXPECT_FALSE(board.board().isPowerupSelectionActive);
+  board.Press({0, 0});
+  EXPECT_EQ(hammer.ownedCount(), 1);
+}
+
 TEST(PlacePowerup, PrefersAPlainChipFromWhichItCanBeUsed) {
   struct Case {
     const char* row;

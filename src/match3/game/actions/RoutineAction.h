@@ -5,21 +5,37 @@
 // added, the board's `currentDeltaTime` is not, and the frame time ignores the level's time scale.
 #pragma once
 
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "match3/game/BoardAction.h"
 
+namespace rivetta {
+class Curve;
+class GameObject;
+}  // namespace rivetta
+
 namespace rivetta::NXMatch3 {
+
+class Slot;
+class TransformBehaviour;
 
 class RoutineAction : public BoardAction {
  public:
-  void OnUpdate(float stepSeconds) override {
-    deltaTime = stepSeconds;
-    if (!routine) routine = Run();
-    if (!routine.Step()) isAlive = false;
-  }
+  void OnUpdate(float stepSeconds) override;
 
  protected:
   virtual Routine Run() = 0;
+
+  // Steps both until neither runs.
+  static Routine Together(Routine first, Routine second);
+
+  // Phases timed by `deltaTime`. They take as long without a view as with one.
+  Routine Wait(float duration);
+  Routine Scale(Handle<TransformBehaviour> view, Vec3 from, Vec3 to, float duration, const Curve* curve);
+  Routine Move(Handle<TransformBehaviour> view, Vec3 from, Vec3 to, float duration, const Curve* curve);
+
+  static Vec3 FlatScale(float scale) { return {scale, scale, 1}; }
 
   float deltaTime = 0;
 

@@ -82,10 +82,8 @@ void PlacePowerupAction::Init(Parameters placement) {
 
 Routine PlacePowerupAction::Run() {
   if (!slot) co_return;
-  for (float time = 0; time < parameters.initialDelay;) {
-    time += deltaTime;
-    co_await nextFrame;
-  }
+  Routine delay = Wait(parameters.initialDelay);
+  co_await delay;
   if (const auto chip = Shared(slot->chip())) chip->RemoveFromGame();
 
   if (parameters.internalAnimation) {
@@ -123,8 +121,7 @@ Routine PlacePowerupAction::PowerupCreation() {
     const float after = tuning.durationForPowerup > 0 ? Clamp01(time / tuning.durationForPowerup) : 1;
     if (view) {
       const float growth = tuning.powerupCurve.Evaluate(after);
-      const float scale = LerpUnclamped(tuning.startScale, 1.f, growth);
-      view->SetLocalScale({scale, scale, 1});
+      view->SetLocalScale(FlatScale(LerpUnclamped(tuning.startScale, 1.f, growth)));
       view->SetAlpha(Lerp(tuning.startAlpha, 1.f, growth));
     }
     if (before <= tuning.normalizedTimeForParticles && tuning.normalizedTimeForParticles < after) sparkle();

@@ -44,21 +44,28 @@ void PowerupPlacementHandler::Hide() {
 void PowerupPlacementHandler::Update() {
   if (!isActive) return;
   if (!initArguments.game) return Hide();
+  // A cascade may decide the level while the player aims. That board is not worth a hammer.
+  const Match3Board& board = *initArguments.game->board;
+  if (board.isEndConditionReached || board.isGameEnded) return Complete(nullptr);
   if (const auto* pointer = inputHandler->FirstDownPointer()) OnPress(pointer->position);
 }
 
-// A board that has been won meanwhile, by a cascade, is not worth a hammer.
 void PowerupPlacementHandler::OnPress(Vec2 screenPoint) {
   Match3Game& game = *initArguments.game;
-  HammerBooster& powerup = *initArguments.powerup;
-  Slot* target = game.board->isGameEnded ? nullptr : game.input->GetSlotFromMousePosition(screenPoint);
+  Slot* target = game.input->GetSlotFromMousePosition(screenPoint);
   if (target) {
+    HammerBooster& powerup = *initArguments.powerup;
     powerup.SetOwnedCount(std::max<std::int64_t>(0, powerup.ownedCount() - 1));
     game.gameScreen->RefreshPowerups();
   }
-  Hide();
-  Call(initArguments.onComplete, PlacementCompleteArguments{.powerup = &powerup, .targetSlot = target});
+  Complete(target);
   NXSoundSystem::Play(target ? SFXType::ButtonPress : SFXType::CancelPress);
+}
+
+void PowerupPlacementHandler::Complete(Slot* target) {
+  Hide();
+  Call(initArguments.onComplete,
+       PlacementCompleteArguments{.powerup = initArguments.powerup, .targetSlot = target});
 }
 
 }  // namespace rivetta::NXMatch3

@@ -1,5 +1,6 @@
 // The mode in which the player aims a hammer, laid over the level screen. The first press decides: on
-// a cell it spends the hammer, anywhere else it cancels. Each Show is answered exactly once.
+// a cell it spends the hammer, anywhere else it cancels, and so does the end of the level. Each Show is
+// answered exactly once.
 #pragma once
 
 #include <functional>
@@ -54,6 +55,8 @@ class PowerupPlacementHandler : public Component {
  private:
   void Update() override;
   void OnPress(Vec2 screenPoint);
+  // Null cancels.
+  void Complete(Slot* target);
 
   InitArguments initArguments;
   bool isActive = false;

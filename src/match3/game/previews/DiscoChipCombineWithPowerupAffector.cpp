@@ -4,6 +4,7 @@
 
 #include "match3/game/Match3Game.h"
 #include "match3/game/actions/destroy/DestroyChipActionGrow.h"
+#include "match3/game/actions/disco/DiscoParams.h"
 #include "match3/game/actions/matches/CreatePowerupAction.h"
 #include "match3/game/previews/AffectorSettings.h"
 #include "match3/model/board/Slot.h"
@@ -13,15 +14,6 @@
 namespace rivetta::NXMatch3 {
 
 namespace {
-
-SlotDestroyParamsPtr DiscoBallHit(bool isHavingCarpet) {
-  auto hit = std::make_shared<SlotDestroyParams>();
-  hit->isHitByBomb = true;
-  hit->isBombAllowingNeighbourDestroy = true;
-  hit->isHavingCarpet = isHavingCarpet;
-  hit->bombType = ChipType::DiscoBall;
-  return hit;
-}
 
 // Sets the powerups off one after another. They are on the board by now, so cancelling does too.
 class ExecuteAction : public IAffectorExportAction {
@@ -84,10 +76,7 @@ void DiscoChipCombineWithPowerupAffector::OnBoltArrived(std::size_t index) {
 void DiscoChipCombineWithPowerupAffector::ReplaceChipWithPowerup(Slot& slot) {
   if (const auto chip = Shared(slot.chip())) chip->RemoveFromGameWithPickupGoal(DiscoBallHit(false));
 
-  ChipType powerup = bombType;
-  if (powerup == ChipType::HorizontalRocket || powerup == ChipType::VerticalRocket) {
-    powerup = game->RandomRange(0, 100) < 50 ? ChipType::VerticalRocket : ChipType::HorizontalRocket;
-  }
+  const ChipType powerup = DrawConvertedType(*game, bombType);
   creations.push_back(game->board->actionManager.Start<CreatePowerupAction>(CreatePowerupAction::CreateParams{
       .game = game, .positionWherePowerupWillBeCreated = slot.position, .powerupToCreate = powerup}));
 }

@@ -18,7 +18,7 @@ void AnimateCarryPiece::Init(const InitArguments& arguments) {
   Freeze(arguments.destinationSlot);
 }
 
-Routine AnimateCarryPiece::DoAnimation() {
+Routine AnimateCarryPiece::Run() {
   const Settings& tuning = settings();
   const Handle<TransformBehaviour> view =
       initArguments.game->CreatePieceTypeBehaviour(initArguments.chipType);
@@ -30,7 +30,6 @@ Routine AnimateCarryPiece::DoAnimation() {
 
   Land();
   if (view) view->ForceRemoveFromGame();
-  isAlive = false;
 }
 
 Routine AnimateCarryPiece::BombAffectPart(TransformBehaviour* view, float distance) {

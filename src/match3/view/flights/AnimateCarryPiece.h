@@ -33,7 +33,7 @@ class AnimateCarryPiece final : public CarryFlight {
   void Init(const InitArguments& arguments);
 
  private:
-  Routine DoAnimation() override;
+  Routine Run() override;
   Routine BombAffectPart(TransformBehaviour* view, float distance);
   void Land();
 

@@ -26,7 +26,7 @@ void AnimateGrowingElementOnChip::Init(InitArguments arguments) {
   Freeze(initArguments.destinationSlot);
 }
 
-Routine AnimateGrowingElementOnChip::DoAnimation() {
+Routine AnimateGrowingElementOnChip::Run() {
   const Handle<TransformBehaviour> flower = CreateGrowingElementPieceBehaviour(initArguments.game);
   if (flower)
     flower->SetLocalPosition(initArguments.game->WorldToBoardPosition(initArguments.worldPositionStart));
@@ -48,7 +48,6 @@ Routine AnimateGrowingElementOnChip::DoAnimation() {
   } else if (flower) {
     flower->ForceRemoveFromGame();
   }
-  isAlive = false;
 }
 
 Slot* AnimateGrowingElementOnChip::ChooseDestination() {

@@ -31,7 +31,7 @@ class AnimateGrowingElementOnChip final : public CarryFlight {
   void Init(InitArguments arguments);
 
  private:
-  Routine DoAnimation() override;
+  Routine Run() override;
   Slot* ChooseDestination();
   Chip* CarrierIn(Slot& destination) const;
 

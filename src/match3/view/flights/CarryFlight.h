@@ -4,12 +4,12 @@
 
 #include "engine/core/Curve.h"
 #include "engine/data/Fields.h"
+#include "match3/game/actions/RoutineAction.h"
 #include "match3/model/settings/SpriteSortingSettings.h"
-#include "match3/view/flights/FlightAction.h"
 
 namespace rivetta::NXMatch3 {
 
-class CarryFlight : public FlightAction {
+class CarryFlight : public RoutineAction {
  public:
   struct Settings {
     SpriteSortingSettings sortingLayer;

@@ -9,6 +9,7 @@
 #include "match3/model/obstacles/buried/BurriedElementPiece.h"
 #include "match3/model/obstacles/buried/SlotBurriedElement.h"
 #include "match3/model/settings/Match3Settings.h"
+#include "match3/view/PhaseClock.h"
 #include "match3/view/TransformBehaviour.h"
 #include "match3/view/effects/Match3Particles.h"
 #include "match3/view/obstacles/BurriedElementBehaviour.h"
@@ -62,7 +63,7 @@ void CollectBurriedElementAction::Init(CollectGoalParams params) {
   HoldCell(collectParams.slotToLock);
 }
 
-Routine CollectBurriedElementAction::DoAnimation() {
+Routine CollectBurriedElementAction::Run() {
   const Settings& tuning = settings();
   Match3Game& game = *collectParams.game;
   game.Play(SFXType::CollectGoalStart);
@@ -81,7 +82,6 @@ Routine CollectBurriedElementAction::DoAnimation() {
 
   Routine fade = FadeTrail();
   co_await fade;
-  isAlive = false;
 }
 
 void CollectBurriedElementAction::BreakOut() {

@@ -94,7 +94,7 @@ class CollectBurriedElementAction final : public CollectFlight {
 
  private:
   float timeToLockSlot() const override { return settings().timeToLockSlot; }
-  Routine DoAnimation() override;
+  Routine Run() override;
   Routine ScalePart();
   Routine TravelPart();
   Routine TravelJumpPart();

@@ -10,7 +10,7 @@ void CollectCoinAction::Init(InitArguments arguments) {
   HoldCell(arguments.chipSlot);
 }
 
-Routine CollectCoinAction::DoAnimation() {
+Routine CollectCoinAction::Run() {
   Match3Game& game = *initArguments.game;
   const Handle<TransformBehaviour> coin = game.CreateCoin();
   if (coin) {
@@ -30,7 +30,6 @@ Routine CollectCoinAction::DoAnimation() {
   if (coin) coin->RemoveFromGame();
   globalLock->UnlockAll();
   game.OnCollectCoin();
-  isAlive = false;
 }
 
 Routine CollectCoinAction::ScalePart(Handle<TransformBehaviour> coin) {

@@ -22,7 +22,7 @@ class CollectCoinAction final : public CollectFlight {
 
  private:
   float timeToLockSlot() const override { return settings().timeToLockSlot; }
-  Routine DoAnimation() override;
+  Routine Run() override;
   Routine ScalePart(Handle<TransformBehaviour> coin);
   Routine TravelPart(TransformBehaviour* coin);
 

@@ -7,7 +7,7 @@ namespace rivetta::NXMatch3 {
 
 void CollectFlight::OnUpdate(float stepTime) {
   lockedTime += stepTime;
-  FlightAction::OnUpdate(stepTime);
+  RoutineAction::OnUpdate(stepTime);
   if (isUnlocked || lockedTime <= timeToLockSlot()) return;
   isUnlocked = true;
   globalLock->UnlockAll();

@@ -4,11 +4,11 @@
 
 #include <initializer_list>
 
-#include "match3/view/flights/FlightAction.h"
+#include "match3/game/actions/RoutineAction.h"
 
 namespace rivetta::NXMatch3 {
 
-class CollectFlight : public FlightAction {
+class CollectFlight : public RoutineAction {
  public:
   void OnUpdate(float stepTime) override;
 

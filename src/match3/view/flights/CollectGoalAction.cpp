@@ -7,6 +7,7 @@
 #include "match3/model/chips/Chip.h"
 #include "match3/model/obstacles/monsters/MonsterElements.h"
 #include "match3/model/settings/Match3Settings.h"
+#include "match3/view/PhaseClock.h"
 #include "match3/view/TransformBehaviour.h"
 #include "match3/view/effects/Match3Particles.h"
 
@@ -39,7 +40,7 @@ void CollectGoalAction::Init(CollectGoalParams params) {
   globalLock->LockSlots(collectParams.otherAffectedSlots);
 }
 
-Routine CollectGoalAction::DoAnimation() {
+Routine CollectGoalAction::Run() {
   collectParams.game->Play(collectParams.isCollectMoreMovesChip() ? SFXType::CollectMoreMovesStart
                                                                   : SFXType::CollectGoalStart);
   view = collectParams.transformToMove();
@@ -136,7 +137,6 @@ void CollectGoalAction::Arrive() {
   game->OnCollectedMoreMoves(collectParams.collectMoreMovesCount);
   game->OnPickupGoal(collectParams.goal, collectParams.destroyParams.get());
   if (collectParams.monsterToFeed) collectParams.monsterToFeed->OnCollected(game);
-  isAlive = false;
 }
 
 }  // namespace rivetta::NXMatch3

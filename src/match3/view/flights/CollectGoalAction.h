@@ -81,7 +81,7 @@ class CollectGoalAction final : public CollectFlight {
 
  private:
   float timeToLockSlot() const override { return settings().timeToLockSlot; }
-  Routine DoAnimation() override;
+  Routine Run() override;
   Routine ScalePart();
   Routine BombAffectPart(float distance);
   Routine TravelPart();

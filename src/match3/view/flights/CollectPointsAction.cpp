@@ -9,6 +9,7 @@
 #include "match3/model/board/Slot.h"
 #include "match3/model/chips/Chip.h"
 #include "match3/model/settings/Match3Settings.h"
+#include "match3/view/PhaseClock.h"
 #include "match3/view/TransformBehaviour.h"
 
 namespace rivetta::NXMatch3 {
@@ -105,22 +106,20 @@ void CollectPointsAction::OnIslandDestroy(const IslandDestruction& island) {
   Spawn(popup);
 }
 
-Routine CollectPointsAction::DoAnimation() {
+Routine CollectPointsAction::Run() {
   transformToMove = initArguments.game->CreatePointsDisplay();
-  if (transformToMove) {
-    transformToMove->SetLocalPosition(initArguments.localPosition);
-    transformToMove->SetText(std::to_string(initArguments.count));
-    transformToMove->SetColor(settings().GetColor(initArguments.itemColor));
-    transformToMove->gameObject().SetActive(true);
+  if (!transformToMove) co_return;
+  transformToMove->SetLocalPosition(initArguments.localPosition);
+  transformToMove->SetText(std::to_string(initArguments.count));
+  transformToMove->SetColor(settings().GetColor(initArguments.itemColor));
+  transformToMove->gameObject().SetActive(true);
 
-    Routine appear = Appear();
-    co_await appear;
-    initArguments.game->OnScoreAdded(initArguments.count);
-    Routine drift = Move();
-    co_await drift;
-    transformToMove->RemoveFromGame();
-  }
-  isAlive = false;
+  Routine appear = Appear();
+  co_await appear;
+  initArguments.game->OnScoreAdded(initArguments.count);
+  Routine drift = Drift();
+  co_await drift;
+  transformToMove->RemoveFromGame();
 }
 
 Routine CollectPointsAction::Appear() {
@@ -137,7 +136,7 @@ Routine CollectPointsAction::Appear() {
   }
 }
 
-Routine CollectPointsAction::Move() {
+Routine CollectPointsAction::Drift() {
   const Settings& tuning = settings();
   const Vec3 start = transformToMove->localPosition();
   for (PhaseClock phase(tuning.travelDuration); phase.AdvanceThroughEnd(deltaTime);) {

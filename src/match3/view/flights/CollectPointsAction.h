@@ -8,8 +8,8 @@
 #include "engine/core/Curve.h"
 #include "engine/core/Handle.h"
 #include "engine/data/Fields.h"
+#include "match3/game/actions/RoutineAction.h"
 #include "match3/model/ItemColor.h"
-#include "match3/view/flights/FlightAction.h"
 
 namespace rivetta::NXMatch3 {
 
@@ -18,7 +18,7 @@ class Match3Game;
 struct IslandDestruction;
 struct SlotDestroyParams;
 
-class CollectPointsAction final : public FlightAction {
+class CollectPointsAction final : public RoutineAction {
  public:
   struct Settings {
     struct ColorForItemColor {
@@ -80,9 +80,9 @@ class CollectPointsAction final : public FlightAction {
   void Init(const InitArguments& arguments) { initArguments = arguments; }
 
  private:
-  Routine DoAnimation() override;
+  Routine Run() override;
   Routine Appear();
-  Routine Move();
+  Routine Drift();
 
   InitArguments initArguments;
   Handle<TransformBehaviour> transformToMove;

@@ -4,6 +4,7 @@
 #include "match3/model/board/Slot.h"
 #include "match3/model/chips/Chip.h"
 #include "match3/model/settings/Match3Settings.h"
+#include "match3/view/PhaseClock.h"
 #include "match3/view/TransformBehaviour.h"
 #include "match3/view/WobbleAnimation.h"
 
@@ -26,7 +27,7 @@ TransformBehaviour* ShowSwapNotPossibleAction::chipView() const {
   return chip ? chip->GetComponentBehaviour<TransformBehaviour>() : nullptr;
 }
 
-Routine ShowSwapNotPossibleAction::DoAnimation() {
+Routine ShowSwapNotPossibleAction::Run() {
   const Settings& tuning = settings();
   const Vec3 start = chipParams.slot1->localPositionOfCenter();
   const Vec3 direction =
@@ -44,7 +45,6 @@ Routine ShowSwapNotPossibleAction::DoAnimation() {
 
   if (view) view->SetBrightness(1);
   slotLock->UnlockAll();
-  isAlive = false;
 }
 
 Routine ShowSwapNotPossibleAction::MoveChip(Vec3 start, Vec3 end, const Curve* curve) {

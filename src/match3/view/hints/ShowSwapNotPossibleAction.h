@@ -4,14 +4,14 @@
 
 #include "engine/core/Curve.h"
 #include "engine/data/Fields.h"
+#include "match3/game/actions/RoutineAction.h"
 #include "match3/model/IntVector2.h"
-#include "match3/view/flights/FlightAction.h"
 
 namespace rivetta::NXMatch3 {
 
 class Match3Game;
 
-class ShowSwapNotPossibleAction final : public FlightAction {
+class ShowSwapNotPossibleAction final : public RoutineAction {
  public:
   struct Settings {
     float duration = 0;  // each way
@@ -34,7 +34,7 @@ class ShowSwapNotPossibleAction final : public FlightAction {
   void Init(const SwapChipsParams& params);
 
  private:
-  Routine DoAnimation() override;
+  Routine Run() override;
   Routine MoveChip(Vec3 start, Vec3 end, const Curve* curve);
   TransformBehaviour* chipView() const;
 

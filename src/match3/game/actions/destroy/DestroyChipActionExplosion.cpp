@@ -46,7 +46,7 @@ void DestroyChipActionExplosion::Pose(TransformBehaviour& view, float progress) 
   const float thrown = blast.animationCurve.Evaluate(progress);
   const float scale =
       LerpUnclamped(blast.fromScale, 0, blast.useScaleCurve ? blast.scaleCurve.Evaluate(progress) : thrown);
-  if (view.scalerTransform) view.scalerTransform->SetLocalScale({scale, scale, 1});
+  if (view.scalerTransform) view.scalerTransform->SetLocalScale(FlatScale(scale));
   view.SetLocalPosition(LerpUnclamped(startPosition, endPosition, thrown));
 }
 

@@ -32,8 +32,7 @@ Routine VanishAction::Run() {
 }
 
 void VanishAction::ScaleAndFade(TransformBehaviour& view, Look from, Look to, float blend) {
-  const float scale = LerpUnclamped(from.scale, to.scale, blend);
-  view.SetLocalScale({scale, scale, 1});
+  view.SetLocalScale(FlatScale(LerpUnclamped(from.scale, to.scale, blend)));
   view.SetAlpha(Lerp(from.alpha, to.alpha, blend));
 }
 

@@ -91,10 +91,8 @@ void DiscoBallDestroyAction::Burst(bool withCarpet) {
 
 Routine DiscoBallDestroyAction::ShakeChip(std::shared_ptr<Chip> chip, float delay, float duration,
                                           bool replaceWithBomb) {
-  for (float time = 0; time < delay;) {
-    time += deltaTime;
-    co_await nextFrame;
-  }
+  Routine turn = Wait(delay);
+  co_await turn;
   if (replaceWithBomb) chip = Shared(ReplaceWithPowerup(*chip));
   Routine shake = Shake(chip, duration);
   co_await shake;
@@ -102,10 +100,8 @@ Routine DiscoBallDestroyAction::ShakeChip(std::shared_ptr<Chip> chip, float dela
 
 Routine DiscoBallDestroyAction::ShakeSlot(Slot* slot, float delay, float duration, bool replaceWithBomb,
                                           float lightIntensity) {
-  for (float time = 0; time < delay;) {
-    time += deltaTime;
-    co_await nextFrame;
-  }
+  Routine turn = Wait(delay);
+  co_await turn;
   if (!slot->chip()) co_return;
 
   slot->light()->AddIntensityChange({0, {lightIntensity, lightIntensity}, NXMath::Ease::Linear, duration});
@@ -118,10 +114,8 @@ Routine DiscoBallDestroyAction::ShakeSlot(Slot* slot, float delay, float duratio
 Chip* DiscoBallDestroyAction::ReplaceWithPowerup(Chip& chip) {
   Match3Game* game = discoParams.game;
   chip.RemoveFromGame();
-  ChipType type = discoParams.bombType;
-  if (IsRocket(type))
-    type = game->RandomRange(0, 100) < 50 ? ChipType::VerticalRocket : ChipType::HorizontalRocket;
-  Chip* powerup = game->CreatePowerupInSlot(chip.lastConnectedSlot, type);
+  Chip* powerup =
+      game->CreatePowerupInSlot(chip.lastConnectedSlot, DrawConvertedType(*game, discoParams.bombType));
   Protect(powerup);
   return powerup;
 }

@@ -10,6 +10,20 @@
 
 namespace rivetta::NXMatch3 {
 
+SlotDestroyParamsPtr DiscoBallHit(bool isHavingCarpet) {
+  auto hit = std::make_shared<SlotDestroyParams>();
+  hit->isHitByBomb = true;
+  hit->isBombAllowingNeighbourDestroy = true;
+  hit->isHavingCarpet = isHavingCarpet;
+  hit->bombType = ChipType::DiscoBall;
+  return hit;
+}
+
+ChipType DrawConvertedType(Match3Game& game, ChipType powerup) {
+  if (!IsRocket(powerup)) return powerup;
+  return game.RandomRange(0, 100) < 50 ? ChipType::VerticalRocket : ChipType::HorizontalRocket;
+}
+
 void DiscoParams::InitWithItemColor(Slot* origin, Match3Game* owner, ItemColor color, bool replacing) {
   game = owner;
   originSlot = origin;
@@ -31,12 +45,7 @@ void DiscoParams::SeizeSlots(Lock& lock, Lock& stopGeneratorsLock) const {
 }
 
 SlotDestroyParamsPtr DiscoParams::DestroySlots(bool withCarpet) const {
-  const auto destroyParams = std::make_shared<SlotDestroyParams>();
-  destroyParams->isHitByBomb = true;
-  destroyParams->isBombAllowingNeighbourDestroy = true;
-  destroyParams->isHavingCarpet = withCarpet;
-  destroyParams->bombType = ChipType::DiscoBall;
-
+  const SlotDestroyParamsPtr destroyParams = DiscoBallHit(withCarpet);
   const auto destroy = [&](Slot* slot) {
     slot->OnDestroySlot(destroyParams);
     AffectOuterCircleWithExplosion(*game, slot->position, 1,

@@ -16,6 +16,11 @@ class Lock;
 class Match3Game;
 class Slot;
 
+// How a disco ball hits a cell.
+SlotDestroyParamsPtr DiscoBallHit(bool isHavingCarpet);
+// What one chip becomes when a ball is combined with `powerup`. Each rocket draws its own direction.
+ChipType DrawConvertedType(Match3Game& game, ChipType powerup);
+
 struct DiscoParams {
   // `replacing` only narrows the choice of cells; the caller sets `replaceWithBombs` itself.
   void InitWithItemColor(Slot* origin, Match3Game* owner, ItemColor color, bool replacing);

@@ -87,9 +87,8 @@ Routine CreatePowerupAction::MoveSingleChip(int index) {
     const float travelled = flight.positionCurve.Evaluate(InverseLerp(0, flight.durationForChip, time));
     const Vec3 position = LerpUnclamped(start, end, travelled);
     if (view) {
-      const float scale = Lerp(flight.chipStartScale, flight.chipEndScale, travelled);
       view->SetLocalPosition(position);
-      view->SetLocalScale({scale, scale, 1});
+      view->SetLocalScale(FlatScale(Lerp(flight.chipStartScale, flight.chipEndScale, travelled)));
       view->SetAlpha(Lerp(flight.chipStartAlpha, flight.chipEndAlpha, travelled));
     }
     if (moved.bolt) moved.bolt->SetEndPosition(position);
@@ -140,8 +139,7 @@ Routine CreatePowerupAction::PowerupCreation() {
     if (view) {
       const float grown =
           appearance.powerupCurve.Evaluate(InverseLerp(0, appearance.durationForPowerup, time));
-      const float scale = LerpUnclamped(appearance.startScale, 1, grown);
-      view->SetLocalScale({scale, scale, 1});
+      view->SetLocalScale(FlatScale(LerpUnclamped(appearance.startScale, 1, grown)));
       view->SetAlpha(Lerp(appearance.startAlpha, 1, grown));
     }
     co_await nextFrame;

@@ -79,10 +79,8 @@ void FlyRocketPieceAction::CollectBolts() {
 
 Routine FlyRocketPieceAction::Run() {
   const Settings& flight = settings();
-  for (float time = 0; createdBolt && time < flight.boltDelay;) {
-    time += deltaTime;
-    co_await nextFrame;
-  }
+  Routine boltDelay = Wait(createdBolt ? flight.boltDelay : 0);
+  co_await boltDelay;
 
   if (flight.useCameraShake) initParams.game->ShakeCamera(flight.cameraShake);
   CreateRocketPiece();
@@ -114,7 +112,6 @@ Routine FlyRocketPieceAction::Run() {
 void FlyRocketPieceAction::CreateRocketPiece() {
   rocketPiece = initParams.game->CreateRocketPiece();
   if (!rocketPiece) return;
-  rocketPiece->Init();
   rocketPiece->SetLocalPosition(initParams.game->LocalPositionOfCenter(initParams.position));
   rocketPiece->SetDirection(initParams.direction);
 }
