@@ -234,7 +234,7 @@ def daisy_meadow():
 def litter():
     newspapers(0.7, -0.6)
     newspapers(-0.5, -0.8, 2)
-    bucket(1.25, 0.1)
+    bucket(0.15, -1.1)
 
 
 def tea_table():
@@ -563,11 +563,11 @@ ROOM = Room(
             ("Home at Last", "We did it! This is a real home again.")],
     items=[
         Item("floor", "Floor", 0, 2, [honey_planks, walnut_herringbone, cream_diamonds], "Not a single creak!",
-             (3.5, -2.6, 0), kind="floor", size=(3.2, 2.9, 0), centre=(2.7, -2.75, 0), swatch=(3.0, -1.5, 0), needs=["sofa"]),
+             (1.15, -1.6, 0), kind="floor", size=(3.2, 2.9, 0), centre=(2.7, -2.75, 0), swatch=(3.0, -1.5, 0), needs=["sofa"]),
         Item("walls", "Walls", 0, 1, [mint_stripes, peach_blossom, blue_fans], "Goodbye, cracks. Hello, colour!",
-             (2.1, 0, 1.85), kind="walls", size=(3.0, 0, 1.3), centre=(1.9, 0, 1.15), swatch=(4.1, 0, 1.15), needs=["sofa"]),
+             (1.15, 0, 1.95), kind="walls", size=(3.0, 0, 1.3), centre=(1.9, 0, 1.15), swatch=(4.1, 0, 1.15), needs=["sofa"]),
         Item("rug", "Rug", 1, 1, [round_sunburst, fringed_kilim, daisy_meadow], "Boots off, everyone!",
-             (0.5, -0.5, 0), litter, "rug", (2.45, -2.3, 0), (2.8, 2.3, 0)),
+             (-1.0, -0.05, 0), litter, "rug", (2.45, -2.3, 0), (2.8, 2.3, 0)),
         Item("curtains", "Curtains", 1, 1, [tied_drapes, daisy_valance, striped_blinds], "Just look at that sunshine!",
              (0, -0.2, 1.65), boarded_window, "hanging", (0, -2.1, 90), (2.5, 0.25, 1.9), (0, -0.13, 0.72)),
         Item("lamp", "Lamp", 1, 1, [fringed_lamp, tripod_lamp, globe_lamp], "What a lovely glow.",
@@ -583,5 +583,5 @@ ROOM = Room(
         Item("table", "Coffee Table", 1, 2, [tea_table, travel_trunk, wheel_table], "Just in time for tea.",
              (0, 0, 0.4), crate, spot=(2.45, -2.15, 0), size=(1.16, 1.0, 0.8), needs=["rug"]),
         Item("armchair", "Armchair", 2, 2, [wing_chair, rocking_chair, wicker_nest], "Sprocket has claimed it already!",
-             (0, 0, 0.55), moving_boxes, spot=(1.75, -4.0, 76), size=(0.95, 0.9, 1.15)),
+             (0, 0, 0.8), moving_boxes, spot=(1.75, -4.0, 76), size=(0.95, 0.9, 1.15)),
     ])

@@ -59,11 +59,14 @@ def cheer(speaker, text):
     return Beat(speaker, text, AT_PLAYER, "cheer")
 
 
-# Where each of the cast stands, as x, y and the degrees that they turn away from the player.
+# Where each of the cast stands, as x, y and the degrees that they turn away from the player. The spots keep
+# the speech bubbles clear of the markers that are on offer during a scene.
 BY_THE_WINDOW = {RIVETTA: (3.65, -2.3, 18), GUS: (1.2, -2.95, -24)}
+BY_THE_HEARTH = {RIVETTA: (3.65, -2.3, -8), GUS: (4.2, -1.4, 14)}
 BY_THE_TABLE = {RIVETTA: (3.65, -2.3, 18), GUS: (1.7, -1.42, -20)}
 BY_THE_SINK = {RIVETTA: (4.15, -2.0, 18), GUS: (1.05, -1.7, -22)}
-AT_BREAKFAST = {RIVETTA: (4.15, -2.0, 18), GUS: (1.75, -1.65, -18)}
+AT_BREAKFAST = {RIVETTA: (2.75, -1.35, 6), GUS: (1.5, -1.6, -18)}
+BY_THE_COOKER = {RIVETTA: (3.55, -1.7, 10), GUS: (2.55, -1.3, -14)}
 WINDOW_MARKERS = {"LivingRoom": (0, -2.1, 1.7), "Kitchen": (2.3, 0, 1.8)}
 
 # The first scene whose condition holds is played, so the latest comes first.
@@ -81,13 +84,13 @@ SCENES = {
         ("cat", "u('armchair')", BY_THE_TABLE, [
             say(GUS, "Has anyone seen Sprocket?", AT_FEET),
             say(RIVETTA, "Put a comfy chair there and he'll turn up.", at_object("armchair"))]),
-        ("tea", "u('table')", BY_THE_WINDOW, [
+        ("tea", "u('table')", BY_THE_HEARTH, [
             say(GUS, "My teacup has had enough of that crate.", at_object("table")),
             say(RIVETTA, "One table, coming up!")]),
-        ("daylight", "u('curtains')", BY_THE_WINDOW, [
+        ("daylight", "u('curtains')", BY_THE_HEARTH, [
             say(GUS, "There's a fine view behind those planks.", AT_WINDOW),
             say(RIVETTA, "Let's let the sunshine in!", at_object("curtains"))]),
-        ("cosy", "u('lamp') || u('rug')", BY_THE_WINDOW, [
+        ("cosy", "u('lamp') || u('rug')", BY_THE_HEARTH, [
             say(RIVETTA, "A soft rug, a warm lamp...", at_object("lamp")),
             cheer(GUS, "Now you're talking!")]),
         ("creaks", "o('walls') && !o('floor')", BY_THE_WINDOW, [
@@ -110,10 +113,10 @@ SCENES = {
         ("seats", "u('table')", AT_BREAKFAST, [
             say(RIVETTA, "We can't eat pancakes off two planks.", at_object("table")),
             say(GUS, "I could. But I'd rather not!")]),
-        ("pie", "u('cooker')", BY_THE_SINK, [
+        ("pie", "u('cooker')", BY_THE_COOKER, [
             say(GUS, "That cooker backfires worse than my first car.", at_object("cooker")),
             say(RIVETTA, "Bake me an apple pie and it's a deal.", AT_GUS)]),
-        ("stores", "u('fridge') || u('shelves')", BY_THE_SINK, [
+        ("stores", "u('fridge') || u('shelves')", BY_THE_COOKER, [
             say(GUS, "Now, where shall I keep my jam?", UPWARDS),
             say(RIVETTA, "Leave that to us!")]),
         ("drip", "u('counter')", BY_THE_SINK, [
@@ -139,8 +142,9 @@ def stage(room):
                         **_placement(*spots[name]), "shadowSize": 0.85} for name in CAST],
         "markers": [{"name": "player", "position": engine(PLAYER)},
                     {"name": "window", "position": engine(WINDOW_MARKERS[room.name])}],
-        "lights": [{"direction": [-0.35, -0.6, 0.72], "color": "#fff2dd", "intensity": 0.5},
-                   {"direction": [0.85, -0.45, -0.1], "color": "#ffe2b0", "intensity": 0.25}]}
+        "lights": [{"direction": [-0.4, -0.4, 0.82], "color": "#fff2dd", "intensity": 0.42},
+                   {"direction": [-0.5, 0.72, 0.48], "color": "#ffcfa0", "intensity": 0.36},
+                   {"direction": [0.85, -0.45, -0.1], "color": "#ffe2b0", "intensity": 0.16}]}
 
 
 def _performance(name, spot, beats):
