@@ -1,12 +1,7 @@
 // Copies "_MainTex" in a blit.
-VARYING vec2 vUv;
+#include "Blit"
 
-#ifdef VERTEX
-void main() {
-  vUv = aUv0;
-  gl_Position = vec4(aPosition, 1.0);
-}
-#else
+#ifdef FRAGMENT
 uniform sampler2D _MainTex;
 
 void main() { fragColor = texture(_MainTex, vUv); }

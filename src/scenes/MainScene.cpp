@@ -3,6 +3,8 @@
 #include "app/settings/InGameSettingsScreen.h"
 #include "app/settings/SettingsScreen.h"
 #include "app/settings/StageSelectionScreen.h"
+#include "car/dev/TestDriveScreen.h"
+#include "car/layouts/CarLayouts.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 #include "match3/view/dialogs/LevelDialogsLayout.h"
@@ -31,6 +33,11 @@ void BuildMainScene(Scene& scene) {
   screens.navigation.layerToLoadAtStart = "StageLoop";
 
   screens.Add("StageLoop", LayOutStageLoop);
+  screens.Add("AssembleCarScreen", LayOutAssembleCarScreen);
+  screens.Add("CompletionDialog", LayOutCompletionDialog);
+  screens.Add("ScrollableSelectCarScreen", LayOutSelectCarScreen);
+  screens.Add("IntroScreen", LayOutIntroScreen);
+  if (Platform::current().isDeveloperMode()) screens.Add("TestDriveScreen", LayOutTestDriveScreen);
   screens.Add("GameScreen", NXMatch3::LayOutGameScreen);
   screens.Add("OutOfMovesDialog", NXMatch3::LayOutOutOfMovesDialog);
   screens.Add("ExitGameConfirmDialog", NXMatch3::LayOutExitGameConfirmDialog);

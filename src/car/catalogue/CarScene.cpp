@@ -1,11 +1,14 @@
 #include "car/catalogue/CarScene.h"
 
 #include "app/helpers/NXUtil.h"
+#include "car/camera/CarCamera.h"
 #include "car/catalogue/IntroSequence.h"
 #include "car/model/CarModel.h"
 #include "engine/render/lighting/Light.h"
 
 namespace rivetta {
+
+bool CarScene::isPlayable() const { return carModel && camera && camera->camera; }
 
 void CarScene::Init() {
   NXUtil::Hide(introSequence);

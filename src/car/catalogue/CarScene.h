@@ -35,6 +35,9 @@ class CarScene : public Component {
   RIVETTA_FIELDS(carModel, camera, introSequence, lightSetupToTurnOff, changePositionOfLocation,
                  locationPosition, displayTags)
 
+  // Whether it has what the screen cannot do without: a model, and an orbit with its camera.
+  bool isPlayable() const;
+
   void Init();
   void ApplyLocationPosition(GameObject* location) const;
 

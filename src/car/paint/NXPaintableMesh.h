@@ -2,7 +2,8 @@
 #pragma once
 
 #include "engine/data/Fields.h"
-#include "engine/scene/Component.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
 
 namespace rivetta {
 
@@ -14,6 +15,10 @@ class NXPaintableMesh : public Component {
   UVIndex uvIndex = UVIndex::UV0;
   bool ignoreForRendering = false;  // shows the mask, but is neither painted on nor counted
   RIVETTA_FIELDS(uvIndex, ignoreForRendering)
+
+  // Either may be null, and then there is nothing to paint.
+  MeshRenderer* meshRenderer() const { return gameObject().GetComponent<MeshRenderer>(); }
+  const Mesh* mesh() const { return meshRenderer() ? meshRenderer()->mesh.get() : nullptr; }
 };
 
 }  // namespace rivetta

@@ -1,16 +1,12 @@
-// One step of sand-blasting or spraying: stand-in meshes, the masks that are painted on them, and the
-// settings of the tool.
+// One step of sand-blasting or spraying a part: the masks that are painted together, and how the tool is set
+// for them. Its children stand in for the part meanwhile.
 #pragma once
 
 #include <vector>
 
-#include "engine/core/Color.h"
-#include "engine/data/Fields.h"
-#include "engine/scene/Component.h"
+#include "car/paint/NXPaintableTexture.h"
 
 namespace rivetta {
-
-class NXPaintableTexture;
 
 class PaintTransformation : public Component {
  public:
@@ -19,12 +15,17 @@ class PaintTransformation : public Component {
   float sphereSize = 0;
   bool useParticleColor = false;
   Color particleColor;
-  float sprayCameraDistance = 2;
+  float sprayCameraDistance = 2;  // of the tool
   int toolVariantIndex = 0;
   RIVETTA_FIELDS(paintableTextures, changeSphereSize, sphereSize, useParticleColor, particleColor,
                  sprayCameraDistance, toolVariantIndex)
 
   void Init() {}
+  void ClearTexturesToColor(Color color);
+  void RenderSphere(const NXPSphereCommand::Params& params);
+  // The mean of its masks, and 1 when it has none.
+  float FillPercent();
+  void ReleaseAll();
 };
 
 }  // namespace rivetta

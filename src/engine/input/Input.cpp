@@ -35,6 +35,11 @@ void Input::TurnWheel(float notches) { pendingWheelNotches += notches; }
 
 void Input::PressKey(Key key) { pendingKeystrokes.emplace_back(key); }
 
+void Input::SetKeyHeld(Key key, bool isHeld) {
+  std::erase(heldKeys, key);
+  if (isHeld) heldKeys.push_back(key);
+}
+
 void Input::TypeText(std::string text) { pendingKeystrokes.emplace_back(std::move(text)); }
 
 void Input::BeginFrame() {
@@ -58,6 +63,8 @@ bool Input::wasPointerPressed() const {
 }
 
 bool Input::WasKeyPressed(Key key) const { return std::ranges::count(keystrokes_, Keystroke{key}) > 0; }
+
+bool Input::IsKeyHeld(Key key) const { return std::ranges::count(heldKeys, key) > 0; }
 
 Touch* Input::FindTouch(int pointerId) {
   const auto found = std::ranges::find(touches_, pointerId, &Touch::pointerId);

@@ -16,7 +16,7 @@
 namespace rivetta {
 
 // Escape doubles as the back key.
-enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Home, End };
+enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Space };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -55,6 +55,8 @@ class Input {
   // Positive away from the player.
   void TurnWheel(float notches);
   void PressKey(Key key);
+  // Apart from its presses, and at once.
+  void SetKeyHeld(Key key, bool isHeld);
   void TypeText(std::string text);
 
   void BeginFrame();
@@ -68,6 +70,7 @@ class Input {
   float wheelNotches() const { return wheelNotches_; }
   const std::vector<Keystroke>& keystrokes() const { return keystrokes_; }
   bool WasKeyPressed(Key key) const;
+  bool IsKeyHeld(Key key) const;
 
  private:
   struct Report {
@@ -87,6 +90,7 @@ class Input {
 
   std::vector<Touch> touches_;
   std::vector<Keystroke> keystrokes_;
+  std::vector<Key> heldKeys;
   float wheelNotches_ = 0;
   Vec2 lastPosition{0, 0};
 };

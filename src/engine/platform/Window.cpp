@@ -58,6 +58,9 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
     case SDLK_DELETE: return Key::Delete;
     case SDLK_LEFT: return Key::Left;
     case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_SPACE: return Key::Space;
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
     default: return std::nullopt;
@@ -196,7 +199,11 @@ void Window::Report(const SDL_Event& event, Input& input) {
     case SDL_FINGERUP: ReportFinger(event, input); break;
     case SDL_TEXTINPUT: input.TypeText(event.text.text); break;
     case SDL_KEYDOWN:
-      if (const std::optional<Key> key = KeyOf(event.key)) input.PressKey(*key);
+    case SDL_KEYUP:
+      if (const std::optional<Key> key = KeyOf(event.key)) {
+        input.SetKeyHeld(*key, event.type == SDL_KEYDOWN);
+        if (event.type == SDL_KEYDOWN) input.PressKey(*key);
+      }
       break;
     default: break;
   }

@@ -78,6 +78,7 @@ void TextField::Take(Key key) {
     case Key::End: caretByte = text_.size(); break;
     case Key::Enter:
     case Key::Escape: isFocused_ = false; break;
+    default: break;
   }
 }
 

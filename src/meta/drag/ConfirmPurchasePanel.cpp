@@ -68,11 +68,10 @@ void ConfirmPurchasePanel::PlaceCard() {
 bool ConfirmPurchasePanel::IsTargetIn() const { return IsTargetIn(dragButton->gameObject().position()); }
 
 bool ConfirmPurchasePanel::IsTargetIn(Vec3 worldPosition) const {
-  GameObject& target = dragTarget->gameObject();
-  const float cardWidth = dragButton->gameObject().rect().sizeDelta().x * scaleParent->localScale().x;
-  const Vec3 fromTarget = target.InverseTransformPoint({Vec2(worldPosition), target.position().z});
-  return glm::length(fromTarget) <= (target.rect().sizeDelta().x + cardWidth) / 2;
+  return dragButton->TouchesTarget(worldPosition, scaleParent->localScale().x);
 }
+
+GameObject& ConfirmPurchasePanel::dropTarget() const { return dragTarget->gameObject(); }
 
 void ConfirmPurchasePanel::OnDragStart() {
   screen->tutorialHand().Hide();
@@ -139,9 +138,7 @@ Routine ConfirmPurchasePanel::DoInAnimation(bool showTutorial) {
   const Settings& tuning = settings();
   for (float time = 0; time <= tuning.inAnimationDuration;) {
     time += frame::Seconds();
-    const float grown =
-        tuning.inAnimationzoomAnimationCurve.Evaluate(InverseLerp(0, tuning.inAnimationDuration, time));
-    scaleParent->SetLocalScale(LerpUnclamped(tuning.inAnimationZoomFrom, tuning.inAnimationZoomTo, grown));
+    scaleParent->SetLocalScale(tuning.InAnimationScale(time));
     co_await nextFrame;
   }
   ShowTutorialHandIfNeeded();

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/Component.h"
+#include "meta/drag/DragButton.h"
 #include "meta/wallet/CurrencyType.h"
 
 namespace rivetta {
@@ -19,7 +20,6 @@ namespace NXMatch3 {
 class TutorialHandController;
 }
 
-class DragButton;
 class DragTarget;
 class Label;
 class Trail;
@@ -50,7 +50,7 @@ class IConfirmPurchaseScreen {
   virtual void ConfirmPurchasePanelCallback_OnClosed() = 0;
 };
 
-class ConfirmPurchasePanel : public Component {
+class ConfirmPurchasePanel : public Component, public IDragPanel {
  public:
   struct NamedSprites {
     std::string name;
@@ -77,6 +77,11 @@ class ConfirmPurchasePanel : public Component {
     RIVETTA_FIELDS(curve, zoomInDuration, zoomInFactor, moveTowardsFactor, zoomOutDuration, outCurve,
                    inAnimationDuration, inAnimationZoomFrom, inAnimationZoomTo, inAnimationzoomAnimationCurve,
                    selectorAnimationDuration, selectorAnimationZoomFrom, selectorAnimationCurve)
+
+    Vec3 InAnimationScale(float time) const {
+      const float grown = inAnimationzoomAnimationCurve.Evaluate(InverseLerp(0, inAnimationDuration, time));
+      return LerpUnclamped(inAnimationZoomFrom, inAnimationZoomTo, grown);
+    }
   };
 
   static const Settings& settings();
@@ -103,10 +108,11 @@ class ConfirmPurchasePanel : public Component {
   bool IsTargetIn(Vec3 worldPosition) const;
 
   // From the card, the target and the background.
-  void OnDragStart();
-  void OnDrag();
-  void OnDragEnd();
-  void OnButtonClick();
+  GameObject& dropTarget() const override;
+  void OnDragStart() override;
+  void OnDrag() override;
+  void OnDragEnd() override;
+  void OnButtonClick() override;
   void OnPurchaseConfirmed();
   void OnBackgroundClicked();
 

@@ -4,8 +4,6 @@
 #include "engine/particles/Trail.h"
 #include "engine/scene/GameObject.h"
 #include "match3/model/settings/Match3Settings.h"
-#include "meta/drag/ConfirmPurchasePanel.h"
-#include "meta/drag/DragTarget.h"
 
 namespace rivetta {
 
@@ -13,7 +11,7 @@ const DragButton::Settings& DragButton::settings() {
   return NXMatch3::Match3Settings::instance().Get<Settings>("dragButtonSettings");
 }
 
-void DragButton::Init(ConfirmPurchasePanel& owner) {
+void DragButton::Init(Handle<IDragPanel> owner) {
   panel = owner;
   trailRenderer->Clear();
   ReturnHome();
@@ -28,6 +26,13 @@ void DragButton::StopAnimation() {
 void DragButton::ResetOffsetTransform() {
   StopAnimation();
   animationEnum = DoAnimate();
+}
+
+bool DragButton::TouchesTarget(Vec3 worldPosition, float scale) const {
+  GameObject& target = panel->dropTarget();
+  const Vec3 fromTarget = target.InverseTransformPoint({Vec2(worldPosition), target.position().z});
+  return glm::length(fromTarget) <=
+         (target.rect().sizeDelta().x + gameObject().rect().sizeDelta().x * scale) / 2;
 }
 
 void DragButton::OnPointerDown(const PointerEvent&) {
@@ -75,8 +80,7 @@ Routine DragButton::DoAnimate() {
   for (float time = frame::Seconds();; time += frame::Seconds()) {
     const float bob =
         settings().bobDisplace * settings().animationCurve.Evaluate(PingPong(time, settings().bobDuration));
-    const Vec3 towardsTarget =
-        Normalized(gameObject().InverseTransformPoint(panel->dragTarget->gameObject().position()));
+    const Vec3 towardsTarget = Normalized(gameObject().InverseTransformPoint(panel->dropTarget().position()));
     offsetTransform->SetLocalPosition(towardsTarget * bob);
     arrowOffsetTransform->SetLocalPosition(axis::up * bob);
     co_await nextFrame;

@@ -1,4 +1,4 @@
-// The card of the purchase panel. It bobs towards the target until it is taken, follows the pointer, and
+// The card of a drag panel. It bobs towards the target until it is taken, follows the pointer, and
 // snaps home when let go.
 #pragma once
 
@@ -9,8 +9,20 @@
 
 namespace rivetta {
 
-class ConfirmPurchasePanel;
 class Trail;
+
+// The panel that a drag button reports to.
+class IDragPanel {
+ public:
+  virtual ~IDragPanel() = default;
+
+  virtual GameObject& dropTarget() const = 0;
+  virtual void OnDragStart() = 0;
+  virtual void OnDrag() = 0;
+  virtual void OnDragEnd() = 0;
+  // A press and a release with no drag between them.
+  virtual void OnButtonClick() {}
+};
 
 class DragButton : public Component,
                    public IPointerDownHandler,
@@ -34,10 +46,12 @@ class DragButton : public Component,
   Handle<GameObject> offsetTransform;
   Handle<GameObject> arrowOffsetTransform;
 
-  void Init(ConfirmPurchasePanel& owner);
+  void Init(Handle<IDragPanel> owner);
   void StopAnimation();
   // Starts the bob anew.
   void ResetOffsetTransform();
+  // Whether it would, standing there at that scale. Both count as round.
+  bool TouchesTarget(Vec3 worldPosition, float scale) const;
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
@@ -50,7 +64,7 @@ class DragButton : public Component,
   void ReturnHome();
   Routine DoAnimate();
 
-  Handle<ConfirmPurchasePanel> panel;
+  Handle<IDragPanel> panel;
   bool dragging = false;
   bool isDrag = false;  // since the last press
   Routine animationEnum;

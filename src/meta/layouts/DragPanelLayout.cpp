@@ -38,11 +38,7 @@ void AddDragCard(ConfirmPurchasePanel& panel, GameObject& parent) {
   GameObject& card = HitArea(*panel.dragSourceRectTransform, "Card", Center(size));
   panel.dragButton = card.AddComponent<DragButton>();
 
-  auto& trail = card.AddChild("Trail").AddComponent<Trail>();
-  trail.width = 70;
-  trail.headColor = Color::Hex(0xffe680, 0.9f);
-  trail.tailColor = palette::brass.WithAlpha(0);
-  panel.trailRenderer = panel.dragButton->trailRenderer = trail;
+  panel.trailRenderer = panel.dragButton->trailRenderer = AddDragTrail(card);
 
   GameObject& face = Picture(card, "Face", "ui/card_gold", Fill()).gameObject();
   panel.dragButton->offsetTransform = face;

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/particles/Trail.h"
+
 namespace rivetta {
 
 using namespace theme;
@@ -26,6 +28,14 @@ GameObject& AddTapHint(GameObject& parent, std::string text, float delay) {
   KeepMoving(Text(hint, "Text", std::move(text), Outlined(38, Tint::Cream), Fill()).gameObject(),
              Idling::Pulse);
   return hint;
+}
+
+Trail& AddDragTrail(GameObject& parent) {
+  auto& trail = parent.AddChild("Trail").AddComponent<Trail>();
+  trail.width = 70;
+  trail.headColor = Color::Hex(0xffe680, 0.9f);
+  trail.tailColor = palette::brass.WithAlpha(0);
+  return trail;
 }
 
 GameObject& AddPlusSign(GameObject& parent, const Place& place) {

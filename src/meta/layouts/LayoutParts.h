@@ -10,6 +10,8 @@
 
 namespace rivetta {
 
+class Trail;
+
 // Gives the pool a template beneath `parent`, where its copies go too.
 void SetUpPool(ComponentPool& pool, GameObject& parent, std::string name, GameObject::Builder build);
 std::string_view BoosterIcon(NXMatch3::BoosterType type);
@@ -17,6 +19,8 @@ std::string_view BoosterIcon(NXMatch3::BoosterType type);
 void AddPrizeBackdrop(GameObject& layer);
 // A pulsing line at the foot of the screen.
 GameObject& AddTapHint(GameObject& parent, std::string text, float delay = 0);
+// The golden streak behind something that is dragged.
+Trail& AddDragTrail(GameObject& parent);
 // A small green plus, which says that there is more to be had.
 GameObject& AddPlusSign(GameObject& parent, const theme::Place& place);
 

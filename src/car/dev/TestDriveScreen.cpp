@@ -1,0 +1,101 @@
+#include "car/dev/TestDriveScreen.h"
+
+#include "app/navigation/NavigationManager.h"
+#include "app/navigation/UILayer.h"
+#include "app/theme/Theme.h"
+#include "car/camera/CameraLookAt.h"
+#include "car/dev/PlayerPositionRequestTest.h"
+#include "car/dev/VehicleLoadCarTest.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/lighting/Light.h"
+#include "engine/scene/World.h"
+
+namespace rivetta {
+
+namespace {
+
+constexpr int yardLayer = 8;
+
+void AddBlock(GameObject& yard, const MaterialPtr& material, Vec3 position, Vec3 size) {
+  GameObject& block = yard.AddChild("Block");
+  block.SetLocalPosition(position);
+  block.SetLocalScale(size);
+  block.AddComponent<MeshRenderer>(Mesh::Cube(), material);
+}
+
+// Crosses on the ground show the speed.
+void AddTarmac(GameObject& yard) {
+  AddBlock(yard, Material::Solid(Color::Hex(0x8d8a88)), {0, -0.53f, 0}, {400, 1, 400});
+  const MaterialPtr paint = Material::Solid(theme::palette::cream);
+  for (int x = -60; x <= 60; x += 10) {
+    for (int z = -60; z <= 60; z += 10) {
+      AddBlock(yard, paint, Vec3(x + 3, -0.03f, z + 3), {1.2f, 0.04f, 0.2f});
+      AddBlock(yard, paint, Vec3(x + 3, -0.03f, z + 3), {0.2f, 0.04f, 1.2f});
+    }
+  }
+  yard.AddChild("Sun").AddComponent<Light>().gameObject().SetLocalRotation(Euler(55, 30, 0));
+}
+
+void AddChaseCamera(GameObject& body) {
+  GameObject& object = body.AddChild("Camera");
+  object.SetLocalPosition({-6, 3, -6});
+  object.AddComponent<CameraLookAt>().lookAt = body;
+  Camera& camera = object.AddComponent<Camera>();
+  camera.orthographic = false;
+  camera.fieldOfView = 40;
+  camera.cullingMask = 1u << yardLayer;
+  camera.backgroundColor = Color::Hex(0xbfe3f5);
+  camera.smoothsEdges = true;
+}
+
+void BuildYard(GameObject& yard) {
+  yard.layer = yardLayer;
+  AddTarmac(yard);
+  GameObject& body = yard.AddChild("Vehicle");
+  AddChaseCamera(body);
+
+  auto& harness = yard.AddComponent<VehicleLoadCarTest>();
+  harness.attachTo = body;
+  harness.hideDefaultLocation = true;
+  harness.vehicle = body.AddComponent<KinematicVehicle>();
+  using enum DrivePartType;
+  for (const DrivePartType type : {FrontLeftWheel, FrontRightWheel, RearLeftWheel, RearRightWheel}) {
+    auto& wheel = body.AddChild(EnumName(type)).AddComponent<VehicleWheel>();
+    wheel.isFront = type == FrontLeftWheel || type == FrontRightWheel;
+    harness.vehicle->wheels.emplace_back(wheel);
+    harness.partDefinitions.push_back({wheel.gameObject(), wheel, type});
+  }
+}
+
+// The yard exists for as long as the screen shows.
+class TestDriveScreen : public UILayer {
+  void OnEnable() override { yard = World::current().activeScene().AddRoot("Yard", BuildYard); }
+  void OnDisable() override { Destroy(yard.get()); }
+
+  Handle<GameObject> yard;
+};
+
+}  // namespace
+
+void LayOutTestDriveScreen(GameObject& layer) {
+  using namespace theme;
+  auto& screen = layer.AddComponent<TestDriveScreen>();
+  screen.escToGoBack = true;
+  Sounding(IconButton(layer, "Back", "ui/glyphs/back", Tint::Teal, TopLeft(iconButtonSize, {20, 16})))
+      .onClick.Connect(screen, [] { NavigationManager::instance()->Pop(); });
+  Text(layer, "Help", "Arrow keys drive, and the space bar is the handbrake", Outlined(30),
+       BottomStrip(44, 20));
+
+  auto& request = layer.AddComponent<PlayerPositionRequestTest>();
+  request.startPid = 1;
+  request.endPid = 10;
+  Button& ask = Sounding(TextButton(layer, "Positions", "Ask for player positions", Tint::Purple,
+                                    TopRight({340, 64}, {20, 20})));
+  ask.onClick.Connect(request, [&ask, &request] {
+    ask.SetInteractable(false);
+    request.GetPlayerPositionList([&ask] { ask.SetInteractable(true); });
+  });
+}
+
+}  // namespace rivetta

@@ -1,0 +1,43 @@
+#include "car/spray/CarSprayToolTarget.h"
+
+#include <utility>
+
+#include "app/helpers/NXUtil.h"
+#include "app/helpers/ParticleSystemHelper.h"
+#include "engine/particles/ParticleSystem.h"
+
+namespace rivetta {
+
+void CarSprayToolTarget::Init(std::function<void(Vec2)> onMoved) {
+  onDrag = std::move(onMoved);
+  dragState_ = {};
+  NXUtil::Hide(sprayParticleSystem);
+  SetPressed(false);
+}
+
+void CarSprayToolTarget::OnBeginDrag(const PointerEvent& event) {
+  SetPosition(event);
+  NXUtil::Show(sprayParticleSystem);
+  SetPressed(true);
+}
+
+void CarSprayToolTarget::OnEndDrag(const PointerEvent& event) {
+  // A release also reaches a hidden handle, whose step is over.
+  if (isLive()) SetPosition(event);
+  SetPressed(false);
+}
+
+void CarSprayToolTarget::SetPosition(const PointerEvent& pointer) {
+  gameObject().SetPosition(pointer.worldPosition);
+  dragState_.lastScreenPosition = pointer.position;
+  Call(onDrag, pointer.position);
+}
+
+void CarSprayToolTarget::SetPressed(bool isPressed) {
+  ParticleSystemHelper::SetEmmisionActiveRecursive(sprayParticleSystem, isPressed);
+  NXUtil::Hide(widgetsToHide);
+  (isPressed ? pressedStyle : notPressedStyle).Apply();
+  dragState_.isDragging = isPressed;
+}
+
+}  // namespace rivetta
