@@ -153,7 +153,10 @@ void InGameLevelEditorScreen::ShowLevel() {
 
 void InGameLevelEditorScreen::ChangeLevelSize(IntVector2 sizeAdd, IntVector2 offset) {
   LevelDefinition resized = state.level;
-  if (ResizeLevel(resized, sizeAdd, offset)) Install(std::move(resized));
+  if (!ResizeLevel(resized, sizeAdd, offset)) return;
+  // Another cell may now lie where the tool was last used.
+  state.lastUsedTool = nullptr;
+  Install(std::move(resized));
 }
 
 void InGameLevelEditorScreen::ButtonCallback_Settings() {

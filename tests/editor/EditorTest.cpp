@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "app/settings/InGameSettingsScreen.h"
 #include "editor/EditorJourney.h"
+#include "editor/SavedLevel.h"
 #include "editor/tools/GenericLevelEditorTool.h"
 #include "engine/core/Random.h"
 #include "match3/view/screen/GameScreen.h"
@@ -11,6 +13,25 @@ namespace rivetta::NXMatch3 {
 namespace {
 
 using testing::ElementsAre;
+
+TEST(Editor, AndTheVisualiserAreReachedAndLeftThroughTheDeveloperSettings) {
+  EditorJourney game;
+  game.StepSeconds(1);
+  game.Open<InGameSettingsScreen>();
+  game.Tap("InGameSettingsScreen/Developer");
+
+  game.Tap("SettingsScreen/Editor");
+  game.WaitFor("InGameLevelEditorScreen/Board/Cell");
+  EXPECT_TRUE(game.editor().state.undo.empty()) << "the tap that opened it painted";
+  game.Tap("InGameLevelEditorScreen/Back");
+
+  game.Tap("SettingsScreen/Visualiser");
+  game.WaitFor("LevelEditorVisualizer/Board/Cell");
+  EXPECT_EQ(game.TextOf("TogglePlay"), "Play Game");
+  game.Tap("LevelEditorVisualizer/Back");
+  game.WaitFor("SettingsScreen");
+  EXPECT_FALSE(game.IsShown("TogglePlay"));
+}
 
 TEST(Editor, PaintsResizesUndoesSetsGoalsAndPlayTests) {
   EditorJourney game;
@@ -53,6 +74,45 @@ TEST(Editor, PaintsResizesUndoesSetsGoalsAndPlayTests) {
   NavigationManager::Find<GameScreen>()->ButtonCallback_OnExitButtonPressed();
   game.WaitFor("InGameLevelEditorScreen/Board");
   EXPECT_EQ(game.level(), edited);
+}
+
+TEST(Editor, ChangesAndDeletesAGoalAndRecordsOnlyRealChanges) {
+  EditorJourney game;
+  game.EditPlainBoard(5, 5);
+  game.Tap("Goals/Goal/Select");
+  game.Tap("SelectGoalDialog/Done");
+  EXPECT_TRUE(game.editor().state.undo.empty());
+
+  game.Tap("Goals/Goal/Select");
+  game.Tap("SelectGoalDialog/Kind");
+  game.Tap("SelectGoalDialog/Done");
+  const GoalConfig anyColor{.itemColor = ItemColor::AnyColor, .collectCount = 10};
+  EXPECT_THAT(game.level().goals.goals, ElementsAre(anyColor));
+
+  game.Tap("Goals/Goal/Delete");
+  EXPECT_TRUE(game.level().goals.goals.empty());
+  game.Tap("Undo");
+  EXPECT_THAT(game.level().goals.goals, ElementsAre(anyColor));
+}
+
+TEST(Editor, PaintsTheNewCellWhereTheLastPaintedOneWas) {
+  EditorJourney game;
+  game.EditPlainBoard(3, 3);
+  game.Use("Red chip", {0, 0});
+  game.Tap("Edge/Left/Add");
+  game.Tap(game.Cell({0, 0}));
+  EXPECT_TRUE(game.level().GetSlot({0, 0})->isPlayingSpace());
+}
+
+TEST(Editor, EveryRowOfALongMenuCanBeReached) {
+  EditorJourney game;
+  game.EditPlainBoard(3, 3);
+  game.level().generatorSetups = {{{0, 2}, std::vector<GeneratorSetup::GeneratorChipSetup>(16)}};
+  game.Use("Generator's first chips", {0, 2});
+  for (const char* entry : {"Add", "16 - Red"}) game.Choose("MenuDialog", entry);
+  game.Screenshot("editor-long-menu");
+  game.Choose("MenuDialog", "Purple");
+  EXPECT_EQ(game.level().generatorSetups[0].chips[0].itemColor, ItemColor::Purple);
 }
 
 TEST(Editor, AnAddedChipRowHasAWeightOfItsOwn) {
@@ -175,6 +235,11 @@ TEST(Editor, UndoAndRedoPassThroughTheLevelsThatRandomEditsMade) {
       levels.push_back(game.level());
     }
   }
+
+  // Whatever the editor can make, it can open again.
+  const auto file = game.dataFolder / "random.json";
+  SavedLevel{levels.back(), levels}.Save(file);
+  EXPECT_EQ(SavedLevel::Load(file)->undoList, levels);
 
   editor.state = {levels.front()};
   for (const LevelDefinition& level : levels | std::views::drop(1)) editor.OnToolChangedSlot(level, {}, true);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/dialogs/Dialog.h"
 #include "editor/EditorJourney.h"
 #include "editor/autoplay/LevelEditorVisualizer.h"
 #include "match3/model/level/LevelDB.h"
@@ -21,6 +22,10 @@ TEST(Visualizer, PlaysAndStopsALevelAndCountsABatchByItsMoves) {
 
   game.Tap("StartBatch");
   game.WaitUntil("the first run ends", [&] { return view.resultString == "COMPLETE: 10%"; });
+  game.WaitUntil("the next run shows the progress", [&] {
+    return game.IsShown("GameScreen") && game.TextOf("VisualizerButtons/Progress").starts_with("COMPLETE: ");
+  });
+  game.Screenshot("visualiser-batch");
   game.WaitUntil(
       "the batch ends", [&] { return game.log.Count("DURATION ") == 1; }, 10 * Journey::patience);
   EXPECT_EQ(view.lastResult.gameResults.size(), 10u);
@@ -43,6 +48,18 @@ TEST(Visualizer, ARunThatWasLeftIsNotCounted) {
   game.WaitUntil("the batch ends", [&] { return game.log.Count("DURATION ") == 1; });
   ASSERT_EQ(view.lastResult.gameResults.size(), 1u);
   EXPECT_EQ(view.resultString, "");
+}
+
+TEST(Visualizer, ItsRunButtonsGiveWayToADialogOverTheRun) {
+  EditorJourney game;
+  game.Open<LevelEditorVisualizer>();
+  game.Tap("TogglePlay");
+  Dialog::instance()->Show("Wait", "OK");
+  game.Step(2);
+  EXPECT_FALSE(game.IsShown("TogglePlay"));
+  game.Tap("Dialog/Ok");
+  game.Tap("TogglePlay");
+  EXPECT_FALSE(game.IsShown("GameScreen"));
 }
 
 TEST(Visualizer, SummaryAscendsByMoves) {

@@ -94,9 +94,11 @@ class LevelEditorVisualizer : public LevelBoardView {
   void PlayTestGame();
   void PlayGame(Match3GameParams params);
   void StopGame();
-  void Callback_TogglePlay() { isGamePlaying ? StopGame() : PlayGame(); }
+  // Stopping also ends a batch, which would otherwise wait for its run for ever.
+  void Callback_TogglePlay() { isGamePlaying ? StopMultipleTests() : PlayGame(); }
   void PlayMultipleTests();
   void StopMultipleTests();
+  bool hasBatchProgress() const { return !test.gameResults().empty(); }
 
   void OnGameComplete(const GameCompleteParams&) override { StopGame(); }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/navigation/NavigationButton.h"
+#include "app/navigation/NavigationManager.h"
 #include "app/theme/Layers.h"
 #include "app/theme/Theme.h"
 #include "editor/autoplay/LevelEditorVisualizer.h"
@@ -12,6 +13,7 @@
 #include "editor/widgets/WidgetLayouts.h"
 #include "engine/render/RenderGroup.h"
 #include "match3/model/level/LevelDB.h"
+#include "match3/view/screen/GameScreen.h"
 
 namespace rivetta::NXMatch3 {
 namespace {
@@ -173,10 +175,20 @@ void AddScrollingBoard(GameObject& layer, Visualizer& view) {
 }
 
 void AddRunButtons(GameObject& canvas, Visualizer& view) {
-  GameObject& row = Row(canvas, "VisualizerButtons", 4, TopRight({sideWidth, 60}, {6, 10}));
-  row.SetActive(false);
-  row.AddComponent<SortingGroup>().sorting = {overlaySortingLayer, 0};
-  view.buttonsContainer = row;
+  GameObject& overlay = Box(canvas, "VisualizerButtons", TopRight({sideWidth, 60}, {6, 10}));
+  overlay.SetActive(false);
+  overlay.AddComponent<SortingGroup>().sorting = {overlaySortingLayer, 0};
+  view.buttonsContainer = overlay;
+  GameObject& row = Row(overlay, "Row", 4, Fill());
+  Label& progress = Text(overlay, "Progress", "", Outlined(30, Tint::Cream), BottomStrip(40, -40));
+
+  overlay.AddComponent<Follow>([&view, &row, &progress] {
+    // From beneath a dialog a run can be neither stopped nor started.
+    const NavigationManager& navigation = *NavigationManager::instance();
+    const bool isRunOnTop = navigation.IsCurrentScreen(navigation.GetObject<GameScreen>());
+    row.SetActive(isRunOnTop || navigation.IsCurrentScreen(&view));
+    progress.SetText(isRunOnTop && view.hasBatchProgress() ? view.resultString : "");
+  });
 
   const Place half = Center({sideWidth / 2 - 2, 56});
   TextButton(row, "StopBatch", "Stop batch", Tint::Coral, half)

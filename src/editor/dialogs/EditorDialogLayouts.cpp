@@ -146,7 +146,8 @@ void LayOutMenuDialog(GameObject& layer) {
   dialog.selectedSlot = AddCellMarker(layer);
   // Over the palette, so that the board stays in view.
   dialog.menuPanelPool.SetTemplate(
-      Box(layer, "Panels", Left({0, 0}, {160, 70})), "Panel", [](GameObject& object) {
+      Box(Box(layer, "Room", Fill(0, 100, 0, 20)), "Panels", Left({0, 0}, {160, 0})), "Panel",
+      [](GameObject& object) {
         object.rect().SetSize(menuRowSize);
         Panel(object, "Plate", Surface::Plate, Fill(-12));
         object.AddComponent<MenuPanel>().itemsPool.SetTemplate(object, "Row", LayOutMenuRow);

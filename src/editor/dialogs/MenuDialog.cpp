@@ -1,5 +1,7 @@
 #include "editor/dialogs/MenuDialog.h"
 
+#include <algorithm>
+
 #include "app/helpers/NX.h"
 #include "engine/ui/Image.h"
 
@@ -62,6 +64,23 @@ void MenuDialog::Init() {
                                          axis::down * (panel->totalHeight() / 2));
   }
   menuPanelPool.HideNotUsed();
+  KeepPanelsInView();
+}
+
+// Moves the panels, and shrinks them if it must, so that every row of a long menu can be reached.
+void MenuDialog::KeepPanelsInView() {
+  float top = 0, bottom = 0;
+  for (GameObject* panel : menuPanelPool.usedObjects) {
+    const float halfHeight = panel->GetComponent<MenuPanel>()->totalHeight() / 2;
+    top = std::max(top, panel->localPosition().y + halfHeight);
+    bottom = std::min(bottom, panel->localPosition().y - halfHeight);
+  }
+  GameObject& panels = *menuPanelPool.parent;
+  const float room = panels.parent()->rect().size().y;
+  const float scale = std::min(1.0f, room / (top - bottom));
+  panels.SetLocalScale(Vec3(scale));
+  const float shift = std::min(0.0f, room / 2 - top * scale) + std::max(0.0f, -room / 2 - bottom * scale);
+  panels.rect().SetAnchoredPosition({panels.rect().anchoredPosition().x, shift});
 }
 
 void MenuDialog::SelectIndex(int menuIndex, int subitemIndex) {

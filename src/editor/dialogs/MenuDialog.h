@@ -78,6 +78,7 @@ class MenuDialog : public Component {
 
  private:
   void Init();
+  void KeepPanelsInView();
 
   InitParams initParams;
 };

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <memory>
 #include <utility>
 
 #include "engine/animation/Animator.h"
@@ -5,7 +7,9 @@
 #include "engine/ui/AlphaGroup.h"
 #include "match3/view/banners/BannersLayout.h"
 #include "match3/view/banners/WellDoneContainer.h"
+#include "meta/currency/CurrencyPanel.h"
 #include "meta/layouts/EconomyLayouts.h"
+#include "meta/layouts/HomeWidgets.h"
 #include "meta/layouts/LayoutParts.h"
 #include "meta/rewards/WellDoneScreen.h"
 #include "meta/win/WinScreen.h"
@@ -33,6 +37,12 @@ AlphaGroup& FadingBox(WinScreen& screen, GameObject& parent, std::string name) {
   return *screen.thingsTofadeAtEnd.emplace_back(Box(parent, std::move(name)).AddComponent<AlphaGroup>());
 }
 
+void AddStandInCounters(WinScreen& screen, GameObject& stage) {
+  screen.standInGroup = Box(stage, "StandIn").AddComponent<AlphaGroup>();
+  screen.standInGroup->blocksRaycasts = false;
+  screen.standInPanel = AddCurrencyPanel(screen.standInGroup->gameObject(), Center(currencyPanelSize));
+}
+
 void AddWonStar(WinScreen& screen, GameObject& stage) {
   GameObject& prize = Box(stage, "Prize", Center({300, 300}, {0, 30}));
   Image& image = Picture(prize, "Star", "ui/prizes/star", Fill());
@@ -51,9 +61,12 @@ void AddWonCoins(WinScreen& screen, GameObject& stage) {
   GameObject& purse = FadingBox(screen, object, "Purse").gameObject();
   screen.coins->coinsLabel = Counter(purse, "Pill", "ui/icons/coin", Fill());
   screen.coins->coinImage = purse.Find("Pill/Icon");
+  // The coins all fly along one line; each is drawn a little off it, so that they look like a shower.
   SetUpPool(screen.coins->coinsPool, Box(object, "Flying", Left({0, 0}, {32, 0})), "Coin",
-            [](GameObject& coin) {
-              Picture(coin, "Picture", "ui/icons/coin", Center({84, 84}));
+            [made = std::make_shared<float>()](GameObject& coin) {
+              const Vec2 scatter = 34.0f * Vec2(std::sin(2.4f * *made), std::sin(3.9f * *made));
+              ++*made;
+              Picture(coin, "Picture", "ui/icons/coin", Center({68, 68}, scatter));
             });
 }
 
@@ -66,6 +79,7 @@ void LayOutWinScreen(GameObject& layer) {
   Dimmer(scenery);
   Sunburst(scenery, Center({760, 760}, {0, 24}));
   Ribbon(scenery, "Title", "Level complete!", Tint::Coral, Top({720, 140}, {0, 34})).SetStyle(Headline(66));
+  AddStandInCounters(screen, stage);
   AddWonStar(screen, stage);
   AddWonCoins(screen, stage);
   screen.normalAnimationContainer = stage;

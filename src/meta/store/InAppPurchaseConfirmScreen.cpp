@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/helpers/NXUtil.h"
-#include "app/navigation/NavigationManager.h"
 #include "app/sound/NXSoundSystem.h"
 #include "engine/core/Frame.h"
 #include "engine/scene/GameObject.h"
@@ -20,7 +19,7 @@ void InAppPurchaseConfirmScreen::Show(PurchaseArguments arguments) {
   suspendedArguments.reset();
   isShowSuspended = false;
   purchaseArguments = arguments;
-  hasAskedStore = false;
+  hasAskedStore = isFinished = false;
   NavigationManager::instance()->Push(this);
 }
 
@@ -43,11 +42,8 @@ void InAppPurchaseConfirmScreen::OnGoBack(NavigationManager&) {
 
 void InAppPurchaseConfirmScreen::OnPurchase(const InAppBackend::PurchaseEventArguments& purchaseParams) {
   if (updateAnimation) return;
-  if (!purchaseParams.isSuccess) {
-    // Under a modal layer, popping would take that layer instead.
-    if (NavigationManager::instance()->IsCurrentScreen(this)) Hide();
-    return;
-  }
+  if (!purchaseParams.isSuccess) return Finish();
+  isFinished = false;
   if (purchaseParams.productId != purchaseArguments.productToBuy->productID) {
     NXUtil::Hide(namedItem);
     NXUtil::Hide(notNamedItem);
@@ -57,8 +53,13 @@ void InAppPurchaseConfirmScreen::OnPurchase(const InAppBackend::PurchaseEventArg
   updateAnimation = DoShowSuccess();
 }
 
+void InAppPurchaseConfirmScreen::OnRemovedFromNavigationHistory() {
+  if (InAppBackend* backend = InAppBackend::instance()) backend->RemoveListener(this);
+}
+
 void InAppPurchaseConfirmScreen::OnEnable() {
   if (!purchaseArguments.productToBuy) return;
+  if (isFinished) return NXUtil::Hide(widgetsToHide);
   InAppBackend& backend = *InAppBackend::instance();
   backend.AddListener(this);
   updateAnimation = {};
@@ -74,9 +75,18 @@ void InAppPurchaseConfirmScreen::OnEnable() {
 }
 
 void InAppPurchaseConfirmScreen::OnDisable() {
-  if (InAppBackend* backend = InAppBackend::instance()) backend->RemoveListener(this);
   NXUtil::Hide(confetti);
   Destroy(confetti.get());
+}
+
+void InAppPurchaseConfirmScreen::Update() {
+  if (isFinished) return Finish();
+  updateAnimation.Step();
+}
+
+void InAppPurchaseConfirmScreen::Finish() {
+  isFinished = true;
+  if (NavigationManager::instance()->IsCurrentScreen(this)) Hide();
 }
 
 void InAppPurchaseConfirmScreen::ShowCard(const OffersDB::ProductDefinition& product) {
@@ -94,7 +104,7 @@ Routine InAppPurchaseConfirmScreen::DoShowSuccess() {
   NXSoundSystem::Play(SFXType::PurchaseSuccess);
   Routine wait = DoWaitForConfirm(longestCelebration);
   co_await wait;
-  Hide();
+  Finish();
 }
 
 Routine InAppPurchaseConfirmScreen::DoWaitForConfirm(float maxSeconds) {

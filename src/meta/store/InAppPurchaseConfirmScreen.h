@@ -1,11 +1,13 @@
 // Runs one store purchase: the product's card while the store works, then a short celebration. It also
-// celebrates a purchase that arrives unasked, unless a screen that is busy has it held back.
+// celebrates a purchase that arrives unasked, unless a screen that is busy has it held back. It hears the
+// store for as long as it is on the stack, and leaves only from the top, so it never pops a layer over it.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "app/helpers/VisualStyleSet.h"
+#include "app/navigation/NavigationManager.h"
 #include "app/navigation/UILayer.h"
 #include "meta/offers/OffersDB.h"
 #include "meta/store/InAppBackend.h"
@@ -15,7 +17,9 @@ namespace rivetta {
 class CurrencyPurchaseDialogBigItem;
 class CurrencyPurchaseDialogSmallItem;
 
-class InAppPurchaseConfirmScreen : public UILayer, public InAppBackend::Listener {
+class InAppPurchaseConfirmScreen : public UILayer,
+                                   public InAppBackend::Listener,
+                                   public IRemoveFromHistoryEventListener {
  public:
   struct PurchaseArguments {
     const OffersDB::ProductDefinition* productToBuy = nullptr;
@@ -40,6 +44,7 @@ class InAppPurchaseConfirmScreen : public UILayer, public InAppBackend::Listener
   void ButtonCallback_OnConfirm();
   void OnGoBack(NavigationManager& nav) override;
   void OnPurchase(const InAppBackend::PurchaseEventArguments& purchaseParams) override;
+  void OnRemovedFromNavigationHistory() override;
 
  private:
   struct ConfirmState {
@@ -49,13 +54,15 @@ class InAppPurchaseConfirmScreen : public UILayer, public InAppBackend::Listener
 
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override { updateAnimation.Step(); }
+  void Update() override;
+  void Finish();
   void ShowCard(const OffersDB::ProductDefinition& product);
   Routine DoShowSuccess();
   Routine DoWaitForConfirm(float maxSeconds);
 
   PurchaseArguments purchaseArguments;
   bool hasAskedStore = false;
+  bool isFinished = false;
   Routine updateAnimation;
   ConfirmState confirmState;
   bool isShowSuspended = false;

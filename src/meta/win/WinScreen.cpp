@@ -8,6 +8,7 @@
 #include "app/sound/NXSoundSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Frame.h"
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Label.h"
 #include "match3/game/Match3Game.h"
 #include "match3/model/settings/Match3Settings.h"
@@ -33,6 +34,7 @@ void WinScreen::Init(const InitArguments& arguments) {
   tapState = {};
   initArguments = arguments;
   NXUtil::Hide(tapContainer);
+  standInPanel->Hide();
   NXUtil::ChangeText(getsStarsLabel, arguments.getsStars);
   NXUtil::SetActive(getsStarsLabel, arguments.getsStars > 1);
   DismissLevel();
@@ -62,10 +64,22 @@ Routine WinScreen::DoPlainAnimation() {
   co_await tap;
   normalAnimator->Stop();
   Call(initArguments.onMiddle);
+  if (!currencyPanel().gameObject().activeInHierarchy()) ShowStandIn();
   Routine flights = DoFlights();
   co_await flights;
+  Routine dismissal = DoDismissStandIn();
+  co_await dismissal;
   Hide();
   Call(initArguments.onComplete);
+}
+
+void WinScreen::ShowStandIn() {
+  standInPanel->gameObject().SetPosition(currencyPanel().gameObject().position());
+  standInPanel->Show();
+  NXUtil::SetAlpha(standInGroup.get(), 1);
+  initArguments.currencyPanel = standInPanel;
+  initArguments.starRect = standInPanel->starsDisplay()->currencySymbol;
+  initArguments.coinRect = standInPanel->coinsDisplay()->currencySymbol;
 }
 
 Routine WinScreen::DoFlights() {
@@ -80,6 +94,17 @@ Routine WinScreen::DoFlights() {
       .Add(coins->DoMoveCoins(flyingCoins, won.coinRect, won.previousCoins, won.currentCoins()));
   while (flights.Update()) co_await nextFrame;
   currencyPanel().starsDisplay()->InitWithDisplayCurrency();
+}
+
+Routine WinScreen::DoDismissStandIn() {
+  constexpr float timeToRead = 0.5f, timeToFade = 0.25f;
+  if (!standInPanel->gameObject().activeSelf()) co_return;
+  NXUtil::Hide(tapContainer);
+  NXUtil::Hide(star);
+  Routine read = WaitSeconds(timeToRead);
+  co_await read;
+  Routine fade = Fade({standInGroup}, 1, 0, timeToFade);
+  co_await fade;
 }
 
 void WinScreen::OnTap(Action onTap) {

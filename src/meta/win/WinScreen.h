@@ -65,6 +65,9 @@ class WinScreen : public Component {
   Handle<GameObject> normalAnimationContainer;
   Handle<Animator> normalAnimator;
   float minTimeBeforeCanTap = 1;
+  // Takes the place of the home screen's counters when the tap leads to a screen that hides them.
+  Handle<CurrencyPanel> standInPanel;
+  Handle<AlphaGroup> standInGroup;
 
   void Show(const InitArguments& arguments);
   void Hide();
@@ -91,7 +94,9 @@ class WinScreen : public Component {
   void Init(const InitArguments& arguments);
   void DismissLevel() const;
   Routine DoPlainAnimation();
+  void ShowStandIn();
   Routine DoFlights();
+  Routine DoDismissStandIn();
 
   InitArguments initArguments;
   Routine animationEnum;

@@ -103,6 +103,26 @@ TEST(Shop, ThePurchaseScreenAsksOnceThoughItIsCovered) {
   EXPECT_EQ(game.TextOf("Home/Coins"), "1100");
 }
 
+TEST(Shop, AnAnswerThatComesWhileThePurchaseScreenIsCoveredEndsItAndLeavesTheCover) {
+  HomeJourney game({.settings = R"({"simulatedStore": {"outcome": "NoAnswer"}})"});
+  NavigationManager& nav = *NavigationManager::instance();
+  for (const bool isModal : {false, true}) {
+    for (const bool isPaid : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "modal " << isModal << ", paid " << isPaid);
+      nav.GetObject<InAppPurchaseConfirmScreen>()->Show({InAppBackend::FindInAppForId("coins_1000")});
+      nav.Push(Dialog::instance(), isModal);
+      NXInAppPurchase& store = NXInAppPurchase::instance();
+      isPaid ? store.purchaseComplete("coins_1000") : store.purchaseFailed("coins_1000");
+      game.StepSeconds(4);
+      ASSERT_TRUE(nav.IsCurrentScreen(Dialog::instance()));
+      nav.Pop();
+      game.Step(2);
+      ASSERT_EQ(nav.history().size(), 1u);
+    }
+  }
+  EXPECT_EQ(game.TextOf("Home/Coins"), "2100");
+}
+
 TEST(Shop, PurchasesThatArriveWhileHeldBackShowOnlyTheLast) {
   HomeJourney game;
   auto& screen = *NavigationManager::Find<InAppPurchaseConfirmScreen>();

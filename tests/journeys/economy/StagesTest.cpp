@@ -56,6 +56,7 @@ TEST(AroundAStage, ALifeAndABoosterAreSpentAndAWinFliesIntoTheCounters) {
   game.Tap("WinScreen/Tap");
   EXPECT_EQ(game.TextOf("Home/Coins"), "100");
   EXPECT_EQ(game.TextOf("Home/Stars"), "3");
+  EXPECT_FALSE(game.IsShown("StandIn/Currencies"));
   game.StepSeconds(0.7f);
   game.Screenshot("win_flight");
   EXPECT_THAT(std::stoi(game.TextOf("Home/Coins")), testing::AllOf(testing::Gt(100), testing::Lt(100 + won)));
@@ -151,7 +152,14 @@ TEST(AroundAStage, TheThirdWinOpensAGiftWhoseFreeHourSavesLives) {
   EXPECT_EQ(game.TextOf("GiftBar"), "2/3");
   game.Tap("Home/Play");
   game.WinStage();
-  game.CollectWin();
+  const int won = std::stoi(game.TextOf("WinScreen/Coins/Purse"));
+  game.Tap("WinScreen/Tap");
+  EXPECT_EQ(game.TextOf("WinScreen/StandIn/Coins"), "100") << "the gift box hides the home screen's counters";
+  game.StepSeconds(0.6f);
+  game.Screenshot("gift_flight");
+  game.StepSeconds(0.6f);
+  EXPECT_EQ(game.TextOf("WinScreen/StandIn/Coins"), std::to_string(100 + won));
+  game.WaitUntilGone("WinScreen");
   game.Photograph("gift_closed");
   game.Tap("GiftBoxScreen/Catcher");
   game.Photograph("gift_open");
