@@ -101,7 +101,7 @@ class Bodywork:
             + body.bulkhead(-1.08, 0.66, 0.9, "Carpet")
             + body.bulkhead(1.43, FLOOR + 0.06, 0.64, "Underbody", 0.42)
         )
-        bay = block((0.02, 0.46, 0.72), (0.41, 0.6, 1.0), "Primer").shaded(0.7)
+        bay = block((0.02, 0.46, 0.72), (0.4, 0.6, 1.0), "Primer").shaded(0.7)
         shelf = block((0.9, 0.02, 0.22), (0, 0.9, -0.97), "Carpet").shaded(0.8) + block(
             (0.84, 0.45, 0.02), (0, 0.46, -1.12), "Carpet"
         ).shaded(0.5)
@@ -323,11 +323,12 @@ class Classic(Car):
             "Solid as the day she was built.",
             ["I can see the floor through this sill. Let's patch it."],
         )
+        hint = "Put the patch on, then hold to weld it."
         plate = self.body.repair_plate(0.232, 0.335, -0.5, 0.5)
         self.weld(
-            self.dragged(self.sill, "Patch", plate, (0.5, 0.1, 0), "Steel patch"),
-            self.body.on_side(0.335, -0.5, 0.012),
-            self.body.on_side(0.335, 0.5, 0.012),
+            self.dragged(self.sill, "Patch", plate, (0.5, 0.1, 0), "Steel patch", toSayBefore=[hint]),
+            self.body.on_side(0.335, -0.503, 0.012),
+            self.body.on_side(0.335, 0.503, 0.012),
             X,
             "Sill",
         )

@@ -129,6 +129,15 @@ TEST(CarAssembly, NutsPullAPieceHomeOnlyWhileAFreshPressIsHeld) {
   EXPECT_TRUE(job.Shown<DrillModel>().empty());
 }
 
+TEST(CarAssembly, APieceArrivesWithoutTheNutsThatAreYetToBeScrewedIn) {
+  Fitting job{R"(
+      "Car/Part": {"CarModelPart": {"partInfo": {"confirmEachSubpart": true}}},
+      "Part/Lamp": {}, "Lamp/A_nut": {})"};
+  job.FinishDrag();
+  EXPECT_TRUE(job.car["Lamp"].activeSelf());
+  EXPECT_FALSE(job.car["A_nut"].activeSelf());
+}
+
 TEST(CarAssembly, WeldsAUnitSeamInFourHeldSecondsWithSixtySevenBeads) {
   Fitting job{R"(
       "Car/Part": {"CarModelPart": {"partInfo": {"confirmEachSubpart": true}}},
