@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Frame.h"
 #include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "match3/game/Match3Game.h"
 #include "match3/model/settings/Match3Settings.h"
@@ -77,8 +78,12 @@ void WinScreen::ShowStandIn() {
   standInPanel->gameObject().SetPosition(currencyPanel().gameObject().position());
   standInPanel->Show();
   NXUtil::SetAlpha(standInGroup.get(), 1);
+  // In the garage, stars look like cash.
+  GameObject& starSymbol = *standInPanel->starsDisplay()->currencySymbol;
+  if (const auto* shown = initArguments.starRect->GetComponent<Image>())
+    NXUtil::SetSprite(starSymbol.GetComponent<Image>(), shown->sprite());
   initArguments.currencyPanel = standInPanel;
-  initArguments.starRect = standInPanel->starsDisplay()->currencySymbol;
+  initArguments.starRect = starSymbol;
   initArguments.coinRect = standInPanel->coinsDisplay()->currencySymbol;
 }
 
