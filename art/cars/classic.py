@@ -181,9 +181,10 @@ class Classic(Car):
         self.add_holiday()
 
     def add_views(self):
-        self.view("Main", (0, 0.74, 0), 48, 13, 5.6)
-        self.view("Wheel", (0.8, 0.36, FRONT), 52, 12, 2.7)
+        self.main_view((0, 0.7, 0.15), 48, 6.1)
+        self.view("Wheel", (0.8, 0.36, FRONT), 42, 12, 2.7)
         self.view("Side", (0.3, 0.55, 0), 68, 10, 5.2)
+        self.view("Choosing", (0, 0.32, 0.1), 62, 11, 6.7)
         self.view("Sill", (0.7, 0.38, 0), 72, 12, 2.7)
         self.view("Engine", (0, 0.9, 1.1), 28, 30, 3.6)
         self.view("Spray", (0, 0.72, 0.1), 62, 24, 5.2, swing=22)
@@ -191,8 +192,7 @@ class Classic(Car):
         self.view("Dashboard", (0, 0.82, 0.25), 125, 12, 2.8)
         self.view("Nose", (0, 0.7, 1.45), 38, 12, 3.7)
         self.view("Tail", (0, 0.7, -1.45), 142, 14, 3.6)
-        self.view("Roof", (0, 1.25, -0.1), 60, 20, 5.2)
-        self.intro((0, 0.74, 0), 5.9)
+        self.view("Roof", (0, 1.05, -0.1), 60, 20, 5.4)
 
     def add_hinges(self):
         self.doors = self.door_hinges((0.7, 0.6, 0.47), (0.74, 0.68, -0.25))
@@ -221,14 +221,14 @@ class Classic(Car):
         self.paint = self.customization(
             "Paintwork",
             "paint",
-            "Main",
+            "Choosing",
             [((side * 0.76, 0.78, -0.95), X * side) for side in (1, -1)],
             paint_choices("Paint", ["#1fc4cc", "#ee5a47", "#ffc23d", "#8fd3a8", "#3f7fdb", "#f59ab5"]),
         )
         self.wheels = self.customization(
             "WheelStyle",
             "wheel",
-            "Side",
+            "Choosing",
             [((side * 0.8, AXLE, FRONT), X * side) for side in (1, -1)],
             [variation("wheel_steel"), variation("wheel_wire"), variation("wheel_sport")],
         )
@@ -265,7 +265,7 @@ class Classic(Car):
             self.piece(self.rusty_body, "Relics", relics),
             (0, 1.15, 0.62),
             (0.3, 0.4, 0.9),
-            "Forty years in an orchard. The hens have moved out.",
+            "Forty years in a barn. The hens have moved out.",
         )
         self.old_front, self.old_others, self.old_seats, self.rust_hole = (
             self.found(name) for name in ("OldFrontWheel", "OldWheels", "OldSeats", "RustHole")
@@ -297,7 +297,7 @@ class Classic(Car):
             autoShow=True,
             suspendExploding=True,
         )
-        garage.lay_out_tools(self, self.tools, (1.0, 0, -1.95), (-1.2, 0, 1.75))
+        garage.lay_out_tools(self, self.tools, (1.0, 0, -1.95), (-0.1, 0, -2.25))
 
     def add_first_repairs(self):
         self.next_step("FirstRepairs")

@@ -264,16 +264,16 @@ class Pickup(Car):
         self.add_market()
 
     def add_views(self):
-        self.view("Main", (0, 0.82, 0), 50, 13, 6.8)
-        self.view("Wheel", (0.9, 0.42, REAR), 125, 12, 3.1)
+        self.main_view((0, 0.8, 0.25), 50, 7.2)
+        self.view("Wheel", (0.9, 0.42, REAR), 135, 12, 3.1)
         self.view("Side", (0.3, 0.7, 0), 72, 10, 6.4)
+        self.view("Choosing", (0, 0.4, 0.1), 62, 11, 7.8)
         self.view("Door", (0.75, 0.62, 0.1), 70, 12, 2.6)
         self.view("Engine", (0, 1.15, 1.3), 35, 26, 4.0)
         self.view("Spray", (0, 0.9, 0.1), 66, 24, 6.3, swing=22)
         self.view("Cab", (0.1, 1.05, 0), 102, 12, 3.7)
         self.view("Nose", (0, 0.75, 1.8), 40, 12, 4.4)
         self.view("Bed", (0, 1.0, -1.5), 138, 28, 4.8)
-        self.intro((0, 0.82, 0), 7.1)
 
     def add_hinges(self):
         self.doors = self.door_hinges((0.74, 0.8, 0.52), (0.78, 0.9, -0.1))
@@ -324,14 +324,14 @@ class Pickup(Car):
         self.paint = self.customization(
             "Paintwork",
             "paint",
-            "Main",
+            "Choosing",
             [((side * 0.7, 1.1, -1.0), X * side) for side in (1, -1)],
             paint_choices("RedPaint", ["#e83f31", "#f7a823", "#2f8f5b", "#5db4e6", "#2c4a8f", "#3b3d45"]),
         )
         self.wheels = self.customization(
             "WheelStyle",
             "wheel",
-            "Side",
+            "Choosing",
             [((side * 0.92, AXLE, FRONT), X * side) for side in (1, -1)],
             [variation("wheel_steel"), variation("wheel_farm"), variation("wheel_sport")],
         )

@@ -78,11 +78,15 @@ class Car:
         eye = marker.add("Eye", at=self.eyes[name], Camera=dict(enabled=False, fieldOfView=30))
         marker.entry["CameraSettings"] = dict(camera=eye, lookAtTransform=marker.add("Target", at=centre), **limits)
 
-    def intro(self, centre, distance, duration=4.5):
-        """A low sweep from the tail, along the far side and round the nose."""
+    def main_view(self, centre, around, distance):
+        self.view("Main", centre, around, 13, distance)
+        self._intro(centre, around, distance)
+
+    def _intro(self, centre, around, distance, duration=4.5):
+        """A low sweep along the far side and round the nose. The orbit keeps the angles that it ends at."""
         intro = self.root.add("Intro", ClipPlayer={})
         times = np.linspace(0, 1, 46)
-        path = [orbit(centre, -125 + 135 * t, 5 + 7 * t, distance * (0.68 + 0.1 * t)) for t in ramp(times, -0.25, 1)]
+        path = [orbit(centre, around - 170 * (1 - t), 5 + 8 * t, distance * (0.82 + 0.06 * t)) for t in ramp(times, -0.25, 1)]
         eye = intro.add(
             "Eye",
             at=path[0],
