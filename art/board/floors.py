@@ -104,6 +104,14 @@ def lawn(name, seed, inset, ink, shade, light, base):
              scattered(seed, 3, blades), lumps=inset + 14)
 
 
+def snow_drift():
+    """One mound to a cell, so that the cells of a snowfield can be counted."""
+    arm = "M64 62V36M56 38l8 8 8 -8"
+    flake = [group(line(arm, "#b0d4f8", 4), transform=f"rotate({degrees} 64 62)") for degrees in range(0, 360, 60)]
+    return [fill(box(4, 10, 120, 116, 36), "#b4d2f4"), fill(box(4, 4, 120, 113, 36), "#f8fcff"), flake,
+            sparkle(102, 26, 6, "#b0d4f8"), sparkle(26, 96, 5, "#b0d4f8")]
+
+
 def draw():
     for name, material in {"board": GOLD, "hard": CORAL, "nightmare": PURPLE, "white": TINTABLE}.items():
         border(name, *frame(material))
@@ -124,11 +132,10 @@ def draw():
 
     autotile("hole", [(2, 0, "#a8744a"), (5, 0, "#2c180e"), (7, 4, "#4c2c1a"), (10, 6, "#684024")],
              scattered(1, 3, lambda x, y, r: fill(oval(x, y, 2 + 3 * r, 2 + 1.5 * r), "#845834" if r > .5 else "#523018")))
-    lawn("slate_1", 2, 1, "#346c24", "#68a838", "#d4f08c", "#a4d45c")
-    lawn("slate_2", 3, 3, "#062c1c", "#0c482c", "#3ca050", "#15603a")
-    autotile("snow", [(0, 0, "#5c8cc8"), (2, 0, "#a8ccf0"), (4, -4, "#d8eaff"), (7, -4, "#f8fcff")],
-             [scattered(5, 1, lambda x, y, r: line(f"M{x - 7:.0f} {y:.0f}q7 6 14 0", "#cfe2fa", 3)),
-              scattered(6, 1, lambda x, y, r: sparkle(x, y, 3 + 4 * r, "#a8d0f8"))], lumps=17)
+    lawn("slate_1", 2, 1, "#48802c", "#84bc48", "#e8f8ac", "#c0e478")
+    lawn("slate_2", 3, 2, "#1c5418", "#58a830", "#a8e060", "#3a8a26")
+    autotile("snow", [(0, 0, "#5c8cc8"), (2, 0, "#a8ccf0"), (4, -4, "#d8eaff"), (7, -4, "#d8eaff")],
+             snow_drift(), lumps=17)
     autotile("bubbles", [(0, 0, "#d078cc"), (2, 0, "#fff0fc"), (5, 0, "#e8a8e8"), (9, 0, "#b884d8")],
              scattered(7, 1, lambda x, y, r: soap_bubble(x, y, 4 + 4 * r)), lumps=15)
     autotile("conveyor_hole", [(1, 0, "#7486a4"), (4, 0, "#080c14"), (7, 4, "#141a26")],

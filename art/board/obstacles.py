@@ -179,7 +179,7 @@ def draw():
     sprite("lawn", solid(box(12, 12, 104, 104, 22), GREEN._replace(base="#a4d45c", light="#d4f08c"), depth=7),
            tuft(44, 98, 1.2), tuft(84, 60, 1.1), daisy(40, 40, 14), daisy(90, 88, 12))
     sprite("slate_1", tuft(20, 118, .7), tuft(108, 30, .6), daisy(18, 20, 8), daisy(110, 110, 7))
-    dark = Material("#6cd050", "#2c9a3c", "#0e5828", GREEN.ink)
+    dark = Material("#7cc840", "#54a430", "#2c7420", GREEN.ink)
     sprite("slate_2", [tuft(x, y, scale, dark) for x, y, scale in
                        ((20, 32, .85), (106, 30, .85), (64, 72, .9), (22, 120, .95), (106, 120, .95), (64, 122, .6))],
            daisy(113, 68, 8, "#ffa8d8"), daisy(14, 72, 8, "#ffa8d8"), daisy(62, 12, 7))

@@ -23,6 +23,7 @@
 #include "match3/model/chips/Chip.h"
 #include "match3/model/settings/Match3Settings.h"
 #include "match3/view/effects/Match3Particles.h"
+#include "match3/view/elements/PipeBehaviour.h"
 #include "match3/view/hints/ShowPotentialMatchAction.h"
 #include "match3/view/pieces/ChipBehaviour.h"
 #include "services/analytics/StageEvents.h"
@@ -71,8 +72,8 @@ void Match3Game::CreateBoard(const LevelDefinition& definition, Vec3 offset) {
 
   if (!isHudEnabled()) boardContainer->SetActive(false);
   if (initParams->disableParticles) particles->disableParticles = true;
-  FitBoardIntoPlayArea(offset);
   BuildBoard(*this);
+  FitBoardIntoPlayArea(offset);
 }
 
 Vec2 Match3Game::PlayAreaWorldSize() const {
@@ -83,7 +84,12 @@ Vec2 Match3Game::PlayAreaWorldSize() const {
 }
 
 void Match3Game::FitBoardIntoPlayArea(Vec3 offset) {
-  const Vec2 room = PlayAreaWorldSize() / BoardWorldSize();
+  // A pipe on the rim reaches further out than the frame does.
+  Vec2 size = BoardWorldSize();
+  for (const auto* pipe : boardContainer->GetComponentsInChildren<PipeBehaviour>(Search::ActiveOnly))
+    size = glm::max(size, 2.0f * glm::abs(Vec2(pipe->farEnd())));
+
+  const Vec2 room = PlayAreaWorldSize() / size;
   const float scale = std::min(room.x, room.y);
   const RectTransform* area = gameScreen->gamePlayAreaContainer();
   boardContainer->SetLocalScale({scale, scale, 1});

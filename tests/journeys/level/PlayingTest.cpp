@@ -262,6 +262,14 @@ TEST(Playing, BoardsOfAnyShapeFillThePlayAreaAndTakeTouchesInAnyWindow) {
   }
 }
 
+TEST(Playing, ABoardMakesRoomForThePipesOnItsRim) {
+  LevelJourney game;
+  game.Play(DrawLevel({"R _ G+out0", "B+in0 _ Y"}));
+  EXPECT_NEAR(game.board().boardContainerScale(), game.board().PlayAreaWorldSize().y / 4, 0.01);
+  game.Play(DrawLevel({"R+belt> G+belt> B+belt>"}));
+  EXPECT_NEAR(game.board().boardContainerScale(), game.board().PlayAreaWorldSize().x / 5, 0.01);
+}
+
 // Anything that lacks a picture, an icon or a pool logs an error, and so fails this.
 TEST(Playing, EveryShippedLevelShowsItsGoalsAndTakesMoves) {
   LevelJourney game;
@@ -275,6 +283,7 @@ TEST(Playing, EveryShippedLevelShowsItsGoalsAndTakesMoves) {
     game.WaitForRest();
     EXPECT_EQ(game.screen().stageState()->userMovesCount(), 1);
   }
+  EXPECT_EQ(game.log.Count("no curve is set"), 0);
 }
 
 }  // namespace

@@ -36,6 +36,19 @@ TEST(Match3Settings, ReportsABadRecordAndKeepsItsDefaults) {
   EXPECT_EQ(Match3Settings::instance().Get<Probe>("probe").a, 1);
 }
 
+struct Swing {
+  Curve in, out;
+  RIVETTA_FIELDS(in, out)
+};
+
+TEST(Match3Settings, WarnsOnceOfACurveThatIsNotSet) {
+  HeadlessGame game{{.overlays = {{asset, R"({"swing": {"in": "easeIn"}})"}}}};
+  for (float time : {0.25f, 0.5f})
+    EXPECT_EQ(Match3Settings::instance().Get<Swing>("swing").out.Evaluate(time), time);
+  EXPECT_EQ(game.log.Count("swing.out: no curve is set"), 1);
+  EXPECT_EQ(game.log.Count("swing.in"), 0);
+}
+
 TEST(Match3Settings, RefusesToLoadWithoutAFileThatItIncludes) {
   EXPECT_THROW(
       {

@@ -82,6 +82,10 @@ std::size_t Match3Settings::NextTypeIndex() {
 
 void Match3Settings::Report(const DataError& error) { log::Error("{}", error.what()); }
 
+void Match3Settings::ReportIfUnset(std::string_view key, std::string_view field, const Curve& curve) {
+  if (!curve.isSet()) log::Warning("{}: {}.{}: no curve is set, so it is linear", typeName, key, field);
+}
+
 const Match3Settings::ChipColorSettings* Match3Settings::GetColorSettings() const {
   const bool isSelected = selectedColorSettings >= 0 && selectedColorSettings < std::ssize(colorSettings);
   return isSelected ? &colorSettings[selectedColorSettings] : nullptr;

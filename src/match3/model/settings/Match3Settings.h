@@ -8,6 +8,7 @@
 //
 // The asset's file may name further files under "include". They are laid over the defaults in order,
 // and the file's own members last. A record with bad data is logged and keeps its defaults.
+// A curve that it leaves unset is linear, and is logged once unless the record has `hasOptionalCurves`.
 #pragma once
 
 #include <memory>
@@ -135,6 +136,8 @@ class Match3Settings {
   void AddSource(const std::string& name, std::vector<std::string>& seen);
   static std::size_t NextTypeIndex();
   static void Report(const DataError& error);
+  static void ReportIfUnset(std::string_view key, std::string_view field, const Curve& curve);
+  static void ReportIfUnset(std::string_view /*key*/, std::string_view /*field*/, const auto& /*other*/) {}
 
   template <class T>
   void Overlay(std::string_view key, T& value) const;
@@ -153,6 +156,11 @@ Settings& Match3Settings::Get(std::string_view key) {
 
   auto record = std::make_shared<Settings>();
   Overlay(key, *record);
+  if constexpr (Record<Settings> && !requires { Settings::hasOptionalCurves; }) {
+    record->VisitFields([key](std::string_view names, const auto&... fields) {
+      (ReportIfUnset(key, rivetta::detail::TakeName(names), fields), ...);
+    });
+  }
   recordsByType[typeIndex].push_back({std::string(key), record});
   return *record;
 }

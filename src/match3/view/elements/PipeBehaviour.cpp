@@ -21,6 +21,11 @@ void PipeBehaviour::Init(Vec3 center, Vec3 direction, bool isExit) {
   for (GameObject* part : visibleWhenEntrance) NXUtil::SetActive(part, !isExit);
 }
 
+Vec3 PipeBehaviour::farEnd() const {
+  const Quat facing = rotator ? rotator->localRotation() : noRotation;
+  return gameObject().localPosition() + facing * (axis::down * 1.5f);
+}
+
 void PipeBehaviour::SetColor(Color color) {
   for (SpriteRenderer* sprite : coloredSprites) {
     if (sprite) sprite->color = color.WithAlpha(sprite->color.a);

@@ -32,6 +32,8 @@ class PipeBehaviour final : public Component {
   // Swells the pipe across its flow.
   void SetScale(float scale);
   void SetOffsetPosition(Vec3 offsetPosition);
+  // In board space: the far side of the neighbouring cell, which the pipe covers.
+  Vec3 farEnd() const;
 };
 
 }  // namespace rivetta::NXMatch3

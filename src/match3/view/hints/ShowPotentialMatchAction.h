@@ -52,6 +52,8 @@ class ShowPotentialMatchAction final : public BoardAction {
       ShowPotentialMatchTimes GetPotentialTimesAction(bool hasPowerupCombines, const Match3Game* game) const;
     };
 
+    static constexpr bool hasOptionalCurves = true;
+
     float duration = 1;
     float scaleDownDuration = 0.5f;
     Curve scaleDownAnimation;

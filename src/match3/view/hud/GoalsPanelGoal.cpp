@@ -59,6 +59,10 @@ void ShowOpenGoals(ComponentPool& pool, const MultiLevelGoals& goals) {
   pool.Clear();
   for (const auto* goal : goals.GetActiveGoals()) pool.Next<GoalsPanelGoal>(true)->Init(*goal);
   pool.HideNotUsed();
+
+  constexpr float mostAtFullSize = 4;
+  const auto shown = static_cast<float>(goals.GetActiveGoals().size());
+  pool.parent->SetLocalScale(Vec3(mostAtFullSize / std::max(shown, mostAtFullSize)));
 }
 
 }  // namespace rivetta::NXMatch3

@@ -56,7 +56,7 @@ class GoalsPanelGoal : public Component {
   Callback onSelect;
 };
 
-// Refills a pool of these widgets with the goals that are not met yet.
+// Refills a pool of these widgets with the goals that are not met yet. A long row is shrunk to fit.
 void ShowOpenGoals(ComponentPool& pool, const MultiLevelGoals& goals);
 
 }  // namespace rivetta::NXMatch3
