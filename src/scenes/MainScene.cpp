@@ -12,10 +12,11 @@
 #include "meta/layouts/EconomyLayouts.h"
 #include "meta/store/InAppBackend.h"
 #include "meta/support/TermsOfServiceDialogLayout.h"
+#include "rooms/screen/DecorateRoomScreenLayout.h"
+#include "rooms/select/SelectRoomLayouts.h"
 #include "rooms/talk/TalkingDialog.h"
 #include "scenes/Scenes.h"
 #include "scenes/ScreenSet.h"
-#include "scenes/StageLoop.h"
 #include "services/analytics/AWSFirehoseAnalytics.h"
 #include "services/experiments/ExperimentsScreen.h"
 #include "services/social/LoginProviderDialog.h"
@@ -30,14 +31,16 @@ void BuildMainScene(Scene& scene) {
   screens.navigation.showTermsOfServiceOnStart = true;
   screens.navigation.startInApp = true;
   screens.navigation.createInAppBackend = [] { InAppBackend::instance(); };
-  screens.navigation.layerToLoadAtStart = "StageLoop";
+  screens.navigation.layerToLoadAtStart = "DecorateRoomScreen";
 
-  screens.Add("StageLoop", LayOutStageLoop);
   screens.Add("AssembleCarScreen", LayOutAssembleCarScreen);
   screens.Add("CompletionDialog", LayOutCompletionDialog);
   screens.Add("ScrollableSelectCarScreen", LayOutSelectCarScreen);
   screens.Add("IntroScreen", LayOutIntroScreen);
   if (Platform::current().isDeveloperMode()) screens.Add("TestDriveScreen", LayOutTestDriveScreen);
+  screens.Add("DecorateRoomScreen", LayOutDecorateRoomScreen);
+  screens.Add("ScrollableSelectRoomScreen", LayOutRoomCarousel);
+  screens.Add("SelectRoomScreen", LayOutSelectRoomScreen);
   screens.Add("GameScreen", NXMatch3::LayOutGameScreen);
   screens.Add("OutOfMovesDialog", NXMatch3::LayOutOutOfMovesDialog);
   screens.Add("ExitGameConfirmDialog", NXMatch3::LayOutExitGameConfirmDialog);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/dialogs/Dialog.h"
+#include "app/dialogs/LoadingPanel.h"
 #include "app/dialogs/MessageDialog.h"
 #include "app/dialogs/ScreenMessagePanel.h"
 #include "app/dialogs/TextDialog.h"
@@ -14,7 +15,11 @@ namespace {
 
 class Dialogs : public testing::Test {
  protected:
-  Dialogs() { game.EnterMainScene(); }
+  Dialogs() {
+    game.EnterMainScene();
+    // The home screen would put up messages of its own.
+    NavigationManager::instance()->Push(NavigationManager::Find<LoadingPanel>());
+  }
 
   Journey game;
 };

@@ -9,5 +9,6 @@ namespace rivetta {
 void AddBakeCarCommand(CLI::App& tool);
 void AddPackCommand(CLI::App& tool);
 void AddPlaytestCommand(CLI::App& tool);
+void AddRoomCommands(CLI::App& tool);
 
 }  // namespace rivetta

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   rivetta::AddBakeCarCommand(tool);
   rivetta::AddPackCommand(tool);
   rivetta::AddPlaytestCommand(tool);
+  rivetta::AddRoomCommands(tool);
 
   try {
     tool.parse(argc, argv);

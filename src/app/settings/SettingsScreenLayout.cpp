@@ -51,6 +51,8 @@ void LayOutSettingsScreen(GameObject& layer) {
             &SettingsScreen::ButtonCallback_GiveStars);
   addButton(rewards, "DailyGifts", "Daily gifts", Tint::Green,
             &SettingsScreen::ButtonCallback_ShowDailyGifts);
+  Navigating(TextButton(rewards, "Rooms", "Open any room", Tint::Green, Center({300, 68})),
+             NavigationButton::ActionType::Push, "SelectRoomScreen");
 
   GameObject& erasing = addCard("Start over", "ui/icons/warning");
   addButton(erasing, "Reset", "Reset progress", Tint::Coral,

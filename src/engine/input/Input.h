@@ -58,6 +58,7 @@ class Input {
   // Apart from its presses, and at once.
   void SetKeyHeld(Key key, bool isHeld);
   void TypeText(std::string text);
+  void Tilt(Vec3 acceleration) { acceleration_ = acceleration; }
 
   void BeginFrame();
 
@@ -71,6 +72,8 @@ class Input {
   const std::vector<Keystroke>& keystrokes() const { return keystrokes_; }
   bool WasKeyPressed(Key key) const;
   bool IsKeyHeld(Key key) const;
+  // Gravity along the device's axes, in g. Zero where nothing measures it.
+  Vec3 acceleration() const { return acceleration_; }
 
  private:
   struct Report {
@@ -93,6 +96,7 @@ class Input {
   std::vector<Key> heldKeys;
   float wheelNotches_ = 0;
   Vec2 lastPosition{0, 0};
+  Vec3 acceleration_{0, 0, 0};
 };
 
 }  // namespace rivetta

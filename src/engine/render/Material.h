@@ -32,7 +32,8 @@ inline constexpr std::string_view brightness = "_ColorHSV_Brightness_1";  // 1 i
 inline constexpr std::string_view stencil = "_Stencil";                   // 0..255
 }  // namespace property
 
-enum class BlendMode { Alpha, Additive, Multiply, Opaque };
+// Erase makes the target as transparent as the source is opaque.
+enum class BlendMode { Alpha, Additive, Multiply, Opaque, Erase };
 enum class CullMode { Off, Back, Front };
 
 // What is done with the "_Stencil" value. Each camera starts with a stencil buffer of zeros.

@@ -8,6 +8,8 @@ namespace rivetta {
 
 class MeshImage : public Image {
  public:
+  using Image::Image;
+
   // The buffer arrives empty. Positions are in the object's space, and UVs run 0 to 1 over the sprite.
   virtual void PopulateMesh(VertexBuffer& buffer) = 0;
 

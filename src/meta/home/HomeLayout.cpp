@@ -24,9 +24,7 @@ NavigationButton& AddDoorButton(GameObject& parent, std::string caption, std::st
   Picture(face, "Icon", icon, Top({72, 72}, {0, 8}));
   Text(face, "Caption", std::move(caption), Outlined(28, Tint::Gold), BottomStrip(34));
 
-  auto& door = button.gameObject().AddComponent<NavigationButton>();
-  button.onClick.Connect(door, &NavigationButton::OnClick);
-  return door;
+  return Navigating(button, NavigationButton::ActionType::Push);
 }
 
 PlayButtonParts AddPlayButton(GameObject& parent) {

@@ -27,6 +27,7 @@ void SetBlend(BlendMode mode) {
     case BlendMode::Multiply:
       glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
       break;
+    case BlendMode::Erase: glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA); break;
     case BlendMode::Opaque: break;
   }
 }

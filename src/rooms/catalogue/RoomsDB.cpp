@@ -1,0 +1,134 @@
+#include "rooms/catalogue/RoomsDB.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Lookup.h"
+#include "engine/platform/AssetPath.h"
+#include "engine/scene/World.h"
+#include "rooms/format/RoomBuilder.h"
+#include "rooms/state/RoomsBackend.h"
+#include "services/bundles/files/BundleDownload.h"
+
+namespace rivetta {
+namespace {
+
+using RequestPtr = std::shared_ptr<RoomsDB::LoadRoomRequest>;
+
+constexpr size_t filesPerFrame = 12;
+
+// The bundle is unloaded once nobody reads from it any more.
+RoomFiles FilesInBundle(AssetBundle& bundle) {
+  const std::shared_ptr<AssetBundle> lease(&bundle, [held = Handle(&bundle)](AssetBundle*) {
+    if (held) held->Unload();
+  });
+  return [lease](const std::string& name) {
+    std::optional<std::string> content = lease->Read(name);
+    if (!content) throw DataError(name + ": it is not in the bundle");
+    return std::move(*content);
+  };
+}
+
+Routine DoDownload(RequestPtr request, RoomFiles* files) {
+  const std::string& address = request->room->assetBundleURL();
+  BundleDownload download(address);
+  while (!download.Poll()) {
+    request->progress = download.progress();
+    co_await nextFrame;
+  }
+  if (download.isError()) throw DataError("its bundle could not be fetched");
+  *files = FilesInBundle(*download.bundle());
+}
+
+void OpenRoomScene(RoomsDB::Room& room, const LoadedRoom& loaded) {
+  room.loadedScene = World::current().LoadScene(room.name, LoadMode::Additive, [&](Scene& scene) {
+    GameObject& root = scene.AddRoot(room.name);
+    root.SetActive(false);
+    room.sceneBehaviour = BuildRoom(root, loaded);
+  });
+}
+
+Routine DoLoadFromFiles(RequestPtr request) {
+  RoomsDB::Room& room = *request->room;
+  RoomFiles files = FilesInFolder(AssetPath("rooms") / room.sceneName);
+  if (room.sceneName.empty()) {
+    Routine download = DoDownload(request, &files);
+    co_await download;
+  }
+
+  const std::string fileName(RoomFile::builtName);
+  RoomLoader loader(RoomFile::Parse(files(fileName), fileName), files);
+  while (!loader.isDone()) {
+    loader.LoadSome(filesPerFrame);
+    request->progress = loader.progress();
+    co_await nextFrame;
+  }
+  OpenRoomScene(room, loader.Finish());
+}
+
+// Answers false once the routine has ended, be it by an error.
+bool StepLoad(Routine& load, RoomsDB::LoadRoomRequest& request) {
+  try {
+    return load.Step();
+  } catch (const std::runtime_error& error) {
+    log::Error("The room {} cannot be loaded: {}", request.room->name, error.what());
+    request.isError = true;
+    return false;
+  }
+}
+
+}  // namespace
+
+bool RoomsDB::Room::isPassed() const { return RoomsBackend::instance().GetRoom(name)->isPassed(); }
+
+bool RoomsDB::Room::isOpen() const {
+  const int index = rooms->IndexOf(this);
+  return index < 1 || rooms->rooms()[index - 1]->isPassed();
+}
+
+void RoomsDB::UpdateData() {
+  for (Room& room : roomsList) room.rooms = this;
+}
+
+std::vector<RoomsDB::Room*> RoomsDB::rooms() {
+  std::vector<Room*> playable;
+  for (Room& room : roomsList) {
+    if (!room.isOnlyForEditor && !room.remove) playable.push_back(&room);
+  }
+  return playable;
+}
+
+RoomsDB::Room& RoomsDB::ActiveRoom() {
+  const std::vector<Room*> playable = rooms();
+  return *playable.at(
+      Clamp(RoomsBackend::instance().selectedRoomIndex(), 0, static_cast<int>(playable.size()) - 1));
+}
+
+int RoomsDB::IndexOf(const Room* room) {
+  const std::vector<Room*> playable = rooms();
+  const auto found = std::ranges::find(playable, room);
+  return found == playable.end() ? -1 : static_cast<int>(found - playable.begin());
+}
+
+RoomsDB::Room* RoomsDB::NextRoom(const Room* room) {
+  const std::vector<Room*> playable = rooms();
+  Room* const* next = ElementAt(playable, IndexOf(room) + 1);
+  return next ? *next : nullptr;
+}
+
+Routine RoomsDB::LoadRoom(std::shared_ptr<LoadRoomRequest> request) {
+  Routine unload = DoUnloadRooms();
+  co_await unload;
+  Routine load = DoLoadFromFiles(request);
+  while (StepLoad(load, *request)) co_await nextFrame;
+  request->isDone = true;
+}
+
+Routine RoomsDB::DoUnloadRooms() {
+  for (Room& room : roomsList) {
+    if (room.loadedScene) World::current().UnloadScene(*room.loadedScene);
+    while (room.loadedScene) co_await nextFrame;
+  }
+}
+
+}  // namespace rivetta

@@ -1,0 +1,79 @@
+// The catalogue of rooms, in play order, and the loading of one of them at a time. Its entries stay where
+// they are for the whole run.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/singletons/AssetSingleton.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+#include "meta/gifts/Gift.h"
+
+namespace rivetta {
+
+class DecoratingScene;
+class Scene;
+
+class RoomsDB : public AssetSingleton<RoomsDB> {
+ public:
+  struct Room {
+    std::string name;       // its key in the save, which it shares with the cars
+    std::string sceneName;  // a folder in assets/rooms; empty for a room that comes in a bundle
+    std::string displayName;
+    std::string description;
+    bool getFromAssetBundleOnEditor = false;
+    std::string assetBundleURLOSX, assetBundleURLAndroid, assetBundleURLIOS;
+    SpritePtr cardSprite;
+    GiftsDefinition giftDefinition;
+    bool isOnlyForEditor = false;
+    bool remove = false;
+    int totalStarsInRoom = 0;
+    std::string editorAssetPath;
+    RIVETTA_FIELDS(name, sceneName, displayName, description, getFromAssetBundleOnEditor, assetBundleURLOSX,
+                   assetBundleURLAndroid, assetBundleURLIOS, cardSprite, giftDefinition, isOnlyForEditor,
+                   remove, totalStarsInRoom, editorAssetPath)
+
+    RoomsDB* rooms = nullptr;
+    // Both null unless it is loaded.
+    Handle<Scene> loadedScene;
+    Handle<DecoratingScene> sceneBehaviour;
+
+    bool isPassed() const;
+    bool isOpen() const;
+    bool isLocked() const { return !isOpen(); }
+    const std::string& assetBundleURL() const { return assetBundleURLAndroid; }
+  };
+
+  struct LoadRoomRequest {
+    explicit LoadRoomRequest(Room& room) : room(&room) {}
+
+    Room* room;
+    float progress = 0;  // of the download, and then again of the scene
+    bool isDone = false;
+    bool isError = false;
+  };
+
+  std::vector<Room> roomsList;
+  RIVETTA_FIELDS(roomsList)
+
+  void UpdateData() override;
+
+  // Those that can be played; there must be at least one.
+  std::vector<Room*> rooms();
+  Room& ActiveRoom();
+  // -1 for one that cannot be played.
+  int IndexOf(const Room* room);
+  // Null after the last.
+  Room* NextRoom(const Room* room);
+
+  // Unloads whichever room is loaded, and loads the requested one with its root hidden. A failure is logged.
+  Routine LoadRoom(std::shared_ptr<LoadRoomRequest> request);
+
+ private:
+  Routine DoUnloadRooms();
+};
+
+}  // namespace rivetta

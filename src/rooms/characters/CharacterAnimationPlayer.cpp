@@ -1,0 +1,91 @@
+#include "rooms/characters/CharacterAnimationPlayer.h"
+
+#include "app/helpers/NXUtil.h"
+#include "engine/core/Frame.h"
+#include "rooms/characters/CharacterAvatar.h"
+#include "rooms/scene/DecoratingScene.h"
+#include "rooms/scene/VisualObjectBehaviour.h"
+#include "rooms/screen/DecorateRoomScreen.h"
+#include "rooms/script/DecoratingSceneConfig.h"
+
+namespace rivetta {
+
+void CharacterAnimationPlayer::Init(DecoratingScene& decoratingScene) {
+  scene = decoratingScene;
+  for (CharacterAvatar* avatar : avatars) avatar->InitWithDecoratingScene(decoratingScene);
+}
+
+void CharacterAnimationPlayer::Play(const ChangeAnimationArguments& arguments) {
+  Stop();
+  if (arguments.isNoAnimation()) return;
+  animationSequence = arguments.animation;
+  animationEnumerator = DoPlay(arguments);
+  animationEnumerator.Step();
+}
+
+void CharacterAnimationPlayer::PlayWithSetup(const ChangeAnimationArguments& arguments) {
+  if (arguments.isNoAnimation()) return Stop();
+  for (VisualObjectBehaviour* view : scene->visualObjectBehaviours) {
+    view->visualObject.SetIsOwned(arguments.animation->testSetup.ShouldBeOwned(view->gameObject().name));
+  }
+  if (scene->roomScreen) scene->roomScreen->Init();
+  scene->SetCharacterAlpha(1);
+  Play(arguments);
+}
+
+void CharacterAnimationPlayer::Stop() {
+  animationEnumerator = {};
+  animationSequence = nullptr;
+  StopAvatarAnimations();
+}
+
+void CharacterAnimationPlayer::StopAvatarAnimations() {
+  for (CharacterAvatar* avatar : avatars) {
+    avatar->StopAnimation();
+    avatar->StopLookAt();
+  }
+}
+
+void CharacterAnimationPlayer::HideAvatars() { NXUtil::Hide(avatars); }
+
+CharacterAvatar* CharacterAnimationPlayer::GetAvatar(std::string_view characterName) const {
+  for (CharacterAvatar* avatar : avatars) {
+    if (avatar->gameObject().name == characterName) return avatar;
+  }
+  return nullptr;
+}
+
+GameObject* CharacterAnimationPlayer::GetMarker(std::string_view name) const {
+  for (GameObject* marker : markers) {
+    if (marker->name == name) return marker;
+  }
+  return nullptr;
+}
+
+Routine CharacterAnimationPlayer::DoPlay(ChangeAnimationArguments arguments) {
+  HideAvatars();
+  EnumeratorsList characters;
+  for (const CharacterAnimationSequence& part : arguments.animation->characters) {
+    if (CharacterAvatar* avatar = GetAvatar(part.characterName)) characters.Add(DoLines(avatar, &part));
+  }
+  while (characters.Update()) co_await nextFrame;
+  Call(arguments.onComplete);
+}
+
+Routine CharacterAnimationPlayer::DoLines(Handle<CharacterAvatar> avatar,
+                                          const CharacterAnimationSequence* part) {
+  for (const CharacterAnimationLine& line : part->animationLines) {
+    NXUtil::SetActive(avatar, line.isCharacterVisible);
+    for (float time = 0; time <= line.pauseDuration;) {
+      time += frame::Seconds();
+      co_await nextFrame;
+    }
+
+    const CharacterAnimation* animation = line.GetCharacterAnimation(*DecoratingSceneConfig::instance());
+    if (!animation) continue;
+    avatar->RunAnimation({.animation = animation});
+    while (avatar->isAnimating()) co_await nextFrame;
+  }
+}
+
+}  // namespace rivetta

@@ -1,0 +1,73 @@
+#include "rooms/format/RoomLoader.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/models/Gltf.h"
+#include "engine/platform/AssetPath.h"
+#include "engine/platform/FileSystem.h"
+
+namespace rivetta {
+namespace {
+
+bool HasLens(const Model::Node& node) { return node.lens || std::ranges::any_of(node.children, HasLens); }
+
+}  // namespace
+
+RoomFiles FilesInFolder(std::filesystem::path folder) {
+  return [folder = std::move(folder)](const std::string& name) {
+    for (const auto& step : std::filesystem::path(name)) {
+      if (!IsBareFileName(step.string())) throw DataError(name + ": the name leads out of its folder");
+    }
+    return FileSystem{}.Read(folder / name);
+  };
+}
+
+RoomLoader::RoomLoader(RoomFile file, RoomFiles roomFiles)
+    : room{std::move(file)}, files(std::move(roomFiles)) {
+  for (GraphicsSceneConfig::Variation* variation : room.file.config.AllVariations()) {
+    QueuePicture(variation->thumbnailName, variation->thumbnailSprite);
+    for (auto& layer : variation->sprites) QueuePicture(layer.spritePath, layer.sprite);
+  }
+  if (room.file.setup) steps.emplace_back([this] { LoadSetup(); });
+  for (const auto& character : room.file.characters) {
+    steps.emplace_back([this, &character] { LoadCharacter(character); });
+  }
+}
+
+float RoomLoader::progress() const {
+  return isDone() ? 1 : static_cast<float>(stepsTaken) / static_cast<float>(steps.size());
+}
+
+void RoomLoader::LoadSome(size_t fileCount) {
+  for (; fileCount > 0 && !isDone(); --fileCount) steps[stepsTaken++]();
+}
+
+LoadedRoom RoomLoader::Finish() {
+  LoadSome(steps.size());
+  return std::move(room);
+}
+
+void RoomLoader::QueuePicture(const std::string& name, SpritePtr& destination) {
+  if (name.empty()) return;
+  steps.emplace_back([this, name, &destination] {
+    const std::string bytes = files(name);
+    auto picture = Bitmap::Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+    if (!picture) throw DataError(name + ": it is not a picture");
+    // Rooms are drawn at about their own size, so smaller copies would only cost time.
+    destination = Sprite::FromTexture(Texture::FromBitmap(std::move(*picture), {.lastMipLevel = 1}));
+  });
+}
+
+void RoomLoader::LoadSetup() {
+  const std::string& name = room.file.setup->model;
+  room.setupModel = ReadGltf(files(name), name);
+  if (std::ranges::none_of(room.setupModel->roots, HasLens))
+    throw DataError(name + ": the set-up has no camera");
+}
+
+void RoomLoader::LoadCharacter(const RoomFile::Character& character) {
+  room.characterModels.push_back(ReadGltf(FilesInFolder(AssetPath())(character.model), character.model));
+}
+
+}  // namespace rivetta

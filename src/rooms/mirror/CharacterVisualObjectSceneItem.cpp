@@ -1,0 +1,57 @@
+#include "rooms/mirror/CharacterVisualObjectSceneItem.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+
+namespace rivetta {
+namespace {
+
+GameObject& AddBareCopy(GameObject& parent, const GameObject& original) {
+  GameObject& copy = parent.AddChild(original.name);
+  copy.SetLocalPosition(original.localPosition());
+  copy.SetLocalRotation(original.localRotation());
+  copy.SetLocalScale(original.localScale());
+  return copy;
+}
+
+}  // namespace
+
+void CharacterVisualObjectSceneItem::Init(const DecoratingScene3DSetup::VisualObject& entry,
+                                          const MaterialPtr& material, Sorting sorting) {
+  meshes.clear();
+  CopyWayTo(entry.collisionRoot->name, *entry.rootTransform, gameObject());
+
+  lookAtPosition = Vec3(0);
+  for (MeshRenderer* mesh : meshes) {
+    mesh->SetSharedMaterial(material);
+    mesh->SetSorting(sorting);
+    lookAtPosition += mesh->bounds().center() / static_cast<float>(meshes.size());
+  }
+}
+
+void CharacterVisualObjectSceneItem::InitForRuntime() {
+  if (meshes.empty()) return;
+  const MaterialPtr material = meshes.front()->material().Clone();
+  material->SetInt(property::stencil, stencilIndex);
+  for (MeshRenderer* mesh : meshes) mesh->SetSharedMaterial(material);
+}
+
+void CharacterVisualObjectSceneItem::CopyWayTo(std::string_view collisionName, const GameObject& original,
+                                               GameObject& copy) {
+  for (const GameObject& child : original.children()) {
+    if (child.name == collisionName) {
+      FillMeshes(child, AddBareCopy(copy, child));
+    } else if (DecoratingScene3DSetup::IsContainer(child)) {
+      CopyWayTo(collisionName, child, AddBareCopy(copy, child));
+    }
+  }
+}
+
+void CharacterVisualObjectSceneItem::FillMeshes(const GameObject& original, GameObject& copy) {
+  if (const auto* renderer = original.GetComponent<MeshRenderer>()) {
+    meshes.emplace_back(copy.AddComponent<MeshRenderer>(renderer->mesh));
+  }
+  for (const GameObject& child : original.children()) FillMeshes(child, AddBareCopy(copy, child));
+}
+
+}  // namespace rivetta

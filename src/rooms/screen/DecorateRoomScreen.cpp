@@ -1,0 +1,271 @@
+#include "rooms/screen/DecorateRoomScreen.h"
+
+#include "app/Application.h"
+#include "app/dialogs/Dialog.h"
+#include "app/helpers/NXUtil.h"
+#include "app/sound/NXSoundSystem.h"
+#include "app/startup/TermsGate.h"
+#include "engine/core/Frame.h"
+#include "engine/input/Input.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "meta/currency/CurrencyPanel.h"
+#include "meta/home/StageFlow.h"
+#include "meta/store/InAppPurchaseConfirmScreen.h"
+#include "rooms/characters/CharacterAvatar.h"
+#include "rooms/characters/CharacterSpeachBubble.h"
+#include "rooms/scene/DecoratingScene.h"
+#include "rooms/scene/VisualObjectBehaviour.h"
+#include "rooms/widgets/DecorateRoomSceneVisualItem.h"
+#include "rooms/widgets/GroupFooter.h"
+#include "services/sync/NXSnapshotCloudSync.h"
+#include "services/sync/SyncGameScreen.h"
+
+namespace rivetta {
+namespace {
+
+using Stage = NXMatch3::Match3StagesDB::Stage;
+
+Stage& CurrentStage() { return *NXMatch3::Match3StagesDB::instance()->currentStage(); }
+
+Vec3 DeviceTilt() { return glm::clamp(Input::current().acceleration(), -1.0f, 1.0f); }
+
+void HideAllOf(ComponentPool& pool) {
+  pool.Clear();
+  pool.HideNotUsed();
+}
+
+}  // namespace
+
+bool DecorateRoomScreen::isRoomLoaded() const {
+  return scene() && activeRoom == &RoomsDB::instance()->ActiveRoom();
+}
+
+void DecorateRoomScreen::OnEnable() {
+  Init();
+  tilt = DeviceTilt();
+}
+
+void DecorateRoomScreen::OnDisable() { NXUtil::Hide(scene()); }
+
+void DecorateRoomScreen::Update() {
+  if (useAccelerometer) FollowTilt();
+  if (scene()) PlaceSpeachBubbles();
+  updateEnumerator.StepOrClear();
+  animationEnumerator.StepOrClear();
+}
+
+void DecorateRoomScreen::OnApplicationFocus(bool hasFocus) {
+  if (hasFocus || updateEnumerator) return;
+  NXSnapshotCloudSync::CallOnFocus(false);
+  if (isSyncDue()) Init();
+}
+
+void DecorateRoomScreen::OnGoBack(NavigationManager& nav) {
+  UILayer::OnGoBack(nav);
+  Dialog::instance()->Show("Exit Game?", "Stay", "Exit", [&nav](bool stays) {
+    if (stays) return nav.Pop();
+    Application::current().Quit();
+  });
+}
+
+// The sync screen leaves by popping the top of the stack, so it must not be started beneath a dialog.
+bool DecorateRoomScreen::isSyncDue() const {
+  return NavigationManager::instance()->IsCurrentScreen(this) && NXSnapshotCloudSync::syncNeeded();
+}
+
+void DecorateRoomScreen::Init() {
+  if (isSyncDue()) return NavigationManager::Find<SyncGameScreen>()->SynchronizeNow();
+  FinishInit();
+}
+
+void DecorateRoomScreen::FinishInit() {
+  parts.itemSelect->Init(this);
+  NXUtil::ChangeText(parts.levelCountLabel, CurrentStage().index + 1);
+  if (!isRoomLoaded()) return LoadScene(RoomsDB::instance()->ActiveRoom());
+
+  NXUtil::Show(scene());
+  ShowState(parts.roomLoadedStyle);
+  InitScene(true);
+  InAppBackend::instance();
+}
+
+void DecorateRoomScreen::LoadScene(RoomsDB::Room& room) {
+  ShowState(parts.loadingSceneStyle);
+  if (updateEnumerator && loadingRoom == &room) return;
+  // What was running refers to the room that is about to go.
+  animationEnumerator = {};
+  activeRoom = nullptr;
+  loadingRoom = &room;
+  NXUtil::SetFill(parts.progressBarSprite, 0);
+  updateEnumerator = DoLoadScene(&room);
+}
+
+Routine DecorateRoomScreen::DoLoadScene(RoomsDB::Room* room) {
+  auto* confirmations = NavigationManager::Find<InAppPurchaseConfirmScreen>();
+  if (confirmations) confirmations->SuspendShow();
+  InAppBackend::instance();
+
+  const auto request = std::make_shared<RoomsDB::LoadRoomRequest>(*room);
+  Routine load = RoomsDB::instance()->LoadRoom(request);
+  while (load.Step()) {
+    NXUtil::SetFill(parts.progressBarSprite, request->progress);
+    co_await nextFrame;
+  }
+
+  if (room->sceneBehaviour) {
+    activeRoom = room;
+    NXUtil::Show(scene());
+    scene()->Init(*NavigationManager::instance()->GetCamera(), marginsPsdSize, this);
+    co_await nextFrame;
+    ShowState(parts.roomLoadedStyle);
+  }
+  InitScene(true);
+  // Last, so that a confirmation comes to lie over any dialog that the refresh has opened.
+  if (confirmations) confirmations->ResumeShow();
+}
+
+void DecorateRoomScreen::ShowState(const VisualStyleSet& style) {
+  NXUtil::Hide(parts.widgetsToHide);
+  style.Apply();
+}
+
+void DecorateRoomScreen::InitRetry() {
+  ShowState(parts.retryLoadingStyle);
+  HideAllOf(parts.speachBubblePool);
+  HideAllOf(parts.visualItemsPool);
+  uiVisualItems.clear();
+  ShowControls();
+}
+
+void DecorateRoomScreen::InitScene(bool isFirstTime) {
+  DecoratingScene* room = scene();
+  if (!room) return InitRetry();
+  if (Platform::current().isDeveloperMode()) room->InitRuntimeData();
+
+  HideAllOf(parts.speachBubblePool);
+  parts.groupFooter->Init(*room);
+  if (isFirstTime) {
+    room->SetCharacterAlpha(0);
+    room->StopCharacterAnimation();
+  }
+  room->ZoomOut();
+  DecorateRoomSceneVisualItem* offered = RebuildMarkers();
+  ShowControls();
+
+  Stage& stage = CurrentStage();
+  if (!TermsGate::isAccepted()) {
+    TermsGate::Ask(*NavigationManager::instance(), [this, isFirstTime] { InitScene(isFirstTime); });
+  } else if (isFirstTime && !stage.startMessages.empty() && !stage.isIntroMessageShown()) {
+    StartSequence(DoShowMessageEnumerator(stage.startMessages, {}, {}));
+    stage.SetIsIntroMessageShown(true);
+  } else if (offered) {
+    VisualItemCallback_OnBuyItemPressed(*offered);
+  } else {
+    ShowCharacters();
+  }
+}
+
+void DecorateRoomScreen::OnCoinsGiven() {
+  InitScene(true);
+  parts.currencyPanel->SetLabels();
+}
+
+DecorateRoomSceneVisualItem* DecorateRoomScreen::RebuildMarkers() {
+  parts.visualItemsPool.Clear();
+  uiVisualItems.clear();
+  DecorateRoomSceneVisualItem* offered = nullptr;
+  int forSale = 0;
+  for (VisualObjectBehaviour* object : scene()->visualObjectBehaviours) {
+    auto* marker = parts.visualItemsPool.Next<DecorateRoomSceneVisualItem>(true);
+    marker->gameObject().name = object->visualObject.name + "Marker";
+    marker->Init(*object, *this, forSale, 0);
+    uiVisualItems.emplace_back(marker);
+    if (!object->visualObject.IsForSale(*scene())) continue;
+    ++forSale;
+    if (object->visualObject.sceneObjectInfo.autoSelect) offered = marker;
+  }
+  parts.visualItemsPool.HideNotUsed();
+  return offered;
+}
+
+void DecorateRoomScreen::ShowControls() {
+  NXUtil::Show(parts.controlWidgets);
+  parts.currencyPanel->Show();
+
+  const Stage& stage = CurrentStage();
+  for (const auto& [name, widget] : parts.uiItemSetups) {
+    const bool isForDeveloper = name == UIItemName::SettingsButton && Platform::current().isDeveloperMode();
+    NXUtil::SetActive(widget, !stage.hideUIElements || isForDeveloper);
+  }
+
+  NXUtil::Hide(parts.levelDifficultyWidgets);
+  switch (stage.difficulty) {
+    case Stage::Difficulty::Normal: return parts.normalDifficultySlyle.Apply();
+    case Stage::Difficulty::Hard: return parts.hardDifficultySlyle.Apply();
+    case Stage::Difficulty::Nightmare: return parts.nightmareDifficultySlyle.Apply();
+  }
+}
+
+void DecorateRoomScreen::ShowCharacters() {
+  const std::vector<const AnimationSequence*> available = scene()->GetAvailableSequences();
+  if (available.empty()) return;
+  if (available.front() == scene()->runningAnimation()) return scene()->AnimateCharacterAlphaTo(1);
+  StartSequence(DoShowCharacterAnimation(ChangeAnimationArguments{available.front()}, {}));
+}
+
+void DecorateRoomScreen::HideSelectionUI() {
+  NXUtil::Hide(uiVisualItems);
+  if (!scene()) return;
+  for (VisualObjectBehaviour* object : scene()->visualObjectBehaviours) object->SetMarkersActive(false);
+}
+
+Vec3 DecorateRoomScreen::TransformPSDToWorldPoint(Vec2 point) const {
+  return scene()->PSDToWorldPoint(point);
+}
+
+Vec3 DecorateRoomScreen::TransformWorldToPSDPoint(Vec2 point) const {
+  return scene()->WorldToPSDPoint(point);
+}
+
+CharacterSpeachBubble& DecorateRoomScreen::GetSpeachBubble(const CharacterAvatar& avatar) {
+  const std::string& name = avatar.gameObject().name;
+  for (const GameObject* object : parts.speachBubblePool.usedObjects) {
+    auto& bubble = *object->GetComponent<CharacterSpeachBubble>();
+    if (bubble.characterName != name) continue;
+    bubble.avatar = avatar;
+    return bubble;
+  }
+  auto& bubble = *parts.speachBubblePool.Next<CharacterSpeachBubble>();
+  bubble.SetActive(false);
+  bubble.characterName = name;
+  bubble.avatar = avatar;
+  return bubble;
+}
+
+void DecorateRoomScreen::SetSpeachBubbleAlpha(float alpha) { NXUtil::SetAlpha(parts.bubbleGroup, alpha); }
+
+void DecorateRoomScreen::PlaceSpeachBubbles() {
+  for (GameObject* object : parts.speachBubblePool.usedObjects) {
+    auto& bubble = *object->GetComponent<CharacterSpeachBubble>();
+    if (!bubble.avatar) bubble.SetActive(false);
+    object->SetPosition(scene()->CharacterBubblePosition(bubble.avatar));
+  }
+}
+
+void DecorateRoomScreen::FollowTilt() {
+  tilt = Lerp(tilt, DeviceTilt(), tiltLowPassFilter * frame::Seconds());
+  if (!scene()) return;
+  scene()->SetRootTransformOffsetAcceleration(Vec3(tilt.x, -tilt.y, 0) * marginsPsdSize *
+                                              scene()->psdTransformationScale());
+}
+
+void DecorateRoomScreen::ButtonCallback_OnLivesClicked() {
+  NXSoundSystem::Play(SFXType::ButtonPress);
+  if (StageFlow::canRefillLives()) StageFlow::OfferLives({}, [this] { Init(); });
+}
+
+void DecorateRoomScreen::ButtonCallback_OnSettingsButtonPress() { StageFlow::OpenSettings(); }
+
+}  // namespace rivetta

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace rivetta {
+
+class GameObject;
+
+void LayOutDecorateRoomScreen(GameObject& layer);
+
+}  // namespace rivetta

@@ -1,0 +1,64 @@
+// From the play button into a stage, and back with its reward.
+#include <utility>
+
+#include "app/helpers/NXUtil.h"
+#include "app/navigation/NavigationManager.h"
+#include "meta/currency/CurrencyPanel.h"
+#include "meta/home/StageFlow.h"
+#include "meta/lives/EnergyManager.h"
+#include "meta/rewards/MoneyPickupAnimation.h"
+#include "rooms/screen/DecorateRoomScreen.h"
+#include "services/storage/NXPlayerSettings.h"
+
+namespace rivetta {
+
+using namespace NXMatch3;
+
+void DecorateRoomScreen::ShowPregameDialog() {
+  HideSelectionUI();
+  uiVisualItems.clear();
+  NXUtil::Hide(parts.widgetsToHide);
+  NavigationManager::Find<PreGameDialog>()->Show(Match3StagesDB::instance()->currentStage(), this,
+                                                 [this] { Init(); });
+}
+
+void DecorateRoomScreen::StartGame(std::shared_ptr<Match3GameParams> params) {
+  if (EnergyManager::instance()->HasEnergyForOneLife()) {
+    StageFlow::StartCurrentStage(std::move(params), *this);
+  } else {
+    StageFlow::OfferLives([this] { OnLivesRefilled(); }, [this] { Init(); });
+  }
+}
+
+void DecorateRoomScreen::OnLivesRefilled() {
+  StageFlow::HideLivesOffer();
+  // Closing the offer may have started a sync, over which no dialog may be put.
+  if (isLive()) ShowPregameDialog();
+}
+
+void DecorateRoomScreen::OnGameStarted(const GameStartedParams& params) { StageFlow::PayForStart(params); }
+
+void DecorateRoomScreen::OnGameComplete(const GameCompleteParams& result) {
+  const bool wasPassed = StageFlow::RecordResult(result);
+  if (!result.isWin) {
+    if (StageFlow::LeaveLostLevel(result, *this)) ShowPregameDialog();
+    return;
+  }
+
+  auto arguments = StageFlow::NewWinArguments(result, CurrencyType::diamonds);
+  arguments->onMiddle = [this] { OnWinScreenAnimationMiddle(); };
+  arguments->currencyPanel = parts.currencyPanel;
+  arguments->starRect = parts.starRect;
+  arguments->coinRect = parts.coinRect;
+  if (!wasPassed) {
+    NXPlayerSettings::instance().walletManager.AddCurrency(CurrencyType::diamonds,
+                                                           MoneyPickupAnimation::settings().numberOfStars);
+  }
+  StageFlow::Celebrate(std::move(arguments));
+}
+
+void DecorateRoomScreen::OnWinScreenAnimationMiddle() {
+  if (StageFlow::LeaveWonLevel(*this)) parts.currencyPanel->SetLabels();
+}
+
+}  // namespace rivetta

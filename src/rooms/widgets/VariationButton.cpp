@@ -1,0 +1,45 @@
+#include "rooms/widgets/VariationButton.h"
+
+#include "app/helpers/NXUtil.h"
+#include "app/sound/NXSoundSystem.h"
+#include "engine/ui/Image.h"
+#include "rooms/scene/VisualObjectBehaviour.h"
+#include "rooms/scene/VisualObjectVariation.h"
+#include "rooms/widgets/VariationPanel.h"
+
+namespace rivetta {
+
+void VariationButton::Init(VariationPanel& panel, VisualObjectBehaviour& object, int index) {
+  variationPanel = panel;
+  visualObjectBehaviour = object;
+  variationIndex = index;
+  image->SetSprite(object.variations[index]->thumbnailSprite());
+  image->SetEnabled(image->sprite() != nullptr);
+  Fit();
+}
+
+void VariationButton::OnClick() {
+  visualObjectBehaviour->visualObject.SetOwnedVariationIndex(variationIndex);
+  visualObjectBehaviour->ShowVariationBehaviour(variationIndex);
+  visualObjectBehaviour->activeVariation()->ScaleAnimation(0, false);
+  NXSoundSystem::Play(SFXType::Flip);
+  variationPanel->ButtonCallback_OnChange();
+}
+
+void VariationButton::Fit() {
+  if (!image->sprite()) return;
+  const Rect frame = background->rect().localRect();
+  const Rect room =
+      Rect::Between(frame.min() + Vec2(leftMargin, bottomMargin), frame.max() - Vec2(rightMargin, topMargin));
+  const Vec2 picture = image->sprite()->pixelSize;
+  image->rect().SetSize(picture * std::min(room.width / picture.x, room.height / picture.y));
+  image->gameObject().SetLocalPosition({room.center(), image->gameObject().localPosition().z});
+}
+
+void VariationButton::Update() {
+  NXUtil::SetActive(
+      chosenMark,
+      visualObjectBehaviour && visualObjectBehaviour->visualObject.ownedVariationIndex() == variationIndex);
+}
+
+}  // namespace rivetta

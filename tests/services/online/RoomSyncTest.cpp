@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "TestServer.h"
+#include "meta/gifts/GiftsDefinitionDB.h"
+#include "meta/rating/RateCallerSettings.h"
+#include "rooms/scene/VisualObjectVariation.h"
+#include "services/sync/NXSnapshotCloudSync.h"
+#include "support/RoomJourney.h"
+
+namespace rivetta {
+namespace {
+
+void LogInFromTheRoom(RoomJourney& game) {
+  game.Tap("Controls/Settings");
+  game.Tap("InGameSettingsScreen/Login");
+  Await(game, "the verdict", [&] { return game.IsShown("Dialog"); });
+  game.Tap("Dialog/Ok");
+  game.Tap("InGameSettingsScreen/Close");
+}
+
+void SwitchWindows(RoomJourney& game) {
+  game.world().SetFocused(false);
+  game.world().SetFocused(true);
+}
+
+void ExpectSyncAndThenTheRoom(RoomJourney& game) {
+  game.WaitFor("SyncGameScreen");
+  Await(
+      game, "the end of the sync", [&] { return !game.IsShown("SyncGameScreen"); }, 4.5f);
+  game.WaitForRoom();
+  EXPECT_EQ(NavigationManager::instance()->history().size(), 1u);
+}
+
+TEST(RoomSync, ALaunchShowsTheObjectsOfANewerSave) {
+  TestServer server;
+  const TemporaryFolder olderDevice;
+  RoomJourney game(server.setup());
+  game.ArriveOwning({"sofa"});
+  LogInFromTheRoom(game);
+  std::filesystem::copy(game.dataFolder, olderDevice.path, std::filesystem::copy_options::recursive);
+  game.ArriveOwning({"walls"});
+  PlayFor(game, 31);
+
+  game.Stop();
+  std::filesystem::remove_all(game.dataFolder);
+  std::filesystem::copy(olderDevice.path, game.dataFolder, std::filesystem::copy_options::recursive);
+  game.Start();
+  game.EnterMainScene();
+  ExpectSyncAndThenTheRoom(game);
+  EXPECT_TRUE(game.Object("walls").variations[0]->isLive());
+}
+
+TEST(RoomSync, NeverLiesBeneathADialog) {
+  TestServer server;
+  RoomJourney game(server.setup());
+  NXMatch3::Match3StagesDB::instance()->SetStagesPassed(3);
+  game.ArriveOwning({"sofa"});
+  LogInFromTheRoom(game);
+
+  game.Tap("Controls/Play");
+  SwitchWindows(game);
+  EXPECT_FALSE(game.IsShown("SyncGameScreen"));
+  game.Tap("PreGameDialog/Close");
+  ExpectSyncAndThenTheRoom(game);
+
+  game.Tap("Controls/Play");
+  game.EnterStage();
+  SwitchWindows(game);
+  game.LoseAfterAMove();
+  ExpectSyncAndThenTheRoom(game);
+
+  RateCallerSettings::instance()->minStagesBetweenRates = 0;
+  RateCallerSettings::instance()->checkIntervals = {{1}};
+  GiftsDefinitionDB::instance()->gifts.clear();
+  NXMatch3::Match3StagesDB::instance()->stages[4].startMessages.clear();
+  game.Tap("Controls/Play");
+  game.EnterStage();
+  SwitchWindows(game);
+  game.Win();
+  ExpectSyncAndThenTheRoom(game);
+  EXPECT_EQ(RateCallerSettings::instance()->timesShown(), 0);
+}
+
+}  // namespace
+}  // namespace rivetta
