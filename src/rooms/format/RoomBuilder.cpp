@@ -19,7 +19,7 @@ namespace {
 constexpr const char* idleClip = "idle";
 constexpr float clipFadeSeconds = 0.25f;
 constexpr float popInSeconds = 0.35f;
-constexpr Color shadowColor = Color::Hex(0x2a1408, 0.55f);
+constexpr Color shadowColor = Color::Hex(0x2a1408, 0.5f);
 
 RenderTexturePtr PictureSizedTexture(const GraphicsSceneConfig& layout) {
   return std::make_shared<RenderTexture>(RenderTextureDescriptor{layout.width, layout.height, true});
@@ -47,14 +47,14 @@ Animator& AddClips(GameObject& body, const Model& model) {
 }
 
 GameObject& AddBlobShadow(GameObject& character, float size) {
-  const MaterialPtr material = Material::Unlit(Texture::Find("ui/glow"));
+  const MaterialPtr material = Material::Unlit(Texture::Find("rooms/shadow"));
   material->SetColor(shadowColor);
   // Or the furniture behind it would count as being in front.
   material->state.writesDepth = true;
 
   GameObject& shadow = character.AddChild("Shadow");
   shadow.SetLocalRotation(Euler(90, 0, 0));
-  shadow.SetLocalScale(Vec3(2 * size));
+  shadow.SetLocalScale(Vec3(1.4f * size));
   shadow.AddComponent<MeshRenderer>(Mesh::Quad(), material);
   return shadow;
 }

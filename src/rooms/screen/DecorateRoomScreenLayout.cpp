@@ -62,16 +62,16 @@ void AddRoomOverlay(DecorateRoomScreen& screen) {
   GameObject& overlay = AddStateLayer(screen, "Room", parts.roomLoadedStyle);
   parts.itemSelect = HitArea(overlay, "Picture").AddComponent<ItemSelectionButton>();
 
-  GameObject& bubbles = Box(overlay, "Bubbles");
-  parts.bubbleGroup = bubbles.AddComponent<AlphaGroup>();
-  parts.speachBubblePool.parent = bubbles;
-  parts.speachBubblePool.templateObject = bubbles.AddTemplate("Bubble", LayOutSpeechBubble);
-
   GameObject& markers = Box(overlay, "Markers");
   GameObject& outline = markers.AddTemplate("Outline", LayOutDashedOutline);
   parts.visualItemsPool.parent = markers;
   parts.visualItemsPool.templateObject =
       markers.AddTemplate("Marker", [&outline](GameObject& marker) { LayOutBuyMarker(marker, outline); });
+
+  GameObject& bubbles = Box(overlay, "Bubbles");
+  parts.bubbleGroup = bubbles.AddComponent<AlphaGroup>();
+  parts.speachBubblePool.parent = bubbles;
+  parts.speachBubblePool.templateObject = bubbles.AddTemplate("Bubble", LayOutSpeechBubble);
 }
 
 void AddTopControls(DecorateRoomScreen& screen, GameObject& controls) {

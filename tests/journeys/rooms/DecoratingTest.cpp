@@ -226,6 +226,32 @@ TEST(Decorating, ARoomLeftJustBeforeItsCompletionStillGivesItsGift) {
   EXPECT_EQ(game.coins(), 400);
 }
 
+TEST(Decorating, EveryObjectOfBothRoomsCanBeReachedBoughtAndTappedAgain) {
+  RoomJourney game;
+  game.SetStars(99);
+  for (const int index : {0, 1}) {
+    RoomsBackend::instance().SetSelectedRoomIndex(index);
+    game.home().Init();
+    game.ArriveOwning(index == 0 ? std::vector<std::string>{"sofa"} : std::vector<std::string>{});
+    // Spares it the celebration.
+    game.room().roomBackend()->SetIsPassed(true);
+    const auto& objects = game.room().visualObjectBehaviours;
+    while (game.room().CurrentGroup()) {
+      const auto next = std::ranges::find_if(
+          objects, [&](const auto& each) { return each->visualObject.IsForSale(game.room()); });
+      ASSERT_NE(next, objects.end());
+      const std::string name = (*next)->visualObject.name;
+      game.Buy(name);
+      game.ChooseVariation(game.room().ownedItemsCount() % 3);
+      game.CloseVariations();
+      game.ReadMessages();
+      game.TapObject(name);
+      EXPECT_TRUE(game.IsShown(name + "/markers")) << name;
+      game.CloseVariations();
+    }
+  }
+}
+
 TEST(Decorating, ABrokenConditionIsReportedAndTheNextSequencePlays) {
   RoomJourney game;
   auto& sequences = DecoratingSceneConfig::instance()->animations.front().animations;

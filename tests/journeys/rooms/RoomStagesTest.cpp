@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/AssetPath.h"
+#include "meta/gifts/GiftsDefinitionDB.h"
+#include "meta/inventory/PlayerInventory.h"
 #include "meta/lives/EnergyManager.h"
 #include "meta/lives/LivesPriceConfig.h"
 #include "meta/store/InAppPurchaseConfirmScreen.h"
@@ -57,6 +59,22 @@ TEST(RoomStages, ALossCostsALifeAndTheLastOneIsRefilledAtTheStagesOwnPrice) {
   EXPECT_EQ(game.coins(), 100 - 5 * 7);
   game.Tap("PreGameDialog/Close");
   game.WaitFor("wallsMarker/Buy");
+}
+
+TEST(RoomStages, OnlyThePickedBoostersAreDeductedThoughTheFreeOnesCountAsUsed) {
+  using enum NXMatch3::BoosterType;
+  RoomJourney game;
+  Match3StagesDB::instance()->SetStagesPassed(20);
+  PlayerInventory& inventory = PlayerInventory::instance();
+  inventory.SetOwned(BombBooster, 5);
+  auto& streak = GiftsDefinitionDB::instance()->buildupBooster;
+  streak.boosters = {{.totalGamesWonInARow = 1, .boosterConfig = {{BombBooster}}}};
+  game.ArriveOwning({"sofa"});
+  game.Tap("Controls/Play");
+  game.Tap("PreGameDialog/BombBooster");
+  game.EnterStage();
+  EXPECT_EQ(inventory.OwnedCount(BombBooster), 4);
+  EXPECT_EQ(inventory.UsedCount(BombBooster), 2);
 }
 
 TEST(RoomStages, AMissingBundleLeavesTheGamePlayableUntilARetrySucceeds) {
