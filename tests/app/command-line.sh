@@ -31,6 +31,9 @@ expect_refusal WxH "$program" --size 0x0
 expect_refusal /dev/null/saves "$program" --data-dir /dev/null/saves
 expect_refusal absent.json "$program" --settings "$scratch/absent.json"
 expect_refusal display env SDL_VIDEODRIVER=x11 DISPLAY= "$program"
+expect_refusal OpenGL env LIBGL_DRIVERS_PATH="$scratch" MESA_GLES_VERSION_OVERRIDE=2.0 "$program"
+mkdir "$scratch/bin" && cp "$program" "$scratch/bin/rivetta"
+expect_refusal Config.json "$scratch/bin/rivetta"
 
 ALSOFT_DRIVERS=null "$program" --size 320x180 &
 game=$!

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "support/Printers.h"
 #include "support/Stage.h"
 
@@ -125,6 +126,27 @@ TEST_F(Drawing2D, SlicedSpriteKeepsItsBorder) {
   EXPECT_TRUE(LooksLike(At(12, 5), blue));
   EXPECT_TRUE(LooksLike(At(120, 5), green));
   EXPECT_TRUE(LooksLike(At(388, 5), red));
+}
+
+TEST_F(Drawing2D, AFilledImageShowsItsShareFromWhereItsMethodStarts) {
+  Image& image = root.AddChild("image").AddComponent<Image>();
+  image.gameObject().rect().SetSize({100, 100});
+  const auto quarters = [&](FillMethod method, float amount) {
+    image.fillMethod = method;
+    image.SetFillAmount(amount);
+    Shoot();
+    std::string clockwiseFromTopRight;
+    for (const Vec2 at : {Vec2(45, 45), Vec2(45, -45), Vec2(-45, -45), Vec2(-45, 45)}) {
+      clockwiseFromTopRight += LooksLike(At(at.x, at.y), white) ? '#' : '.';
+    }
+    return clockwiseFromTopRight;
+  };
+
+  EXPECT_EQ(quarters(FillMethod::Horizontal, 0.5f), "..##");
+  EXPECT_EQ(quarters(FillMethod::Vertical, 0.5f), ".##.");
+  EXPECT_EQ(quarters(FillMethod::Radial, 0.3f), "#...");
+  EXPECT_EQ(quarters(FillMethod::Radial, 0.7f), "###.");
+  EXPECT_EQ(quarters(FillMethod::Radial, 1), "####");
 }
 
 TEST_F(Drawing2D, SqueezedSliceStaysSharpAcross) {

@@ -39,9 +39,7 @@ void LayOutSettingsScreen(GameObject& layer) {
                                        &SettingsScreen::ButtonCallback_ShowExperimentsScreen);
   const auto addLink = [&](const std::string& name, const std::string& caption, const std::string& target) {
     Button& button = TextButton(testing, name, caption, Tint::Purple, Center({300, 68}));
-    auto& link = button.gameObject().AddComponent<NavigationButton>();
-    link.screenName = target;
-    button.onClick.Connect(link, &NavigationButton::OnClick);
+    Navigating(button, NavigationButton::ActionType::Push, target);
   };
   addLink("Editor", "Level editor", "InGameLevelEditorScreen");
   addLink("Visualiser", "Level visualiser", "LevelEditorVisualizer");

@@ -1,5 +1,6 @@
-// Where the screens stand in the draw order. Rooms, boards and whatever else lies under the interface use lower
-// sorting layers; a screen that has to reach in between them gives that part a `SortingGroup` of its own.
+// Where the screens stand in the draw order. Rooms, boards and whatever else lies under the interface use
+// lower sorting layers; a screen that has to reach in between them gives that part a `SortingGroup` of its
+// own.
 #pragma once
 
 #include <cstdint>

@@ -35,6 +35,7 @@ void IgnoreX11Errors() {
 
 SDL_Window* CreateWindow(const WindowOptions& options) {
   IgnoreX11Errors();
+  const QuietStandardError quiet;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -46,6 +47,11 @@ SDL_Window* CreateWindow(const WindowOptions& options) {
   return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                           options.width, options.height,
                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+SDL_GLContext CreateContext(SDL_Window* window) {
+  const QuietStandardError quiet;
+  return SDL_GL_CreateContext(window);
 }
 
 std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
@@ -113,7 +119,7 @@ Window::VideoSystem::~VideoSystem() { SDL_Quit(); }
 Window::Window(const WindowOptions& options)
     : video(options.isOffscreen),
       window(RequireGl(CreateWindow(options)), SDL_DestroyWindow),
-      context(RequireGl(SDL_GL_CreateContext(window.get())), SDL_GL_DeleteContext) {
+      context(RequireGl(CreateContext(window.get())), SDL_GL_DeleteContext) {
   if (options.isOffscreen) return;
   SDL_GL_SetSwapInterval(1);
   SetIcon(options.icon);

@@ -11,10 +11,7 @@ void LayOutExperimentsScreen(GameObject& layer) {
   layer.AddComponent<UILayer>().escToGoBack = true;
   const PageParts page = PageFrame(layer, "Experiments", Tint::Purple);
 
-  auto& back = page.back.gameObject().AddComponent<NavigationButton>();
-  back.action = NavigationButton::ActionType::Pop;
-  back.pressSound = SFXType::CancelPress;
-  page.back.onClick.Connect(back, &NavigationButton::OnClick);
+  Navigating(page.back, NavigationButton::ActionType::Pop);
 
   GameObject& card = Panel(page.content, "Card", Surface::Card, Center({640, 380}, {0, 20})).gameObject();
   Text(card, "Heading", "Who is testing?", Heading(), TopStrip(56, 28));
