@@ -188,7 +188,7 @@ class Classic(Car):
         self.view("Sill", (0.7, 0.38, 0), 72, 12, 2.7)
         self.view("Engine", (0, 0.9, 1.1), 28, 30, 3.6)
         self.view("Spray", (0, 0.72, 0.1), 62, 24, 5.2, swing=22)
-        self.view("Cabin", (0.1, 0.78, -0.05), 100, 14, 3.5)
+        self.view("Cabin", (0.4, 0.42, -0.05), 88, 12, 3.9)
         self.view("Dashboard", (0, 0.82, 0.25), 125, 12, 2.8)
         self.view("Nose", (0, 0.7, 1.45), 38, 12, 3.7)
         self.view("Tail", (0, 0.7, -1.45), 142, 14, 3.6)

@@ -271,7 +271,7 @@ class Pickup(Car):
         self.view("Door", (0.75, 0.62, 0.1), 70, 12, 2.6)
         self.view("Engine", (0, 1.15, 1.3), 35, 26, 4.0)
         self.view("Spray", (0, 0.9, 0.1), 66, 24, 6.3, swing=22)
-        self.view("Cab", (0.1, 1.05, 0), 102, 12, 3.7)
+        self.view("Cab", (0.4, 0.72, 0), 90, 10, 4.2)
         self.view("Nose", (0, 0.75, 1.8), 40, 12, 4.4)
         self.view("Bed", (0, 1.0, -1.5), 138, 28, 4.8)
 
@@ -391,7 +391,7 @@ class Pickup(Car):
             clearing,
             "Runners",
             self.thicket,
-            (1.0, 0.5, 0),
+            (0.4, 0.75, 0.8),
             displayName="Brambles",
             removing=True,
             directControl=True,
@@ -510,7 +510,6 @@ class Pickup(Car):
         divider = self.body.strip([(0, y, 0) for y in np.linspace(1.33, 1.62, 3)], Z, 0.012, "Chrome")
         self.piece(cab, "Windscreen", self.body.glazed(self.work.windscreen) + wipers + divider, (0, 0.35, 0.6))
         self.piece(cab, "RearWindow", self.body.glazed(self.work.rear_window), (0, 0.5, -0.6))
-        self.add_to_doors(cab, "Window", self.body.glazed(self.work.door_glass), self.doors)
         replaces(cab, self.old_seat)
 
     def add_chrome(self):
@@ -560,6 +559,7 @@ class Pickup(Car):
         furniture = fittings.door_handle().moved(self.body.on_side(1.1, -0.17)) + fittings.mirror().scaled(1.25).moved(
             self.body.on_side(1.2, 0.44)
         )
+        self.add_to_doors(chrome, "Window", self.body.glazed(self.work.door_glass), self.doors, skipAnimation=True)
         self.add_to_doors(chrome, "DoorTrim", furniture, self.doors, skipAnimation=True)
 
     def add_timber(self):
