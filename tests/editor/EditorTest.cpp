@@ -2,12 +2,12 @@
 
 #include <set>
 
-#include "app/settings/InGameSettingsScreen.h"
 #include "editor/EditorJourney.h"
 #include "editor/SavedLevel.h"
 #include "editor/tools/GenericLevelEditorTool.h"
 #include "engine/core/Random.h"
 #include "match3/view/screen/GameScreen.h"
+#include "support/RoomJourney.h"
 
 namespace rivetta::NXMatch3 {
 namespace {
@@ -15,14 +15,13 @@ namespace {
 using testing::ElementsAre;
 
 TEST(Editor, AndTheVisualiserAreReachedAndLeftThroughTheDeveloperSettings) {
-  EditorJourney game;
-  game.StepSeconds(1);
-  game.Open<InGameSettingsScreen>();
-  game.Tap("InGameSettingsScreen/Developer");
+  RoomJourney game({.isDeveloperMode = true});
+  game.ArriveOwning({"sofa"});
+  game.Tap("DecorateRoomScreen/Settings");
 
   game.Tap("SettingsScreen/Editor");
   game.WaitFor("InGameLevelEditorScreen/Board/Cell");
-  EXPECT_TRUE(game.editor().state.undo.empty()) << "the tap that opened it painted";
+  EXPECT_FALSE(game.IsShown("Undo/Count")) << "the tap that opened it painted";
   game.Tap("InGameLevelEditorScreen/Back");
 
   game.Tap("SettingsScreen/Visualiser");
