@@ -36,7 +36,10 @@ void RoomLoad(benchmark::State& state) {
 }
 
 BENCHMARK_CAPTURE(RoomFrame, Update, &Engine::PrepareFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RoomFrame, Drawn, &Engine::Draw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(RoomFrame, Drawn, &Engine::Draw)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK(RoomLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 
 }  // namespace

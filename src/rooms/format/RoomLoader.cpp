@@ -55,7 +55,7 @@ void RoomLoader::QueuePicture(const std::string& name, SpritePtr& destination) {
     auto picture = Bitmap::Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
     if (!picture) throw DataError(name + ": it is not a picture");
     // Rooms are drawn at about their own size, so smaller copies would only cost time.
-    destination = Sprite::FromTexture(Texture::FromBitmap(std::move(*picture), {.lastMipLevel = 1}));
+    destination = Sprite::FromTexture(Texture::FromBitmap(std::move(*picture), {.lastMipLevel = 0}));
   });
 }
 

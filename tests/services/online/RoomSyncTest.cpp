@@ -38,6 +38,7 @@ TEST(RoomSync, ALaunchShowsTheObjectsOfANewerSave) {
   game.ArriveOwning({"sofa"});
   LogInFromTheRoom(game);
   std::filesystem::copy(game.dataFolder, olderDevice.path, std::filesystem::copy_options::recursive);
+  NXMatch3::Match3StagesDB::instance()->SetStagesPassed(1);
   game.ArriveOwning({"walls"});
   PlayFor(game, 31);
 
