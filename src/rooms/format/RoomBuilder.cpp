@@ -19,7 +19,8 @@ namespace {
 constexpr const char* idleClip = "idle";
 constexpr float clipFadeSeconds = 0.25f;
 constexpr float popInSeconds = 0.35f;
-constexpr Color shadowColor = Color::Hex(0x2a1408, 0.5f);
+constexpr float shadowSpacing = 0.005f;
+constexpr Color shadowColor = Color::Hex(0x2a1408, 0.65f);
 
 RenderTexturePtr PictureSizedTexture(const GraphicsSceneConfig& layout) {
   return std::make_shared<RenderTexture>(RenderTextureDescriptor{layout.width, layout.height, true});
@@ -54,7 +55,7 @@ GameObject& AddBlobShadow(GameObject& character, float size) {
 
   GameObject& shadow = character.AddChild("Shadow");
   shadow.SetLocalRotation(Euler(90, 0, 0));
-  shadow.SetLocalScale(Vec3(1.4f * size));
+  shadow.SetLocalScale(Vec3(size));
   shadow.AddComponent<MeshRenderer>(Mesh::Quad(), material);
   return shadow;
 }
@@ -88,6 +89,9 @@ CharacterAnimationPlayer& AddCast(GameObject& space, const LoadedRoom& room) {
   for (size_t i = 0; i < room.file.characters.size(); ++i) {
     CharacterAvatar& avatar = AddAvatar(space, room.file.characters[i], room.characterModels[i]);
     avatar.roomName = room.file.name;
+    // Shadows at one height would flicker where they overlap.
+    avatar.shadowy += shadowSpacing * static_cast<float>(i);
+    avatar.shadowTransform->GetComponent<MeshRenderer>()->SetSortingOrder(static_cast<int>(i) + 1);
     player.avatars.emplace_back(avatar);
   }
   for (const RoomFile::Marker& marker : room.file.markers) {
