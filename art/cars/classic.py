@@ -292,7 +292,7 @@ class Classic(Car):
             "Main",
             (1.2, 0.4, -0.3),
             X,
-            "There. Now it looks like a job!",
+            "",
             by_hand=False,
             autoShow=True,
             suspendExploding=True,

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the shop's piles of coins, the win screen's star and the drop target into assets/art/ui/prizes."""
+"""Draws the shop's piles of coins, the win screen's star and cash, and the drop target into assets/art/ui/prizes."""
 
 import math
 import random
@@ -114,5 +114,6 @@ if __name__ == "__main__":
     for number, pile in enumerate(PILES, 1):
         write(f"coins_{number}", 200, 160, '<ellipse cx="100" cy="142" rx="80" ry="12" fill="#5a3419" opacity=".16"/>' + pile)
     write("drop_target", 160, 160, DROP_TARGET)
-    star = (UI / "icons/star.svg").read_text()
-    (UI / "prizes/star.svg").write_text(star.replace('width="96" height="96" viewBox', 'width="256" height="256" viewBox', 1))
+    for icon in ("star", "cash"):
+        small = (UI / f"icons/{icon}.svg").read_text()
+        (UI / f"prizes/{icon}.svg").write_text(small.replace('width="96" height="96" viewBox', 'width="256" height="256" viewBox', 1))

@@ -26,7 +26,7 @@ void AddBlock(GameObject& yard, const MaterialPtr& material, Vec3 position, Vec3
 
 // Crosses on the ground show the speed.
 void AddTarmac(GameObject& yard) {
-  AddBlock(yard, Material::Solid(Color::Hex(0x8d8a88)), {0, -0.53f, 0}, {400, 1, 400});
+  AddBlock(yard, Material::Solid(Color::Hex(0x4a4a50)), {0, -0.53f, 0}, {400, 1, 400});
   const MaterialPtr paint = Material::Solid(theme::palette::cream);
   for (int x = -60; x <= 60; x += 10) {
     for (int z = -60; z <= 60; z += 10) {

@@ -4,6 +4,7 @@
 #include "app/helpers/NXUtil.h"
 #include "app/input/InputHandler.h"
 #include "app/navigation/NavigationButton.h"
+#include "app/theme/Layers.h"
 #include "app/theme/Theme.h"
 #include "car/layouts/CarLayouts.h"
 #include "car/screen/AssembleCarScreen.h"
@@ -16,6 +17,7 @@
 #include "engine/input/PinchArea.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderGroup.h"
 #include "match3/view/screen/TutorialHandController.h"
 #include "meta/currency/CurrencyPanel.h"
 #include "meta/home/HomeLayout.h"
@@ -29,9 +31,9 @@ using namespace theme;
 namespace {
 
 void AddWaysOut(GameObject& parent) {
-  AddDoorButton(parent, "Home", "ui/icons/home", homePlaces::corner(0)).action =
+  AddDoorButton(parent, "Home", "ui/icons/home", TopLeft(shopButtonSize, {18, 96})).action =
       NavigationButton::ActionType::Pop;
-  AddDoorButton(parent, "Cars", "ui/icons/car", homePlaces::corner(1)).screenName =
+  AddDoorButton(parent, "Cars", "ui/icons/car", TopLeft(shopButtonSize, {18, 214})).screenName =
       "ScrollableSelectCarScreen";
 }
 
@@ -112,13 +114,13 @@ void AddCarTopBar(AssembleCarScreen& screen, GameObject& controls) {
 GameObject& AddTasksLook(AssembleCarScreen& screen, GameObject& tasks, std::string name, Tint tint) {
   Button& button = TextButton(tasks, std::move(name), "Repairs", tint, Fill());
   button.onClick.Connect(screen, &AssembleCarScreen::ButtonCallback_Tasks);
-  Fill(84, 20, 22, 4).ApplyTo(CaptionOf(button).gameObject());
-  Picture(FaceOf(button), "Icon", "ui/icons/tasks", Left({96, 96}, {-8, 8}));
+  Fill(96, 22, 24, 4).ApplyTo(CaptionOf(button).gameObject());
+  Picture(FaceOf(button), "Icon", "ui/icons/tasks", Left({112, 112}, {-14, 8}));
   return button.gameObject();
 }
 
 TasksButton& AddTasksButton(AssembleCarScreen& screen, GameObject& bar) {
-  GameObject& object = Box(bar, "Tasks", BottomRight({262, 88}, {20, 150}));
+  GameObject& object = Box(bar, "Tasks", BottomLeft({290, 104}, {30, 16}));
   auto& tasks = object.AddComponent<TasksButton>();
   tasks.canNotBuyTransform = AddTasksLook(screen, object, "Plain", Tint::Teal);
   tasks.animationTransform = AddTasksLook(screen, object, "Ready", Tint::Gold);
@@ -147,12 +149,10 @@ void AddCarPlayButton(AssembleCarScreen& screen, GameObject& bar) {
 }
 
 void AddDeveloperButtons(AssembleCarScreen& screen, GameObject& controls) {
-  Sounding(TextButton(controls, "Explode", "Explode", Tint::Purple, TopLeft({170, 60}, {18, 104})))
+  Sounding(TextButton(controls, "Explode", "Explode", Tint::Purple, TopRight({170, 60}, {18, 104})))
       .onClick.Connect(screen, [&screen] { NXUtil::SetActive(screen.slider, !screen.slider->isLive()); });
-  Button& drive = TextButton(controls, "Drive", "Test drive", Tint::Purple, TopLeft({170, 60}, {18, 170}));
-  auto& door = drive.gameObject().AddComponent<NavigationButton>();
-  door.screenName = "TestDriveScreen";
-  drive.onClick.Connect(door, &NavigationButton::OnClick);
+  Button& drive = TextButton(controls, "Drive", "Test drive", Tint::Purple, TopRight({170, 60}, {18, 170}));
+  Navigating(drive, NavigationButton::ActionType::Push, "TestDriveScreen");
 }
 
 void AddCarControls(AssembleCarScreen& screen) {
@@ -161,9 +161,12 @@ void AddCarControls(AssembleCarScreen& screen) {
   screen.widgetsToHide.emplace_back(controls);
   AddCarTopBar(screen, controls);
 
+  GameObject& side = Box(controls, "Side");
+  Arrive(side, Arrival::FromLeft);
+  AddWaysOut(side);
+
   GameObject& bar = Box(controls, "Bottom");
   Arrive(bar, Arrival::FromBottom);
-  AddWaysOut(bar);
   screen.tasksButton = AddTasksButton(screen, bar);
   AddCarPlayButton(screen, bar);
   if (Platform::current().isDeveloperMode()) AddDeveloperButtons(screen, controls);
@@ -185,6 +188,7 @@ void AddWorkWidgets(AssembleCarScreen& screen) {
 
   screen.confettiParticle = layer.AddTemplate("Confetti", [](GameObject& confetti) {
     Top({0, 0}, {0, -20}).ApplyTo(confetti);
+    confetti.AddComponent<SortingGroup>(Sorting{overlaySortingLayer, 0});
     AddParticles(confetti, "confetti");
     confetti.AddComponent<DestroyParticleSystemAfterFinish>();
   });

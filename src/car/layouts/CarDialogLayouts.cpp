@@ -49,11 +49,11 @@ void LayOutTaskCard(GameObject& object) {
 }
 
 void AddRestoredShare(CompletionDialog& dialog, GameObject& content) {
-  dialog.progressImage = ProgressBar(content, "Progress", Tint::Green, Top({620, 48}, {0, 14}));
+  dialog.progressImage = ProgressBar(content, "Progress", Tint::Green, Top({590, 48}, {0, 14}));
   GameObject& bar = *content.Find("Progress");
   dialog.progressText = Text(bar, "Share", "", Outlined(30, Tint::Green), Fill(0, 3, 0, 0));
-  Picture(bar, "Car", "ui/icons/car", Left({88, 88}, {-56, 4}));
-  Picture(bar, "Prize", "ui/icons/gift", Right({80, 80}, {-48, 6}));
+  Picture(bar, "Car", "ui/icons/car", Left({88, 88}, {-84, 4}));
+  Picture(bar, "Prize", "ui/icons/gift", Right({80, 80}, {-76, 6}));
 }
 
 StarParticlesAnim& AddCardStars(GameObject& layer) {

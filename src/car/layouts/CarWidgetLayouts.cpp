@@ -117,10 +117,11 @@ void AddSprayHandle(CarSprayTool& tool) {
   handle.sprayParticleSystem = AddParticles(Box(object, "Mist", Center({0, 0})), "cars/handle_mist");
 
   GameObject& idle = Box(object, "Idle");
-  KeepMoving(Picture(idle, "Ring", "ui/prizes/drop_target", Center({190, 190})).gameObject(), Idling::Spin);
-  KeepMoving(Picture(idle, "Hand", "ui/icons/hand", Center({90, 90}, {62, -66})).gameObject(), Idling::Pulse,
+  KeepMoving(Picture(idle, "Ring", "ui/ring", Center({230, 230}), palette::brass).gameObject(), Idling::Pulse,
+             2);
+  KeepMoving(Picture(idle, "Hand", "ui/icons/hand", Center({90, 90}, {78, -82})).gameObject(), Idling::Pulse,
              3);
-  Text(idle, "Hint", "Hold and drag", Outlined(30, Tint::Gold), Center({260, 40}, {0, 122}));
+  Text(idle, "Hint", "Hold and drag", Outlined(30, Tint::Gold), Center({260, 40}, {0, 142}));
   GameObject& held =
       Picture(object, "Held", "ui/glow", Center({120, 120}), colors::white.WithAlpha(0.2f)).gameObject();
   handle.widgetsToHide = {idle, held};

@@ -103,6 +103,7 @@ void AssembleCarScreen::OnGameWon(const NXMatch3::GameCompleteParams& result, bo
   const CurrencyType cash = ConfigBase::instance().carPartsCurrencyType();
   const auto win = StageFlow::NewWinArguments(result, cash);
   win->onMiddle = [this] { OnWinScreenAnimationMiddle(); };
+  win->prizeSprite = "ui/prizes/cash";
   win->starRect = starRect;
   win->coinRect = coinRect;
   win->currencyPanel = currencyPanel;

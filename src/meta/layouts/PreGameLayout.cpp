@@ -97,12 +97,12 @@ GameObject& AddBoosterSection(PreGameDialog& dialog, GameObject& content, const 
   return section;
 }
 
-// Answers the label beside the star.
-Label& AddRewardSection(GameObject& content, const std::string& name, std::string text, const Place& place) {
+// Answers the label beside the prize.
+Label& AddRewardSection(GameObject& content, const std::string& name, std::string_view prize,
+                        std::string text, const Place& place) {
   GameObject& section = Box(content, name, place);
   Sunburst(section, Left({230, 230}, {-15, -8}));
-  KeepMoving(Picture(section, "Star", "ui/prizes/star", Left({140, 140}, {30, -8})).gameObject(),
-             Idling::Sway);
+  KeepMoving(Picture(section, "Prize", prize, Left({140, 140}, {30, -8})).gameObject(), Idling::Sway);
   return Text(section, "Text", std::move(text), Wrapping(Heading(36)), Fill(200, 6, 16, 22));
 }
 
@@ -130,10 +130,11 @@ void LayOutPreGameDialog(GameObject& layer) {
 
   const Place lowerHalf = BottomStrip(184, 14);
   GameObject& boosters = AddBoosterSection(dialog, frame.content, lowerHalf);
-  GameObject& reward = *AddRewardSection(frame.content, "Reward", "Win the level\nto earn a star!", lowerHalf)
+  GameObject& reward = *AddRewardSection(frame.content, "Reward", "ui/prizes/star",
+                                         "Win the level\nto earn a star!", lowerHalf)
                             .gameObject()
                             .parent();
-  Label& need = AddRewardSection(frame.content, "Need", "", lowerHalf);
+  Label& need = AddRewardSection(frame.content, "Need", "ui/prizes/cash", "", lowerHalf);
   Label& message = AddMessageBubble(layer);
   dialog.cashNeededText = {need, message};
   dialog.widgetsToHide = {goals, boosters, reward, need.gameObject().parent(), message.gameObject().parent()};

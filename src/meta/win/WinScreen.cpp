@@ -40,6 +40,7 @@ void WinScreen::Init(const InitArguments& arguments) {
   NXUtil::SetActive(getsStarsLabel, arguments.getsStars > 1);
   DismissLevel();
   SetAlpha(thingsTofadeAtEnd, 1);
+  star->image->SetSprite(Sprite::Find(arguments.prizeSprite));
   star->Show(*this);
   coins->Init(arguments.coinsWon(), *this);
   particles.DestroyCreatedObjects();

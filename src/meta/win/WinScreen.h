@@ -36,6 +36,7 @@ class WinScreen : public Component {
     Handle<CurrencyPanel> currencyPanel;
     Handle<GameObject> starRect;
     Handle<GameObject> coinRect;
+    std::string prizeSprite = "ui/prizes/star";  // what the stars look like on that screen
 
     int64_t coinsWon() const { return baseStageWonCoins + additionalCoins; }
     int64_t currentCoins() const { return previousCoins + coinsWon(); }
