@@ -182,15 +182,16 @@ class Classic(Car):
 
     def add_views(self):
         self.main_view((0, 0.7, 0.15), 48, 6.1)
-        self.view("Wheel", (0.8, 0.36, FRONT), 42, 12, 2.7)
+        self.view("Wheel", (1.0, 0.14, FRONT), 42, 11, 3.0)
         self.view("Side", (0.3, 0.55, 0), 68, 10, 5.2)
         self.view("Choosing", (0, 0.32, 0.1), 62, 11, 6.7)
-        self.view("Sill", (0.7, 0.38, 0), 72, 12, 2.7)
+        self.view("Sill", (0.75, 0.27, 0), 66, 12, 2.7)
         self.view("Engine", (0, 0.9, 1.1), 28, 30, 3.6)
         self.view("Spray", (0, 0.72, 0.1), 62, 24, 5.2, swing=22)
         self.view("Cabin", (0.4, 0.42, -0.05), 88, 12, 3.9)
         self.view("Dashboard", (0, 0.82, 0.25), 125, 12, 2.8)
         self.view("Nose", (0, 0.7, 1.45), 38, 12, 3.7)
+        self.view("Bumper", (0.08, 0.4, 1.7), 22, 12, 1.9)
         self.view("Tail", (0, 0.7, -1.45), 142, 14, 3.6)
         self.view("Roof", (0, 1.05, -0.1), 60, 20, 5.4)
 
@@ -327,8 +328,7 @@ class Classic(Car):
         plate = self.body.repair_plate(0.232, 0.335, -0.5, 0.5)
         self.weld(
             self.dragged(self.sill, "Patch", plate, (0.5, 0.1, 0), "Steel patch", toSayBefore=[hint]),
-            self.body.on_side(0.335, -0.503, 0.012),
-            self.body.on_side(0.335, 0.503, 0.012),
+            [[self.body.on_side(0.335, z, 0.012) for z in (-0.503, 0.503)]],
             X,
             "Sill",
         )
@@ -561,9 +561,11 @@ class Classic(Car):
         bumpers = self.task("Bumpers", "Bolt on the bumpers", 1, "Nose", (0.4, 0.33, 1.7), Z, "Bright enough to do your hair in.")
         self.bolt(
             self.dragged(bumpers, "Front", bumper(1.67), Z * 0.55, "Front bumper", cameraName="Nose"),
-            [(x, 0.33, 1.683) for x in (0.24, -0.24)],
+            [(x, 0.33, 1.693) for x in (0.225, -0.225)],
             Z,
-            scale=0.8,
+            "Brass",
+            1.1,
+            "Bumper",
         )
         self.dragged(bumpers, "Rear", bumper(-1.67), Z * -0.55, "Rear bumper", cameraName="Tail")
 

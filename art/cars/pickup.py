@@ -265,7 +265,8 @@ class Pickup(Car):
 
     def add_views(self):
         self.main_view((0, 0.8, 0.25), 50, 7.2)
-        self.view("Wheel", (0.9, 0.42, REAR), 135, 12, 3.1)
+        self.view("Wing", (0.6, 0.55, 1.1), 38, 14, 5.4)
+        self.view("Wheel", (1.1, 0.3, REAR), 135, 12, 3.2)
         self.view("Side", (0.3, 0.7, 0), 72, 10, 6.4)
         self.view("Choosing", (0, 0.4, 0.1), 62, 11, 7.8)
         self.view("Door", (0.75, 0.62, 0.1), 70, 12, 2.6)
@@ -273,6 +274,7 @@ class Pickup(Car):
         self.view("Spray", (0, 0.9, 0.1), 66, 24, 6.3, swing=22)
         self.view("Cab", (0.4, 0.72, 0), 90, 10, 4.2)
         self.view("Nose", (0, 0.75, 1.8), 40, 12, 4.4)
+        self.view("Bumper", (0.08, 0.5, 2.1), 28, 12, 2.5)
         self.view("Bed", (0, 1.0, -1.5), 138, 28, 4.8)
 
     def add_hinges(self):
@@ -386,12 +388,12 @@ class Pickup(Car):
 
     def add_start(self):
         self.next_step("Start")
-        clearing = self.task("Clearing", "Clear the brambles", 1, "Main", (0.8, 1.05, 1.3), X, "So there is a truck under there!")
+        clearing = self.task("Clearing", "Clear the brambles", 1, "Wing", (0.8, 1.05, 1.3), X, "So there is a truck under there!")
         self.piece(
             clearing,
             "Runners",
             self.thicket,
-            (0.4, 0.75, 0.8),
+            (1.0, 0.5, 0),
             displayName="Brambles",
             removing=True,
             directControl=True,
@@ -443,10 +445,8 @@ class Pickup(Car):
         self.patch = self.task("DoorPatch", "Patch the door", 1, "Door", (0.78, 0.6, 0.1), X, "Two neat seams. You're a natural!")
         plate = self.body.repair_plate(0.49, 0.7, -0.2, 0.4)
         patch_plate = self.dragged(self.patch, "Patch", plate, (0.5, 0.1, 0), "Steel patch", hinge=self.doors[0])
-        for y, way in ((0.7, 1), (0.49, -1)):
-            self.weld(
-                patch_plate, self.body.on_side(y, 0.1 - 0.3 * way, 0.014), self.body.on_side(y, 0.1 + 0.3 * way, 0.014), X, "Door"
-            )
+        seams = [[self.body.on_side(y, z, 0.014) for z in ends] for y, ends in ((0.7, (-0.2, 0.4)), (0.49, (0.4, -0.2)))]
+        self.weld(patch_plate, seams, X, "Door")
         self.new_gate = self.task(
             "Tailgate", "Hang a tailgate", 1, "Bed", (0, 1.0, BED_BACK), (0.6, 0.3, -0.7), "No more apples on the road."
         )
@@ -527,8 +527,11 @@ class Pickup(Car):
         blade = fittings.bumper(0.86, 0.26, 0.06) + fittings.number_plate("BRM 49").moved(0, 0, 0.036)
         self.bolt(
             self.dragged(chrome, "FrontBumper", blade.moved(0, 0.39, 2.1), Z * 0.6, "Bumper"),
-            [(x, 0.39, 2.115) for x in (0.27, -0.27)],
+            [(x, 0.39, 2.122) for x in (0.27, -0.27)],
             Z,
+            "Brass",
+            1.3,
+            "Bumper",
         )
         tail_lamps = fittings.small_lamp(0.05, "RedLens").aimed(-Z, (BED_SIDE, 0.9, BED_BACK - 0.04)) + fittings.small_lamp(
             0.034, "AmberLens"

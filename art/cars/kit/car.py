@@ -187,8 +187,9 @@ class Car:
         return part
 
     def _explode_group(self):
-        """Late steps fly off first."""
-        return max(3 - sum(child.name.startswith("_group_") for child in self.model.children) // 3, 0)
+        """Three steps make a group, and the highest flies off first. The wreck is no step."""
+        steps_before = sum(child.name.startswith("_group_") for child in self.model.children) - 2
+        return steps_before // 3
 
     def piece(self, part, name, mesh=None, offset=(0, 0.6, 0), at=None, **info):
         """A subpart. Its mesh stays in the car's space, so that rust lies alike on every copy."""
@@ -219,14 +220,14 @@ class Car:
         box_ = dict(handle=piece.add("Info", at=at, facing=facing), textToShow=text)
         piece.entry["CarModelSubpart"]["subpartInfo"].setdefault("infoBoxes", []).append(box_)
 
-    def bolt(self, piece, points, facing, material="Chrome", scale=1.0):
+    def bolt(self, piece, points, facing, material="Chrome", scale=1.0, view=""):
         for index, point in enumerate(points):
             piece.add(
                 f"Bolt{index}_nut",
                 fittings.nut(material).scaled(scale).shaded(0.95),
                 at=point,
                 facing=facing,
-                NutDefinition=dict(definition=dict(toolDistanceFromCamera=1.7)),
+                NutDefinition=dict(definition=dict(cameraPosition=view, toolDistanceFromCamera=1.7)),
             )
         piece.entry["CarModelSubpart"]["subpartInfo"].update(
             useForwardNutRotationForOffset=True,
@@ -236,14 +237,19 @@ class Car:
             nutDuration=0.45,
         )
 
-    def weld(self, piece, start, end, facing, view):
-        line = piece.add(f"Seam{len(piece.children)}")
-        line.entry["WeldingLine"] = {
-            "from": line.add("From", at=start, facing=np.negative(facing)),
-            "to": line.add("To", at=end),
-            "cameraPosition": view,
-            "sphereSize": 0.05,
-        }
+    def weld(self, plate, seams, facing, view):
+        """`seams` are pairs of points. The game clears its beads away, so a piece of their shape follows the plate."""
+        for index, (start, end) in enumerate(seams):
+            line = plate.add(f"Seam{index}")
+            line.entry["WeldingLine"] = {
+                "from": line.add("From", at=start, facing=np.negative(facing)),
+                "to": line.add("To", at=end),
+                "cameraPosition": view,
+                "sphereSize": 0.05,
+            }
+        info = plate.entry["CarModelSubpart"]["subpartInfo"]
+        mounting = {key: info[key] for key in ("offset", "hinge") if key in info}
+        self.piece(plate.parent, "Welds", join(fittings.weld_bead(*seam) for seam in seams), skipAnimation=True, **mounting)
 
     def set_axles(self, track, front, rear, scale, shadow):
         """`shadow` is the half width, half length and middle of the car's footprint."""

@@ -65,6 +65,12 @@ def nut(material="Chrome"):
     return lathe([(0.02, 0), (0.02, 0.018), (0.012, 0.029), (0, 0.031)], material, 6)
 
 
+def weld_bead(start, end):
+    length = np.linalg.norm(end - start)
+    ripples = [((0.013, 0.018)[i % 2], z) for i, z in enumerate(np.linspace(0.005, length - 0.005, round(length / 0.012)))]
+    return lathe([(0, 0), *ripples, (0, length)], "Steel", 6).aimed(end - start, start)
+
+
 def brake_drum():
     drum = [
         (0.03, -0.3),

@@ -1,15 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "car/authoring/CarBake.h"
 #include "car/authoring/CarModelColliders.h"
 #include "car/authoring/MarkMeshMaterialsWithTag.h"
+#include "car/camera/CarCamera.h"
 #include "car/format/SceneFile.h"
 #include "car/model/PartCollider.h"
 #include "car/model/WorldButtonHandle.h"
+#include "car/nuts/NutDefinition.h"
 #include "car/variants/SubpartVariant.h"
+#include "car/welding/WeldingLine.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/AssetPath.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
 #include "support/HeadlessGame.h"
 #include "support/TestCar.h"
 
@@ -207,6 +213,37 @@ TEST(ShippedCars, AreBakedFromTheirPresentDesigns) {
     const bool isCurrent =
         AreAlike(BakeCar(*design), Json::Parse(disk.Read(folder / SceneFile::sceneFileName)));
     EXPECT_TRUE(isCurrent) << "run: rivetta-tool bake-car assets/cars/" << name;
+  }
+}
+
+// A view that is misspelt is passed over in silence, and the tasks dialog has room for three cards.
+TEST(ShippedCars, NameOnlyViewsTheyHaveAndOpenAtMostThreeTasksUntilTheyAreDone) {
+  for (const char* name : {"classic", "pickup"}) {
+    SCOPED_TRACE(name);
+    HeadlessGame game;
+    GameObject& root = World::current().activeScene().AddRoot(
+        "Root", [&](GameObject& object) { SceneFile::Load(name)->BuildInto(object); });
+    CarModel& car = *root.GetComponentInChildren<CarModel>();
+    car.InitForRuntime();
+
+    std::set<std::string> views;
+    for (auto* it : root.GetComponentsInChildren<CarModelPart>()) views.insert(it->partInfo.cameraName);
+    for (auto* it : root.GetComponentsInChildren<CarModelSubpart>()) views.insert(it->subpartInfo.cameraName);
+    for (auto* it : root.GetComponentsInChildren<NutDefinition>())
+      views.insert(it->definition.cameraPosition);
+    for (auto* it : root.GetComponentsInChildren<WeldingLine>()) views.insert(it->cameraPosition);
+    for (const auto& group : car.modelInfo.variantGroups) views.insert(group->cameraName);
+    views.erase("");
+    for (const std::string& view : views) {
+      EXPECT_TRUE(root.GetComponentInChildren<CarCamera>()->GetCarCamera(view)) << view;
+    }
+
+    while (!car.GetProgressState().isPassed()) {
+      const std::vector<CarModelPart*> tasks = car.AvailablePartsAsTasks();
+      ASSERT_FALSE(tasks.empty());
+      EXPECT_LE(tasks.size(), 3u);
+      tasks.back()->partInfo.SetOwned(true);
+    }
   }
 }
 

@@ -60,6 +60,29 @@ TEST(PartHinge, TwoThatCloseEachOtherBothClose) {
   EXPECT_THAT(car["Drawer"], IsAt(Vec3(0, 1, 0)));
 }
 
+TEST(CarSubpart, ALidTurnsBackFromWhereItHasGotTo) {
+  HeadlessGame game;
+  const TestCar car{R"(
+      "Car/Chest": {},
+      "Chest/Lid": {"CarModelSubpart": {"subpartInfo": {
+          "rotateSettings": {"enabled": true, "axis": [0, 0, 1], "outAngle": 90}}}},
+      "Lid/Edge": {"position": [1, 0, 0]})"};
+  car.Buy("Chest");
+  CarModelSubpart& lid = car.Subpart("Lid");
+  lid.ChangeRotation();
+  game.StepSeconds(0.5f);
+  const float halfway = car["Edge"].position().y;
+  EXPECT_GT(halfway, 0.2f);
+
+  lid.ChangeRotation();
+  EXPECT_NEAR(car["Edge"].position().y, halfway, 0.05f);
+  game.StepSeconds(1.1f);
+  EXPECT_THAT(car["Edge"], IsAt(Vec3(1, 0, 0)));
+  lid.ChangeRotation();
+  game.StepSeconds(1.1f);
+  EXPECT_THAT(car["Edge"], IsAt(Vec3(0, 1, 0)));
+}
+
 TEST(CarSubpart, StopsShortOfHomeForItsNutsToPullItIn) {
   HeadlessGame game;
   const TestCar car{R"(
