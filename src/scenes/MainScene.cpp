@@ -23,9 +23,19 @@
 #include "services/sync/SyncGameScreen.h"
 
 namespace rivetta {
+namespace {
+
+// Every event rewrites the whole queue. With no stream to empty it, it is kept too short to cost a frame.
+void AddAnalytics(Scene& scene) {
+  auto& client = scene.AddRoot("Analytics").AddComponent<AWSFirehoseAnalytics>();
+  if (!Platform::current().settings().Has("analytics"))
+    client.maxBytes = client.maxRowsInBatch * client.bytesPerRecordEstimation;
+}
+
+}  // namespace
 
 void BuildMainScene(Scene& scene) {
-  scene.AddRoot("Analytics").AddComponent<AWSFirehoseAnalytics>();
+  AddAnalytics(scene);
 
   ScreenSet screens(scene);
   screens.navigation.showTermsOfServiceOnStart = true;

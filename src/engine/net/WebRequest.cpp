@@ -102,6 +102,9 @@ void WebRequest::Connect() {
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   // Otherwise an abort waits for a name look-up that is still running.
   curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+  // The system's authorities come both as a folder, which is read on demand, and as one file, which would be
+  // parsed whole for every connection and take several frames.
+  if (curl_version_info(CURLVERSION_NOW)->capath) curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
   curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, receiveBufferBytes);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body_);
@@ -130,7 +133,8 @@ void WebRequest::Receive() {
     long code = 0;
     curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &code);
     status_ = static_cast<int>(code);
-    if (status_ >= 400) return Fail(fmt::format("HTTP {}", status_));
+    // A redirection that gets here was not followed, and its empty body would decode as any record.
+    if (status_ >= 300) return Fail(fmt::format("HTTP {}", status_));
     progress_ = 1;
     return transfer.reset();
   }

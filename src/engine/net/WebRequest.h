@@ -38,7 +38,7 @@ class WebRequest {
   bool isDone() const { return transfer == nullptr; }
   // Of the download, from 0 to 1.
   float progress() const { return progress_; }
-  // A failed transfer, or an HTTP status of 400 and above.
+  // A failed transfer, or an HTTP status of 300 and above.
   bool isError() const { return !error_.empty(); }
   const std::string& error() const { return error_; }
   // 0 when no server has answered.

@@ -10,6 +10,8 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/platform/UnflushedWrites.h"
+
 namespace rivetta {
 namespace {
 
@@ -46,7 +48,7 @@ void FileSystem::Write(const Path& path, std::string_view content) {
   const File file{std::fopen(path.c_str(), "wbe")};
   const bool isWritten =
       file && (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
-      std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0;
+      std::fflush(file.get()) == 0 && (UnflushedWrites::areAllowed() || fdatasync(fileno(file.get())) == 0);
   if (!isWritten) Fail("write", path);
 }
 

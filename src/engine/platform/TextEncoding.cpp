@@ -26,16 +26,17 @@ bool IsAnyOf(char character, std::string_view characters) {
 }  // namespace
 
 std::string ToBase64(std::string_view bytes) {
-  std::string text;
-  text.reserve((bytes.size() + 2) / 3 * 4);
-  uint32_t bits = 0;
-  int bitCount = 0;
-  for (const char byte : bytes) {
-    bits = bits << 8 | static_cast<uint8_t>(byte);
-    for (bitCount += 8; bitCount >= 6; bitCount -= 6) text += alphabet[bits >> (bitCount - 6) & 63];
+  const size_t size = bytes.size();
+  const auto byteAt = [=](size_t at) { return at < size ? static_cast<uint8_t>(bytes[at]) : 0; };
+  std::string text((size + 2) / 3 * 4, '=');
+  char* digit = text.data();
+  for (size_t at = 0; at < size; at += 3, digit += 4) {
+    const int group = byteAt(at) << 16 | byteAt(at + 1) << 8 | byteAt(at + 2);
+    digit[0] = alphabet[group >> 18];
+    digit[1] = alphabet[group >> 12 & 63];
+    if (at + 1 < size) digit[2] = alphabet[group >> 6 & 63];
+    if (at + 2 < size) digit[3] = alphabet[group & 63];
   }
-  if (bitCount > 0) text += alphabet[bits << (6 - bitCount) & 63];
-  while (text.size() % 4 != 0) text += '=';
   return text;
 }
 

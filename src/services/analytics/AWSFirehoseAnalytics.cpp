@@ -5,6 +5,7 @@
 #include "app/bus/NXNotificationCenter.h"
 #include "app/config/ConfigBase.h"
 #include "app/runtime/NXUID.h"
+#include "engine/platform/UnflushedWrites.h"
 #include "engine/scene/World.h"
 #include "services/analytics/delivery/AnalyticsProducerConsumerManager.h"
 #include "services/storage/NXPlayerSettings.h"
@@ -37,7 +38,11 @@ ProtoModels::EventLog& AWSFirehoseAnalytics::model() {
   return *model_;
 }
 
-void AWSFirehoseAnalytics::Save() { ProtoIO::SaveToFile(FileName, model()); }
+// A queue that cannot be delivered grows to half a megabyte, and every event rewrites it within a frame.
+void AWSFirehoseAnalytics::Save() {
+  const UnflushedWrites unflushed;
+  ProtoIO::SaveToFile(FileName, model());
+}
 
 void AWSFirehoseAnalytics::ResetModel() {
   model_ = ProtoModels::EventLog{};

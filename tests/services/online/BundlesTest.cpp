@@ -120,6 +120,17 @@ TEST_F(Bundles, DeliverTheMainConfigurationUnlessTheGameIsTooOld) {
   EXPECT_EQ(loader().DownloadMessage(), "Please update");
 }
 
+TEST_F(Bundles, WithoutAUsableBuildFailWithoutHarm) {
+  Entry("base").hash[0].platform = BundlePlatform::android;
+  Entry("mainconfig").hash[0].hash = std::string(32, 'A');
+  ServeManifest();
+  ASSERT_TRUE(LoadManifest());
+  EXPECT_EQ(loader().TotalBytesToDownload("base"), 0);
+  EXPECT_TRUE(Load("base")->IsError);
+  game.log.ExpectError("Problem calculating hash AAAA");
+  EXPECT_TRUE(Load("mainconfig")->IsError);
+}
+
 TEST_F(Bundles, WithAnUnsoundManifestEntryDownloadNothing) {
   for (const char* name : {"car", "absent", "../base", "a/b", "a\\b", ""}) {
     SCOPED_TRACE(name);

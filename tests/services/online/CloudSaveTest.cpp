@@ -143,7 +143,8 @@ TEST(CloudSave, IsDueAfterAnAbsenceOrHalfAnHour) {
 
 TEST(CloudSave, KeepsLocalProgressThroughEveryFaultOfTheServer) {
   for (const char* path : {"users/getId", "client/nonce", "cs/update"}) {
-    for (const Fault fault : {Fault::Silence, Fault::Status500, Fault::Garbage, Fault::CutOff}) {
+    for (const Fault fault :
+         {Fault::Silence, Fault::Status500, Fault::Moved, Fault::Garbage, Fault::CutOff}) {
       SCOPED_TRACE(EnumName(fault) + " at " + path);
       TestServer server;
       Device device(server, {3, 250});
@@ -155,6 +156,7 @@ TEST(CloudSave, KeepsLocalProgressThroughEveryFaultOfTheServer) {
       }
       Await(device, "the failure", [&] { return !device.cloud().isSynchronizationInProgress(); });
       EXPECT_TRUE(device.cloud().haveLocalChanges());
+      EXPECT_EQ(device.log.Count("Request Failed"), 1);
 
       server->SetFault(Fault::None);
       device.Sync();

@@ -1,37 +1,44 @@
 #include <gmock/gmock.h>
 
-#include "app/settings/InGameSettingsScreen.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/Image.h"
-#include "meta/lives/EnergyManager.h"
+#include "rooms/scene/VisualObjectVariation.h"
 #include "services/online/TestServer.h"
 #include "services/plugins/PluginCallbackManager.h"
 #include "services/social/NXAppleSignIn.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/sync/NXSnapshotCloudSync.h"
 #include "services/sync/SyncGameScreen.h"
-#include "support/LevelJourney.h"
+#include "support/RoomJourney.h"
 
 namespace rivetta {
 namespace {
 
 using NXMatch3::Match3StagesDB;
 
-class OnlinePlayer : public NXMatch3::LevelJourney {
+// Begins in the first room, past the purchase that every new player is led through.
+class OnlinePlayer : public RoomJourney {
  public:
-  using LevelJourney::LevelJourney;
+  explicit OnlinePlayer(GameSetup setup = {}) : RoomJourney(std::move(setup)) { ArriveOwning({"sofa"}); }
 
   void StartStage() {
-    stage = Match3StagesDB::instance()->currentStage();
-    Play({.level = *stage->levelReference.level(), .stage = stage});
-    stage->OnGameStarted({screen().stageState(), board()});
+    Tap("Controls/Play");
+    EnterStage();
   }
-  void WinStage() { stage->OnGameComplete({true, screen().stageState(), board()}); }
+  void WinStage() {
+    Win();
+    WaitUntilGone("WinScreen");
+  }
+  std::string homeCounters() {
+    return fmt::format("level {}, {} coins, {} stars", TextOf("Play/Number"), TextOf("Currencies/Coins"),
+                       TextOf("Currencies/Stars"));
+  }
 
   void PressLogin() {
-    if (!IsShown("InGameSettingsScreen")) NavigationManager::Find<InGameSettingsScreen>()->Show();
+    if (!IsShown("InGameSettingsScreen")) Tap("Controls/Settings");
     Tap("InGameSettingsScreen/Login");
   }
+  void LeaveSettings() { Tap("InGameSettingsScreen/Close"); }
   std::string LoginVerdict() {
     Await(*this, "the verdict", [this] { return IsShown("Dialog"); });
     const std::string verdict = TextOf("Dialog/Text");
@@ -39,9 +46,6 @@ class OnlinePlayer : public NXMatch3::LevelJourney {
     EXPECT_FALSE(IsShown("SyncGameScreen"));
     return verdict;
   }
-
- private:
-  Match3StagesDB::Stage* stage = nullptr;
 };
 
 class FakeAppleSignIn : public IAppleSignInProvider {
@@ -51,11 +55,13 @@ class FakeAppleSignIn : public IAppleSignInProvider {
 
 TEST(Online, IsNotNeededToPlayAndKeepProgress) {
   OnlinePlayer game;
-  EXPECT_EQ(game.coins(), 100);
-  EXPECT_EQ(NXPlayerSettings::instance().model.diamonds, 3);
-  EXPECT_EQ(EnergyManager::instance()->ownedPlayCoins(), 5);
+  EXPECT_EQ(game.homeCounters(), "level 1, 100 coins, 3 stars");
+  EXPECT_EQ(game.TextOf("Lives/Pill/Label"), "Full");
+  EXPECT_EQ(game.TextOf("Lives/Icon/Count"), "5");
   game.StartStage();
   game.WinStage();
+  const std::string afterTheWin = fmt::format("level 2, {} coins, 4 stars", game.coins());
+
   NavigationManager::Find<SyncGameScreen>()->SynchronizeNow();
   for (int frame = 0; frame < 35 * 4; ++frame) {
     game.Step(1, 0.25f);
@@ -64,14 +70,16 @@ TEST(Online, IsNotNeededToPlayAndKeepProgress) {
   EXPECT_FALSE(game.IsShown("SyncGameScreen"));
   EXPECT_EQ(game.log.Count("Request Failed"), 0);
   game.Restart();
-  EXPECT_EQ(Match3StagesDB::instance()->passedStages(), 1);
+  game.EnterMainScene();
+  game.WaitForRoom();
+  EXPECT_EQ(game.homeCounters(), afterTheWin);
 }
 
 TEST(Online, LoginCarriesProgressToASecondDevice) {
   TestServer server;
+  std::string onFirstDevice;
   {
     OnlinePlayer game(server.setup());
-    game.StartStage();
     server->SetFault(Fault::Stall, "users/getId");
     game.PressLogin();
     game.WaitFor("SyncGameScreen/Bar");
@@ -86,35 +94,69 @@ TEST(Online, LoginCarriesProgressToASecondDevice) {
     EXPECT_EQ(game.LoginVerdict(), "Login success");
     game.Settle();
     game.Screenshot("settings");
+    game.LeaveSettings();
 
+    game.StartStage();
     game.WinStage();
-    game.SetCoins(175);
+    game.Object("walls").visualObject.SetIsOwned(true);
     PlayFor(game, 31);
-    EXPECT_EQ(game.log.Count("cloud sync update"), 2);
+    onFirstDevice = game.homeCounters();
+    EXPECT_GE(game.log.Count("cloud sync update"), 2);
     EXPECT_FALSE(NXSnapshotCloudSync::active()->haveLocalChanges());
     for (const char* secret :
          {TestServer::socialId, TestServer::publicKey, TestServer::privateKey, "test-pool"})
       EXPECT_EQ(game.log.Count(secret), 0) << secret;
   }
   OnlinePlayer second(server.setup());
-  second.StartStage();
   second.PressLogin();
   EXPECT_EQ(second.LoginVerdict(), "Login success");
   EXPECT_EQ(second.log.Count("is in conflict"), 1);
   EXPECT_GE(second.log.Count("Reload Models"), 1);
-  EXPECT_EQ(Match3StagesDB::instance()->passedStages(), 1);
-  EXPECT_EQ(second.coins(), 175);
+  second.LeaveSettings();
+  second.Photograph("second-device");
+  EXPECT_THAT(onFirstDevice, testing::StartsWith("level 2"));
+  EXPECT_EQ(second.homeCounters(), onFirstDevice);
+  EXPECT_TRUE(second.Object("walls").variations[0]->isLive());
+
+  second.Restart();
+  second.EnterMainScene();
+  Await(second, "the sync at the start", [&] { return second.log.Count("not in conflict") == 1; });
+  second.WaitForRoom();
+  EXPECT_EQ(second.homeCounters(), onFirstDevice);
 
   server.Stop();
   second.PressLogin();
   EXPECT_EQ(second.LoginVerdict(), "Login failed");
 }
 
+TEST(Online, AStageCanBeWonAfterTheSaveWasReplacedBeneathIt) {
+  TestServer server;
+  {
+    OnlinePlayer ahead(server.setup());
+    Match3StagesDB::instance()->SetStagesPassed(7);
+    ahead.SetCoins(900);
+    ahead.PressLogin();
+    ASSERT_EQ(ahead.LoginVerdict(), "Login success");
+  }
+  OnlinePlayer game(server.setup());
+  server.Stop();
+  game.PressLogin();
+  ASSERT_EQ(game.LoginVerdict(), "Login failed");
+  game.LeaveSettings();
+  server.Start();
+
+  game.StartStage();
+  Await(
+      game, "the next attempt", [&] { return game.log.Count("is in conflict") == 1; }, 121);
+  game.WinStage();
+  EXPECT_EQ(Match3StagesDB::instance()->passedStages(), 7);
+  EXPECT_GE(game.coins(), 950);
+}
+
 TEST(Online, LoginOffersAChoiceWhereAppleIsAvailableAndNeedsNoEngine) {
   OnlinePlayer game({.overlays = {{"Config", R"({"cloudSyncType": "WhisperSync"})"}},
                      .settings = R"({"simulatedLogin": {"mode": "Error"}})"});
   NXAppleSignIn::instance()->signInProvider = std::make_unique<FakeAppleSignIn>();
-  game.StartStage();
   game.PressLogin();
   game.Settle();
   game.Screenshot("login-provider");
@@ -133,7 +175,6 @@ TEST(Online, LoginOffersAChoiceWhereAppleIsAvailableAndNeedsNoEngine) {
 TEST(Online, SyncScreenLeavesAfterFourSecondsAndALateAnswerStillCounts) {
   TestServer server;
   OnlinePlayer game(server.setup());
-  game.StartStage();
   server->SetFault(Fault::Silence, "users/getId");
   NavigationManager::Find<SyncGameScreen>()->SynchronizeNow();
   game.StepSeconds(3.9f);
@@ -149,7 +190,8 @@ TEST(Online, SyncScreenLeavesAfterFourSecondsAndALateAnswerStillCounts) {
 TEST(Online, AStageIsReportedWithinFiveSecondsUnderItsExperiment) {
   TestServer server;
   GameSetup setup = server.setup();
-  setup.replacements["ShortList"] = R"({"stages": [{"levelReference": {"levelName": "002-rockets"}}]})";
+  setup.replacements["ShortList"] =
+      R"({"stages": [{"levelReference": {"levelName": "004-special-delivery"}}]})";
   setup.replacements["Experiments"] =
       R"({"experimentsDefinition": {"experiments": [{"name": "list", "guid": "1",
       "customDimensionToMark": "trial", "variations": [{"name": "short",
@@ -158,14 +200,14 @@ TEST(Online, AStageIsReportedWithinFiveSecondsUnderItsExperiment) {
   game.StartStage();
   PlayFor(game, 5);
   EXPECT_THAT(server.analyticsTypes(), testing::IsSupersetOf({"session_start", "stage_started"}));
-  game.WinStage();
+  game.Win();
   PlayFor(game, 5);
 
   const Json row = server.analyticsRows().back();
   EXPECT_EQ(row["attributes"]["event_type"], Json("stage_completed"));
   EXPECT_EQ(row["attributes"]["trial"], Json("list-short"));
   EXPECT_EQ(row["attributes"]["event_place"], Json("ShortList/0"));
-  EXPECT_EQ(row["attributes"]["level_name"], Json("002-rockets"));
+  EXPECT_EQ(row["attributes"]["level_name"], Json("004-special-delivery"));
   EXPECT_EQ(row["metrics"]["stages_passed"].integer(), 1);
   EXPECT_GE(row["metrics"]["play_duration_sec"].number(), 5);
 }

@@ -131,6 +131,7 @@ void DevServer::Listener::Serve(const httplib::Request& sent, httplib::Response&
 
 Answer DevServer::Listener::Route(const Request& request, Fault applies) {
   if (applies == Fault::Status500) return {500, "The server has failed"};
+  if (applies == Fault::Moved) return {302};
   if (applies == Fault::Garbage) return {.body = std::string(64, '\xff')};
   if (fixedAnswers.contains(request.path)) return {.body = fixedAnswers.at(request.path)};
   if (request.path.starts_with(bundlePath)) return BundleFile(request.path.substr(bundlePath.size()));

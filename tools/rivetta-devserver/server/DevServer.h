@@ -19,10 +19,11 @@ enum class Fault {
   Stall,    // sends half of the body, and the rest once the fault is lifted
   CutOff,   // sends half of the body and hangs up
   Status500,
+  Moved,       // a redirection that leads nowhere
   Garbage,     // status 200, with bytes that are neither a record, JSON nor a bundle
   Overloaded,  // the analytics stream rejects every second record
 };
-RIVETTA_ENUM_NAMES(Fault, None, Delay, Silence, Stall, CutOff, Status500, Garbage, Overloaded)
+RIVETTA_ENUM_NAMES(Fault, None, Delay, Silence, Stall, CutOff, Status500, Moved, Garbage, Overloaded)
 
 class DevServer {
  public:

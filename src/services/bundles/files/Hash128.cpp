@@ -14,10 +14,11 @@ Hash128 Hash128::OfContent(std::string_view content) {
 
 std::optional<Hash128> Hash128::Parse(std::string_view text) {
   Hash128 hash;
-  if (text.size() != 2 * hash.bytes.size()) return std::nullopt;
+  if (text.size() != 2 * hash.bytes.size() || text.find_first_not_of("0123456789abcdef") != text.npos)
+    return std::nullopt;
   for (char& byte : hash.bytes) {
     unsigned value = 0;
-    if (std::from_chars(text.data(), text.data() + 2, value, 16).ptr != text.data() + 2) return std::nullopt;
+    std::from_chars(text.data(), text.data() + 2, value, 16);
     byte = static_cast<char>(value);
     text.remove_prefix(2);
   }

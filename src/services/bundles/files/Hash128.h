@@ -12,7 +12,7 @@ struct Hash128 {
   std::array<char, 16> bytes{};
 
   static Hash128 OfContent(std::string_view content);
-  // Takes exactly 32 hexadecimal digits.
+  // Takes exactly 32 lower-case hexadecimal digits: the text goes back into a file name, unchanged.
   static std::optional<Hash128> Parse(std::string_view text);
   std::string ToString() const;
 
