@@ -13,9 +13,15 @@ namespace {
 
 using testing::ElementsAre;
 
+LevelDefinition FirstLevelWithATutorial() {
+  LevelDefinition level = LevelJourney::Shipped("001-first-match");
+  level.tutorialMatches = {{true, {{2, 2}, {3, 2}, {4, 2}}, {3, 3}, {3, 2}}};
+  return level;
+}
+
 TEST(Playing, TheTutorialDimsAllButItsCellsAndAllowsOnlyItsSwap) {
   LevelJourney game;
-  game.Play(LevelJourney::Shipped("001-first-match"));
+  game.Play(FirstLevelWithATutorial());
   EXPECT_EQ(game.TextOf("Level/Number"), "1");
   EXPECT_EQ(game.TextOf("Moves/Count"), "15");
   EXPECT_EQ(game.Cell({3, 3}), Vec2(640, 360));
@@ -74,7 +80,7 @@ TEST(Playing, GoalsCountDownAsTheirChipsArriveAndTheScoreCountsUp) {
 
 TEST(Playing, NewChipsFadeInAboveTheBoardAndAreSolidOnIt) {
   LevelJourney game;
-  game.Play(LevelJourney::Shipped("001-first-match"));
+  game.Play(FirstLevelWithATutorial());
   const auto faintestChip = [&] {
     float alpha = 1;
     for (const Slot* slot : game.board().board->sortedSlotsUpdateList) {
@@ -189,7 +195,7 @@ TEST(Playing, BoostersAreAnnouncedOnceOnTheFirstBoardThatTakesThem) {
 
 TEST(Playing, AWinIsCelebratedAndItsCoinsCountedUntilATapSkipsTheRest) {
   LevelJourney game;
-  LevelDefinition level = LevelJourney::Shipped("001-first-match");
+  LevelDefinition level = FirstLevelWithATutorial();
   level.goals.goals = {Collect(ItemColor::Red, 3)};
   game.Play(level);
   game.Swipe({3, 3}, {3, 2});
