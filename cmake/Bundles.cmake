@@ -23,6 +23,6 @@ add_custom_command(
   VERBATIM)
 add_custom_target(rivetta-bundles ALL DEPENDS ${bundleOutput}/AssetBundleManifest.bmani)
 
-foreach(program rivetta rivetta-bench car-tests journeys-tests)
+foreach(program rivetta rivetta-bench car-tests journeys-tests services-tests)
   add_dependencies(${program} rivetta-bundles)
 endforeach()

@@ -35,7 +35,7 @@ void SaveTasksBefore(const CarsDB::Car& entry, std::string_view firstOpenTask) {
 
 }  // namespace
 
-CarJourney::CarJourney(GameSetup setup) : Journey(std::move(setup)) { EnterMainScene(); }
+CarJourney::CarJourney(GameSetup setup) : RoomJourney(std::move(setup)) {}
 
 AssembleCarScreen& CarJourney::screen() { return *NavigationManager::Find<AssembleCarScreen>(); }
 

@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "car/screen/AssembleCarScreen.h"
-#include "support/Journey.h"
+#include "support/RoomJourney.h"
 
 namespace rivetta {
 
-class CarJourney : public Journey {
+class CarJourney : public RoomJourney {
  public:
   // Stops at the home screen.
   explicit CarJourney(GameSetup setup = {});

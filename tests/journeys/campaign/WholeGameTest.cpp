@@ -1,0 +1,163 @@
+// One player, from the terms to the last bolt, with nothing but what the stages pay.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "car/catalogue/CarsDB.h"
+#include "match3/model/level/Match3StagesDB.h"
+#include "meta/rewards/MoneyPickupAnimation.h"
+#include "rooms/catalogue/RoomsDB.h"
+#include "rooms/state/RoomsBackend.h"
+#include "rooms/widgets/VariationPanel.h"
+#include "support/CarJourney.h"
+
+namespace rivetta {
+namespace {
+
+using NXMatch3::Match3StagesDB;
+
+class Player : public CarJourney {
+ public:
+  static int stagesPassed() { return Match3StagesDB::instance()->stagesPassed(); }
+
+  // Taps through whatever is asked, until a home screen has had its controls up for a while.
+  void ComeToRest() {
+    int quietFrames = 0;
+    WaitUntil("the home screen is at rest", [&] {
+      quietFrames = AnswerWhatIsAsked() || !IsShown("Controls/Play") ? 0 : quietFrames + 1;
+      return quietFrames > 20;
+    });
+  }
+
+  // The tutorial by hand, the rest by the automatic player.
+  void WinNextStage() {
+    const int before = stagesPassed();
+    Tap("Controls/Play");
+    EnterStage();
+    NXMatch3::Match3GameParams& params = *board().initParams;
+    for (const auto& step : std::vector(board().level.tutorialMatches)) {
+      Swipe(step.slotToSwipe, step.exchangeSlot);
+      StepSeconds(6);
+    }
+    params.isAIPlayer = true;
+    params.iterations = 30;
+    WaitUntil(
+        "the stage is won", [&] { return stagesPassed() > before; }, 10 * patience);
+    ComeToRest();
+  }
+
+  // False when there is nothing here that the stars would buy.
+  bool Decorate() {
+    for (VisualObjectBehaviour* object : room().visualObjectBehaviours) {
+      const auto& item = object->visualObject;
+      if (!item.IsForSale(room()) || item.sceneObjectInfo.price.cost > stars()) continue;
+      Buy(item.name);
+      ComeToRest();
+      return true;
+    }
+    return false;
+  }
+
+  bool Repair() {
+    for (CarModelPart* part : car().AvailablePartsAsTasks()) {
+      if (part->partInfo.price > cash()) continue;
+      PickTask(part->partInfo.displayName());
+      ComeToRest();
+      return true;
+    }
+    return false;
+  }
+
+  void GoThrough(const char* door) {
+    Tap(door);
+    ComeToRest();
+  }
+
+ private:
+  bool AnswerWhatIsAsked() {
+    constexpr Vec2 anywhere{640, 20};
+    const GameObject& top = *NavigationManager::instance()->CurrentScreen()->layerObject;
+    if (IsShown("ConfirmPurchase")) {
+      DragCardOntoTarget();
+    } else if (home().parts.variationPanel->isLive()) {
+      StepSeconds(1);
+      CloseVariations();
+    } else if (IsShown("RatingScreen/No")) {
+      StepSeconds(2);
+      if (IsShown("RatingScreen/No")) Tap("RatingScreen/No");
+    } else if (IsShown("Dialog/Ok")) {
+      Tap("Dialog/Ok");
+    } else if (top.name.starts_with("ScrollableSelect")) {
+      LeaveCarousel(top.name);
+    } else if (top.name == "AssembleCarScreen" && !IsShown("Controls/Play") && !IsShown("WinScreen")) {
+      Work();
+      Step(5);
+    } else if (IsShown("TextDialog") || IsShown("WinScreen") || !IsShown("Controls/Play")) {
+      Tap(anywhere);
+      Step(10);
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  // Rooms and cars share one selection, so the second pair waits until the first is finished.
+  void LeaveCarousel(std::string carousel) {
+    StepSeconds(5);
+    const bool isFirstPairDone =
+        RoomsDB::instance()->rooms()[0]->isPassed() && CarsDB::instance()->cars()[0]->isPassed();
+    if (isFirstPairDone && RoomsBackend::instance().selectedRoomIndex() == 0) {
+      Tap(WaitFor(carousel + "/Strip").Child(2));
+    } else {
+      Tap(carousel + "/Back");
+    }
+  }
+};
+
+TEST(WholeGame, SixtyStagesPayForBothRoomsAndBothCars) {
+  Player game;
+  game.ComeToRest();
+  ASSERT_EQ(Match3StagesDB::instance()->stages.size(), 60u);
+
+  for (int stage = 1; stage <= 60; ++stage) {
+    SCOPED_TRACE(stage);
+    game.WinNextStage();
+    while (game.Decorate()) {
+    }
+
+    // Some stages are started from the garage.
+    game.GoThrough("Controls/Garage");
+    while (game.Repair()) {
+    }
+    if (stage % 7 == 0) {
+      game.WinNextStage();
+      ++stage;
+    }
+    game.GoThrough("Controls/Home");
+
+    if (stage % 9 == 0) {
+      const int stars = game.stars(), coins = game.coins();
+      game.Restart();
+      game.EnterMainScene();
+      game.ComeToRest();
+      ASSERT_EQ(std::tuple(game.stagesPassed(), game.stars(), game.coins()), std::tuple(stage, stars, coins));
+    }
+  }
+
+  for (const auto* room : RoomsDB::instance()->rooms()) EXPECT_TRUE(room->isPassed()) << room->name;
+  for (const auto* car : CarsDB::instance()->cars()) EXPECT_TRUE(car->isPassed()) << car->name;
+}
+
+// A room pays the same for every stage; the garage pays that much or more.
+TEST(WholeGame, TheLowerPayOfEveryStageCoversAllThereIsToBuyWithLittleLeftOver) {
+  Player game;
+  int cost = CarsDB::instance()->totalPriceForAllCars();
+  for (const auto* room : RoomsDB::instance()->rooms()) cost += room->totalStarsInRoom;
+  const auto stages = static_cast<int>(Match3StagesDB::instance()->stages.size());
+  const int income = game.stars() + stages * MoneyPickupAnimation::settings().numberOfStars;
+  EXPECT_GE(income, cost);
+  EXPECT_LE(income, cost + 3);
+}
+
+}  // namespace
+}  // namespace rivetta
