@@ -166,7 +166,7 @@ ICONS = dict(
     tree=tree(),
     pumpkin=pumpkin(),
     churn=churn(),
-    two_tone=car(fill(box(0, 20, 128, 24), CREAM.base), line("M10 70H118", CREAM.base, 3)),
+    two_tone=car(fill(box(0, 20, 128, 46), "#fff3d0")),
     solid=car(gloss(100, 68, 12, 3, 12)),
     metallic=[
         car(fill(SIDE_VIEW, linear("#ffffff/.9", (0.52, "#ffffff/.3"), (0.54, "#08454f/.5"), "#ffffff/.3"))),

@@ -136,16 +136,13 @@ void AddCarPlayButton(AssembleCarScreen& screen, GameObject& bar) {
   const PlayButtonParts play = AddPlayButton(bar);
   play.button.onClick.Connect(screen, &AssembleCarScreen::ButtonCallback_PlayButtonClick);
   screen.levelCountLabel = play.levelNumber;
-  for (GameObject* badge : {&play.normalBadge, &play.hardBadge, &play.nightmareBadge})
-    badge->SetActive(false);
 
-  const auto addLook = [&](std::string name, std::string text, Tint tint) {
-    return Badge(FaceOf(play.button), std::move(name), std::move(text), tint, TopRight({148, 38}, {20, -22}))
-        .gameObject()
-        .parent();
-  };
-  screen.tasksButton->activePlayButtonVersion = addLook("Urging", "Earn cash!", Tint::Coral);
-  screen.tasksButton->nonActivePlayButtonVersion = addLook("Waiting", "Next up", Tint::Teal);
+  // Here the badges tell of the wallet, not of the stage.
+  play.nightmareBadge.SetActive(false);
+  play.hardBadge.name = "Urging";
+  play.hardBadge.GetComponentInChildren<Label>()->SetText("Earn cash!");
+  screen.tasksButton->activePlayButtonVersion = play.hardBadge;
+  screen.tasksButton->nonActivePlayButtonVersion = play.normalBadge;
 }
 
 void AddDeveloperButtons(AssembleCarScreen& screen, GameObject& controls) {

@@ -70,6 +70,7 @@ void AssembleCarScreen::Update() {
   updateEnumerator.StepOrClear();
   animationEnumerator.StepOrClear();
   SortWorldButtons();
+  if (!isBusy() && NavigationManager::instance()->IsCurrentScreen(this)) HoldBackPurchases(false);
 }
 
 void AssembleCarScreen::Init() {

@@ -182,6 +182,8 @@ class AssembleCarScreen : public Workbench, public NXMatch3::Match3GameListener 
   void OnTaskSelected(const CompletionDialogTask::Task& task);
   void OnTaskDialogClosed();
   void StartSequence(Routine sequence);
+  // The store may confirm a purchase at any time, with a screen that would cut a sequence short.
+  void HoldBackPurchases(bool shouldHold);
   Routine DoShowIntro();
   Routine ShowNewPart(CarModelPart& part);
   void PrepareCarFor(CarModelPart& part);
@@ -196,6 +198,7 @@ class AssembleCarScreen : public Workbench, public NXMatch3::Match3GameListener 
 
   std::optional<LoadedAsset> activeRoom;
   PartsStatus partsStatus;
+  bool isHoldingBackPurchases = false;
   std::vector<Handle<WorldButton>> interactionButtons;  // the farthest first
   Routine updateEnumerator;                             // the load
   Routine animationEnumerator;                          // the intro, or a new part

@@ -19,6 +19,7 @@
 #include "meta/currency/CurrencyPanel.h"
 #include "meta/gifts/GiftBoxScreen.h"
 #include "meta/rewards/WellDoneScreen.h"
+#include "meta/store/InAppPurchaseConfirmScreen.h"
 #include "rooms/talk/TalkingDialog.h"
 #include "services/storage/NXPlayerSettings.h"
 
@@ -81,8 +82,15 @@ void AssembleCarScreen::StartSequence(Routine sequence) {
   HideAllButtons();
   StopReactingToClick();
   NXUtil::Hide(controlWidgets);
+  HoldBackPurchases(true);
   animationEnumerator = std::move(sequence);
   animationEnumerator.StepOrClear();
+}
+
+void AssembleCarScreen::HoldBackPurchases(bool shouldHold) {
+  if (std::exchange(isHoldingBackPurchases, shouldHold) == shouldHold) return;
+  auto& confirmations = *NavigationManager::Find<InAppPurchaseConfirmScreen>();
+  shouldHold ? confirmations.SuspendShow() : confirmations.ResumeShow();
 }
 
 Routine AssembleCarScreen::ShowNewPart(CarModelPart& part) {

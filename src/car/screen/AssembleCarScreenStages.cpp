@@ -62,7 +62,8 @@ void AssembleCarScreen::ShowPregameDialog(std::optional<SingleCurrencyPrice> pri
   PreGameDialog::ShowParams offer{.stage = Match3StagesDB::instance()->currentStage(),
                                   .onHide = [this] { Init(); },
                                   .onStart = [this](auto params) { StartGame(std::move(params)); },
-                                  .textToDisplay = MissingCashText(price)};
+                                  .textToDisplay = MissingCashText(price),
+                                  .paysCash = true};
   if (offer.stage->index != 0) return NavigationManager::Find<PreGameDialog>()->Show(std::move(offer));
 
   offer.gameParams = std::make_shared<Match3GameParams>();

@@ -5,6 +5,7 @@
 #include "app/helpers/NXUtil.h"
 #include "app/helpers/ParticleSystemHelper.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/RectTransform.h"
 
 namespace rivetta {
 
@@ -28,7 +29,11 @@ void CarSprayToolTarget::OnEndDrag(const PointerEvent& event) {
 }
 
 void CarSprayToolTarget::SetPosition(const PointerEvent& pointer) {
-  gameObject().SetPosition(pointer.worldPosition);
+  // A mouse can be dragged out of the window, where the handle could never be picked up again.
+  GameObject& area = *gameObject().parent();
+  const Rect limits = area.rect().localRect();
+  const Vec2 spot = area.InverseTransformPoint(pointer.worldPosition);
+  gameObject().SetLocalPosition({glm::clamp(spot, limits.min(), limits.max()), 0});
   dragState_.lastScreenPosition = pointer.position;
   Call(onDrag, pointer.position);
 }

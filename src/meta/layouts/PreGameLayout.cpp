@@ -130,16 +130,19 @@ void LayOutPreGameDialog(GameObject& layer) {
 
   const Place lowerHalf = BottomStrip(184, 14);
   GameObject& boosters = AddBoosterSection(dialog, frame.content, lowerHalf);
-  GameObject& reward = *AddRewardSection(frame.content, "Reward", "ui/prizes/star",
-                                         "Win the level\nto earn a star!", lowerHalf)
-                            .gameObject()
-                            .parent();
+  const auto addPromise = [&](const std::string& name, std::string_view prize, std::string text) {
+    return AddRewardSection(frame.content, name, prize, std::move(text), lowerHalf).gameObject().parent();
+  };
+  GameObject* star = addPromise("Reward", "ui/prizes/star", "Win the level\nto earn a star!");
+  GameObject* cash = addPromise("CashReward", "ui/prizes/cash", "Win the level\nto earn cash!");
   Label& need = AddRewardSection(frame.content, "Need", "ui/prizes/cash", "", lowerHalf);
   Label& message = AddMessageBubble(layer);
   dialog.cashNeededText = {need, message};
-  dialog.widgetsToHide = {goals, boosters, reward, need.gameObject().parent(), message.gameObject().parent()};
+  dialog.widgetsToHide = {
+      goals, boosters, star, cash, need.gameObject().parent(), message.gameObject().parent()};
   dialog.collectableGoalStyle.Show(goals);
-  dialog.starStyle.Show(reward);
+  dialog.starStyle.Show(*star);
+  dialog.cashStyle.Show(*cash);
   dialog.cashNeededStyle.Show(need.gameObject().parent());
   dialog.boostersStyle.Show(boosters);
   dialog.boostersCashNeededStyle.Show(message.gameObject().parent());

@@ -69,7 +69,8 @@ void PreGameDialog::ShowTitleAndMessage() {
   NXUtil::ChangeText(cashNeededText, shopParams.textToDisplay);
   if (stage().shouldUseStarDialog()) {
     NXUtil::ChangeText(stageNameLabel, "Get Cash");
-    (hasMessage ? cashNeededStyle : starStyle).Apply();
+    const VisualStyleSet& prizeStyle = shopParams.paysCash ? cashStyle : starStyle;
+    (hasMessage ? cashNeededStyle : prizeStyle).Apply();
     return;
   }
   NXUtil::ChangeText(stageNameLabel, fmt::format("Level {}", stage().index + 1));

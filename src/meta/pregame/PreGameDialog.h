@@ -45,6 +45,7 @@ class PreGameDialog : public UILayer {
     OnStart onStart{};
     std::string textToDisplay{};
     std::shared_ptr<NXMatch3::Match3GameParams> gameParams{};
+    bool paysCash = false;  // rather than a star
   };
 
   // The goals of several boards, with one entry for each kind.
@@ -62,6 +63,7 @@ class PreGameDialog : public UILayer {
   std::vector<Handle<GameObject>> widgetsToHide;
   // For a stage that teaches something, without and with a message.
   VisualStyleSet starStyle, cashNeededStyle;
+  VisualStyleSet cashStyle;  // stands in for `starStyle`
   // For any other; the second is laid over the first.
   VisualStyleSet boostersStyle, boostersCashNeededStyle;
   VisualStyleSet collectableGoalStyle;

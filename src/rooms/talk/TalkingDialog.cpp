@@ -12,6 +12,7 @@ void TalkingDialog::Show(ShowArguments arguments) {
   if (showArguments.inputHandler) showArguments.inputHandler->onClick.Disconnect(*this);
   showArguments = std::move(arguments);
   isActive_ = true;
+  Call(arrange, false);
   NXUtil::Show(this);
   NXUtil::Hide(clickContainer);
   animEnum = DoSayLines();
@@ -26,6 +27,7 @@ Routine TalkingDialog::DoShow(ShowArguments arguments, float delay) {
 }
 
 void TalkingDialog::ShowSingleLine(const std::string& toSay, TalkCharacter character) {
+  Call(arrange, true);
   NXUtil::Hide(clickContainer);
   NXUtil::Show(this);
   ShowCharacter(character, toSay);

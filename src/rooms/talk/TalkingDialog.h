@@ -5,6 +5,7 @@
 // without its callback.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ class TalkingDialog : public Component {
   void Show(ShowArguments arguments);
   // Waits, shows, and runs until the dialog has gone.
   Routine DoShow(ShowArguments arguments, float delay = 0);
-  // Stays until it is hidden, and lets pointers through.
+  // Stays until it is hidden, and lets pointers through. It keeps out of the way of the work behind it.
   void ShowSingleLine(const std::string& toSay, TalkCharacter character);
   void Hide();
 
@@ -54,6 +55,8 @@ class TalkingDialog : public Component {
   void ButtonCallback_OnClick();
   void InputHandler_OnClick(Vec2 screenPosition);
 
+  // Fits the figure and the bubble to a conversation, or to a single line.
+  std::function<void(bool isSingleLine)> arrange;
   Handle<Label> talkLabel;
   Handle<GameObject> clickContainer;
   std::vector<CharacterDescription> characters;

@@ -47,11 +47,10 @@ void Assemble(GameObject& root, const CutOutFigure& figure) {
   }
 }
 
-void AddMechanic(GameObject& layer, TalkingDialog& dialog) {
+GameObject& AddMechanic(GameObject& layer, TalkingDialog& dialog) {
   GameObject& spot = Box(layer, "Speaker", BottomLeft({0, 0}, {150, -34}));
   Arrive(spot, Arrival::FromLeft);
   GameObject& figure = Box(spot, "Mechanic", Center({0, 0}));
-  figure.SetLocalScale(Vec3(0.82f));
   if (const auto* rig = resources::Load<CutOutFigure>("Mechanic")) Assemble(figure, *rig);
 
   auto& skeleton = figure.AddComponent<Animator>();
@@ -59,6 +58,7 @@ void AddMechanic(GameObject& layer, TalkingDialog& dialog) {
     skeleton.AddState(AnimationClip::Load(std::string("mechanic/") + pose));
     dialog.characters.push_back({character, figure, dialog.talkLabel, skeleton, pose});
   }
+  return figure;
 }
 
 // While a tap is awaited, the screen behind is shaded.
@@ -67,7 +67,7 @@ void AddTapArea(GameObject& layer, TalkingDialog& dialog) {
   anywhere.onClick.Connect(dialog, &TalkingDialog::ButtonCallback_OnClick);
   GameObject& area = anywhere.gameObject();
   dialog.clickContainer = area;
-  Picture(area, "Shade", "", Fill(), palette::dusk.WithAlpha(0.45f));
+  Picture(area, "Shade", "", Fill(), palette::dusk.WithAlpha(0.28f));
   GameObject& prompt =
       Text(area, "Prompt", "Tap to continue", Outlined(24, Tint::Cream), BottomLeft({200, 36}, {830, 14}))
           .gameObject();
@@ -81,13 +81,18 @@ void LayOutTalkingDialog(GameObject& layer) {
   Arrive(layer, Arrival::Fade);
   AddTapArea(layer, dialog);
 
-  Image& bubble = Panel(layer, "Bubble", Surface::Bubble, BottomLeft({680, 156}, {366, 50}));
+  Image& bubble = Panel(layer, "Bubble", Surface::Bubble, Fill());
   bubble.raycastTarget = false;
   Arrive(bubble.gameObject(), Arrival::Pop, 0.08f);
   Image& tail = Picture(bubble.gameObject(), "Tail", "ui/bubble_tail", Left({44, 32}, {-28, 10}));
   tail.gameObject().SetLocalRotation(Euler(0, 0, -90));
-  dialog.talkLabel = Text(bubble.gameObject(), "Line", "", Body(30), Fill(36, 26, 36, 16));
-  AddMechanic(layer, dialog);
+  dialog.talkLabel = Text(bubble.gameObject(), "Line", "", Body(30), Fill(36, 22, 36, 12));
+  dialog.arrange = [&figure = AddMechanic(layer, dialog), &bubble](bool isSingleLine) {
+    figure.SetLocalScale(Vec3(isSingleLine ? 0.52f : 0.82f));
+    figure.rect().SetAnchoredPosition(isSingleLine ? Vec2{-62, 12} : Vec2{0, 0});
+    const Place place = isSingleLine ? BottomLeft({600, 82}, {206, 4}) : BottomLeft({680, 156}, {366, 50});
+    place.ApplyTo(bubble.gameObject());
+  };
 }
 
 }  // namespace rivetta

@@ -135,6 +135,7 @@ TEST(CarStages, WithoutALifeTheRefillHasTheCurrentStagesPrice) {
   const int64_t coins = CoinsInWallet();
 
   game.Tap("AssembleCarScreen/Play");
+  EXPECT_EQ(game.TextOf("PreGameDialog/CashReward"), "Win the level\nto earn cash!");
   game.Tap("PreGameDialog/Play");
   game.Tap("OutOfLivesDialog/Refill");
   game.WaitFor("PreGameDialog");

@@ -7,6 +7,7 @@
 #include "car/screen/CarVariationPanel.h"
 #include "car/variants/VariantGroup.h"
 #include "engine/ui/AlphaGroup.h"
+#include "meta/store/InAppPurchaseConfirmScreen.h"
 #include "rooms/state/RoomsBackend.h"
 #include "support/CarJourney.h"
 #include "support/RoomJourney.h"
@@ -151,6 +152,18 @@ TEST(CarRestoration, AWheelIsPickedFromTheTasksPaidForOnceAndChangedByHand) {
   EXPECT_EQ(game.cash(), 3);
 }
 
+TEST(CarRestoration, APurchaseThatTheStoreConfirmsLateWaitsUntilThePartIsFitted) {
+  CarJourney game;
+  game.OpenCarBefore("FrontWheel");
+  game.PickTask("Change the wheel");
+  game.WorkUntil("Drag/Piece");
+  NavigationManager::Find<InAppPurchaseConfirmScreen>()->Show(
+      {.productToBuy = &OffersDB::instance()->products.front(), .isProductBought = true});
+  ASSERT_TRUE(game.IsShown("Drag/Piece"));
+  game.WorkUntil("InAppPurchaseConfirmScreen");
+  EXPECT_FALSE(game.screen().isBusy());
+}
+
 TEST(CarRestoration, SprayingRunsTheGaugeUpAndEndsOnReleaseWithTheChoiceOfPaint) {
   CarJourney game;
   game.SetCash(9);
@@ -164,6 +177,10 @@ TEST(CarRestoration, SprayingRunsTheGaugeUpAndEndsOnReleaseWithTheChoiceOfPaint)
   game.Drag("Spray/Handle", Vec2{900, 330}, 0.5f);
   game.StepSeconds(1);
   EXPECT_NE(game.TextOf("Spray/Share"), "0%");
+  game.Drag("Spray/Handle", Vec2{1600, 330});
+  EXPECT_NEAR(game.ScreenPointOf(game.WaitFor("Spray/Handle").position()).x, 1280, 0.1f)
+      << "it stays within reach";
+  game.Drag(Vec2{1250, 330}, Vec2{900, 330});
   game.Press("Spray/Handle");
   for (int pass = 0; pass < 200 && game.TextOf("Spray/Share") != "100%"; ++pass) {
     const auto y = static_cast<float>(180 + pass * 83 % 400);
