@@ -47,29 +47,13 @@ TEST(Expression, FollowsThePrecedenceOfCAndEvaluatesNoMoreThanItMust) {
 TEST(Expression, ReportsWhateverHasNoAnswer) {
   std::string chain = "1";
   for (int i = 0; i < 50'000; ++i) chain += "+1";
-  for (const std::string& text : std::vector<std::string>{"",
-                                                          "1 +",
-                                                          "(1",
-                                                          "1 2",
-                                                          "'open",
-                                                          "1.2.3",
-                                                          "99999999999999999999",
-                                                          "sofa",
-                                                          "first()",
-                                                          "second(1)",
-                                                          "nothing",
-                                                          "1 / 0",
-                                                          "1 % 0",
-                                                          "1 << 64",
-                                                          "1 >> -1",
-                                                          "1.5 & 1",
-                                                          "'a' - 1",
-                                                          "null < 1",
-                                                          "'maybe'",
-                                                          "1 ? 2",
-                                                          std::string(100'000, '('),
-                                                          std::string(100'000, '!') + "1",
-                                                          chain}) {
+  std::string deepNegation(100'000, '!');
+  deepNegation += "1";
+  for (const std::string& text : std::vector<std::string>{
+           "",           "1 +",     "(1",        "1 2",      "'open",   "1.2.3", "99999999999999999999",
+           "sofa",       "first()", "second(1)", "nothing",  "1 / 0",   "1 % 0", "1 << 64",
+           "1 >> -1",    "1.5 & 1", "'a' - 1",   "null < 1", "'maybe'", "1 ? 2", std::string(100'000, '('),
+           deepNegation, chain}) {
     EXPECT_THROW(Expression::ToBool(Evaluated(text)), ExpressionError) << text.substr(0, 30);
   }
 }
