@@ -1,5 +1,7 @@
 #include "app/SplashScreen.h"
 
+#include <memory>
+
 #include "app/helpers/NXUtil.h"
 #include "app/navigation/NavigationManager.h"
 #include "app/startup/TermsGate.h"
@@ -20,14 +22,19 @@ Routine SplashScreen::DoLoadFirstScene() {
 
   const std::shared_ptr<SceneLoad> load = World::current().LoadSceneAsync(sceneName, LoadMode::Single);
   if (!load) co_return;
-  bool needsToShowTermsOfService = showTermsOfServiceDialog && !TermsGate::isAccepted();
+  const bool needsToShowTermsOfService = showTermsOfServiceDialog && !TermsGate::isAccepted();
   load->allowSceneActivation = !needsToShowTermsOfService;
+  // Shared with the dialog, which may outlive this routine.
+  const auto termsOfServiceDone = std::make_shared<bool>(false);
 
   while (!load->isDone) {
     NXUtil::SetFill(progressBarSprite, load->progress);
-    if (needsToShowTermsOfService && load->progress >= SceneLoad::heldProgress) {
-      needsToShowTermsOfService = false;
-      TermsGate::Ask(*nav, [load] { load->allowSceneActivation = true; });
+    if (!load->allowSceneActivation && load->progress >= SceneLoad::heldProgress) {
+      if (needsToShowTermsOfService) {
+        TermsGate::Ask(*nav, [termsOfServiceDone] { *termsOfServiceDone = true; });
+        while (!*termsOfServiceDone) co_await nextFrame;
+      }
+      load->allowSceneActivation = true;
     }
     co_await nextFrame;
   }

@@ -13,7 +13,7 @@ namespace rivetta::NXFormat {
 // "1 234 567". The millions are not grouped further, nor is a negative price grouped at all. With `rem` the
 // price is the remainder of a larger one, and its leading group is padded to three digits too.
 std::string FormatPrice(int64_t price, bool rem = false);
-// The whole percent of a fraction, without the sign: "25" for 0.257.
+// The whole percent of a fraction, truncated toward zero and without a percent sign: "25" for 0.257.
 std::string FormatPercent(float p);
 // At least two digits.
 std::string FormatTime(int n);
