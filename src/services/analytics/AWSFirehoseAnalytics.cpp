@@ -5,13 +5,32 @@
 #include "app/bus/NXNotificationCenter.h"
 #include "app/config/ConfigBase.h"
 #include "app/runtime/NXUID.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/UnflushedWrites.h"
 #include "engine/scene/World.h"
+#include "services/analytics/delivery/AWSFirehoseAnalyticsConfig.h"
 #include "services/analytics/delivery/AnalyticsProducerConsumerManager.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
 
 namespace rivetta {
+namespace {
+
+// This game is built for no iPhone.
+constexpr bool runsOnIPhone = false;
+
+FirehoseSettings ConfiguredStream() {
+  return Platform::current().settings().Section<FirehoseSettings>("analytics");
+}
+
+}  // namespace
+
+AWSFirehoseAnalytics::AWSFirehoseAnalytics() {
+  const FirehoseSettings settings = ConfiguredStream();
+  IdentityPoolId = settings.identityPoolId;
+  CognitoIdentityRegion = settings.identityRegion;
+  KinsesisRegion = settings.streamRegion;
+}
 
 AWSFirehoseAnalytics* AWSFirehoseAnalytics::Find() {
   return World::current().FindComponent<AWSFirehoseAnalytics>();
@@ -19,6 +38,20 @@ AWSFirehoseAnalytics* AWSFirehoseAnalytics::Find() {
 
 bool AWSFirehoseAnalytics::isTester() {
   return ConfigBase::instance().debug() || NXPlayerSettings::instance().model.isTestUser;
+}
+
+bool AWSFirehoseAnalytics::isSupportedPlatform() const {
+  return !Platform::current().isDeveloperMode() && (!runsOnIPhone || supportIOS);
+}
+
+bool AWSFirehoseAnalytics::isActive() const {
+  return isSupportedPlatform() || Platform::current().isDeveloperMode();
+}
+
+std::string AWSFirehoseAnalytics::S3Name() {
+  const std::string streamName = ConfiguredStream().streamName;
+  const auto* config = AWSFirehoseAnalyticsConfig::instance();
+  return streamName.empty() && config ? config->kinesisFirehoseStreamName : streamName;
 }
 
 void AWSFirehoseAnalytics::SetSessionID(std::string id) {
@@ -54,20 +87,33 @@ void AWSFirehoseAnalytics::RecordEvent(const CustomEvent& record) {
 }
 
 void AWSFirehoseAnalytics::Awake() {
+  if (!isActive()) return;
   eventDispatcher = std::make_shared<EventDispatcher>();
   AssignListeners();
   NXNotificationCenter::instance()->AddEventDispatcher(eventDispatcher);
 }
 
 void AWSFirehoseAnalytics::Start() {
-  analyticsManager = std::make_unique<AnalyticsProducerConsumerManager>(*this);
+  if (!isActive()) return;
+  auto credentials = std::make_shared<CognitoAWSCredentials>(IdentityPoolId, CognitoIdentityRegion,
+                                                             ConfiguredStream().endpoint);
+  const Consumer::Settings sending{.timeInterval = timeInterval,
+                                   .maxBeforeSend = maxRowsBeforeSend,
+                                   .maxPerBatch = maxRowsInBatch,
+                                   .maxRecordsLocalStack = maxRecordsInLocalStack(),
+                                   .trashPercentage = localStackTrashingPercentage};
+  analyticsManager = std::make_unique<AnalyticsProducerConsumerManager>(
+      *this, std::move(credentials), KinsesisRegion, S3Name(), ConfiguredStream().endpoint, sending,
+      [](const FirehoseClient::PutRecordBatchResponse&) {});
   if (sessionID_.empty()) SetSessionID(NXUID::NewGuid());
 }
 
-void AWSFirehoseAnalytics::Update() { analyticsManager->OnUpdate(); }
+void AWSFirehoseAnalytics::Update() {
+  if (analyticsManager) analyticsManager->OnUpdate();
+}
 
 void AWSFirehoseAnalytics::OnDestroy() {
-  if (NXNotificationCenter::applicationIsQuitting()) return;
+  if (!eventDispatcher || NXNotificationCenter::applicationIsQuitting()) return;
   NXNotificationCenter::instance()->RemoveEventDispatcher(eventDispatcher);
 }
 
@@ -94,6 +140,15 @@ bool AWSFirehoseAnalytics::StartSessionAfterLongAbsence() {
   if (TotalSeconds(DateTime::UtcNow() - lastTimestamp) <= maxPauseBetweenSameSessionSeconds) return false;
   SetSessionID(NXUID::NewGuid());
   return true;
+}
+
+std::string AWSFirehoseAnalytics::ToByteArray(std::string_view text) {
+  std::string bytes;
+  for (const unsigned char byte : text) {
+    const bool continuesCharacter = (byte & 0xc0) == 0x80;
+    if (!continuesCharacter) bytes += byte < 0x80 ? static_cast<char>(byte) : '?';
+  }
+  return bytes;
 }
 
 }  // namespace rivetta

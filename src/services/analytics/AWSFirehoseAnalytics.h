@@ -39,6 +39,10 @@ class AWSFirehoseAnalytics : public Component {
  public:
   static constexpr std::string_view FileName = "analytics.bytes";
 
+  // The pool and both regions start from the settings file's section "analytics"; without a pool nothing is
+  // sent.
+  AWSFirehoseAnalytics();
+
   float timeInterval = 5;
   int maxRowsInBatch = 100;
   int maxRowsBeforeSend = 10;
@@ -46,12 +50,20 @@ class AWSFirehoseAnalytics : public Component {
   int maxBytes = 500'000;
   float localStackTrashingPercentage = 0.1f;
   int maxPauseBetweenSameSessionSeconds = 30;
+  std::string IdentityPoolId;
+  std::string CognitoIdentityRegion;
+  std::string KinsesisRegion;
+  bool supportIOS = false;
 
   // Null in a scene without one.
   static AWSFirehoseAnalytics* Find();
 
   int maxRecordsInLocalStack() const { return maxBytes / bytesPerRecordEstimation; }
   static bool isTester();
+  // Whether it delivers where it runs. Developer mode stands in for the editor, where it runs all the same.
+  bool isSupportedPlatform() const;
+  // The delivery stream: the settings', or else the configuration's.
+  static std::string S3Name();
 
   const std::string& sessionID() const { return sessionID_; }
   // Starts a new session.
@@ -71,6 +83,10 @@ class AWSFirehoseAnalytics : public Component {
   // Throws for a state that has no running stage.
   static void AddStageDataToEvent(CustomEvent& record, NXMatch3::StageState* stageState);
 
+  static int UnixTimestamp(DateTime dateTime) { return rivetta::UnixTimestamp(dateTime); }
+  // ASCII, with "?" for every other character.
+  static std::string ToByteArray(std::string_view text);
+
  private:
   void Awake() override;
   void Start() override;
@@ -81,6 +97,8 @@ class AWSFirehoseAnalytics : public Component {
   void OnApplicationQuit() override;
 
   bool StartSessionAfterLongAbsence();
+  // Inert where it is not supported, but for developer mode.
+  bool isActive() const;
 
   void AssignListeners();
   void RecordWithStageData(CustomEvent record, NXMatch3::StageState* stageState);

@@ -12,13 +12,6 @@
 namespace rivetta {
 namespace {
 
-FirehoseSettings ConfiguredStream() {
-  auto settings = Platform::current().settings().Section<FirehoseSettings>("analytics");
-  const auto* config = AWSFirehoseAnalyticsConfig::instance();
-  if (settings.streamName.empty() && config) settings.streamName = config->kinesisFirehoseStreamName;
-  return settings;
-}
-
 bool OnlyLogs() {
   const auto* config = AWSFirehoseAnalyticsConfig::instance();
   return Platform::current().isDeveloperMode() && !(config && config->sendEventsInEditor);
@@ -26,78 +19,110 @@ bool OnlyLogs() {
 
 }  // namespace
 
-AnalyticsProducerConsumerManager::AnalyticsProducerConsumerManager(AWSFirehoseAnalytics& owner)
-    : analytics(owner), client(ConfiguredStream()) {}
-
-AnalyticsProducerConsumerManager::Rows& AnalyticsProducerConsumerManager::queue() {
-  return analytics.model().events;
+void Producer::RecordEvent(const CustomEvent& record) {
+  manager.model().events.push_back({.time = DateTime::UtcNow().ticks, .dataJSON = record.SerializeToJSON()});
+  manager.Save();
 }
 
-void AnalyticsProducerConsumerManager::RecordEvent(const CustomEvent& record) {
-  queue().push_back({.time = DateTime::UtcNow().ticks, .dataJSON = record.SerializeToJSON()});
-  analytics.Save();
+Consumer::Consumer(AnalyticsProducerConsumerManager& manager,
+                   std::shared_ptr<CognitoAWSCredentials> credentials, std::string kinesisRegion,
+                   std::string S3Name, std::string endpoint, Settings settings, OnAnswer externalCallback)
+    : manager(manager),
+      timeInterval(settings.timeInterval),
+      maxBeforeSend(settings.maxBeforeSend),
+      maxPerBatch(settings.maxPerBatch),
+      maxRecordsLocalStack(settings.maxRecordsLocalStack),
+      trashPercentage(settings.trashPercentage),
+      credentials(std::move(credentials)),
+      kinesisRegion(std::move(kinesisRegion)),
+      S3Name(std::move(S3Name)),
+      endpoint(std::move(endpoint)),
+      externalCallback(std::move(externalCallback)) {}
+
+Consumer::Rows& Consumer::queue() { return manager.model().events; }
+
+// Without a pool there is nowhere to send to, which is no reason to rewrite the queue every frame.
+bool Consumer::IsReachable() const {
+  return credentials->isConfigured() && Platform::current().desktop().isNetworkAvailable();
 }
 
-void AnalyticsProducerConsumerManager::OnUpdate() { OnlyLogs() ? DebugConsume() : Consume(); }
-
-void AnalyticsProducerConsumerManager::Consume() {
+void Consumer::Consume() {
   timer += frame::Seconds();
-  if (delivery.StepOrClear()) return;
+  delivery.StepOrClear();
+  if (status == Status::Busy) return;
   MaintainStack();
+  if (!IsReachable()) return;
 
   const int waiting = static_cast<int>(queue().size());
-  if (waiting == 0 || (timer < analytics.timeInterval && waiting < analytics.maxRowsBeforeSend)) return;
-  if (!client.isConfigured() || !Platform::current().desktop().isNetworkAvailable()) return;
+  if (waiting == 0 || (timer < timeInterval && waiting < maxBeforeSend)) return;
   timer = 0;
-  ConsumeRows(std::min(waiting, analytics.maxRowsInBatch));
+  ConsumeRows(std::min(waiting, maxPerBatch));
 }
 
-void AnalyticsProducerConsumerManager::DebugConsume() {
+void Consumer::DebugConsume() {
   if (queue().empty()) return;
   for (const auto& row : std::exchange(queue(), {})) {
     log::Info("AWS: Debug JSON:{}", MaskMember(row.dataJSON.value_or(""), "purchase_token"));
   }
-  analytics.Save();
+  manager.Save();
 }
 
-void AnalyticsProducerConsumerManager::MaintainStack() {
+void Consumer::MaintainStack() {
   Rows& rows = queue();
-  if (std::ssize(rows) <= analytics.maxRecordsInLocalStack()) return;
+  if (std::ssize(rows) <= maxRecordsLocalStack) return;
   const auto count = static_cast<float>(rows.size());
-  rows.erase(rows.begin(), rows.begin() + static_cast<int>(std::min(
-                                              analytics.localStackTrashingPercentage * count, count)));
-  analytics.Save();
+  rows.erase(rows.begin(), rows.begin() + static_cast<int>(std::min(trashPercentage * count, count)));
+  manager.Save();
 }
 
-void AnalyticsProducerConsumerManager::ConsumeRows(int count) {
+void Consumer::ConsumeRows(int count) {
+  count = std::min(count, static_cast<int>(queue().size()));
   localStack.assign(queue().begin(), queue().begin() + count);
   std::vector<std::string> records;
-  for (const auto& row : localStack) records.push_back(ToByteArray(row.dataJSON.value_or("")));
-  delivery = client.PutRecordBatch(std::move(records), [this](const std::vector<bool>& isDelivered) {
-    AsynchPutRecordCallback(isDelivered);
-  });
+  for (const auto& row : localStack)
+    records.push_back(AWSFirehoseAnalytics::ToByteArray(row.dataJSON.value_or("")));
+  status = Status::Busy;
+  if (!client) client.emplace(*credentials, kinesisRegion, endpoint);
+  delivery = client->PutRecordBatch(S3Name, std::move(records),
+                                    [this](const auto& response) { AsynchPutRecordCallback(response); });
   delivery.StepOrClear();
 }
 
-// Rows are found by value, since the queue may have been reset while the batch was in flight.
-void AnalyticsProducerConsumerManager::AsynchPutRecordCallback(const std::vector<bool>& isDelivered) {
+// Rows are found by value, since the queue may have been reset while the batch was in flight. Those that were
+// not taken are still at the head of the queue, in their order, ahead of the rows queued meanwhile.
+void Consumer::AsynchPutRecordCallback(const FirehoseClient::PutRecordBatchResponse& response) {
+  status = Status::Available;
+  if (externalCallback) externalCallback(response);
   Rows& rows = queue();
   const std::size_t before = rows.size();
-  for (std::size_t i = 0; i < localStack.size(); ++i) {
-    const auto row = isDelivered[i] ? std::ranges::find(rows, localStack[i]) : rows.end();
-    if (row != rows.end()) rows.erase(row);
+  if (response.httpStatusCode == 200) {
+    for (std::size_t i = 0; i < localStack.size() && i < response.isDelivered.size(); ++i) {
+      const auto row = response.isDelivered[i] ? std::ranges::find(rows, localStack[i]) : rows.end();
+      if (row != rows.end()) rows.erase(row);
+    }
   }
   localStack.clear();
-  if (rows.size() != before) analytics.Save();
+  if (rows.size() != before) manager.Save();
 }
 
-std::string AnalyticsProducerConsumerManager::ToByteArray(std::string_view text) {
-  std::string bytes;
-  for (const unsigned char byte : text) {
-    const bool continuesCharacter = (byte & 0xc0) == 0x80;
-    if (!continuesCharacter) bytes += byte < 0x80 ? static_cast<char>(byte) : '?';
-  }
-  return bytes;
+AnalyticsProducerConsumerManager::AnalyticsProducerConsumerManager(
+    AWSFirehoseAnalytics& analytics, std::shared_ptr<CognitoAWSCredentials> credentials,
+    std::string kinesisRegion, std::string S3Name, std::string endpoint, Consumer::Settings settings,
+    Consumer::OnAnswer externalCallback)
+    : consumer(*this, std::move(credentials), std::move(kinesisRegion), std::move(S3Name),
+               std::move(endpoint), settings, std::move(externalCallback)),
+      producer(*this),
+      analytics(analytics) {}
+
+ProtoModels::EventLog& AnalyticsProducerConsumerManager::model() { return analytics.model(); }
+void AnalyticsProducerConsumerManager::Save() { analytics.Save(); }
+
+void AnalyticsProducerConsumerManager::RecordEvent(const CustomEvent& record) {
+  producer.RecordEvent(record);
+}
+
+void AnalyticsProducerConsumerManager::OnUpdate() {
+  OnlyLogs() ? consumer.DebugConsume() : consumer.Consume();
 }
 
 }  // namespace rivetta

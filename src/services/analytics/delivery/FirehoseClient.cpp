@@ -16,11 +16,17 @@ constexpr float pauseAfterFailure = 5;
 // The pool's credentials last an hour. Counting from their arrival needs no trust in the local date.
 constexpr std::chrono::minutes credentialsLifetime{50};
 
-// `answer` is null after anything but status 200 with JSON.
-Routine Exchange(WebQuery query, Json& answer) {
+struct Exchanged {
+  std::optional<int> status;  // none without an answer
+  Json answer;                // null after anything but a whole answer of status 200 with JSON
+};
+
+Routine Exchange(WebQuery query, Exchanged& result) {
   WebRequest request(std::move(query));
   while (!request.Poll()) co_await nextFrame;
-  answer = request.status() == 200 ? Json::TryParse(request.body()).value_or(Json()) : Json();
+  if (request.status() > 0) result.status = request.status();
+  const bool isWhole = request.status() == 200 && !request.isError();
+  result.answer = isWhole ? Json::TryParse(request.body()).value_or(Json()) : Json();
 }
 
 // These texts go into headers, where a line break would start another.
@@ -36,76 +42,79 @@ std::vector<bool> Confirmations(const Json& answer, std::size_t count) {
   return isDelivered;
 }
 
-}  // namespace
-
-Routine FirehoseClient::PutRecordBatch(std::vector<std::string> records, OnAnswer onAnswer) {
-  Routine pause = WaitSeconds(hasFailed ? pauseAfterFailure : 0);
-  co_await pause;
-  Routine renew = RenewCredentials();
-  co_await renew;
-
-  Json answer;
-  if (credentials) {
-    Routine put = Exchange(BatchQuery(records), answer);
-    co_await put;
-  }
-  if (answer.isNull()) credentials.reset();
-  const std::vector<bool> isDelivered = Confirmations(answer, records.size());
-  hasFailed = std::ranges::count(isDelivered, false) > 0;
-  onAnswer(isDelivered);
+std::string AddressOf(std::string_view endpoint, std::string_view service, std::string_view region) {
+  return endpoint.empty() ? fmt::format("https://{}.{}.amazonaws.com/", service, region)
+                          : std::string(endpoint);
 }
 
-Routine FirehoseClient::RenewCredentials() {
-  if (credentials && DateTime::UtcNow() < credentials->renewAt) co_return;
-  credentials.reset();
+}  // namespace
 
-  Json answer;
+Routine CognitoAWSCredentials::Renew() {
+  if (keys_ && DateTime::UtcNow() < keys_->renewAt) co_return;
+  keys_.reset();
+
+  Exchanged result;
   if (identityId.empty()) {
     Routine getId =
-        Exchange(IdentityQuery("GetId", Json::Object{{"IdentityPoolId", settings.identityPoolId}}), answer);
+        Exchange(IdentityQuery("GetId", Json::Object{{"IdentityPoolId", identityPoolId}}), result);
     co_await getId;
-    identityId = HeaderSafeText(answer["IdentityId"]);
+    identityId = HeaderSafeText(result.answer["IdentityId"]);
     if (identityId.empty()) co_return;
   }
   Routine getKeys =
-      Exchange(IdentityQuery("GetCredentialsForIdentity", Json::Object{{"IdentityId", identityId}}), answer);
+      Exchange(IdentityQuery("GetCredentialsForIdentity", Json::Object{{"IdentityId", identityId}}), result);
   co_await getKeys;
 
-  const Json& keys = answer["Credentials"];
-  Credentials fresh{HeaderSafeText(keys["AccessKeyId"]), HeaderSafeText(keys["SecretKey"]),
-                    HeaderSafeText(keys["SessionToken"]), DateTime::UtcNow() + credentialsLifetime};
-  if (!fresh.accessKeyId.empty() && !fresh.secretKey.empty()) credentials = std::move(fresh);
+  const Json& answer = result.answer["Credentials"];
+  Keys fresh{HeaderSafeText(answer["AccessKeyId"]), HeaderSafeText(answer["SecretKey"]),
+             HeaderSafeText(answer["SessionToken"]), DateTime::UtcNow() + credentialsLifetime};
+  if (!fresh.accessKeyId.empty() && !fresh.secretKey.empty()) keys_ = std::move(fresh);
 }
 
-WebQuery FirehoseClient::IdentityQuery(std::string_view operation, const Json& arguments) const {
-  return {.url = AddressOf("cognito-identity", settings.identityRegion),
+WebQuery CognitoAWSCredentials::IdentityQuery(std::string_view operation, const Json& arguments) const {
+  return {.url = AddressOf(endpoint, "cognito-identity", region),
           .body = arguments.Dump(),
           .headers = {{"content-type", jsonContentType},
                       {"x-amz-target", fmt::format("AWSCognitoIdentityService.{}", operation)}}};
 }
 
-WebQuery FirehoseClient::BatchQuery(const std::vector<std::string>& records) const {
+Routine FirehoseClient::PutRecordBatch(std::string deliveryStreamName, std::vector<std::string> records,
+                                       OnAnswer onAnswer) {
+  Routine pause = WaitSeconds(hasFailed ? pauseAfterFailure : 0);
+  co_await pause;
+  Routine renew = credentials.Renew();
+  co_await renew;
+
+  Exchanged result;
+  if (const CognitoAWSCredentials::Keys* keys = credentials.keys()) {
+    Routine put = Exchange(BatchQuery(deliveryStreamName, records, *keys), result);
+    co_await put;
+  }
+  if (result.answer.isNull()) credentials.Invalidate();
+  PutRecordBatchResponse response{result.status, Confirmations(result.answer, records.size())};
+  hasFailed = std::ranges::count(response.isDelivered, false) > 0;
+  onAnswer(response);
+}
+
+WebQuery FirehoseClient::BatchQuery(std::string_view deliveryStreamName,
+                                    const std::vector<std::string>& records,
+                                    const CognitoAWSCredentials::Keys& keys) const {
   Json::Array entries;
   for (const std::string& record : records) entries.emplace_back(Json::Object{{"Data", ToBase64(record)}});
-  const Json arguments = Json::Object{{"DeliveryStreamName", settings.streamName}, {"Records", entries}};
+  const Json arguments = Json::Object{{"DeliveryStreamName", deliveryStreamName}, {"Records", entries}};
 
-  WebQuery query{.url = AddressOf("firehose", settings.streamRegion), .body = arguments.Dump()};
+  WebQuery query{.url = AddressOf(endpoint, "firehose", region), .body = arguments.Dump()};
   const std::size_t hostStart = std::min(query.url.find("://") + 3, query.url.size());
   const std::size_t pathStart = std::min(query.url.find('/', hostStart), query.url.size());
   const std::string path = pathStart < query.url.size() ? query.url.substr(pathStart) : "/";
   query.headers = {{"content-type", jsonContentType},
                    {"host", query.url.substr(hostStart, pathStart - hostStart)},
                    {"x-amz-date", TimeText(DateTime::UtcNow(), "%Y%m%dT%H%M%SZ")},
-                   {"x-amz-security-token", credentials->sessionToken},
+                   {"x-amz-security-token", keys.sessionToken},
                    {"x-amz-target", "Firehose_20150804.PutRecordBatch"}};
-  const SigningKey key{credentials->accessKeyId, credentials->secretKey, settings.streamRegion, "firehose"};
+  const SigningKey key{keys.accessKeyId, keys.secretKey, region, "firehose"};
   query.headers.emplace_back("authorization", SignatureV4(key, {"POST", path, query.headers, *query.body}));
   return query;
-}
-
-std::string FirehoseClient::AddressOf(std::string_view service, std::string_view region) const {
-  return settings.endpoint.empty() ? fmt::format("https://{}.{}.amazonaws.com/", service, region)
-                                   : settings.endpoint;
 }
 
 }  // namespace rivetta
