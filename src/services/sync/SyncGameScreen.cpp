@@ -22,10 +22,10 @@ struct SyncOutcome {
   bool succeeded = true;
 };
 
-// With another kind of engine there is nothing to wait for.
-std::shared_ptr<const SyncOutcome> AllowAndStartSync() {
+// With another kind of engine there is nothing to wait for, and the outcome is the one given.
+std::shared_ptr<const SyncOutcome> AllowAndStartSync(bool succeedsWithoutSync) {
   NXPlayerSettings::instance().SetCanCloudSync(true);
-  const auto outcome = std::make_shared<SyncOutcome>();
+  const auto outcome = std::make_shared<SyncOutcome>(SyncOutcome{.succeeded = succeedsWithoutSync});
   if (NXSnapshotCloudSync* engine = NXSnapshotCloudSync::active()) {
     outcome->isRunning = true;
     engine->SynchronizeNow([engine, outcome](const NXSnapshotCloudSync::RequestPtr& request) {
@@ -59,7 +59,7 @@ void SyncGameScreen::Begin(Routine flow) {
 }
 
 Routine SyncGameScreen::DoSynchronizeNow() {
-  const auto outcome = AllowAndStartSync();
+  const auto outcome = AllowAndStartSync(true);
   for (float elapsed = 0; outcome->isRunning && elapsed < longestSyncWait;
        elapsed += frame::UnscaledSeconds()) {
     NXUtil::SetFill(fillImage, elapsed / longestSyncWait);
@@ -81,7 +81,8 @@ Routine SyncGameScreen::DoLogin() {
   }
 
   NXUtil::SetFill(fillImage, 1);
-  const auto outcome = AllowAndStartSync();
+  // Without a sync, the login stands or falls by the server's answer to the id.
+  const auto outcome = AllowAndStartSync(id->succeeded());
   while (outcome->isRunning) co_await nextFrame;
   Dialog::instance()->Show(outcome->succeeded ? "Login success" : "Login failed", "OK",
                            [](bool) { NavigationManager::instance()->PopMultiple(2); });

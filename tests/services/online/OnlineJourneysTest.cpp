@@ -154,8 +154,11 @@ TEST(Online, AStageCanBeWonAfterTheSaveWasReplacedBeneathIt) {
 }
 
 TEST(Online, LoginOffersAChoiceWhereAppleIsAvailableAndNeedsNoEngine) {
-  OnlinePlayer game({.overlays = {{"Config", R"({"cloudSyncType": "WhisperSync"})"}},
-                     .settings = R"({"simulatedLogin": {"mode": "Error"}})"});
+  TestServer server;
+  GameSetup setup = server.setup();
+  setup.overlays["Config"] = R"({"cloudSyncType": "WhisperSync"})";
+  setup.settings = Json::Parse(setup.settings).Set("simulatedLogin", Json::Object{{"mode", "Error"}}).Dump();
+  OnlinePlayer game(setup);
   NXAppleSignIn::instance()->signInProvider = std::make_unique<FakeAppleSignIn>();
   game.PressLogin();
   game.Settle();
@@ -170,6 +173,11 @@ TEST(Online, LoginOffersAChoiceWhereAppleIsAvailableAndNeedsNoEngine) {
   EXPECT_EQ(game.LoginVerdict(), "Login success");
   EXPECT_EQ(NXPlayerSettings::instance().model.applePlayerId, "apple-5512");
   EXPECT_EQ(game.log.Count("apple-5512"), 0);
+
+  server.Stop();
+  game.PressLogin();
+  game.Tap("LoginProviderDialog/Apple");
+  EXPECT_EQ(game.LoginVerdict(), "Login failed") << "the id could not be had";
 }
 
 TEST(Online, SyncScreenLeavesAfterFourSecondsAndALateAnswerStillCounts) {
