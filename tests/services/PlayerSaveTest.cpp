@@ -56,6 +56,24 @@ TEST(PlayerSave, IsOldOrNewWhicheverFileOperationOfASaveFails) {
   }
 }
 
+TEST(PlayerSave, AFirstStartCutShortAnywhereStillGivesTheStartingBalances) {
+  for (const auto& setup : {GameSetup{}, rubiesAsStars}) {
+    const bool isRuby = setup.overlays.contains("Config");
+    for (int n = 0;; ++n) {
+      HeadlessGame game{setup};
+      game.disk->FailFrom(n);
+      player();
+      const bool hasFailed = game.disk->hasFailed();
+      game.disk->Heal();
+      game.Restart();
+      EXPECT_EQ(wallet().CurrencyCount(coins), 100) << n;
+      EXPECT_EQ(wallet().CurrencyCount(isRuby ? ruby : diamonds), isRuby ? 300 : 3) << n;
+      EXPECT_EQ(wallet().CurrencyCount(diamonds), isRuby ? 0 : 3) << n;
+      if (!hasFailed) break;
+    }
+  }
+}
+
 TEST(PlayerSave, SurvivesAnyOneFailureWhileItLoads) {
   HeadlessGame game;
   wallet().SetCurrency(coins, 700);

@@ -53,6 +53,16 @@ PlayerModel NewPlayerModel() {
   return model;
 }
 
+// The record that a first start writes at once. It holds the starting balances, which the owner then gives
+// again through its wallet, so that a start cut short after this write cannot leave a save without them.
+PlayerModel FirstPlayerModel() {
+  PlayerModel model = NewPlayerModel();
+  WalletManager seeding{model, {}};
+  seeding.SetCurrency(CurrencyType::coins, ConfigBase::instance().initialCoins);
+  seeding.SetCurrency(CurrencyType::diamonds, ConfigBase::instance().initialStars);
+  return model;
+}
+
 }  // namespace
 
 void NXPlayerSettings::Init() {
@@ -63,7 +73,7 @@ void NXPlayerSettings::Init() {
 void NXPlayerSettings::ReloadModel() {
   std::optional<PlayerModel> saved = ProtoIO::LoadFromFileLocal<PlayerModel>(fileName);
   const bool isNew = !saved;
-  model = isNew ? NewPlayerModel() : std::move(*saved);
+  model = isNew ? FirstPlayerModel() : std::move(*saved);
   if (isNew) ProtoIO::SaveToFile(fileName, model);
   UpgradeOldVersion();
   if (isNew) GiveStartingBalances();
