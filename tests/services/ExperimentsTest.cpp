@@ -12,12 +12,16 @@ using namespace NXOptimize;
 
 Variation Answering(int answer) { return {.properties = {{.name = "n", .intVal = answer}}}; }
 
-// What a player in that bucket is told for "n". The default properties say 9.
-int Ask(int bucket, std::vector<Experiment> experiments) {
+Optimize StartedFor(int bucket, std::vector<Experiment> experiments) {
   NXPlayerSettings::instance().model.experiments = {.userBucket = bucket, .isUserBucketSet = true};
   Optimize optimize;
   optimize.Init({Answering(9), std::move(experiments)});
-  return optimize.GetInt("n", -1);
+  return optimize;
+}
+
+// What a player in that bucket is told for "n". The default properties say 9.
+int Ask(int bucket, std::vector<Experiment> experiments) {
+  return StartedFor(bucket, std::move(experiments)).GetInt("n", -1);
 }
 
 TEST(Experiments, ShareTheirRangeOutAmongTheVariations) {
@@ -44,6 +48,12 @@ TEST(Experiments, TheLastUsableAnswerWins) {
                                    {.variations = {}},
                                    {.bucketRange = {5, 6}, .variations = {twice, twice}}};
   for (const Experiment& second : passedOver) EXPECT_EQ(Ask(5, {first, second}), 1);
+
+  // Those that cannot give a variation are not listed for the analytics either.
+  Optimize optimize = StartedFor(5, {passedOver[3], first, passedOver[4]});
+  const auto active = optimize.GetActiveExperiments();
+  ASSERT_EQ(active.size(), 1u);
+  EXPECT_EQ(active[0]->variations.size(), 1u);
 }
 
 GameSetup With(std::string_view experiments) {
