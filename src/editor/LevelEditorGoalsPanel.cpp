@@ -41,7 +41,8 @@ void LevelEditorGoalsPanel::Callback_OnSelectGoal(int index, const GoalConfig& g
 
 void LevelEditorGoalsPanel::OpenPicker(int index, const GoalConfig& goal, bool addGoal) {
   SelectGoalDialog::instance()->Show(
-      {goal, addGoal, std::bind_front(&LevelEditorGoalsPanel::Callback_OnGoalChanged, this, index)});
+      {screen->level(), goal, addGoal,
+       std::bind_front(&LevelEditorGoalsPanel::Callback_OnGoalChanged, this, index)});
 }
 
 void LevelEditorGoalsPanel::Callback_OnDeleteGoal(int index, const GoalConfig& goal) {

@@ -172,8 +172,10 @@ TEST(Editor, AsksForAGeneratorsCountAndScriptsItsChips) {
   }
 
   game.Use("Generator's first chips", {1, 3});
-  for (const char* entry : {"Add Generator Setup", "Add", "Add", "0 - Red", "Blue"})
-    game.Choose("MenuDialog", entry);
+  for (const char* entry : {"Add Generator Setup", "Add", "Add", "0 - Red"}) game.Choose("MenuDialog", entry);
+  game.Step(2);
+  game.Screenshot("editor-setup-menu");
+  game.Choose("MenuDialog", "Blue");
   EXPECT_THAT(game.level().generatorSetups,
               ElementsAre(GeneratorSetup{{1, 3}, {{ItemColor::Red}, {ItemColor::Blue}}}));
 }

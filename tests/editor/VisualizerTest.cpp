@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "app/dialogs/Dialog.h"
 #include "editor/EditorJourney.h"
 #include "editor/autoplay/LevelEditorVisualizer.h"
@@ -28,8 +30,16 @@ TEST(Visualizer, PlaysAndStopsALevelAndCountsABatchByItsMoves) {
   game.Screenshot("visualiser-batch");
   game.WaitUntil(
       "the batch ends", [&] { return game.log.Count("DURATION ") == 1; }, 10 * Journey::patience);
+  EXPECT_THAT(game.log.lines, testing::Contains(testing::MatchesRegex(".*DURATION [0-9.e-]+sec")));
   EXPECT_EQ(view.lastResult.gameResults.size(), 10u);
   EXPECT_THAT(view.resultString, testing::MatchesRegex("([0-9]+,[0-9]+\n)+"));
+  std::istringstream lines(view.resultString);
+  int previousMoves = 0, runs = 0;
+  for (int moves = 0, count = 0; lines >> moves && lines.ignore() >> count; runs += count) {
+    EXPECT_GT(moves, previousMoves);
+    previousMoves = moves;
+  }
+  EXPECT_EQ(runs, 10);
   EXPECT_TRUE(NavigationManager::instance()->IsCurrentScreen(&view));
   game.Step(2);
   game.Screenshot("visualiser");

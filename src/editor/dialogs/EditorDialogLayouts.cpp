@@ -13,7 +13,7 @@ namespace {
 
 using namespace theme;
 
-constexpr Vec2 menuRowSize{280, 46};
+constexpr Vec2 menuRowSize{300, 46};
 
 // Lighter than a dialog's dimmer, since the board behind it is what is being edited.
 Button& AddVeil(GameObject& layer) {
@@ -51,6 +51,11 @@ void LayOutMenuRow(GameObject& object) {
   GameObject& face = FaceOf(button);
   row.label = CaptionOf(button);
   Fill(50, 8, 32, 2).ApplyTo(row.label->gameObject());
+  // A long entry keeps to one line, a little smaller.
+  TextStyle oneLine = row.label->style();
+  oneLine.wraps = false;
+  oneLine.shrinksToFit = true;
+  row.label->SetStyle(oneLine);
   row.spriteImage = Picture(face, "Picture", "board/chip_any", Left({32, 32}, {12, 3}));
   row.check = Picture(face, "Check", "ui/icons/tick", Left({30, 30}, {12, 3})).gameObject();
   row.submenuArrow =
@@ -146,7 +151,7 @@ void LayOutMenuDialog(GameObject& layer) {
   dialog.selectedSlot = AddCellMarker(layer);
   // Over the palette, so that the board stays in view.
   dialog.menuPanelPool.SetTemplate(
-      Box(Box(layer, "Room", Fill(0, 100, 0, 20)), "Panels", Left({0, 0}, {160, 0})), "Panel",
+      Box(Box(layer, "Room", Fill(0, 100, 0, 20)), "Panels", Left({0, 0}, {170, 0})), "Panel",
       [](GameObject& object) {
         object.rect().SetSize(menuRowSize);
         Panel(object, "Plate", Surface::Plate, Fill(-12));

@@ -8,6 +8,7 @@
 #include "app/navigation/NavigationManager.h"
 #include "editor/widgets/UIElementPool.h"
 #include "match3/model/goals/GoalsDefinition.h"
+#include "match3/model/level/LevelDefinition.h"
 
 namespace rivetta::NXMatch3 {
 
@@ -16,6 +17,7 @@ class GoalsPanelGoal;
 class SelectGoalDialog : public Component {
  public:
   struct InitParams {
+    LevelDefinition level;  // the caller's, which the dialog does not read
     GoalConfig goalConfig;
     bool addGoal = false;  // for the caller to read back
     std::function<void(SelectGoalDialog&)> onDone;

@@ -29,7 +29,9 @@ void LevelEditorMonster::Init(const LevelBoardView& viz, const LevelDefinition& 
   CoverArea(gameObject(), elements, viz, level, monsterElement);
   const auto* look = Match3Settings::instance().GeMonsterColorSettings(monsterElement.itemColor);
   if (!look || !materials.contains(look->material)) return;
-  for (const ElementDesc& picture : elements) picture.image->SetSharedMaterial(materials.at(look->material));
+  for (const ElementDesc& picture : elements) {
+    if (picture.image) picture.image->SetSharedMaterial(materials.at(look->material));
+  }
 }
 
 }  // namespace rivetta::NXMatch3

@@ -26,6 +26,7 @@ struct ElementDesc {
 class LevelEditorBurriedElement : public Component {
  public:
   std::vector<ElementDesc> elements;
+  Handle<GameObject> rotationRect;  // the widget turns as a whole instead
 
   void Init(const LevelBoardView& viz, const LevelDefinition& level, const BurriedElement& burriedElement);
 };
