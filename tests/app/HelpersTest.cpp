@@ -48,6 +48,9 @@ TEST(NXUtil, Lists) {
   EXPECT_EQ(NX::Get(list, 2, 7), 7);
   EXPECT_EQ(NXConstants::LastIndex(list), 1);
   EXPECT_EQ(NXConstants::LastIndex(static_cast<std::vector<int>*>(nullptr)), 0);
+  EXPECT_EQ(NXConstants::LastIndex(std::vector<int>{}), -1);
+  EXPECT_TRUE(NXConstants::IsEmptyList(static_cast<std::vector<int>*>(nullptr)));
+  EXPECT_FALSE(NXConstants::IsEmptyList(&list));
   EXPECT_THAT(NX::GetEnumArray<MusicType>(),
               ElementsAre(MusicType::NoMusic, MusicType::MainMenuMusic, MusicType::GameMusic));
 }

@@ -92,6 +92,14 @@ TEST(BehaviourSingleton, IsMadeAgainOnlyInDeveloperMode) {
   }
 }
 
+TEST(BehaviourSingleton, OnceMarkedAsQuittingItIsNotHandedOut) {
+  HeadlessGame game;
+  ASSERT_TRUE(Manager::instance());
+  Manager::SetApplicationIsQuitting(true);
+  EXPECT_FALSE(Manager::instance());
+  EXPECT_EQ(game.log.Count("Instance 'Inner.Manager' already destroyed"), 1);
+}
+
 TEST(Application, TellsOfTheQuitOnceAndThenMakesNothingNew) {
   struct Witness : Component {
     explicit Witness(std::string& story) : story(story) {}

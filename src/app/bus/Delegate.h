@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <typeindex>
 #include <utility>
@@ -51,23 +53,43 @@ class Delegate {
   std::function<void(Args...)> call;
 };
 
-// Delegates in the order of adding. One that is added twice is called twice.
+// Delegates in the order of adding. One that is added twice is called twice. Adding and removing put a new
+// list in place of the old one by compare-and-exchange, so a snapshot taken before is never changed.
 template <class... Args>
 class Multicast {
  public:
-  void Add(Delegate<Args...> delegate) { delegates.push_back(std::move(delegate)); }
+  void Add(Delegate<Args...> delegate) {
+    Swap([&delegate](std::vector<Delegate<Args...>>& list) { list.push_back(delegate); });
+  }
 
   // Takes out the last equal one, if there is any.
   void Remove(const Delegate<Args...>& delegate) {
-    const auto last = std::find(delegates.rbegin(), delegates.rend(), delegate);
-    if (last != delegates.rend()) delegates.erase(std::next(last).base());
+    Swap([&delegate](std::vector<Delegate<Args...>>& list) {
+      const auto last = std::find(list.rbegin(), list.rend(), delegate);
+      if (last != list.rend()) list.erase(std::next(last).base());
+    });
   }
 
   // A copy, so that calling them in turn is unaffected by what they add or remove.
-  std::vector<Delegate<Args...>> Snapshot() const { return delegates; }
+  std::vector<Delegate<Args...>> Snapshot() const {
+    const std::shared_ptr<const List> list = delegates.load();
+    return list ? *list : List{};
+  }
 
  private:
-  std::vector<Delegate<Args...>> delegates;
+  using List = std::vector<Delegate<Args...>>;
+
+  void Swap(const std::function<void(List&)>& change) {
+    std::shared_ptr<const List> expected = delegates.load();
+    std::shared_ptr<const List> replacement;
+    do {
+      auto changed = expected ? std::make_shared<List>(*expected) : std::make_shared<List>();
+      change(*changed);
+      replacement = std::move(changed);
+    } while (!delegates.compare_exchange_weak(expected, replacement));
+  }
+
+  std::atomic<std::shared_ptr<const List>> delegates;
 };
 
 }  // namespace rivetta

@@ -63,6 +63,8 @@ void CenterVertical(ScrollView* scroll, ObjectRef item);
 namespace NXConstants {
 
 using NXUtil::IsEmptyList;
+// True for none, too.
+bool IsEmptyList(const std::ranges::range auto* list) { return !list || std::ranges::empty(*list); }
 
 // -1 for an empty list, but 0 for none.
 int LastIndex(const std::ranges::sized_range auto& list) { return static_cast<int>(std::ssize(list)) - 1; }

@@ -10,20 +10,38 @@
 
 namespace rivetta {
 
+namespace {
+
+Component* Refuse(const std::type_info& type) {
+  log::Warning(
+      "[Singleton] Instance '{}' already destroyed on application quit. Won't create again - returning null.",
+      FullTypeName(type));
+  return nullptr;
+}
+
+}  // namespace
+
+bool ComponentSingletonSlot::wasDestroyedForGood() const {
+  return wasDestroyed && !Platform::current().isDeveloperMode();
+}
+
 bool ComponentSingletonSlot::applicationIsQuitting() const {
-  return Application::current().isShuttingDown() || (wasDestroyed && !Platform::current().isDeveloperMode());
+  return Application::current().isShuttingDown() || wasDestroyedForGood();
+}
+
+Component* ComponentSingletonSlot::Get(const Kind& kind) {
+  if (!World::exists()) return nullptr;
+  if (wasDestroyedForGood()) return Refuse(kind.type);
+  const std::scoped_lock held{lock};
+  if (!instance) {
+    // One that is still alive serves while the application shuts down, but none is made then.
+    if (Application::current().isShuttingDown()) return Refuse(kind.type);
+    FindOrCreate(kind);
+  }
+  return instance.get();
 }
 
 void ComponentSingletonSlot::FindOrCreate(const Kind& kind) {
-  if (!World::exists()) return;
-  if (applicationIsQuitting()) {
-    log::Warning(
-        "[Singleton] Instance '{}' already destroyed on application quit. Won't create again - returning "
-        "null.",
-        FullTypeName(kind.type));
-    return;
-  }
-
   std::vector<Component*> found;
   World::current().Visit(Search::ActiveOnly, [&](const GameObject& object) {
     if (Component* component = kind.find(object)) found.push_back(component);
@@ -41,10 +59,11 @@ void ComponentSingletonSlot::FindOrCreate(const Kind& kind) {
 }
 
 void ComponentSingletonSlot::Create(const Kind& kind) {
-  // The component is published before it wakes, since waking may ask for it.
-  World::current().persistentScene().AddRoot(FullTypeName(kind.type),
-                                             [&](GameObject& object) { instance = kind.add(object); });
+  // The component is published before it wakes, since waking may ask for it. It is named only after `Init`.
+  GameObject& object = World::current().persistentScene().AddRoot(
+      "", [&](GameObject& created) { instance = kind.add(created); });
   if (kind.hasInit) static_cast<ComponentInit&>(*instance).Init();
+  object.name = FullTypeName(kind.type);
 }
 
 }  // namespace rivetta

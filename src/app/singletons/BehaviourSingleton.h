@@ -6,6 +6,7 @@
 // `OnDisable`. Like the rest of the scene, it belongs to the main thread.
 #pragma once
 
+#include <mutex>
 #include <typeinfo>
 
 #include "app/singletons/PerRun.h"
@@ -29,21 +30,24 @@ struct ComponentSingletonSlot {
 
   template <class T>
   T* Get() {
-    if (!instance) {
-      FindOrCreate({typeid(T),
-                    [](const GameObject& object) -> Component* { return object.GetComponent<T>(); },
-                    [](GameObject& object) -> Component& { return object.AddComponent<T>(); },
-                    std::derived_from<T, ComponentInit>});
-    }
-    return static_cast<T*>(instance.get());
+    return static_cast<T*>(
+        Get({typeid(T), [](const GameObject& object) -> Component* { return object.GetComponent<T>(); },
+             [](GameObject& object) -> Component& { return object.AddComponent<T>(); },
+             std::derived_from<T, ComponentInit>}));
   }
 
+  // Also while the application shuts down.
   bool applicationIsQuitting() const;
 
   Handle<Component> instance;
+  // Held while the one instance is found or made. It is recursive, since `Init` may ask for the instance.
+  std::recursive_mutex lock;
   bool wasDestroyed = false;
 
  private:
+  // Once destroyed, outside developer mode.
+  bool wasDestroyedForGood() const;
+  Component* Get(const Kind& kind);
   void FindOrCreate(const Kind& kind);
   void Create(const Kind& kind);
 };
@@ -51,7 +55,8 @@ struct ComponentSingletonSlot {
 template <class T, class Base = Component>
 class BehaviourSingleton : public Base {
  public:
-  static T* instance() { return slot->template Get<T>(); }
+  static T* Instance() { return slot->template Get<T>(); }
+  static T* instance() { return Instance(); }
 
   static bool applicationIsQuitting() { return slot->applicationIsQuitting(); }
   static void SetApplicationIsQuitting(bool isQuitting) { slot->wasDestroyed = isQuitting; }

@@ -41,6 +41,8 @@ class PerRun final : public PerRunBase {
     return *value;
   }
   T* operator->() { return &**this; }
+  // Null while the value has not been made, and without making it.
+  T* peek() { return value ? &*value : nullptr; }
 
  private:
   void Reset() override { value.reset(); }

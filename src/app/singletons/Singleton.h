@@ -18,11 +18,12 @@ class InitClass {
 template <class T>
 class Singleton {
  public:
-  static T& instance() {
+  static T& Instance() {
     std::unique_ptr<T>& held = *instance_;
     if (!held) held = std::make_unique<T>();
     return *held;
   }
+  static T& instance() { return Instance(); }
 
  protected:
   Singleton() = default;
@@ -44,6 +45,7 @@ class SingletonInit : public InitClass {
     }
     return *held;
   }
+  static T& Instance() { return instance(); }
 
  protected:
   SingletonInit() = default;
