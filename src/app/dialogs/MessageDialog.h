@@ -17,9 +17,10 @@ class MessageDialog : public AnswerDialog {
   void ShowYesNo(std::string_view header, std::string_view text, std::string_view yes, std::string_view no,
                  OnAnswer onAnswer = {});
 
-  void Callback_OnOk() { Finish(true); }
-  void Callback_OnYes() { Finish(true); }
-  void Callback_OnNo() { Finish(false); }
+  void Callback_OnOk() { OnComplete(true); }
+  void Callback_OnYes() { OnComplete(true); }
+  void Callback_OnNo() { OnComplete(false); }
+  void OnComplete(bool isYes) { Finish(isYes); }
 };
 
 }  // namespace rivetta

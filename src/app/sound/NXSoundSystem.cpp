@@ -79,6 +79,8 @@ void NXSoundSystem::Update(LoopSoundFxClip* loop) {
 void NXSoundSystem::Stop(LoopSoundFxClip* loop) {
   if (!loop) return;
   loop->time = 0;
+  if (!loop->source) return;
+  loop->source->Stop();
   NXUtil::Hide(loop->source);
 }
 
