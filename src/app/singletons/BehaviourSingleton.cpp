@@ -22,7 +22,7 @@ Component* Refuse(const std::type_info& type) {
 }  // namespace
 
 bool ComponentSingletonSlot::wasDestroyedForGood() const {
-  return wasDestroyed && !Platform::current().isDeveloperMode();
+  return applicationIsQuitting_ && !Platform::current().isDeveloperMode();
 }
 
 bool ComponentSingletonSlot::applicationIsQuitting() const {

@@ -42,7 +42,7 @@ struct ComponentSingletonSlot {
   Handle<Component> instance;
   // Held while the one instance is found or made. It is recursive, since `Init` may ask for the instance.
   std::recursive_mutex lock;
-  bool wasDestroyed = false;
+  bool applicationIsQuitting_ = false;
 
  private:
   // Once destroyed, outside developer mode.
@@ -59,7 +59,7 @@ class BehaviourSingleton : public Base {
   static T* instance() { return Instance(); }
 
   static bool applicationIsQuitting() { return slot->applicationIsQuitting(); }
-  static void SetApplicationIsQuitting(bool isQuitting) { slot->wasDestroyed = isQuitting; }
+  static void SetApplicationIsQuitting(bool isQuitting) { slot->applicationIsQuitting_ = isQuitting; }
 
  protected:
   BehaviourSingleton() = default;
