@@ -82,9 +82,7 @@ struct Challenge {
   PROTO_FIELD(38, bool, skipFirstPart);
   PROTO_FIELD(39, bool, skipSecondPart);
   PROTO_FIELD(40, std::string, playingAgainstPlayer);
-  PROTO_FIELD(41, std::optional<BallSetting>, cueBall);
-  PROTO_FIELD(42, std::vector<BallSetting>, balls);
-  PROTO_FIELD(43, std::vector<TableState>, tableStates);
+  // Declared ahead of the table content; on the wire every field still goes out in tag order.
   PROTO_FIELD(44, int32_t, aimingType);
   PROTO_FIELD(45, float, aimingPressure);
   PROTO_FIELD(46, int32_t, creationVersion);
@@ -92,6 +90,9 @@ struct Challenge {
   PROTO_FIELD(48, int32_t, arenaIndex);
   PROTO_FIELD(49, int32_t, rewindCost);
   PROTO_FIELD(50, int32_t, nominationType);
+  PROTO_FIELD(41, std::optional<BallSetting>, cueBall);
+  PROTO_FIELD(42, std::vector<BallSetting>, balls);
+  PROTO_FIELD(43, std::vector<TableState>, tableStates);
   PROTO_FIELD(51, std::string, cueNameOverride);
   PROTO_FIELD(52, int32_t, cueLevelOverride);
   PROTO_FIELD(53, bool, isBallScaleOverriden);
