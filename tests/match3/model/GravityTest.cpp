@@ -24,6 +24,7 @@ TEST(Gravity, BringsChipsToRest) {
       {"not into a pipe without gravity", {"R+in1+fall _ .+out1"}, {"R _ ."}},
       {"not out of a pipe without gravity", {"R+in1 _ .+out1+fall"}, {"R _ ."}},
       {"off a rock, to the left first", {". R .", ". rock ."}, {". . .", "R X ."}},
+      {"over a hole, to the left first", {". R .", ". _ ."}, {". . .", "R _ ."}},
       {"under a rock", {"rock R", ". G"}, {"X .", "R G"}},
       {"not round a corner that walls close", {"_ R+wall<v", ". G"}, {"_ R", ". G"}},
       {"not aside into the way of a fall", {"G _", ". _", ". R", ". B"}, {". _", ". _", ". R", "G B"}},

@@ -60,7 +60,8 @@ class Slot {
   const GeneratorSlotSettings* generatorSlotSettings = nullptr;  // points into the level
   int createdChips = 0;
   int generatedFallingElements = 0;
-  std::vector<ItemColor> selectedColors;  // of the last chips generated here
+  std::vector<ItemColor> selectedColors;  // of the last chips generated here, at most maxSelectedColorCount
+  int maxSelectedColorCount = 10;
 
   // What the views of the cell's contents are displaced and scaled by.
   PositionIntegrator positionIntegrator;
@@ -263,7 +264,6 @@ class Slot {
   std::vector<std::shared_ptr<SlotComponent>> componentsToRemove;
   std::vector<std::shared_ptr<SlotComponent>> tempSlotComponentsList;
   StatsToBottom statsToBottom;
-  std::vector<ItemColor> candidateColors;
 };
 
 template <class T>

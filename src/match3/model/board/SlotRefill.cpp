@@ -9,8 +9,6 @@
 namespace rivetta::NXMatch3 {
 namespace {
 
-constexpr std::size_t maxSelectedColorCount = 10;
-
 bool HaveSameColor(const Chip* a, const Chip* b) { return a && b && a->itemColor == b->itemColor; }
 
 }  // namespace
@@ -55,8 +53,8 @@ Chip* Slot::CreateNextChip() {
 
 Chip* Slot::CreateColorChip(ChipType chipType, ItemColor color) {
   if (game->IsPreventAutomatedMachesIfPossible()) color = ColorAvoidingMatches(color);
-  if (selectedColors.size() == maxSelectedColorCount) selectedColors.erase(selectedColors.begin());
   selectedColors.push_back(color);
+  if (std::ssize(selectedColors) > maxSelectedColorCount) selectedColors.erase(selectedColors.begin());
   return chipType == ChipType::MonsterChip ? game->CreateChipInSlot(this, chipType, color)
                                            : game->CreateChipInSlot(this, color);
 }
@@ -64,15 +62,16 @@ Chip* Slot::CreateColorChip(ChipType chipType, ItemColor color) {
 // Avoids the colour of the chip below, and those of the chips beside the generator (not beside the cell
 // where the new chip will land).
 ItemColor Slot::ColorAvoidingMatches(ItemColor rolled) {
-  candidateColors = board().availableColors;
-  const auto avoid = [this](const Chip* chip) {
-    if (chip) std::erase(candidateColors, chip->itemColor);
+  statsToBottom.Fill(this);
+  std::vector<ItemColor>& candidates = statsToBottom.availableColors;
+  candidates = board().availableColors;
+  const auto avoid = [&candidates](const Chip* chip) {
+    if (chip) std::erase(candidates, chip->itemColor);
   };
   const auto chipAt = [this](IntVector2 offset) {
     return FirstReacheableChip(game->GetSlot(position + offset));
   };
 
-  statsToBottom.Fill(this);
   const Slot* landing = statsToBottom.landingSlot();
   const bool isStrict = game->strictAsPossibleToprevent();
   for (IntVector2 side : (landing ? landing : this)->gravity.orthoDirections()) {
@@ -87,8 +86,8 @@ ItemColor Slot::ColorAvoidingMatches(ItemColor rolled) {
   // Drawn even when it is not used: seeded runs depend on the number of draws.
   const ItemColor anyColor = board().RandomColor();
   // The draw may have hit an entry that has no colour, such as a bunny.
-  if (candidateColors.empty()) return IsOrdinaryColor(anyColor) ? anyColor : rolled;
-  return candidateColors[board().RandomRange(0, static_cast<int>(candidateColors.size()))];
+  if (candidates.empty()) return IsOrdinaryColor(anyColor) ? anyColor : rolled;
+  return candidates[board().RandomRange(0, static_cast<int>(candidates.size()))];
 }
 
 }  // namespace rivetta::NXMatch3

@@ -13,6 +13,7 @@ void StatsToBottom::Clear() {
   totalDepth = 0;
   firstChipBelow = nullptr;
   pathSlots.clear();
+  availableColors.clear();
 }
 
 void StatsToBottom::Fill(Slot* firstSlot) {

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "match3/model/ItemColor.h"
+
 namespace rivetta::NXMatch3 {
 
 class Chip;
@@ -14,6 +16,7 @@ struct StatsToBottom {
   int totalDepth = 0;  // not counting the cell of the resting chip
   Chip* firstChipBelow = nullptr;
   std::vector<Slot*> pathSlots;
+  std::vector<ItemColor> availableColors;  // the refill's candidates, which Clear empties too
 
   void Clear();
   // Ends at a blocker, a resting chip, the last cell, or where the path meets itself.

@@ -29,7 +29,7 @@ class Chip final : public FallingPiece {
   int itemLevel = 0;            // layers left, for pickups
   int chipTag = 0;              // falling pickups are counted per tag
   int carriesCoins = 0;         // fly out when the chip is destroyed
-  bool isFeatherShown = false;  // the feather then flies to the goal in its place
+  bool isFeatherShown = false;  // nothing sets it; if set, a feather would fly to the goal in its place
   bool hasGrowingElement = false;
   Handle<TransformBehaviour> growingElementGraphics;
   std::unique_ptr<ChipJumpBehaviour> jumpBehaviour;
@@ -59,6 +59,9 @@ class Chip final : public FallingPiece {
   void RemoveFromGameWithPickupGoal(const SlotDestroyParamsPtr& params);
   // Fires a powerup at the cell it was last in.
   void DestroyBomb(const SlotDestroyParamsPtr& params);
+  // These do nothing: the view follows the chip by itself, and no feather is shown.
+  void SetTransformToMove(TransformBehaviour* /*transform*/) {}
+  void UpdateFeatherShow() {}
 
   bool isPlaceBubbleSuspended() const override;
   bool canReactWithBomb() const override { return true; }
