@@ -3,7 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "match3/model/obstacles/blockers/BasketBlocker.h"
 #include "match3/model/obstacles/blockers/IceBlocker.h"
+#include "match3/model/obstacles/blockers/NetMatchOrDestroyNextToLock.h"
 #include "match3/model/obstacles/blockers/RockBlocker.h"
+#include "match3/model/obstacles/bubbles/BubblesBoardComponent.h"
 #include "match3/view/pieces/MultiLayerItemBehaviour.h"
 #include "support/Weightless.h"
 
@@ -96,6 +98,41 @@ TEST(Blocker, FallsWithItsChipOnlyIfItIsIceOrABasket) {
   EXPECT_EQ(board.LevelOf<IceBlocker>({0, 0}), 2);
   EXPECT_EQ(board.LevelOf<BasketBlocker>({1, 0}), 1);
   EXPECT_EQ(board.LevelOf<BasketBlocker>({2, 0}), 2);
+}
+
+TEST(Blocker, KeepsADiscoBallOffItsCellUnlessItIsIceANetOrAChainAndNoBombsAreMade) {
+  struct Case {
+    const char* cell;
+    bool withBombs, withoutBombs;
+  };
+  const Case cases[] = {{"R+ice", true, false}, {"R+net", true, false}, {"R+chain", true, false}, {"R+#", true, true}, {"rock0", true, true}, {"R+basket", true, true}, {"R+snow", true, true}};
+  for (const Case& blocker : cases) {
+    TestBoard board{blocker.cell};
+    const auto* cover = board.Find<LayeredBlocker>({0, 0});
+    ASSERT_NE(cover, nullptr) << blocker.cell;
+    EXPECT_EQ(cover->IsAvailableForDiscoBombSuspended(true), blocker.withBombs) << blocker.cell;
+    EXPECT_EQ(cover->IsAvailableForDiscoBombSuspended(false), blocker.withoutBombs) << blocker.cell;
+  }
+}
+
+TEST(Box, LooksEmptyOrLikeAPictureWhenItHoldsNoChip) {
+  LevelDefinition level = Weightless({"R+# # #+slate+buried"});
+  TestBoard board{level};
+  EXPECT_EQ(board.Find<NetMatchOrDestroyNextToLock>({0, 0})->displayChipType(), ChipType::Box);
+  EXPECT_EQ(board.Find<NetMatchOrDestroyNextToLock>({1, 0})->displayChipType(), ChipType::BoxEmpty);
+  EXPECT_EQ(board.Find<NetMatchOrDestroyNextToLock>({2, 0})->displayChipType(),
+            ChipType::BoxWithBurriedElement);
+}
+
+TEST(SnowRock, SparesTheMoveItsBubbleEvenWhenAHitLeavesItWhole) {
+  for (const auto& [rock, bubbles] : {std::pair{"snowrock1", 1u}, {"rock1", 2u}}) {
+    TestBoard board{Weightless({std::string("R+bubble G _ ") + rock + " _",
+                                "_        _ _ _         |"})};
+    board.game().TapOnSlot({4, 0});
+    board.Hit({3, 1});
+    EXPECT_EQ(board.LevelOf<RockBlocker>({3, 1}), 2) << rock;
+    EXPECT_EQ(board.board().bubblesBoardComponent->allSlotsContainingBubbles().size(), bubbles) << rock;
+  }
 }
 
 TEST(Rock, ShowsEachOfItsLayersInTurn) {

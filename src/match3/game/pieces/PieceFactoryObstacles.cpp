@@ -137,21 +137,28 @@ void PieceFactory::AddBasketToSlot(Slot* slot, const SlotDefinition& definition)
 }
 
 void PieceFactory::AddBoxToSlot(Slot* slot, const SlotDefinition& definition, const LevelDefinition& level) {
-  const ChipType look = BoxLook(definition, level);
-  const auto box = MakeCover({.isMoveIntoSlotSuspended = true,
-                              .isSlotMatchingSuspended = true,
-                              .isAvailableForDiscoBombSuspended = true,
-                              .isBlockingBurriedElement = true,
-                              .isAttachGrowingElementSuspended = true,
-                              .wobbleSettings = &WobbleAnimation::chipWobbleSettings(),
-                              .level = definition.boxLevel,
-                              .chipType = ChipType::Box,
-                              .sortingOrder = stack::box,
-                              .displayChipType_ = look,
-                              .useSound = true,
-                              .soundType = SFXType::BreakBox});
+  NetMatchOrDestroyNextToLock::InitProperties properties{
+      .isMoveIntoSlotSuspended = true,
+      .isSlotMatchingSuspended = true,
+      .isAvailableForDiscoBombSuspended = true,
+      .isBlockingBurriedElement = true,
+      .isAttachGrowingElementSuspended = true,
+      .wobbleSettings = &WobbleAnimation::chipWobbleSettings(),
+      .level = definition.boxLevel,
+      .chipType = ChipType::Box,
+      .sortingOrder = stack::box,
+      .useSound = true,
+      .soundType = SFXType::BreakBox};
+  const auto box = std::make_shared<NetMatchOrDestroyNextToLock>();
   ShowInSlot(GetPool(PieceType::MultiLayerItem, ChipType::Box), slot, *box);
-  ShowLayer(*box, ChipType::Box, definition.boxLevel - 1, look);
+  ChipType look = BoxLook(definition, level);
+  if (look != ChipType::Box) {
+    const auto* view = box->GetComponentBehaviour<MultiLayerItemBehaviour>();
+    if (view && !view->HasChipType(look)) look = ChipType::Box;
+    properties.SetDisplayChipType(look);
+  }
+  box->Init(properties);
+  ShowLayer(*box, properties.displayChipType(), definition.boxLevel - 1);
   slot->AddComponent(box);
 }
 

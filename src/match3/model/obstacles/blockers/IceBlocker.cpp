@@ -11,8 +11,8 @@
 namespace rivetta::NXMatch3 {
 
 void IceBlocker::Init(const InitProperties& properties) {
+  initProperties = properties;
   level = properties.level;
-  sortingOrder_ = properties.sortingOrder;
   if (auto* view = GetComponentBehaviour<IceBehaviour>()) view->Init(properties.chip, level);
 }
 

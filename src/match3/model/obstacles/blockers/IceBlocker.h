@@ -14,7 +14,8 @@ class IceBlocker : public LayeredBlocker {
   struct InitProperties {
     int level = 0;
     int sortingOrder = 0;
-    // Only read by Init: afterwards the ice belongs to whichever chip shares its cell.
+    // Only read by Init: afterwards the ice belongs to whichever chip shares its cell, and this may
+    // point at a chip that is gone.
     Chip* chip = nullptr;
   };
 
@@ -27,13 +28,13 @@ class IceBlocker : public LayeredBlocker {
   void OnUpdate(float deltaTime) override;
   void Wobble(const WobbleAnimation::Settings* settings) override;
 
-  int sortingOrder() const override { return sortingOrder_; }
+  int sortingOrder() const override { return initProperties.sortingOrder; }
   bool IsAvailableForDiscoBombSuspended(bool replaceWithBombs) const override { return replaceWithBombs; }
   bool isMovingWithConveyor() const override { return true; }
   bool isMovedByGravity() const override { return true; }
 
  private:
-  int sortingOrder_ = 0;
+  InitProperties initProperties;
   WobbleAnimation wobbleAnimation;
 };
 

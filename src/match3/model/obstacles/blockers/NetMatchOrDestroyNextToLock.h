@@ -47,6 +47,7 @@ class NetMatchOrDestroyNextToLock : public FixedBlocker {
   void Wobble(const WobbleAnimation::Settings* settings) override;
 
   ChipType chipType() const { return initProperties.chipType; }
+  ChipType displayChipType() const { return initProperties.displayChipType(); }
   int sortingOrder() const override { return initProperties.sortingOrder; }
   bool isSlotMatchingSuspended() const override { return initProperties.isSlotMatchingSuspended; }
   bool isMoveIntoSlotSuspended() const override { return initProperties.isMoveIntoSlotSuspended; }

@@ -16,6 +16,7 @@ namespace rivetta::NXMatch3 {
 void RockBlocker::Init(const InitArguments& arguments) {
   initArguments = arguments;
   level = arguments.level;
+  sortingOrder_ = arguments.sortingOrder;
 }
 
 SlotDestroyResolution RockBlocker::DestroyLayer(const SlotDestroyParamsPtr& params) {

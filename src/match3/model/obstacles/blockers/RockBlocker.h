@@ -29,7 +29,7 @@ class RockBlocker : public FixedBlocker {
   void Wobble(const WobbleAnimation::Settings* settings) override;
 
   ChipType chipType() const { return ChipType::RockBlocker; }
-  int sortingOrder() const override { return initArguments.sortingOrder; }
+  int sortingOrder() const override { return sortingOrder_; }
   int blockerLevel() const override { return level + 1; }
   bool isMovingWithConveyor() const override { return true; }
   bool isPreventingOtherChipsToFallIntoSlot() const override { return true; }
@@ -39,6 +39,7 @@ class RockBlocker : public FixedBlocker {
 
   InitArguments initArguments;
   WobbleAnimation wobbleAnimation;
+  int sortingOrder_ = 0;
 };
 
 }  // namespace rivetta::NXMatch3

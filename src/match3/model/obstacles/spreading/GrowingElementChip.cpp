@@ -44,15 +44,15 @@ void GrowingElementChip::UpdateLevel(const SlotDestroyParamsPtr& params) {
 // for a cell again when it is ready to fly.
 void GrowingElementChip::CreateFlowers() {
   if (!slot) return;
-  std::vector<Slot*> selected = PotentialElementToAttach();
-  const std::vector<Slot*>& emptySlots = PotentialElementToAttachEmptySlots();
-  selected.insert(selected.end(), emptySlots.begin(), emptySlots.end());
+  selectedElements.clear();
+  SelectUpTo(PotentialElementToAttach());
+  SelectUpTo(PotentialElementToAttachEmptySlots());
 
   Match3Game* game = slot->game;
-  for (int i = 0; i < std::min(flowersPerRelease, static_cast<int>(selected.size())); ++i) {
+  for (int i = 0; i < std::ssize(selectedElements); ++i) {
     // Drawn even when it is not used, so that the level's later draws do not depend on the pick.
     ItemColor color = RandomFlowerColor(*game->board);
-    if (const Chip* chip = selected[i]->chip()) color = chip->itemColor;
+    if (const Chip* chip = selectedElements[i].chip) color = chip->itemColor;
     if (isGeneratingSpecificColor()) color = itemColor;
 
     const GrowingElementBehaviour* view = elementBehaviour();
@@ -66,20 +66,29 @@ void GrowingElementChip::CreateFlowers() {
   }
 }
 
-const std::vector<Slot*>& GrowingElementChip::ShuffledCandidates(bool withChip) {
+void GrowingElementChip::SelectUpTo(const std::vector<PotentialElementToReceieve>& candidates) {
+  for (const PotentialElementToReceieve& candidate : candidates) {
+    if (std::ssize(selectedElements) >= flowersPerRelease) return;
+    selectedElements.push_back(candidate);
+  }
+}
+
+const std::vector<GrowingElementChip::PotentialElementToReceieve>& GrowingElementChip::ShuffledCandidates(
+    bool withChip) {
   potentialElements.clear();
   for (Slot* candidate : lastConnectedSlot->board().sortedSlotsUpdateList) {
-    const bool hasChip = candidate->chip() != nullptr;
-    if (hasChip == withChip && candidate->CanAttachGrowingElement()) potentialElements.push_back(candidate);
+    Chip* chip = candidate->chip();
+    if ((chip != nullptr) == withChip && candidate->CanAttachGrowingElement())
+      potentialElements.push_back({candidate, chip});
   }
   NXUtil::Shuffle(potentialElements);
   return potentialElements;
 }
 
 Slot* GrowingElementChip::RandomDesiredSlot() {
-  if (const auto& onChips = PotentialElementToAttach(); !onChips.empty()) return onChips.front();
+  if (const auto& onChips = PotentialElementToAttach(); !onChips.empty()) return onChips.front().slot;
   const auto& emptySlots = PotentialElementToAttachEmptySlots();
-  return emptySlots.empty() ? nullptr : emptySlots.front();
+  return emptySlots.empty() ? nullptr : emptySlots.front().slot;
 }
 
 void GrowingElementChip::VisualUpdate() {

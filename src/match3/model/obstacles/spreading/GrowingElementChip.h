@@ -10,10 +10,16 @@
 
 namespace rivetta::NXMatch3 {
 
+class Chip;
 class GrowingElementBehaviour;
 
 class GrowingElementChip : public Dispenser {
  public:
+  struct PotentialElementToReceieve {
+    Slot* slot = nullptr;
+    Chip* chip = nullptr;  // the cell's, when it was listed
+  };
+
   void Init(ItemColor color) { itemColor = color; }
 
   // Where a flower should land now: on a chip if any can take it, else in an empty cell, else null.
@@ -39,12 +45,18 @@ class GrowingElementChip : public Dispenser {
   void VisualUpdate();
 
   // Both shuffled, and both in the one list that the next call overwrites.
-  const std::vector<Slot*>& PotentialElementToAttach() { return ShuffledCandidates(true); }
-  const std::vector<Slot*>& PotentialElementToAttachEmptySlots() { return ShuffledCandidates(false); }
-  const std::vector<Slot*>& ShuffledCandidates(bool withChip);
+  const std::vector<PotentialElementToReceieve>& PotentialElementToAttach() {
+    return ShuffledCandidates(true);
+  }
+  const std::vector<PotentialElementToReceieve>& PotentialElementToAttachEmptySlots() {
+    return ShuffledCandidates(false);
+  }
+  const std::vector<PotentialElementToReceieve>& ShuffledCandidates(bool withChip);
+  void SelectUpTo(const std::vector<PotentialElementToReceieve>& candidates);
 
   WobbleAnimation wobbleAnimation;
-  std::vector<Slot*> potentialElements;
+  std::vector<PotentialElementToReceieve> potentialElements;
+  std::vector<PotentialElementToReceieve> selectedElements;
 };
 
 }  // namespace rivetta::NXMatch3
