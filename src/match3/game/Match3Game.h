@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/sound/SFXType.h"
@@ -168,6 +169,12 @@ class Match3Game : public Component, public BoardAreas, public PieceFactory {
   // The one hint, shown again and again.
   std::shared_ptr<ShowPotentialMatchAction> showMatchAction;
 
+  // Kept with the template, though nothing reads them: the run's parameters set the pace, and each
+  // piece falls by its own settings.
+  float timeScale = 1;
+  std::string levelName;
+  float gravity = 9;
+
   bool gameStarted = false;
   // Off, a board without a possible move just stays as it is.
   bool isShuffleEnabled = true;
@@ -184,8 +191,9 @@ class Match3Game : public Component, public BoardAreas, public PieceFactory {
   void FindPossibleMoves();
   bool PollConveyors();
   void UpdateBoardComponents(float deltaTime);
-  void ShuffleOrSettle(bool arePowerupsAvailable, bool isConveyorDue);
-  bool IsHintDue(bool arePowerupsAvailable);
+  // `boardIdle` is when a chip last moved, as the cells' update left it.
+  void ShuffleOrSettle(bool arePowerupsAvailable, bool isConveyorDue, float boardIdle);
+  bool IsHintDue(bool arePowerupsAvailable, float boardIdle);
   void ShowHint();
   void OnMoveSettled();
 

@@ -1,7 +1,5 @@
 #include "match3/game/Match3GameStarter.h"
 
-#include <utility>
-
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "match3/game/Match3Game.h"
@@ -15,8 +13,9 @@ Match3Game& Match3GameStarter::CreateGame() {
   return game;
 }
 
+// The list keeps its entries, which read null once their objects are gone.
 void Match3GameStarter::DestroyCreatedObjects() {
-  for (GameObject* object : std::exchange(createdObjects, {})) {
+  for (GameObject* object : createdObjects) {
     // Destruction waits for the end of the frame, and by then the screen may hold another stage.
     if (object) object->SetActive(false);
     Destroy(object);

@@ -81,6 +81,8 @@ void Match3Game::StepSymulation(float deltaTime, int iteration) {
   if (board->slots.empty()) return;
 
   for (Slot* slot : board->sortedSlotsUpdateList) slot->OnUpdate(deltaTime);
+  // Taken before matches and belts set anything moving again.
+  const float boardIdle = LastMoveTime(*board);
   FindAndProcessMatches();
   FindPossibleMoves();
   const bool arePowerupsAvailable =
@@ -89,7 +91,7 @@ void Match3Game::StepSymulation(float deltaTime, int iteration) {
   const bool isConveyorDue = PollConveyors();
   UpdateBoardComponents(deltaTime);
   CheckEndGameConditions();
-  ShuffleOrSettle(arePowerupsAvailable, isConveyorDue);
+  ShuffleOrSettle(arePowerupsAvailable, isConveyorDue, boardIdle);
   ++board->currentFrameIndex;
 }
 
@@ -135,7 +137,7 @@ void Match3Game::UpdateBoardComponents(float deltaTime) {
   }
 }
 
-void Match3Game::ShuffleOrSettle(bool arePowerupsAvailable, bool isConveyorDue) {
+void Match3Game::ShuffleOrSettle(bool arePowerupsAvailable, bool isConveyorDue, float boardIdle) {
   const bool isAtRest = isBoardFullySettled() && !isConveyorMoving();
   if (isAtRest && isShuffleEnabled && !board->isGameEnded && !arePowerupsAvailable && !input->isActive() &&
       board->potentialMatches.MatchesCount() == 0) {
@@ -150,7 +152,7 @@ void Match3Game::ShuffleOrSettle(bool arePowerupsAvailable, bool isConveyorDue) 
   board->isBoardSettled = isSettled;
   tutorial.UpdateTutorialMatches(isSettled && !board->isGameEnded);
 
-  const bool isHintDue = IsHintDue(arePowerupsAvailable);
+  const bool isHintDue = IsHintDue(arePowerupsAvailable, boardIdle);
   if (initParams->isAIPlayer && isSettled && !board->isGameEnded && !isUserInteractionSuspended()) {
     aiPlayer.FindBestMove();
   }
@@ -170,7 +172,7 @@ void Match3Game::OnMoveSettled() {
   gameScreen->ReinitPowerups();
 }
 
-bool Match3Game::IsHintDue(bool arePowerupsAvailable) {
+bool Match3Game::IsHintDue(bool arePowerupsAvailable, float boardIdle) {
   const bool isBusy = board->currentMatchesCount > 0 || !board->actionManager.isEmpty() || input->isActive();
   if (isBusy || showMatchAction->isAlive || isUserInteractionSuspended() || board->isGameEnded ||
       board->isPowerupSelectionActive) {
@@ -179,7 +181,7 @@ bool Match3Game::IsHintDue(bool arePowerupsAvailable) {
   const auto times = ShowPotentialMatchAction::settings().GetPotentialTimesAction(
       level.suggestMoveSetting, !board->powerupCombines.combines.empty(), this);
   return board->currentTime - board->lastTimeWhenUserMadeMove > times.idleTimeBeforeShowMatch &&
-         board->currentTime - LastMoveTime(*board) > times.boardIdleTimeBeforeShowMatch &&
+         board->currentTime - boardIdle > times.boardIdleTimeBeforeShowMatch &&
          (arePowerupsAvailable || board->potentialMatches.MatchesCount() > 0);
 }
 

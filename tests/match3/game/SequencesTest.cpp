@@ -97,6 +97,22 @@ TEST(BoardFlight, ComesInToWhereTheBoardStoodAndLeavesByTheOffset) {
             Match3Settings::instance().Get<WinScreenBoardOutAnimation>("winScreenBoardOutAnimation").offset);
 }
 
+TEST(BoardFlight, ThatTakesNoTimeArrivesAtOnce) {
+  TestBoard board{"R"};
+  Match3Settings& settings = Match3Settings::instance();
+  settings.Get<WinScreenBoardInAnimation>("winScreenInAnimation").duration = 0;
+  auto& out = settings.Get<WinScreenBoardOutAnimation>("winScreenBoardOutAnimation");
+  out.duration = 0;
+  const GameObject& container = *board.game().boardContainer;
+
+  board.game().StartInAnimation();
+  EXPECT_EQ(container.localPosition(), Vec3(0));
+  EXPECT_EQ(container.localScale(), Vec3(1));
+  board.game().StartWinScreenBoardAnimation();
+  board.Step();
+  EXPECT_EQ(container.localPosition(), out.offset);
+}
+
 TEST(CameraShake, FadesBackToRestAndIsOffAtScaleZero) {
   TestBoard board{"R"};
   GameObject& shaken = board.game().gameObject().AddChild("shaker");

@@ -146,6 +146,7 @@ void Match3Game::OnPickupGoal(GoalBase* goal, const SlotDestroyParams* destroyPa
   ShowGoalCollected(*goal);
   Play(SFXType::CollectGoal);
   if (goal->IsComplete()) CelebrateGoal(*goal);
+  if (goals.isAllGoalsComplete()) Play(SFXType::GoalsComplete);
 }
 
 void Match3Game::ShowGoalCollected(const GoalBase& goal) {
