@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "match3/game/actions/matches/CreatePowerupAction.h"
+#include "match3/game/pieces/ChipViews.h"
+#include "match3/model/settings/Match3Settings.h"
+#include "match3/view/templates/PiecePools.h"
 #include "support/Weightless.h"
 
 namespace rivetta::NXMatch3 {
@@ -61,6 +65,14 @@ TEST(Match, MakesThePowerupOfItsShapeWhereTheChipWasMovedTo) {
     EXPECT_EQ(board.Count('R'), 0);
     EXPECT_EQ(board.PieceAt({2, 0}), 'G');
   }
+}
+
+TEST(Match, WhoseCreationTakesNoTimeShowsThePowerupAtFullSizeAtOnce) {
+  TestBoard board{Weightless({"R R G R", ". . R ."}), {.dress = AddPiecePools}};
+  Match3Settings::instance().Get<CreatePowerupAction::Settings>("createPowerupActionSettings") = {};
+  board.Swap({2, 0}, {2, 1});
+  ASSERT_EQ(board.PieceAt({2, 1}), '|');
+  EXPECT_EQ(ViewOf(board.ChipAt({2, 1}))->localScale(), Vec3(1));
 }
 
 TEST(Match, ThatMakesAPowerupStillCountsEveryChipForTheGoal) {

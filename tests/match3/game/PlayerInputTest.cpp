@@ -71,6 +71,15 @@ TEST(PlayerInput, AHeldSwapIsShownUntilTheReleaseAndCannotBeTakenBack) {
   EXPECT_EQ(Bolts(board), 0);
 }
 
+TEST(PlayerInput, APreviewWhoseChipsTakeNoTimeToSlideShowsItsBoltsAtOnce) {
+  TestBoard board(Weightless(oneMatch), {.dress = AddPiecePools});
+  Match3Settings::instance().Get<SwipeAffector::Settings>("swipeAffectorSettings").moveDuration = 0;
+  board.Press({1, 0});
+  board.DragTo({1, 1});
+  board.Step(2);
+  EXPECT_EQ(Bolts(board), 4);
+}
+
 TEST(PlayerInput, AQuickReleaseWaitsForThePreview) {
   TestBoard board(Weightless(oneMatch));
   board.Press({1, 0});

@@ -36,6 +36,8 @@ class RoutineAction : public BoardAction {
   Routine Move(Handle<TransformBehaviour> view, Vec3 from, Vec3 to, float duration, const Curve* curve);
 
   static Vec3 FlatScale(float scale) { return {scale, scale, 1}; }
+  // How far a phase of `duration` seconds has got, from 0 to 1. One that takes no time is over at once.
+  static float Progress(float time, float duration) { return duration > 0 ? Clamp01(time / duration) : 1; }
 
   float deltaTime = 0;
 

@@ -118,7 +118,7 @@ Routine PlacePowerupAction::PowerupCreation() {
   for (float time = 0; time <= tuning.durationForPowerup;) {
     const float before = InverseLerp(0, tuning.durationForPowerup, time);
     time += deltaTime;
-    const float after = tuning.durationForPowerup > 0 ? Clamp01(time / tuning.durationForPowerup) : 1;
+    const float after = Progress(time, tuning.durationForPowerup);
     if (view) {
       const float growth = tuning.powerupCurve.Evaluate(after);
       view->SetLocalScale(FlatScale(LerpUnclamped(tuning.startScale, 1.f, growth)));

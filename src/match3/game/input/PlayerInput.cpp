@@ -146,7 +146,10 @@ void PlayerInput::OnMouseDown(Vec2 screenPoint) {
 
 bool PlayerInput::TryDestroyForDeveloper(Slot& slot) {
   if (!Settings::current().tapToDestroy || !Platform::current().isDeveloperMode()) return false;
-  if (!slot.isSomethingMoveableByGravityInSlot() || slot.isDestroySuspended()) return false;
+  if (!slot.isSomethingMoveableByGravityInSlot() || slot.isDestroySuspended() ||
+      slot.isSlotGravitySuspended()) {
+    return false;
+  }
   slot.OnDestroySlot(std::make_shared<SlotDestroyParams>());
   return true;
 }

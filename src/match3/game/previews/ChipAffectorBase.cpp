@@ -50,7 +50,7 @@ Vec3 ChipAffectorBase::ShakeOffset(const Slot& slot, const Slot& origin,
 }
 
 void ChipAffectorBase::Lean(Slot& leaning, Slot& swelling, float time, const LeanSettings& settings) {
-  const float progress = InverseLerp(0.f, settings.durationToGetClose, time);
+  const float progress = Progress(time, settings.durationToGetClose);
   const Vec3 from = leaning.localPositionOfCenter();
   const float share = Lerp(0.f, settings.normalizedClosePosition, progress);
   leaning.offsetPosition = Lerp(from, swelling.localPositionOfCenter(), share) - from;

@@ -39,6 +39,8 @@ class ChipAffectorBase {
   Vec3 ShakeOffset(const Slot& slot, const Slot& origin, const ShakeSettings& settings) const;
   void AdvanceShake(const ShakeSettings& settings);
   static void Lean(Slot& leaning, Slot& swelling, float time, const LeanSettings& settings);
+  // How far a phase of `duration` seconds has got, from 0 to 1. One that takes no time is over at once.
+  static float Progress(float time, float duration) { return duration > 0 ? Clamp01(time / duration) : 1; }
   static void Reset(Slot& slot);
 
   Bolts bolts;

@@ -45,7 +45,7 @@ void MatchChipAffector::Update() {
   duration += frame::Seconds();
   AdvanceShake(settings);
 
-  const float progress = InverseLerp(0.f, settings.moveDuration, duration);
+  const float progress = Progress(duration, settings.moveDuration);
   UpdateMoveBehaviour(settings.moveCurve.Evaluate(progress));
 
   const bool isStillSliding = arguments.cameFromPositionSet && progress < 1;

@@ -40,7 +40,7 @@ void ReachChipAffector::Update() {
   affectorDuration += frame::Seconds();
   AdvanceShake(tuning);
   for (const auto& bolt : bolts) {
-    if (bolt) bolt->SetEndPositionFromLerp(InverseLerp(0.f, tuning.outDuration, affectorDuration));
+    if (bolt) bolt->SetEndPositionFromLerp(Progress(affectorDuration, tuning.outDuration));
   }
   for (Slot* slot : affectedSlots) slot->offsetPosition += ShakeOffset(*slot, *originSlot, tuning);
 }

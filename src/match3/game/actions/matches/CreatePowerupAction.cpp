@@ -84,7 +84,7 @@ Routine CreatePowerupAction::MoveSingleChip(int index) {
 
   for (float time = 0; time <= flight.durationForChip;) {
     time += deltaTime;
-    const float travelled = flight.positionCurve.Evaluate(InverseLerp(0, flight.durationForChip, time));
+    const float travelled = flight.positionCurve.Evaluate(Progress(time, flight.durationForChip));
     const Vec3 position = LerpUnclamped(start, end, travelled);
     if (view) {
       view->SetLocalPosition(position);
@@ -137,8 +137,7 @@ Routine CreatePowerupAction::PowerupCreation() {
   for (float time = 0; time <= appearance.durationForPowerup;) {
     time += deltaTime;
     if (view) {
-      const float grown =
-          appearance.powerupCurve.Evaluate(InverseLerp(0, appearance.durationForPowerup, time));
+      const float grown = appearance.powerupCurve.Evaluate(Progress(time, appearance.durationForPowerup));
       view->SetLocalScale(FlatScale(LerpUnclamped(appearance.startScale, 1, grown)));
       view->SetAlpha(Lerp(appearance.startAlpha, 1, grown));
     }
