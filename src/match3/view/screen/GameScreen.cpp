@@ -276,7 +276,10 @@ void GameScreen::Match3GameCallback_OnGameOutOfMoves(const GameCompleteParams& p
   auto* dialog = NavigationManager::Find<OutOfMovesDialog>();
   if (!dialog) return;
   const MovesOffer* offer = BuyMovesPricesConfig::instance()->GetOffer(*params.stageState);
-  if (!offer) return Finish(*stageState_->currentGameProgress(), false);
+  if (!offer) {
+    if (GameProgress* board = stageState_->currentGameProgress()) Finish(*board, false);
+    return;
+  }
   dialog->Show(
       *offer, *params.game, stageState_->goals,
       [this](OutOfMovesDialog& asked) { OutOfMovesCallback_OnPlayOnOfferYes(asked); },
