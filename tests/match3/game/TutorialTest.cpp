@@ -84,6 +84,26 @@ TEST(Tutorial, LetsBeltsAndBubblesActBetweenItsSteps) {
   EXPECT_EQ(board.movesMade(), 2);
 }
 
+TEST(Tutorial, APairOfPowerupsIsSetOffOnlyBySwipingTheFirstIntoTheSecond) {
+  LevelDefinition level = Weightless({"R G - * Y B",
+                                      "P R O O B P"});
+  level.tutorialMatches = {{.isEnabled = true, .slotToSwipe = {2, 1}, .exchangeSlot = {3, 1}}};
+  TestBoard board(level);
+  for (const Vec2 cell : {Vec2{2, 1}, Vec2{3, 1}}) {
+    board.Press(cell);
+    board.Release();
+    board.Wait(3);
+  }
+  Swipe(board, {3, 1}, {2, 1});
+  Swipe(board, {2, 1}, {1, 1});
+  EXPECT_EQ(board.movesMade(), 0);
+
+  Swipe(board, {2, 1}, {3, 1});
+  EXPECT_EQ(board.movesMade(), 1);
+  board.Wait(5);
+  EXPECT_FALSE(board.game().isTutorialActive());
+}
+
 TEST(Tutorial, ATapStepEndsEvenWithoutAnExchangeCell) {
   LevelDefinition level = Weightless({"^ G R B"});
   level.tutorialMatches = {{.isEnabled = true, .slotToSwipe = {0, 0}, .exchangeSlot = {-1, -1}}};

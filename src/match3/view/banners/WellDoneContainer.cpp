@@ -9,7 +9,7 @@
 namespace rivetta::NXMatch3 {
 
 void WellDoneContainer::Show(Action whenComplete) {
-  onComplete = std::move(whenComplete);
+  initArguments = {std::move(whenComplete)};
   gameObject().SetActive(true);
   runningAnimation = DoShow();
   runningAnimation.StepOrClear();
@@ -36,7 +36,7 @@ Routine WellDoneContainer::DoShow() {
     co_await out;
   }
   Hide();
-  Call(onComplete);
+  initArguments.CallOnComplete();
 }
 
 Routine WellDoneContainer::DoPlayState(std::string state) {

@@ -18,6 +18,11 @@ class WellDoneContainer : public Component {
  public:
   enum class AnimationType { InAndOout, SingleAnimation, Director };
 
+  struct InitArguments {
+    Action onComplete;
+    void CallOnComplete() const { Call(onComplete); }
+  };
+
   void Show(Action whenComplete);
   // Without calling back.
   void Hide();
@@ -35,7 +40,7 @@ class WellDoneContainer : public Component {
   Routine DoShow();
   Routine DoPlayState(std::string state);
 
-  Action onComplete;
+  InitArguments initArguments;
   Routine runningAnimation;
 };
 

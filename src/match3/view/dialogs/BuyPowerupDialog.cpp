@@ -35,18 +35,18 @@ void BuyPowerupDialog::ButtonCallback_OnPressed() {
   WalletManager& wallet = NXPlayerSettings::instance().walletManager;
   if (!wallet.CanBuyItemWithPrice(powerup->buyPrice)) {
     Hide();
-    Call(onSuccess, false);
+    OnComplete(false);
     return CurrencyPurchaseDialog::Open();
   }
   powerup->SetOwnedCount(powerup->ownedCount() + powerup->buyQuanitty);
   wallet.BuyItem(powerup->buyPrice);
-  Call(onSuccess, true);
+  OnComplete(true);
   Hide();
   NXSoundSystem::Play(SFXType::ButtonPress);
 }
 
 void BuyPowerupDialog::ButtonCallback_OnHide() {
-  Call(onSuccess, false);
+  OnComplete(false);
   Hide();
   NXSoundSystem::Play(SFXType::CancelPress);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "match3/view/hud/PowerupIcons.h"
 #include "meta/offers/PowerupsDB.h"
@@ -16,6 +17,8 @@ class BuyPowerupDialog : public Component {
   // The callback hears whether the pack was bought, unless the dialog is hidden from outside.
   static void Show(PowerupsDB::PowerupDefinition& offered, std::function<void(bool)> whenAnswered);
   void Hide() { gameObject().SetActive(false); }
+  // Tells the caller whether the pack was bought.
+  void OnComplete(bool success) { Call(onSuccess, success); }
 
   void ButtonCallback_OnPressed();
   void ButtonCallback_OnHide();

@@ -34,7 +34,10 @@ Routine CollectCoinAction::Run() {
 
 Routine CollectCoinAction::ScalePart(Handle<TransformBehaviour> coin) {
   const Vec3 start = coin ? coin->localScale() : Vec3{1};
-  if (coin) coin->SetAlpha(1);
+  if (coin) {
+    coin->SetAlpha(1);
+    coin->SetLocalScale(start);
+  }
   Routine wait = Wait(initArguments.delay);
   co_await wait;
 

@@ -15,11 +15,16 @@ struct PowerupIcons {
     Handle<GameObject> container;
   };
 
+  // Null for a type that has no picture.
+  const PowerupDefinition* Find(PowerupType type) const {
+    const auto icon = std::ranges::find(powerups, type, &PowerupDefinition::powerupType);
+    return icon != powerups.end() ? &*icon : nullptr;
+  }
+
   // Shows none for a type that has no picture.
   void Show(PowerupType type) const {
     for (const PowerupDefinition& icon : powerups) NXUtil::Hide(icon.container);
-    const auto icon = std::ranges::find(powerups, type, &PowerupDefinition::powerupType);
-    if (icon != powerups.end()) NXUtil::Show(icon->container);
+    if (const PowerupDefinition* icon = Find(type)) NXUtil::Show(icon->container);
   }
 
   std::vector<PowerupDefinition> powerups;

@@ -21,6 +21,10 @@ void PowerupsPanelPowerup::ShowArrow() {
   if (powerup) NXUtil::SetActive(arrowAnimator, powerup->ownedCount() > 0);
 }
 
+const PowerupIcons::PowerupDefinition* PowerupsPanelPowerup::GetDefinition(const HammerBooster& shown) const {
+  return icons.Find(shown.type);
+}
+
 void PowerupsPanelPowerup::ButtonCallback_OnPressed() {
   NXUtil::Hide(arrowAnimator);
   NXSoundSystem::Play(SFXType::ButtonPress);

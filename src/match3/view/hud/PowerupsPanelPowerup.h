@@ -15,6 +15,8 @@ class PowerupsPanelPowerup : public Component {
   void Init(HammerBooster& shown, PowerupsPanel& owner);
   // Only for a powerup that is owned.
   void ShowArrow();
+  // The picture of that powerup, or null.
+  const PowerupIcons::PowerupDefinition* GetDefinition(const HammerBooster& shown) const;
   void ButtonCallback_OnPressed();
 
   PowerupIcons icons;

@@ -166,9 +166,12 @@ Routine GameScreen::DoLoadGameScene() {
     const auto load = world.LoadSceneAsync(parts.gameSceneName, LoadMode::Additive);
     while (!load->isDone) co_await nextFrame;
   }
-  for (GameObject& root : world.FindScene(parts.gameSceneName)->roots()) {
+  Scene* scene = world.FindScene(parts.gameSceneName);
+  Handle<Match3GameStarter> starter;
+  for (GameObject& root : scene->roots()) {
     if (!starter) starter = root.GetComponent<Match3GameStarter>();
   }
+  gameScene = {scene, starter};
   NXUtil::Hide(parts.hideAll);
   parts.loadedStyle.Apply();
   StartGame();
@@ -187,6 +190,7 @@ void GameScreen::StartGame() {
   if (initParams->levelsList.empty()) AddBoard(initParams->level.value());
   for (const LevelDefinition& level : initParams->levelsList) AddBoard(level);
   parts.shadowPool.HideNotUsed();
+  HideAll();
 
   parts.goalsPanel->Init(stageState_);
   parts.powerupsPanel->Init(*this);
@@ -197,7 +201,7 @@ void GameScreen::StartGame() {
 void GameScreen::AddBoard(const LevelDefinition& level) {
   auto& boards = stageState_->gameProgressList;
   const Vec3 offset = axis::right * (ScreenWorldSize().x * static_cast<float>(boards.size()));
-  Match3Game& game = starter->CreateGame();
+  Match3Game& game = gameScene->starter->CreateGame();
   boards.push_back({.game = game, .offset = offset});
 
   game.Init(NavigationManager::instance()->GetCamera(), *this, initParams);
@@ -248,7 +252,7 @@ void GameScreen::HideVisibleObjects() { NXUtil::Hide(parts.visibleObjects); }
 
 void GameScreen::DestroyCreatedObjects() {
   if (!isStarterLoaded()) return;
-  starter->DestroyCreatedObjects();
+  gameScene->starter->DestroyCreatedObjects();
   stageState_ = std::make_shared<StageState>();
   runnerEnumerator = {};
 }
@@ -272,7 +276,10 @@ void GameScreen::Match3GameCallback_OnGameOutOfMoves(const GameCompleteParams& p
   auto* dialog = NavigationManager::Find<OutOfMovesDialog>();
   if (!dialog) return;
   const MovesOffer* offer = BuyMovesPricesConfig::instance()->GetOffer(*params.stageState);
-  if (!offer) return Finish(*stageState_->currentGameProgress(), false);
+  if (!offer) {
+    if (GameProgress* board = stageState_->currentGameProgress()) Finish(*board, false);
+    return;
+  }
   dialog->Show(
       *offer, *params.game, stageState_->goals,
       [this](OutOfMovesDialog& asked) { OutOfMovesCallback_OnPlayOnOfferYes(asked); },

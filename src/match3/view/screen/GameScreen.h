@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 namespace rivetta {
 class Image;
 class Label;
+class Scene;
 }  // namespace rivetta
 
 namespace rivetta::NXMatch3 {
@@ -48,6 +50,12 @@ class GameScreen : public Component, public LevelScreen, public IRemoveFromHisto
     RIVETTA_FIELDS(durationPerScreen, moveAnimationCurve, initialDelay)
   };
 
+  // The board scene, once it has loaded, and the starter on one of its roots.
+  struct Match3GameScene {
+    Handle<Scene> scene;
+    Handle<Match3GameStarter> starter;
+  };
+
   // Pushes the screen and starts the stage. The levels in `params` are replaced by the ones that are played.
   void Show(std::shared_ptr<Match3GameParams> params);
   static LevelDefinition CloneLevelAndApplyChanges(const LevelDefinition& level,
@@ -60,7 +68,7 @@ class GameScreen : public Component, public LevelScreen, public IRemoveFromHisto
   void OnRemovedFromNavigationHistory() override { DestroyCreatedObjects(); }
 
   Vec2 ScreenWorldSize() const;
-  bool isStarterLoaded() const { return starter != nullptr; }
+  bool isStarterLoaded() const { return gameScene && gameScene->starter; }
 
   // What its buttons and dialogs answer.
   void Callback_ShowActivatePowerup(const PowerupsPanelPowerup& panelPowerup);
@@ -145,7 +153,7 @@ class GameScreen : public Component, public LevelScreen, public IRemoveFromHisto
   Routine GameRunner(std::shared_ptr<StageState> stage, std::shared_ptr<Match3GameParams> params);
 
   std::shared_ptr<StageState> stageState_ = std::make_shared<StageState>();
-  Handle<Match3GameStarter> starter;
+  std::optional<Match3GameScene> gameScene;
   Routine runnerEnumerator;
   Routine loadingGameSceneEnum;
 };

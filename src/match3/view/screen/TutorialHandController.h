@@ -40,6 +40,7 @@ class TutorialHandController : public Component {
     Vec3 endLocalPosition{};
     bool repeat = false;
     Settings settings{};
+    const Settings& settngs() const { return settings; }
   };
 
   // For a long drag, a swipe between two cells, and a tap.
