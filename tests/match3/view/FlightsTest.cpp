@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/text/TextRenderer.h"
 #include "match3/game/ActionManager.h"
+#include "match3/model/obstacles/spreading/GrowingElementChip.h"
 #include "match3/model/settings/Match3Settings.h"
 #include "match3/view/PhaseClock.h"
 #include "match3/view/elements/PipeBehaviour.h"
@@ -198,6 +199,19 @@ TEST(FlowerFlight, KeepsTheChipThatItWasSentToUnlessToldToConvertIt) {
     const GameObject& flower = board.ChipAt({0, 0})->growingElementGraphics->gameObject();
     EXPECT_TRUE(flower.IsChildOf(ViewAt(board, {0, 0}).gameObject()));
   }
+}
+
+TEST(FlowerFlight, ThatFindsNoFreeCellLeavesNothingBehind) {
+  TestBoard board{{"pot R"}, Dressed()};
+  const auto pot = Shared(board.Find<GrowingElementChip>({0, 0}));
+  const std::size_t shown = Showing<TransformBehaviour>(board).size();
+  for (int flower = 0; flower < 2; ++flower) {
+    board.board().actionManager.Start<AnimateGrowingElementOnChip>(AnimateGrowingElementOnChip::InitArguments{
+        .game = &board.game(), .itemColor = ItemColor::Red, .growingElement = pot});
+  }
+  board.Settle();
+  EXPECT_TRUE(board.ChipAt({1, 0})->hasGrowingElement);
+  EXPECT_EQ(Showing<TransformBehaviour>(board).size(), shown + 1);
 }
 
 TEST(Teleporter, SwellsEachPipeInTurnAndHandsBackSpareTime) {

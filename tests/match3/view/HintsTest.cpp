@@ -67,7 +67,11 @@ TEST(Hint, WaitsLongerAsALevelGoesOnWhereItsSettingSaysSo) {
                                      .idleTimeBeforePowerupCombine = 2,
                                      .useMaxTime = true,
                                      .userMovesBeforeMaxTime = 10,
-                                     .idleTimeBeforeShowMatchMax = 8}};
+                                     .idleTimeBeforeShowMatchMax = 8},
+                                    {.setting = ShowPotentialMatchSetting::MediumSpeed,
+                                     .idleTimeBeforeShowMatch = 3,
+                                     .useMaxTime = true,
+                                     .idleTimeBeforeShowMatchMax = 7}};
   board.board().userMovesCount = 5;
   const auto wait = [&](ShowPotentialMatchSetting setting, bool canCombine) {
     return settings.GetPotentialTimesAction(setting, canCombine, &board.game()).idleTimeBeforeShowMatch;
@@ -75,6 +79,10 @@ TEST(Hint, WaitsLongerAsALevelGoesOnWhereItsSettingSaysSo) {
   EXPECT_EQ(wait(ShowPotentialMatchSetting::AllowToThinkIncrease, false), 6);
   EXPECT_EQ(wait(ShowPotentialMatchSetting::AllowToThinkIncrease, true), 5);
   EXPECT_EQ(wait(ShowPotentialMatchSetting::ShowFast, true), 1);
+  // No moves to wait for: the maxima hold from the first move on.
+  EXPECT_EQ(wait(ShowPotentialMatchSetting::MediumSpeed, false), 7);
+  board.board().userMovesCount = 0;
+  EXPECT_EQ(wait(ShowPotentialMatchSetting::MediumSpeed, false), 3);
 }
 
 TEST(RefusedSwap, BumpsIntoTheBoxWobblesItAndSpringsBack) {

@@ -20,7 +20,7 @@ struct PipeSettings {
   float minVelocity = 0;
   float maxContinueVelocity = 0;  // of a chip that falls on after leaving a pipe
   float scale = 0.9f;             // of a chip inside a pipe
-  float orthoScale = 1;           // across its way
+  float orthoScale = 1;           // along its way
   float pipeScale = 1.05f;
   Vec3 offsetPosition{0};  // of a belt's pipe, at the height of a move
   Curve offsetCurve;

@@ -23,6 +23,7 @@ Routine AnimateCarryPiece::Run() {
   const Handle<TransformBehaviour> view =
       initArguments.game->CreatePieceTypeBehaviour(initArguments.chipType);
   Show(view, tuning);
+  if (view) view->SetLocalPosition(initArguments.game->LocalPositionOfCenter(initArguments.originPosition));
   Routine rise = Together(ScalePart(view, tuning), BombAffectPart(view, tuning.distanceWithMagicHat));
   co_await rise;
   Routine travel = TravelPart(view, initArguments.destinationSlot->localPositionOfCenter(), tuning);

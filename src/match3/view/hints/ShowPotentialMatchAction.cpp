@@ -29,8 +29,11 @@ Settings::ShowPotentialMatchTimes Settings::ShowSettingsModifier::GetPotentialTi
     bool hasPowerupCombines, const Match3Game* game) const {
   const ShowPotentialMatchTimes base = BaseTimes(*this, hasPowerupCombines);
   if (!useMaxTime) return base;
-  const float played = InverseLerp(0, static_cast<float>(userMovesBeforeMaxTime),
-                                   static_cast<float>(game->board->userMovesCount));
+  // With no moves to wait for, the first move reaches the maxima.
+  const float moves = static_cast<float>(game->board->userMovesCount);
+  const float played = userMovesBeforeMaxTime == 0
+                           ? (moves > 0 ? 1.0f : 0.0f)
+                           : Clamp01(moves / static_cast<float>(userMovesBeforeMaxTime));
   return {Lerp(base.idleTimeBeforeShowMatch, idleTimeBeforeShowMatchMax, played),
           Lerp(base.boardIdleTimeBeforeShowMatch, boardIdleTimeBeforeShowMatchMax, played)};
 }
@@ -118,11 +121,15 @@ void ShowPotentialMatchAction::PrepareTutorialMatch(const TutorialMatch& match) 
     matchingSlots.push_back(pair);
     Outline(position);
   }
+  OutlineOnce(match.exchangeSlot);
   PrepareSwipe(match.slotToSwipe, match.exchangeSlot);
 }
 
 void ShowPotentialMatchAction::PreparePowerups(Slot* powerupSlot, Slot* exchangeSlot) {
-  for (const Slot* slot : {powerupSlot, exchangeSlot}) {
+  helperList.clear();
+  helperList.push_back(powerupSlot);
+  if (exchangeSlot) helperList.push_back(exchangeSlot);
+  for (const Slot* slot : helperList) {
     if (!slot || !slot->chip()) continue;
     SlotChipPair pair = PairAt(slot->position);
     if (exchangeSlot) pair.moveDirection = (exchangeSlot->position - slot->position).ToVector3();
@@ -141,11 +148,12 @@ void ShowPotentialMatchAction::PreparePotentialMatch(const CompoundSlotsSet& mat
       Outline(position);
     }
   }
+  // Even when it is one of the cells already.
+  Outline(match.positionOfSlotMissingForMatch());
   PrepareSwipe(match.swipeSlot.position, match.positionOfSlotMissingForMatch());
 }
 
 void ShowPotentialMatchAction::PrepareSwipe(IntVector2 from, IntVector2 to) {
-  OutlineOnce(to);
   OutlineOnce(from);
   swipeSlots = {PairAt(from), PairAt(to)};
   matchingSlots.push_back(PairAt(from));
@@ -209,19 +217,21 @@ void ShowPotentialMatchAction::Clear() {
   animation = {};
 }
 
-// The nudge gets exactly one step per update, through flashes and pauses alike.
+// The nudge runs through flashes and pauses alike: each step of either steps it first. So it takes two
+// steps in the update that finds a flash over, and none in the one that ends the pause.
 Routine ShowPotentialMatchAction::DoAnimation() {
   Routine nudge = DoNudge();
   for (int flashes = 1;; ++flashes) {
     Routine flash = DoFlash();
-    nudge.Step();
-    while (flash.Step()) {
-      co_await nextFrame;
+    for (;;) {
       nudge.Step();
+      if (!flash.Step()) break;
+      co_await nextFrame;
     }
-    for (PhaseClock pause(settings().waitBetweenFlashes); pause.AdvanceThroughEnd(deltaTime);) {
-      co_await nextFrame;
+    for (float time = 0; time <= settings().waitBetweenFlashes;) {
       nudge.Step();
+      time += deltaTime;
+      co_await nextFrame;
     }
     if (flashes > settings().maxFlashes && !initParams.stayInfiniteTime) break;
     co_await nextFrame;

@@ -131,6 +131,7 @@ class ShowPotentialMatchAction final : public BoardAction {
   void PrepareTutorialMatch(const TutorialMatch& match);
   void PreparePowerups(Slot* powerupSlot, Slot* exchangeSlot);
   void PreparePotentialMatch(const CompoundSlotsSet& match);
+  // Outlines the swiped cell unless it is outlined already; the target is the caller's.
   void PrepareSwipe(IntVector2 from, IntVector2 to);
   bool hasBoardMovedOn() const;
 
@@ -146,7 +147,9 @@ class ShowPotentialMatchAction final : public BoardAction {
   Routine animation;
   float deltaTime = 0;
   Handle<GameObject> borderRenderer;
+  Handle<GameObject> maskRenderer;  // the hint draws no mask
   ListSlotsProvider listSlotsProvider;
+  std::vector<Slot*> helperList;  // the cells of a powerup move
 };
 
 }  // namespace rivetta::NXMatch3
