@@ -16,6 +16,7 @@ class LayerProvider : public TilesSlotsProvider {
   int MaxSlots() const override;
   Vec2 StartPosition(float slotSize) const override;
   virtual int Count() = 0;
+  bool IsOn(const Match3Board& other) const { return &board == &other; }
 
  protected:
   const Match3Board& board;
