@@ -43,6 +43,8 @@ class HoleProvider final : public LayerProvider {
  public:
   using LayerProvider::LayerProvider;
 
+  // As many as the pictures cover, counting a cell under two of them twice.
+  int MaxSlots() const override;
   Slot GetSlot(IntVector2 position) const override;
   const std::vector<Slot>& GetAllSlots() override;
   int Count() override { return static_cast<int>(GetAllSlots().size()); }
