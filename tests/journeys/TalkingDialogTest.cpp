@@ -3,8 +3,10 @@
 #include "app/input/InputHandler.h"
 #include "app/navigation/NavigationManager.h"
 #include "app/theme/Theme.h"
+#include "engine/animation/Animator.h"
 #include "rooms/talk/TalkingDialog.h"
 #include "support/Journey.h"
+#include "support/LogWatch.h"
 
 namespace rivetta {
 namespace {
@@ -41,6 +43,36 @@ TEST_F(Talking, OnlyAShowingThatIsTappedToItsEndCallsBack) {
   EXPECT_EQ(game.TextOf("TalkingDialog/Line"), "Two");
   game.Tap("TalkingDialog/Next");
   EXPECT_EQ(timesCompleted, 2);
+}
+
+TEST_F(Talking, ShowsTheLastFigureOfACharacterAndHidesEveryOther) {
+  GameObject& layer = dialog->gameObject();
+  GameObject &first = layer.AddChild("First"), &last = layer.AddChild("Last"),
+             &shared = layer.AddChild("Shared");
+  auto& skeleton = shared.AddComponent<Animator>();
+  skeleton.AddState(AnimationClip{.name = "Idle"}).AddState(AnimationClip{.name = "Wave"});
+  dialog->characters = {{TalkCharacter::M_GoodJob, first},
+                        {TalkCharacter::M_GoodJob, last},
+                        {TalkCharacter::M_CrossHands, shared, {}, skeleton, "Wave"},
+                        {TalkCharacter::M_ToolInHand, shared, {}, skeleton, "Shrug"}};
+
+  dialog->Show(Say({{"Well done", TalkCharacter::M_GoodJob}, {"Hm", TalkCharacter::M_CrossHands}}));
+  EXPECT_FALSE(first.activeSelf());
+  EXPECT_TRUE(last.activeSelf());
+  EXPECT_FALSE(shared.activeSelf());
+
+  game.Tap("TalkingDialog/Next");
+  EXPECT_EQ(game.TextOf("TalkingDialog/Line"), "Hm");
+  EXPECT_TRUE(game.IsShown("TalkingDialog/Next"));
+  EXPECT_FALSE(last.activeSelf());
+  EXPECT_TRUE(shared.activeSelf());
+  EXPECT_EQ(skeleton.currentState(), "Wave");
+
+  LogWatch log;
+  log.ExpectError("Exception on set animation");
+  dialog->ShowSingleLine("Hand me that", TalkCharacter::M_ToolInHand);
+  EXPECT_TRUE(shared.activeSelf());
+  EXPECT_EQ(game.TextOf("TalkingDialog/Line"), "Hand me that");
 }
 
 TEST_F(Talking, ARoutineWaitsItsDelayAndEndsWhenTheDialogIsHidden) {

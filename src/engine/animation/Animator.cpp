@@ -28,6 +28,10 @@ void Animator::Play(std::string_view state, float fadeSeconds) {
   ClipPlayer::Play(fadeSeconds);
 }
 
+bool Animator::HasState(std::string_view state) const {
+  return std::ranges::find(states, state, &AnimationClip::name) != states.end();
+}
+
 bool Animator::HasFinished(std::string_view state) const {
   return currentState() == state && !isInTransition() && normalizedTime() >= 1;
 }

@@ -36,6 +36,9 @@ class Animator : public ClipPlayer {
   // Starts a state from its beginning. Does nothing while the animator is not live, or for an unknown name.
   void Play(std::string_view state, float fadeSeconds = 0);
 
+  bool HasState(std::string_view state) const;
+  bool hasStates() const { return !states.empty(); }
+
   // Empty before the first state.
   std::string_view currentState() const { return clip ? std::string_view(clip->name) : ""; }
   bool isInTransition() const { return isFading(); }

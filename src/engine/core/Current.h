@@ -16,6 +16,7 @@ class Current {
     if (!existing) throw std::logic_error("no application is running");
     return static_cast<T&>(*existing);
   }
+  static bool exists() { return existing != nullptr; }
 
  protected:
   Current() {

@@ -1,10 +1,12 @@
 #include "rooms/talk/TalkingDialog.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/helpers/NXUtil.h"
 #include "app/input/InputHandler.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 
 namespace rivetta {
 
@@ -38,20 +40,30 @@ void TalkingDialog::Hide() {
   NXUtil::Hide(this);
 }
 
-void TalkingDialog::ButtonCallback_OnClick() { isClicked |= isWaitingForClick; }
-void TalkingDialog::InputHandler_OnClick(Vec2 /*screenPosition*/) { isClicked = true; }
+void TalkingDialog::ButtonCallback_OnClick() { clickParams.isClicked |= clickParams.isWaitingForClick; }
+void TalkingDialog::InputHandler_OnClick(Vec2 /*screenPosition*/) { clickParams.isClicked = true; }
 
 void TalkingDialog::ShowCharacter(TalkCharacter character, const std::string& text) {
   NXUtil::ChangeText(talkLabel, text);
+  characterRootTransform.clear();
   const CharacterDescription* speaker = nullptr;
   for (const CharacterDescription& description : characters) {
-    NXUtil::Hide(description.root);
+    GameObject* root = description.root;
+    if (root && std::ranges::count(characterRootTransform, root, &Handle<GameObject>::get) == 0)
+      characterRootTransform.emplace_back(root);
     if (description.character == character) speaker = &description;
   }
+  for (GameObject* root : characterRootTransform) NXUtil::Hide(root);
   if (!speaker) return;
   NXUtil::Show(speaker->root);
   NXUtil::ChangeText(speaker->label, text);
-  if (speaker->skeleton) speaker->skeleton->Play(speaker->animationName);
+  Animator* skeleton = speaker->skeleton;
+  if (!skeleton || !skeleton->hasStates()) return;
+  if (skeleton->HasState(speaker->animationName)) {
+    skeleton->Play(speaker->animationName);
+  } else {
+    log::Error("Exception on set animation");
+  }
 }
 
 Routine TalkingDialog::DoSayLines() {
@@ -66,16 +78,17 @@ Routine TalkingDialog::DoSayLines() {
 }
 
 Routine TalkingDialog::DoWaitForTap() {
-  isWaitingForClick = true;
-  isClicked = false;
+  clickParams.isWaitingForClick = true;
+  clickParams.isClicked = false;
   const Handle<InputHandler> pointers = showArguments.inputHandler;
   if (pointers) {
     pointers->Clear();
+    pointers->onClick.Disconnect(*this);
     pointers->onClick.Connect(*this, &TalkingDialog::InputHandler_OnClick);
   } else {
     NXUtil::Show(clickContainer);
   }
-  while (!isClicked) co_await nextFrame;
+  while (!clickParams.isClicked) co_await nextFrame;
   if (pointers) pointers->onClick.Disconnect(*this);
   NXUtil::Hide(clickContainer);
 }

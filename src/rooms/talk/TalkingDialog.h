@@ -43,6 +43,11 @@ class TalkingDialog : public Component {
     std::string animationName;
   };
 
+  struct ClickParams {
+    bool isWaitingForClick = false;
+    bool isClicked = false;
+  };
+
   void Show(ShowArguments arguments);
   // Waits, shows, and runs until the dialog has gone.
   Routine DoShow(ShowArguments arguments, float delay = 0);
@@ -71,9 +76,10 @@ class TalkingDialog : public Component {
   Routine DoWaitForTap();
 
   Routine animEnum;
-  bool isWaitingForClick = false;
-  bool isClicked = false;
+  ClickParams clickParams;
   bool isActive_ = false;
+  // The figures, each once, though several characters may share one.
+  std::vector<Handle<GameObject>> characterRootTransform;
 };
 
 void LayOutTalkingDialog(GameObject& layer);

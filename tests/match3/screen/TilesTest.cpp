@@ -7,6 +7,7 @@
 #include "match3/model/board/TilesSlotsProvider.h"
 #include "match3/view/tiles/BorderTilemapRenderer.h"
 #include "match3/view/tiles/MeshRendererDemo.h"
+#include "match3/view/tiles/TiledSpriteRenderer.h"
 #include "match3/view/tiles/TilesBorderRenderer.h"
 #include "match3/view/tiles/TilesRenderer.h"
 #include "support/Printers.h"
@@ -128,6 +129,24 @@ TEST(MaskedTiles, CarryTheAtlasInTheirSecondCoordinates) {
   EXPECT_EQ(tiles.mesh->uv1().front(), Vec2(0.21f));
   EXPECT_EQ(QuadOf(tiles.mesh->vertices(), 1), Rect(-0.75f, -0.5f, 0.25f, 1));
   EXPECT_EQ(QuadOf(tiles.mesh->uv1(), 1), Rect(0, 0.25f, 0.25f, 0.5f));
+}
+
+TEST(TiledSprite, RepeatsItsTexturePerCellAndBuildsAfresh) {
+  TiledSpriteRenderer belt;
+  belt.sortingSettings = {.sortingLayerId = 3, .sortingOrder = 7};
+  belt.ClearAndInit(2);
+  for (int i = 0; i < 3; ++i) belt.DrawRectangle(Rect(i, 0, 1, 1), {0, 0, 1, 1});
+  belt.CopyToMesh();
+  EXPECT_EQ(belt.mesh->vertices().size(), 12u);
+  EXPECT_EQ(belt.mesh->triangles().size(), 18u);
+  EXPECT_EQ(belt.sorting().order, 7);
+
+  belt.ClearAndInit(1);
+  belt.DrawRectangle(Rect::Between({-0.5f, -0.5f}, {0.5f, 2.5f}), {0, 0, 1, 3});
+  belt.CopyToMesh();
+  ASSERT_EQ(QuadCount(belt), 1);
+  EXPECT_EQ(QuadOf(belt.mesh->uv(), 0), Rect(0, 0, 1, 3));
+  EXPECT_THAT(belt.mesh->triangles(), ElementsAre(0, 2, 1, 2, 0, 3));
 }
 
 TEST(JitteredGrid, StaysCloseToItsLattice) {

@@ -61,6 +61,34 @@ TEST(PointWorld, ASideLimitPutsAPointBackAtRestAndASpringSurvivesZeroLength) {
   EXPECT_EQ(point.previosPosition, point.currentPosition);
 }
 
+TEST(SquareCloth, LaysOutItsGridSpringsFirstThenSideLimits) {
+  NXCloth::SquareCloth cloth;
+  cloth.Init(4, 4, {1, 1, 9}, 0.5f, 0.3f, {2, 3, -1});
+  const auto& points = cloth.pointWorld.Points();
+  ASSERT_EQ(points.size(), 25u);
+  EXPECT_EQ(points.front().currentPosition, Vec3(1.5f, 2.5f, -1));
+  EXPECT_EQ(points.back().currentPosition, Vec3(2.5f, 3.5f, -1));
+  EXPECT_EQ(&cloth.PointAt(3, 2), &points[13]);
+
+  const auto& constraints = cloth.pointWorld.Constraints();
+  ASSERT_EQ(constraints.size(), 102u + 72u);
+  const auto* first = dynamic_cast<const NXCloth::SpringLink*>(constraints.front());
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->p1, &points[0]);
+  EXPECT_EQ(first->p2, &points[1]);
+  EXPECT_FLOAT_EQ(first->restingDistance, 0.25f);
+  for (std::size_t i = 0; i < constraints.size(); ++i) {
+    const auto* spring = dynamic_cast<const NXCloth::SpringLink*>(constraints[i]);
+    ASSERT_EQ(spring != nullptr, i < 102) << i;
+    if (spring) {
+      EXPECT_EQ(spring->stiffness, 0.3f);
+    }
+  }
+  const auto* limit = dynamic_cast<const NXCloth::PointPositionConstraint*>(constraints[102]);
+  EXPECT_EQ(limit->pointToConstrainBy, &points[0]);
+  EXPECT_EQ(limit->point, &points[1]);
+}
+
 TEST(Cloth, PinsThePointsOfItsAttachMode) {
   const struct {
     AttachPos mode;
@@ -88,6 +116,21 @@ TEST(Cloth, PinsThePointsOfItsAttachMode) {
     for (const auto& pin : driver.pins().points) actual.push_back(pin.point);
     EXPECT_EQ(actual, expected) << static_cast<int>(mode);
   }
+}
+
+TEST(Cloth, WindsItsTrianglesAsAskedEvenAfterItWasBuilt) {
+  HeadlessGame game;
+  GameObject& object = game.AddRoot("cloth");
+  auto& driver = object.AddComponent<ClothDemo>();
+  auto& renderer = object.AddComponent<SquareClothRenderer>();
+  driver.clothRenderer = renderer;
+  driver.Init();
+  const auto& triangles = object.GetComponent<MeshRenderer>()->mesh->triangles();
+  EXPECT_THAT(std::vector(triangles.begin(), triangles.begin() + 6), testing::ElementsAre(0, 5, 1, 1, 5, 6));
+
+  renderer.invertNormals = true;
+  renderer.DoUpdateMesh();
+  EXPECT_THAT(std::vector(triangles.begin(), triangles.begin() + 6), testing::ElementsAre(0, 1, 5, 1, 6, 5));
 }
 
 TEST(Cloth, ASleepingChipWakesToWobbleInAFallAndComesToRestSquare) {

@@ -39,6 +39,8 @@ class PointWorld {
   // In units per square second.
   void SetGravity(Vec3 gravity) { gravityMS = gravity / 1'000'000.0f; }
   void Clear();
+  // In the order in which they are solved.
+  const std::vector<Constraint*>& Constraints() const { return constraints; }
   PointMass& AddPoint(const PointMass& point) { return points.emplace_back(point); }
   void AddConstraint(Constraint& constraint) { constraints.push_back(&constraint); }
   void Prepend(Constraint& constraint) { constraints.insert(constraints.begin(), &constraint); }

@@ -48,8 +48,11 @@ void SquareClothRenderer::Init() {
   if (cloth) BuildGrid();
 }
 
-// The texture coordinates and triangles change only when the cloth is built anew.
+// The texture coordinates and triangles change only when the grid or its winding does.
 void SquareClothRenderer::BuildGrid() {
+  builtColumns = cloth->columnCount;
+  builtRows = cloth->rowCount;
+  builtInverted = invertNormals;
   uvBuffer.clear();
   trisBuffer.clear();
   for (int row = 0; row <= cloth->rowCount; ++row) {
@@ -75,6 +78,8 @@ void SquareClothRenderer::AddCellTriangles(int column, int row) {
 
 void SquareClothRenderer::DoUpdateMesh() {
   if (!cloth || !mesh) return;
+  if (cloth->columnCount != builtColumns || cloth->rowCount != builtRows || invertNormals != builtInverted)
+    BuildGrid();
   const Vec3 origin = meshOrigin();
   vertexBuffer.clear();
   for (const auto& point : cloth->pointWorld.Points()) vertexBuffer.push_back(point.currentPosition - origin);

@@ -81,6 +81,10 @@ class SquareClothRenderer final : public Component {
   std::vector<int> trisBuffer;
   std::vector<Vec2> uvBuffer;
   const NXCloth::SquareCloth* cloth = nullptr;
+  // What the texture coordinates and triangles were last made for.
+  int builtColumns = 0;
+  int builtRows = 0;
+  bool builtInverted = false;
   ItemColor itemColor = ItemColor::Red;
   bool isLocalScaleSaved = false;
   Vec3 localScale{1};

@@ -1,6 +1,7 @@
 #include "match3/view/layers/LayerProviders.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "match3/model/board/Match3Board.h"
 #include "match3/model/board/Slot.h"
@@ -30,6 +31,16 @@ const std::vector<TilesSlotsProvider::Slot>& LevelSlotsProvider::GetAllSlots() {
 int LevelSlotsProvider::Count() {
   return static_cast<int>(std::ranges::count_if(board.sortedSlotsUpdateList,
                                                 [this](const auto* cell) { return isOccupied(*cell); }));
+}
+
+int HoleProvider::MaxSlots() const {
+  int count = 0;
+  for (const auto& piece : board.burriedElements.elementPieces) {
+    const IntVector2 from = piece->elementDefinition.position;
+    const IntVector2 to = piece->elementDefinition.oppositeCornerPosition();
+    count += (std::abs(to.x - from.x) + 1) * (std::abs(to.y - from.y) + 1);
+  }
+  return count;
 }
 
 TilesSlotsProvider::Slot HoleProvider::GetSlot(IntVector2 position) const {

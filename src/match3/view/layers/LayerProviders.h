@@ -16,6 +16,7 @@ class LayerProvider : public TilesSlotsProvider {
   int MaxSlots() const override;
   Vec2 StartPosition(float slotSize) const override;
   virtual int Count() = 0;
+  bool IsOn(const Match3Board& other) const { return &board == &other; }
 
  protected:
   const Match3Board& board;
@@ -42,6 +43,8 @@ class HoleProvider final : public LayerProvider {
  public:
   using LayerProvider::LayerProvider;
 
+  // As many as the pictures cover, counting a cell under two of them twice.
+  int MaxSlots() const override;
   Slot GetSlot(IntVector2 position) const override;
   const std::vector<Slot>& GetAllSlots() override;
   int Count() override { return static_cast<int>(GetAllSlots().size()); }

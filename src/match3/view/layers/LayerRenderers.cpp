@@ -27,6 +27,13 @@ bool HasSlate(const Slot& slot) {
   return slate && slate->blockerLevel() >= minLevel;
 }
 
+// The provider is kept, and its list with it, for as long as the board stays the same.
+LevelSlotsProvider& BoundTo(std::optional<LevelSlotsProvider>& provider, const Match3Game& game,
+                            LevelSlotsProvider::Test test) {
+  if (!provider || !provider->IsOn(*game.board)) provider.emplace(*game.board, test);
+  return *provider;
+}
+
 LevelRendererPair Layer(const Match3Game& game, LevelSlotsProvider::Test test,
                         BorderTilemapRenderer* renderer) {
   return {std::make_unique<LevelSlotsProvider>(*game.board, test), renderer};
@@ -62,7 +69,7 @@ void SnowCoverBorderRenderer::Render(const Match3Game& game) {
 }
 
 void BubbleSlotsBorderRenderer::Render(const Match3Game& game) {
-  LevelSlotsProvider cells(*game.board, Has<BubblesPieceBlocker>);
+  LevelSlotsProvider& cells = BoundTo(soapSlotsProvider, game, Has<BubblesPieceBlocker>);
   const int count = cells.Count();
   if (std::exchange(lastBubbleCount, count) != count) tilemapRenderer->ShowBorder(cells);
 }
@@ -83,7 +90,7 @@ void ChocolateBorderRenderer::DisplayChocolate(const Match3Game& game) {
   NXUtil::SetActive(borderRenderer, hasAny);
   NXUtil::SetActive(slotsRenderer, hasAny);
   if (!hasAny) return;
-  LevelSlotsProvider cells(*game.board, ShouldBeRenderedForChocolate);
+  LevelSlotsProvider& cells = BoundTo(tilesSlotsProvider, game, ShouldBeRenderedForChocolate);
   borderRenderer->ShowBorderOnLevel(cells);
   slotsRenderer->ShowSlotsOnLevel(cells);
 }
@@ -91,7 +98,7 @@ void ChocolateBorderRenderer::DisplayChocolate(const Match3Game& game) {
 bool ColorSlotsBorderRenderer::ShouldBeRendered(const Slot& slot) { return Has<SlotColorSlate>(slot); }
 
 void ColorSlotsBorderRenderer::DisplayChocolate(const Match3Game& game) {
-  LevelSlotsProvider cells(*game.board, ShouldBeRendered);
+  LevelSlotsProvider& cells = BoundTo(tilesSlotsProvider, game, ShouldBeRendered);
   const int count = cells.Count();
   if (std::exchange(lastColoredSlates, count) == count) return;
   NXUtil::SetActive(borderRenderer, count > 0);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -61,6 +62,7 @@ class BubbleSlotsBorderRenderer : public Component {
   Handle<BorderTilemapRenderer> tilemapRenderer;
 
  private:
+  std::optional<LevelSlotsProvider> soapSlotsProvider;
   int lastBubbleCount = 0;
 };
 
@@ -72,6 +74,9 @@ class ChocolateBorderRenderer : public Component {
 
   Handle<TilesBorderRenderer> borderRenderer;
   Handle<TilesBorderRenderer> slotsRenderer;
+
+ private:
+  std::optional<LevelSlotsProvider> tilesSlotsProvider;
 };
 
 // The slates of any strength, as plain borders and fills.
@@ -84,6 +89,7 @@ class ColorSlotsBorderRenderer : public Component {
   std::vector<Handle<TilesBorderRenderer>> slotsRenderer;
 
  private:
+  std::optional<LevelSlotsProvider> tilesSlotsProvider;
   int lastColoredSlates = 0;
 };
 

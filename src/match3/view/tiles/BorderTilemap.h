@@ -13,6 +13,18 @@ namespace rivetta::NXMatch3 {
 enum class TilePosition { BottomLeft, BottomRight, TopLeft, TopRight };
 
 struct BorderTilemap {
+  // How the source art was cut into pieces; only the authoring tools read it.
+  struct BorderDefinition {
+    int leftOffset = 0;
+    int leftWidth = 0;
+    int rightOffset = 0;
+    int rightWidth = 0;
+    int topOffset = 0;
+    int topWidth = 0;
+    int bottomOffset = 0;
+    int bottomWidth = 0;
+  };
+
   struct TilePiece {
     enum class ConditionEnum { Full, Empty };
 
@@ -35,6 +47,7 @@ struct BorderTilemap {
 
     Rect UvRect(const BorderTilemap& tilemap) const;
 
+    IntVector2 positionInOriginal;  // where it was cut from the source art
     std::vector<PositionDefinition> positions;
     IntVector2 rowColumnInTileMap;  // the column, and the row from the bottom
   };
@@ -51,6 +64,11 @@ struct BorderTilemap {
   static TilePosition TilePositionFromOffset(IntVector2 offset);
   // The pieces for that quarter, by priority. The next call refills the list.
   const std::vector<SortedTilePiece>& SortedTilesForTilePosition(TilePosition tilePosition);
+
+  // Authoring data of the piece layout.
+  int maxTextureWidth = 1024;
+  BorderDefinition border;
+  int spritePadding = 0;
 
   std::vector<TilePiece> tiles;
   Vec2 uvSize{0, 0};

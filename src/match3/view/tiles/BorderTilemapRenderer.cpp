@@ -25,7 +25,8 @@ bool Fits(const TilePiece::PositionDefinition& use, const TilesSlotsProvider& ce
 }  // namespace
 
 void BorderTilemapRenderer::ShowBorder(TilesSlotsProvider& cells) {
-  ClearAndInit(cells.MaxSlots() * static_cast<int>(quarters.size()));
+  // As much room as a border of plain quads would take.
+  ClearAndInit(cells.MaxSlots() * 8);
   const Vec2 start = cells.StartPosition(slotSize);
   const auto& slots = cells.GetAllSlots();
   for (IntVector2 quarter : quarters) {
@@ -40,7 +41,12 @@ void BorderTilemapRenderer::ShowBorder(TilesSlotsProvider& cells) {
         DrawPiece(*piece, start + slotSize * Vec2(slot.position.ToVector3()), quarter);
     }
   }
+  SetBuffersToToMesh();
+}
+
+void BorderTilemapRenderer::SetBuffersToToMesh() {
   CopyToMesh();
+  if (setSortingSettings) sortingSettings.Set(this);
   tilemap.material->SetMainTexture(tilemap.texture);
   SetSharedMaterial(tilemap.material);
 }

@@ -1,6 +1,7 @@
 #include "match3/view/tiles/QuadRenderer.h"
 
 #include <array>
+#include <utility>
 
 namespace rivetta::NXMatch3 {
 
@@ -11,14 +12,30 @@ constexpr std::array quadIndices{0, 2, 1, 2, 0, 3};
 
 }  // namespace
 
-void QuadRenderer::ClearAndInit(int expectedRectangles) {
+void QuadRenderer::Init() {
+  if (!mesh) mesh = std::make_shared<Mesh>();
+}
+
+void QuadRenderer::InitBuffers(int vertexCount, int trisCount) {
+  if (std::exchange(hasBuffers, true)) return;
+  vertexBuffer.reserve(vertexCount);
+  uvBuffer.reserve(vertexCount);
+  uv1Buffer.reserve(vertexCount);
+  trisBuffer.reserve(trisCount);
+}
+
+void QuadRenderer::ClearBuffers() {
   vertexBuffer.clear();
   trisBuffer.clear();
   uvBuffer.clear();
   uv1Buffer.clear();
-  vertexBuffer.reserve(quadCorners.size() * expectedRectangles);
-  uvBuffer.reserve(quadCorners.size() * expectedRectangles);
-  trisBuffer.reserve(quadIndices.size() * expectedRectangles);
+}
+
+void QuadRenderer::ClearAndInit(int expectedRectangles) {
+  Init();
+  InitBuffers(static_cast<int>(quadCorners.size()) * expectedRectangles,
+              static_cast<int>(quadIndices.size()) * expectedRectangles);
+  ClearBuffers();
 }
 
 void QuadRenderer::DrawRectangle(const Rect& pos, const Rect& uv) {

@@ -10,6 +10,13 @@
 namespace rivetta::NXMatch3 {
 
 class QuadRenderer : public MeshRenderer {
+ public:
+  // Makes sure that there is a mesh to build into.
+  void Init();
+  // Sets aside room the first time; later calls do nothing.
+  void InitBuffers(int vertexCount, int trisCount);
+  void ClearBuffers();
+
  protected:
   QuadRenderer() : MeshRenderer(std::make_shared<Mesh>()) {}
 
@@ -24,6 +31,7 @@ class QuadRenderer : public MeshRenderer {
   std::vector<int> trisBuffer;
   std::vector<Vec2> uvBuffer;
   std::vector<Vec2> uv1Buffer;
+  bool hasBuffers = false;
 };
 
 }  // namespace rivetta::NXMatch3
