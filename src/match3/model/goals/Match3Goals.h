@@ -46,6 +46,8 @@ class Match3Goals {
   // Created on first use; the reference survives later calls.
   ChipTypeCounter& GetChipTypeCounter(ChipTypeDef chipTypeDef);
   void OnPickupGoal(const GoalBase* goal);
+  // Every goal that a level can name collects items.
+  std::unique_ptr<GoalBase> Create(const GoalConfig& config);
 
   void FillSlotData(Match3Game* game);
 
