@@ -13,7 +13,7 @@ namespace rivetta::NXMatch3 {
 
 void Match3Goals::Init(const LevelDefinition& level, Match3Game* game) {
   board = game->board.get();
-  movesCount = level.goals.movesCount;
+  goalsDefinition = level.goals;
   chipTypeCounters.clear();
   slotData.clear();
   goals.clear();
