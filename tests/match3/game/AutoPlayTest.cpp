@@ -23,6 +23,17 @@ TEST(AutomaticPlayer, PutsGoalsBeforeObstacles) {
   EXPECT_EQ(colourTaken(ItemColor::Yellow), 'G');
 }
 
+TEST(AutomaticPlayer, ExpectsMostOfADiscoBall) {
+  // The rocket's swap comes first in the list, and both make one powerup.
+  TestBoard board(Weightless({"R R Y R R",
+                              "P O R O P",
+                              "G G Y G P",
+                              "O P G P O"}),
+                  {.params = {.isAIPlayer = true}});
+  board.Step();
+  EXPECT_EQ(board.Picture(), (Rows{". . . . .", "P O Y O P", "G G Y G P", "O P G P O"}));
+}
+
 TEST(AutomaticPlayer, DrawsAMoveWhenNoneIsUsefulAndSaysWhenThereIsNone) {
   TestBoard board(Weightless({"R . R", "_ R _"}), {.params = {.isAIPlayer = true, .isAIDebug = true}});
   board.log().ExpectError("DEBUG END 1");

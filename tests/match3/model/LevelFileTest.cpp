@@ -80,15 +80,21 @@ TEST(LevelFile, ReadsBackWhatItWrites) {
 TEST(LevelDB, FallsBackOnTheDefaultAndSkipsWhatItCannotRead) {
   HeadlessGame game{{.replacements = {{"Extra", R"({
       "levels": ["lost", "../config/Config", "002-rockets", "003-crates"],
-      "_currentLevelName": "003-crates"})"}}}};
+      "_currentLevelName": "003-crates"})"},
+                                      {"Broken", R"({"levels": 3})"}}}};
   game.log.ExpectError("lost.json");
   game.log.ExpectError("not the name of a file in levels/");
+  game.log.ExpectError("Broken");
   const LevelDB* extra = LevelDB::NamedInstance("Extra");
   EXPECT_EQ(extra->levels.size(), 2u);
   EXPECT_EQ(extra->currentLevelIndex(), 1);
   EXPECT_EQ(extra->Get("003-Crates"), nullptr);
   EXPECT_EQ(LevelDB::NamedInstance("Extra"), extra);
   EXPECT_EQ(LevelDB::NamedInstance("NoSuchDatabase"), LevelDB::instance());
+
+  EXPECT_EQ(LevelDB::NamedInstance("Broken"), LevelDB::instance());
+  EXPECT_EQ(LevelDB::NamedInstance("Broken"), LevelDB::instance());
+  EXPECT_EQ(game.log.Count("Broken"), 1);
 }
 
 TEST(ShippedLevels, AreEachPlayedByAStage) {

@@ -73,11 +73,14 @@ TEST(Match3Settings, AndTheStageListFollowTheExperimentWhenItsAssetsExist) {
   const Match3StagesDB* usualStages = Match3StagesDB::instance();
 
   choose("Slow", "Short");
+  EXPECT_TRUE(Match3Settings::NeedsToLoadSingleton());
   EXPECT_EQ(Match3Settings::instance().boosterPlaceDelay, 9);
+  EXPECT_FALSE(Match3Settings::NeedsToLoadSingleton());
   EXPECT_EQ(Match3Settings::instance().gravitySettings.maxVelocity, usual.gravitySettings.maxVelocity);
   EXPECT_EQ(Match3StagesDB::instance()->stages.size(), 1u);
 
   choose("Lost", " ");
+  EXPECT_TRUE(Match3Settings::NeedsToLoadSingleton());
   EXPECT_EQ(&Match3Settings::instance(), &usual);
   EXPECT_EQ(Match3StagesDB::instance(), usualStages);
 }

@@ -19,8 +19,8 @@ struct Gesture {
   bool isTap() const { return from == to; }
 };
 
-Gesture GestureFor(const PotentialMatch& move) {
-  if (const auto* swap = move.potentialMatch)
+Gesture GestureFor(const HeuristicAIPlayer::PotentialMove& move) {
+  if (const auto* swap = move.swapMatch)
     return {swap->positionOfSlotMissingForMatch(), swap->swipeSlot.position};
   if (const auto* combine = move.powerupCombine)
     return {combine->powerupSlot->position, combine->exchangeSlot->position};
@@ -36,7 +36,7 @@ void HeuristicAIPlayer::FindBestMove() {
   if (potentialMoves.empty()) return log::Info("NO MOVES");
 
   const PotentialMove* move = &potentialMoves.front();
-  if (move->actionScore.isZero() && move->powerupCreatedScore.isZero()) {
+  if (move->moveScore.isZero() && move->powerupScore.isZero()) {
     move = &potentialMoves[game->RandomRange(0, static_cast<int>(potentialMoves.size()))];
     ++game->board->gameStats.noUsefulMovesTurns;
   }
@@ -53,16 +53,17 @@ void HeuristicAIPlayer::RankPotentialMoves() {
 
   potentialMoves.clear();
   for (const auto& swap : board.potentialMatches.matchesList()) {
-    potentialMoves.push_back(PotentialMove::Scored(*game, &swap, PotentialMove::FollowUp::Maxima));
+    const PotentialMatch scored = PotentialMatch::Scored(*game, &swap, PotentialMatch::FollowUp::Maxima);
+    potentialMoves.emplace_back(scored.actionScore, &swap, scored.powerupCreatedScore);
   }
   for (const auto& activation : board.powerupActivations.powerups) {
-    potentialMoves.push_back(PotentialMove::Scored(*game, &activation));
+    potentialMoves.emplace_back(activation.GetActionScore(game, game->goals), &activation);
   }
   for (const auto& combine : board.powerupCombines.combines) {
-    potentialMoves.push_back(PotentialMove::Scored(*game, &combine));
+    potentialMoves.emplace_back(combine.GetActionScore(game, game->goals), &combine);
   }
   std::ranges::stable_sort(potentialMoves, std::greater{}, [](const PotentialMove& move) {
-    return std::pair(Rank(move.actionScore), Rank(move.powerupCreatedScore));
+    return std::pair(Rank(move.moveScore), Rank(move.powerupScore));
   });
 }
 
@@ -78,7 +79,7 @@ void HeuristicAIPlayer::LogDecision() const {
   log::Info("MOVE {}", game->board->userMovesCount);
   for (int place = 0; const PotentialMove& move : potentialMoves) {
     const Gesture gesture = GestureFor(move);
-    log::Info("{0} Score: {1} {2} -> {3}", place++, move.actionScore.ToDebugString(), gesture.to.ToString(),
+    log::Info("{0} Score: {1} {2} -> {3}", place++, move.moveScore.ToDebugString(), gesture.to.ToString(),
               gesture.isTap() ? "TAP" : gesture.from.ToString());
   }
   log::Error("DEBUG END {}", game->board->userMovesCount);

@@ -16,15 +16,18 @@ class GoalBase {
   GoalBase(const GoalConfig& config, Match3Goals& goals) : config(config), goals(goals) {}
   virtual ~GoalBase() = default;
 
-  virtual int CountAtStart() const = 0;
-  virtual int RemainingCount() const = 0;
-  virtual bool IsComplete() const = 0;
-  virtual bool IsPartOfGoal(ChipTypeDef chipTypeDef) const = 0;
+  // A goal of no kind wants nothing and is never complete; its counts are whatever it was given.
+  virtual int CountAtStart() const { return countAtStart; }
+  virtual int RemainingCount() const { return remainingCount; }
+  virtual bool IsComplete() const { return false; }
+  virtual bool IsPartOfGoal(ChipTypeDef /*chipTypeDef*/) const { return false; }
   // How much destroying the cell is worth to this goal.
-  virtual int ScoreForSlot(Slot* slot) const = 0;
+  virtual int ScoreForSlot(Slot* /*slot*/) const { return 0; }
 
  protected:
   Match3Goals& goals;
+  int countAtStart = 0;
+  int remainingCount = 0;
 };
 
 class CollectItemsGoal final : public GoalBase {

@@ -13,15 +13,15 @@ namespace rivetta::NXMatch3 {
 
 void Match3Goals::Init(const LevelDefinition& level, Match3Game* game) {
   board = game->board.get();
-  movesCount = level.goals.movesCount;
+  goalsDefinition = level.goals;
   chipTypeCounters.clear();
   slotData.clear();
   goals.clear();
-  for (const GoalConfig& config : level.goals.goals)
-    goals.push_back(std::make_unique<CollectItemsGoal>(config, *this));
+  for (const GoalConfig& config : level.goals.goals) goals.push_back(Create(config));
 
   if (const auto extraCount = std::ssize(level.extraFallingElements.fallingElementsList)) {
-    GetChipTypeCounter({ChipType::FallingGingerbreadMan}).countAtStart += static_cast<int>(extraCount);
+    GetChipTypeCounter({ChipType::FallingGingerbreadMan, ItemColor::Unknown}).countAtStart +=
+        static_cast<int>(extraCount);
   }
   for (Slot* slot : board->slots) {
     if (slot) slot->AddToGoalsAtStart(*this);
@@ -53,6 +53,10 @@ Match3Goals::ChipTypeCounter& Match3Goals::GetChipTypeCounter(ChipTypeDef chipTy
     if (counter.chipTypeDef.IsEqual(chipTypeDef)) return counter;
   }
   return chipTypeCounters.emplace_back(chipTypeDef);
+}
+
+std::unique_ptr<GoalBase> Match3Goals::Create(const GoalConfig& config) {
+  return std::make_unique<CollectItemsGoal>(config, *this);
 }
 
 void Match3Goals::OnPickupGoal(const GoalBase* goal) {

@@ -38,7 +38,7 @@ class Match3Goals {
   // Call once the board is built.
   void Init(const LevelDefinition& level, Match3Game* game);
 
-  int TotalMovesCount() const { return movesCount; }
+  int TotalMovesCount() const { return goalsDefinition.movesCount; }
   bool isAllGoalsComplete() const;
   // The first incomplete goal that wants the kind, or null.
   GoalBase* GetActiveGoal(ChipTypeDef chipTypeDef) const;
@@ -46,6 +46,8 @@ class Match3Goals {
   // Created on first use; the reference survives later calls.
   ChipTypeCounter& GetChipTypeCounter(ChipTypeDef chipTypeDef);
   void OnPickupGoal(const GoalBase* goal);
+  // Every goal that a level can name collects items.
+  std::unique_ptr<GoalBase> Create(const GoalConfig& config);
 
   void FillSlotData(Match3Game* game);
 
@@ -88,7 +90,7 @@ class Match3Goals {
   const std::vector<Slot*>& BestTargets(bool hasCarpet, Value value);
 
   const Match3Board* board = nullptr;
-  int movesCount = 0;
+  GoalsDefinition goalsDefinition;  // the level's
   std::deque<ChipTypeCounter> chipTypeCounters;
   std::vector<SlotData> slotData;
   std::vector<Slot*> bestSlotsForSeekingMissle;

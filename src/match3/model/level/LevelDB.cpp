@@ -22,7 +22,13 @@ struct LevelList {
   RIVETTA_FIELDS(levels, _currentLevelName)
 };
 
-PerRun<std::map<std::string, LevelDB, std::less<>>> databases;
+struct Databases {
+  std::map<std::string, LevelDB, std::less<>> loaded;
+  // What each name asked for gave, the default database where that name has none.
+  std::map<std::string, LevelDB*, std::less<>> byName;
+};
+
+PerRun<Databases> databases;
 
 // A level that gives itself no name goes by that of its file.
 LevelDefinition LoadLevel(const std::string& fileName) {
@@ -34,11 +40,12 @@ LevelDefinition LoadLevel(const std::string& fileName) {
 }
 
 LevelDB* Open(std::string_view name) {
-  if (const auto known = databases->find(name); known != databases->end()) return &known->second;
+  if (const auto known = databases->loaded.find(name); known != databases->loaded.end())
+    return &known->second;
   const LevelList* list = resources::Load<LevelList>(name);
   if (!list) return nullptr;
 
-  LevelDB& database = (*databases)[std::string(name)];
+  LevelDB& database = databases->loaded[std::string(name)];
   database.currentLevelName = list->_currentLevelName;
   for (const std::string& fileName : list->levels) {
     try {
@@ -54,9 +61,13 @@ LevelDB* Open(std::string_view name) {
 
 LevelDB* LevelDB::instance() { return Open(typeName); }
 
+// A name that gives nothing is not looked up again.
 LevelDB* LevelDB::NamedInstance(std::string_view name) {
+  if (const auto known = databases->byName.find(name); known != databases->byName.end()) return known->second;
   LevelDB* named = Open(name);
-  return named ? named : instance();
+  if (!named) named = instance();
+  if (named) databases->byName.emplace(name, named);
+  return named;
 }
 
 const LevelDefinition* LevelDB::Get(std::string_view levelName) const {

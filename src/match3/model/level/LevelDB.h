@@ -20,7 +20,8 @@ class LevelDB {
 
   // The default database; null when it cannot be loaded.
   static LevelDB* instance();
-  // The default one when there is none of that name.
+  // The default one when there is none of that name. A name is looked up once: later calls give the
+  // same database.
   static LevelDB* NamedInstance(std::string_view name);
 
   // The first level of exactly that name, or null.

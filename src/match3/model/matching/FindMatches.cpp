@@ -8,7 +8,6 @@ namespace rivetta::NXMatch3 {
 namespace {
 
 constexpr int noColor = -1;
-constexpr int shortestRun = 3;
 
 }  // namespace
 
@@ -44,8 +43,8 @@ void FindMatches::FindRuns(ConnectionType type, IntVector2 start, IntVector2 ste
     const int color = line[first * stride];
     while (++end < cellCount && line[end * stride] == color) {
     }
-    if (end - first >= shortestRun && color != noColor)
-      matches.Add({type, start + step * first, end - first});
+    const Connection run{type, start + step * first, end - first};
+    if (run.isUsable() && color != noColor) matches.Add(run);
   }
 }
 

@@ -20,6 +20,8 @@ struct Connection {
   IntVector2 first;  // the lowest, leftmost cell
   int length = 0;    // in cells: 4 for a square
 
+  // Three in a line, or a whole square.
+  bool isUsable() const { return type == ConnectionType::Square ? length > 3 : length > 2; }
   // Left to right, bottom to top.
   IntVector2 PositionAt(int index) const;
   bool ContainsPosition(IntVector2 position) const;

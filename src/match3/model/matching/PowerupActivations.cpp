@@ -8,6 +8,20 @@
 
 namespace rivetta::NXMatch3 {
 
+void PowerupActivation::InitWithTap(Slot* slot) { InitWithSwap(slot, nullptr); }
+
+void PowerupActivation::InitWithTap(Slot* slot, ChipType type) { InitWithSwap(slot, nullptr, type); }
+
+void PowerupActivation::InitWithSwap(Slot* slot, Slot* exchange) {
+  InitWithSwap(slot, exchange, slot && slot->chip() ? slot->chip()->chipType : ChipType::Unknown);
+}
+
+void PowerupActivation::InitWithSwap(Slot* slot, Slot* exchange, ChipType type) {
+  powerupSlot = slot;
+  powerupType = type;
+  exchangeSlot = exchange;
+}
+
 ActionScore PowerupActivation::GetActionScore(Match3Game* game, const Match3Goals& goals) const {
   const Slot* centre = isSwipe() ? exchangeSlot : powerupSlot;
   const std::vector<Slot*>& area = game->GetAreaOfEffect(powerupType, centre->position);
@@ -27,11 +41,10 @@ void PowerupActivations::Fill(const Match3Game* game) {
   powerups.clear();
   for (Slot* slot : game->board->slots) {
     if (!IsValidPowerupInSlot(slot)) continue;
-    const ChipType type = slot->chip()->chipType;
-    powerups.push_back({slot, type});
+    powerups.emplace_back().InitWithTap(slot);
     for (Slot* neighbour : slot->neigbourSlots()) {
       if (IsValidSpaceToSwapPowerup(neighbour) && !Slot::IsPathBlockedBetween(slot, neighbour)) {
-        powerups.push_back({slot, type, neighbour});
+        powerups.emplace_back().InitWithSwap(slot, neighbour);
       }
     }
   }

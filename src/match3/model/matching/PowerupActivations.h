@@ -18,6 +18,12 @@ struct PowerupActivation {
   ChipType powerupType = ChipType::Unknown;
   Slot* exchangeSlot = nullptr;  // null for a tap
 
+  // The type is that of the cell's chip unless it is given.
+  void InitWithTap(Slot* slot);
+  void InitWithTap(Slot* slot, ChipType type);
+  void InitWithSwap(Slot* slot, Slot* exchange);
+  void InitWithSwap(Slot* slot, Slot* exchange, ChipType type);
+
   bool isTap() const { return exchangeSlot == nullptr; }
   bool isSwipe() const { return exchangeSlot != nullptr; }
   ActionScore GetActionScore(Match3Game* game, const Match3Goals& goals) const;

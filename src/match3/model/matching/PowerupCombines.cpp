@@ -64,16 +64,25 @@ Estimate EstimateCombine(Match3Game& game, Match3Goals& goals, const PowerupComb
 
 }  // namespace
 
+bool PowerupCombine::IsChipType(const Slot* slot, ChipType type) {
+  return slot && slot->chip() && slot->chip()->chipType == type;
+}
+
+bool PowerupCombine::IsChipType(const Slot* slot, ChipType type, ChipType otherType) {
+  return IsChipType(slot, type) || IsChipType(slot, otherType);
+}
+
 int PowerupCombine::Count(ChipType type) const {
-  const auto holds = [type](const Slot* slot) {
-    return slot && slot->chip() && slot->chip()->chipType == type;
-  };
-  return holds(powerupSlot) + holds(exchangeSlot);
+  return IsChipType(powerupSlot, type) + IsChipType(exchangeSlot, type);
+}
+
+int PowerupCombine::Count(ChipType type, ChipType otherType) const {
+  return IsChipType(powerupSlot, type, otherType) + IsChipType(exchangeSlot, type, otherType);
 }
 
 CombineType PowerupCombine::combineType() const {
   const int missiles = Count(ChipType::SeekingMissle);
-  const int rockets = Count(ChipType::HorizontalRocket) + Count(ChipType::VerticalRocket);
+  const int rockets = Count(ChipType::HorizontalRocket, ChipType::VerticalRocket);
   const int bombs = Count(ChipType::Bomb);
   const int discoBalls = Count(ChipType::DiscoBall);
 

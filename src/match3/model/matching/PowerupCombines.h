@@ -33,10 +33,14 @@ struct PowerupCombine {
   Slot* exchangeSlot = nullptr;  // where the two meet
 
   CombineType combineType() const;
-  // How many of the two cells hold a chip of the type.
+  // How many of the two cells hold a chip of the type, or of either type.
   int Count(ChipType type) const;
+  int Count(ChipType type, ChipType otherType) const;
   // An estimate, which refills the game's area lists and may refill the goals' table.
   ActionScore GetActionScore(Match3Game* game, Match3Goals& goals) const;
+
+  static bool IsChipType(const Slot* slot, ChipType type);
+  static bool IsChipType(const Slot* slot, ChipType type, ChipType otherType);
 };
 
 class PowerupCombines {

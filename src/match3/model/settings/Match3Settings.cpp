@@ -15,6 +15,7 @@ namespace {
 struct LoadedAssets {
   std::map<std::string, Match3Settings> byName;
   std::string experimentName;  // as it was when `current` was chosen
+  std::string loadedSingletonName;
   Match3Settings* current = nullptr;
 };
 
@@ -41,8 +42,13 @@ Match3Settings& Match3Settings::instance() {
   const std::string name = FilenameToLoad();
   if (!loaded.byName.contains(name)) loaded.byName.emplace(name, Load(name));
   loaded.experimentName = std::move(experimentName);
+  loaded.loadedSingletonName = name;
   loaded.current = &loaded.byName.at(name);
   return *loaded.current;
+}
+
+bool Match3Settings::NeedsToLoadSingleton() {
+  return !loadedAssets->current || loadedAssets->loadedSingletonName != FilenameToLoad();
 }
 
 std::string Match3Settings::FilenameToLoad() {

@@ -109,6 +109,8 @@ class Match3Settings {
   // it includes is missing, since no level can be played on the defaults.
   static Match3Settings& instance();
   static std::string FilenameToLoad();
+  // Whether the next instance() turns to another asset than the one it gave last.
+  static bool NeedsToLoadSingleton();
 
   // Read on first use. Shared by all boards: only tests write to it.
   template <class Settings>
