@@ -1,6 +1,8 @@
 // The card of an offer without a name: the amount of its first line.
 #pragma once
 
+#include <vector>
+
 #include "meta/shop/cards/CurrencyPurchaseDialogCard.h"
 #include "meta/shop/cards/CurrencyPurchaseDialogEconomyItem.h"
 
@@ -8,11 +10,15 @@ namespace rivetta {
 
 class CurrencyPurchaseDialogSmallItem : public CurrencyPurchaseDialogCard {
  public:
-  Handle<CurrencyPurchaseDialogEconomyItem> amount;
+  // One look for each currency.
+  std::vector<CurrencyPurchaseDialogEconomyItem::NamedVisualConfig> visualConfigs;
+
+  void ButtonCallback_OnBuyButtonPressed() { ButtonCallback_OnBuyButtonClicked(); }
 
  private:
   void ShowOffer(const OffersDB::OfferDefinition& offer) override {
-    amount->Init(offer.config.empty() ? OffersDB::OfferConfig{} : offer.config.front());
+    CurrencyPurchaseDialogEconomyItem::ShowAmount(
+        visualConfigs, offer.config.empty() ? OffersDB::OfferConfig{} : offer.config.front());
   }
 };
 
