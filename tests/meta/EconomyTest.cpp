@@ -4,10 +4,12 @@
 #include <limits>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "match3/model/level/Match3StagesDB.h"
 #include "meta/gifts/GiftsDefinitionDB.h"
 #include "meta/inventory/InventoryDB.h"
 #include "meta/inventory/PlayerInventory.h"
+#include "meta/lives/EnergyControlConfig.h"
 #include "meta/lives/EnergyManager.h"
 #include "meta/lives/LivesPriceConfig.h"
 #include "meta/offers/BuyMovesPricesConfig.h"
@@ -70,6 +72,20 @@ TEST_F(Lives, ChangeByWholeLives) {
     change();
     EXPECT_EQ(energy().GetCurrentEnergyValue(), after) << "from " << before;
   }
+}
+
+TEST_F(Lives, ThatDoNotDivideTheEnergyEvenlyAreCutDownWithAWarningEachTime) {
+  std::vector<std::string> warnings;
+  const log::Redirection redirection([&](log::Level level, std::string_view line) {
+    if (level == log::Level::Warning) warnings.emplace_back(line);
+  });
+  EnergyControlConfig::instance()->totalCoin = 3;
+  EXPECT_EQ(energy().ownedPlayCoins(), 3);
+  EXPECT_TRUE(energy().isFullLives());
+  energy().SpendLifeIfNotFreeEnergy();
+  EXPECT_EQ(energy().GetCurrentEnergyValue(), 32);
+  EXPECT_GE(warnings.size(), 3u);
+  EXPECT_THAT(warnings, testing::Each(std::string("maxEnergy can not be devided by energyCoin exactly!")));
 }
 
 TEST_F(Lives, AreNotSpentWhileATimedGiftRunsWhichTheClockCannotLengthen) {
