@@ -5,7 +5,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/ui/AlphaGroup.h"
 #include "match3/model/level/Match3StagesDB.h"
+#include "meta/currency/CurrencyItemAnimation.h"
 #include "meta/gifts/GiftsDefinitionDB.h"
 #include "meta/inventory/InventoryDB.h"
 #include "meta/inventory/PlayerInventory.h"
@@ -216,6 +218,38 @@ TEST(PagePacking, PlacesKindsByRankUntilTheSpaceOrTheLimitEnds) {
   LimitTypePageConfig{0, 1}.Pack({&big, &small});
   EXPECT_THAT(centres(big), testing::IsEmpty());
   EXPECT_THAT(centres(small), testing::ElementsAre(30));
+}
+
+TEST(CurrencyItemAnimation, HoldsItsStartThroughTheDelayThenRunsAndCallsBackOnceUnlessStopped) {
+  HeadlessGame game;
+  GameObject& object = game.AddRoot("Card");
+  auto& animation = object.AddComponent<CurrencyItemAnimation>();
+  animation.targetTransform = object;
+  animation.canvasGroup = object.AddComponent<AlphaGroup>();
+  animation.scaleCurve = Curve::Lines({{0, 0.5f}, {1, 2}});
+  animation.alphaCurve = Curve::Lines({{0, 0}, {1, 1}});
+  animation.duration = 0.3f;
+  animation.scaler.scaleX = animation.scaler.scaleZ = false;
+  int ended = 0;
+  animation.Play(0.5f, [&] { ++ended; });
+  game.StepSeconds(0.45f);
+  EXPECT_EQ(object.localScale(), (Vec3{1, 0.5f, 1}));
+  EXPECT_EQ(animation.canvasGroup->alpha(), 0);
+  game.StepSeconds(0.2f);
+  EXPECT_NEAR(object.localScale().y, 1.25f, 0.1f);
+  EXPECT_NEAR(animation.canvasGroup->alpha(), 0.5f, 0.07f);
+  EXPECT_EQ(ended, 0);
+  game.StepSeconds(0.2f);
+  EXPECT_EQ(ended, 1);
+  game.StepSeconds(1);
+  EXPECT_EQ(ended, 1);
+
+  animation.Play(0.5f, [&] { ++ended; });
+  game.StepSeconds(0.2f);
+  animation.Stop();
+  game.StepSeconds(1);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(object.localScale().y, 0.5f);
 }
 
 TEST(WinScreenAnimation, ReportsItsMiddleAndItsEndOnceAndHides) {
