@@ -46,15 +46,16 @@ Button& MakeShopTile(ShopTile& tile, Vec2 size) {
   return MakeButton(object);
 }
 
-// Answers its face.
-template <class Card, class Base>
-GameObject& MakeShopCard(Card& card, Vec2 size, CurrencyPurchaseDialog* shop, void (Base::*onTap)()) {
+// Answers its face, and sets up its click.
+template <class Card>
+GameObject& MakeShopCard(Card& card, Vec2 size, CurrencyPurchaseDialog* shop, void (Card::*onTap)(),
+                         Handle<CurrencyItemAnimation>& click) {
   Button& button = MakeShopTile(card, size);
   button.onClick.Connect(card, onTap);
   card.screen = shop;
   card.onlyForShow = !shop;
-  card.clickAnimation = AddTileAnimation(FaceOf(button), 0.16f,
-                                         Curve::Smooth({{0, 1}, {0.5f, 1.07f}, {1, 1}}), Curve::Constant(1));
+  click = AddTileAnimation(FaceOf(button), 0.16f, Curve::Smooth({{0, 1}, {0.5f, 1.07f}, {1, 1}}),
+                           Curve::Constant(1));
   return FaceOf(button);
 }
 
@@ -133,8 +134,9 @@ void AddCardContents(CurrencyPurchaseDialogBigItem& card, GameObject& face) {
 
 CurrencyPurchaseDialogBigItem& LayOutBigCard(GameObject& object, CurrencyPurchaseDialog* shop) {
   auto& card = object.AddComponent<CurrencyPurchaseDialogBigItem>();
-  GameObject& face = MakeShopCard(card, bigCardSize, shop,
-                                  &CurrencyPurchaseDialogBigItem::ButtonCallback_OnBuyButtonClicked);
+  GameObject& face =
+      MakeShopCard(card, bigCardSize, shop, &CurrencyPurchaseDialogBigItem::ButtonCallback_OnBuyButtonClicked,
+                   card.clickAnimation);
   card.defaulVisualConfig.image = AddCardBackground(face, "ui/card_selected", Tint::Coral, card);
   card.visualConfigs.push_back(
       {AddCardBackground(face, "ui/card_gold", Tint::Purple, card), "Master Bundle"});
@@ -145,12 +147,13 @@ CurrencyPurchaseDialogBigItem& LayOutBigCard(GameObject& object, CurrencyPurchas
 
 CurrencyPurchaseDialogSmallItem& LayOutSmallCard(GameObject& object, CurrencyPurchaseDialog* shop) {
   auto& card = object.AddComponent<CurrencyPurchaseDialogSmallItem>();
-  GameObject& face = MakeShopCard(card, smallCardSize, shop,
-                                  &CurrencyPurchaseDialogSmallItem::ButtonCallback_OnBuyButtonPressed);
+  GameObject& face =
+      MakeShopCard(card, smallCardSize, shop,
+                   &CurrencyPurchaseDialogSmallItem::ButtonCallback_OnBuyButtonPressed, card.animationClick);
   Picture(face, "Background", "ui/card", Fill());
   Picture(face, "Glow", "ui/glow", Top({200, 160}, {0, 2}), palette::brass.WithAlpha(0.55f));
   card.visualConfigs = LayOutAmounts(Box(face, "Amount", Fill(14, 86, 14, 10)), 42);
-  card.priceLabel = AddPriceTag(face, Tint::Green, {196, 66});
+  card.label = AddPriceTag(face, Tint::Green, {196, 66});
   return card;
 }
 

@@ -37,8 +37,15 @@ class CurrencyPurchaseDialogBigItem : public CurrencyPurchaseDialogCard {
   Handle<GameObject> powerupContainer;
   Vec2 offset{0};
   int powerupsPerRow = 2;
+  Handle<Label> priceLabel;
+  Handle<CurrencyItemAnimation> clickAnimation;
+
+  void ButtonCallback_OnBuyButtonClicked() { PlayClick(); }
+  void NotifyScreenForClick() { NotifyScreen(); }
 
  private:
+  Label* priceText() const override { return priceLabel; }
+  CurrencyItemAnimation* tapAnimation() const override { return clickAnimation; }
   using Entries = std::span<const OffersDB::OfferConfig>;
 
   void ShowOffer(const OffersDB::OfferDefinition& offer) override;
