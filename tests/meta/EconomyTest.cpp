@@ -4,10 +4,14 @@
 #include <limits>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/ui/AlphaGroup.h"
 #include "match3/model/level/Match3StagesDB.h"
+#include "meta/currency/CurrencyItemAnimation.h"
 #include "meta/gifts/GiftsDefinitionDB.h"
 #include "meta/inventory/InventoryDB.h"
 #include "meta/inventory/PlayerInventory.h"
+#include "meta/lives/EnergyControlConfig.h"
 #include "meta/lives/EnergyManager.h"
 #include "meta/lives/LivesPriceConfig.h"
 #include "meta/offers/BuyMovesPricesConfig.h"
@@ -70,6 +74,20 @@ TEST_F(Lives, ChangeByWholeLives) {
     change();
     EXPECT_EQ(energy().GetCurrentEnergyValue(), after) << "from " << before;
   }
+}
+
+TEST_F(Lives, ThatDoNotDivideTheEnergyEvenlyAreCutDownWithAWarningEachTime) {
+  std::vector<std::string> warnings;
+  const log::Redirection redirection([&](log::Level level, std::string_view line) {
+    if (level == log::Level::Warning) warnings.emplace_back(line);
+  });
+  EnergyControlConfig::instance()->totalCoin = 3;
+  EXPECT_EQ(energy().ownedPlayCoins(), 3);
+  EXPECT_TRUE(energy().isFullLives());
+  energy().SpendLifeIfNotFreeEnergy();
+  EXPECT_EQ(energy().GetCurrentEnergyValue(), 32);
+  EXPECT_GE(warnings.size(), 3u);
+  EXPECT_THAT(warnings, testing::Each(std::string("maxEnergy can not be devided by energyCoin exactly!")));
 }
 
 TEST_F(Lives, AreNotSpentWhileATimedGiftRunsWhichTheClockCannotLengthen) {
@@ -200,6 +218,38 @@ TEST(PagePacking, PlacesKindsByRankUntilTheSpaceOrTheLimitEnds) {
   LimitTypePageConfig{0, 1}.Pack({&big, &small});
   EXPECT_THAT(centres(big), testing::IsEmpty());
   EXPECT_THAT(centres(small), testing::ElementsAre(30));
+}
+
+TEST(CurrencyItemAnimation, HoldsItsStartThroughTheDelayThenRunsAndCallsBackOnceUnlessStopped) {
+  HeadlessGame game;
+  GameObject& object = game.AddRoot("Card");
+  auto& animation = object.AddComponent<CurrencyItemAnimation>();
+  animation.targetTransform = object;
+  animation.canvasGroup = object.AddComponent<AlphaGroup>();
+  animation.scaleCurve = Curve::Lines({{0, 0.5f}, {1, 2}});
+  animation.alphaCurve = Curve::Lines({{0, 0}, {1, 1}});
+  animation.duration = 0.3f;
+  animation.scaler.scaleX = animation.scaler.scaleZ = false;
+  int ended = 0;
+  animation.Play(0.5f, [&] { ++ended; });
+  game.StepSeconds(0.45f);
+  EXPECT_EQ(object.localScale(), (Vec3{1, 0.5f, 1}));
+  EXPECT_EQ(animation.canvasGroup->alpha(), 0);
+  game.StepSeconds(0.2f);
+  EXPECT_NEAR(object.localScale().y, 1.25f, 0.1f);
+  EXPECT_NEAR(animation.canvasGroup->alpha(), 0.5f, 0.07f);
+  EXPECT_EQ(ended, 0);
+  game.StepSeconds(0.2f);
+  EXPECT_EQ(ended, 1);
+  game.StepSeconds(1);
+  EXPECT_EQ(ended, 1);
+
+  animation.Play(0.5f, [&] { ++ended; });
+  game.StepSeconds(0.2f);
+  animation.Stop();
+  game.StepSeconds(1);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(object.localScale().y, 0.5f);
 }
 
 TEST(WinScreenAnimation, ReportsItsMiddleAndItsEndOnceAndHides) {

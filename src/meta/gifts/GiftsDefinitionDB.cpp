@@ -30,7 +30,7 @@ const T* NearestEntry(const std::vector<T>& list, int index) {
 void GiftsDefinitionDB::UpdateData() {
   const GiftDefinition* previous = nullptr;
   for (GiftDefinition& gift : gifts) {
-    gift.Init(previous);
+    gift.Init(*this, previous);
     previous = &gift;
   }
   dailyGifts.Init();
@@ -39,7 +39,9 @@ void GiftsDefinitionDB::UpdateData() {
 
 // Stage gifts
 
-void GiftsDefinitionDB::GiftDefinition::Init(const GiftDefinition* previousGift) {
+void GiftsDefinitionDB::GiftDefinition::Init(const GiftsDefinitionDB& owner,
+                                             const GiftDefinition* previousGift) {
+  db = &owner;
   previousStagePassedToGive = previousGift ? previousGift->totalStagesPassedToGive : 0;
   totalStagesPassedToGive = previousStagePassedToGive + stagesPassedToGive;
 }
@@ -73,12 +75,12 @@ auto GiftsDefinitionDB::currentGift() const -> const GiftDefinition* {
   return found == gifts.end() ? nullptr : &*found;
 }
 
-auto GiftsDefinitionDB::GiftsTillStage(int stageIndex) const -> std::vector<const GiftDefinition*> {
-  std::vector<const GiftDefinition*> reached;
+auto GiftsDefinitionDB::GiftsTillStage(int stageIndex) const -> const std::vector<const GiftDefinition*>& {
+  giftsToStage.clear();
   for (const GiftDefinition& gift : gifts) {
-    if (gift.totalStagesPassedToGive <= stageIndex) reached.push_back(&gift);
+    if (gift.totalStagesPassedToGive <= stageIndex) giftsToStage.push_back(&gift);
   }
-  return reached;
+  return giftsToStage;
 }
 
 auto GiftsDefinitionDB::GetCombinedGifts(const std::vector<const GiftDefinition*>& definitions)

@@ -25,13 +25,14 @@ class GiftsDefinitionDB : public AssetSingleton<GiftsDefinitionDB> {
 
     int previousStagePassedToGive = 0;
     int totalStagesPassedToGive = 0;
+    const GiftsDefinitionDB* db = nullptr;
 
-    void Init(const GiftDefinition* previousGift);
+    void Init(const GiftsDefinitionDB& owner, const GiftDefinition* previousGift);
     float progress() const;
     bool isAvailableToCollect() const { return progress() >= 1; }
     StagesPassedDescriptor stagesPassedDescriptor() const;
     // Only records that it has been handed out; the gift box grants it.
-    void ClaimGifts() const { ClaimGift(totalStagesPassedToGive); }
+    void ClaimGifts() const { GiftsDefinitionDB::ClaimGift(totalStagesPassedToGive); }
   };
 
   struct CombinedGifts {
@@ -91,6 +92,9 @@ class GiftsDefinitionDB : public AssetSingleton<GiftsDefinitionDB> {
   BuildupBooster buildupBooster;
   RIVETTA_FIELDS(gifts, dailyGifts, buildupBooster)
 
+  // Refilled by each `GiftsTillStage`.
+  mutable std::vector<const GiftDefinition*> giftsToStage;
+
   void UpdateData() override;
 
   static int lastStageWhenGivenGift();
@@ -99,7 +103,8 @@ class GiftsDefinitionDB : public AssetSingleton<GiftsDefinitionDB> {
   // The first that has not been claimed, or null.
   const GiftDefinition* currentGift() const;
 
-  std::vector<const GiftDefinition*> GiftsTillStage(int stageIndex) const;
+  // Good until the next call.
+  const std::vector<const GiftDefinition*>& GiftsTillStage(int stageIndex) const;
   static CombinedGifts GetCombinedGifts(const std::vector<const GiftDefinition*>& definitions);
   CombinedGifts GetCombinedGiftsTillStage(int stageIndex) const {
     return GetCombinedGifts(GiftsTillStage(stageIndex));

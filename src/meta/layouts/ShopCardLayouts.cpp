@@ -46,14 +46,16 @@ Button& MakeShopTile(ShopTile& tile, Vec2 size) {
   return MakeButton(object);
 }
 
-// Answers its face.
-GameObject& MakeShopCard(CurrencyPurchaseDialogCard& card, Vec2 size, CurrencyPurchaseDialog* shop) {
+// Answers its face, and sets up its click.
+template <class Card>
+GameObject& MakeShopCard(Card& card, Vec2 size, CurrencyPurchaseDialog* shop, void (Card::*onTap)(),
+                         Handle<CurrencyItemAnimation>& click) {
   Button& button = MakeShopTile(card, size);
-  button.onClick.Connect(card, &CurrencyPurchaseDialogCard::ButtonCallback_OnBuyButtonClicked);
+  button.onClick.Connect(card, onTap);
   card.screen = shop;
   card.onlyForShow = !shop;
-  card.clickAnimation = AddTileAnimation(FaceOf(button), 0.16f,
-                                         Curve::Smooth({{0, 1}, {0.5f, 1.07f}, {1, 1}}), Curve::Constant(1));
+  click = AddTileAnimation(FaceOf(button), 0.16f, Curve::Smooth({{0, 1}, {0.5f, 1.07f}, {1, 1}}),
+                           Curve::Constant(1));
   return FaceOf(button);
 }
 
@@ -64,30 +66,33 @@ Label& AddPriceTag(GameObject& face, Tint tint, Vec2 size) {
   return Text(tag, "Label", "", Outlined(0.47f * size.y, tint), Fill(16, 0.19f * size.y, 16, 2));
 }
 
-CurrencyPurchaseDialogEconomyItem& LayOutAmount(GameObject& object, float textSize) {
+// One look for each currency, beneath `object`.
+std::vector<CurrencyPurchaseDialogEconomyItem::NamedVisualConfig> LayOutAmounts(GameObject& object,
+                                                                                float textSize) {
   constexpr std::array icons{"ui/icons/coin", "ui/icons/dollars", "ui/icons/star", "ui/icons/ruby"};
-  auto& amount = object.AddComponent<CurrencyPurchaseDialogEconomyItem>();
+  std::vector<CurrencyPurchaseDialogEconomyItem::NamedVisualConfig> looks;
   for (const auto& [name, currency] : enumValues<CurrencyType>) {
-    GameObject& look = Box(object, std::string(name));
-    Image& icon =
-        Picture(look, "Icon", icons[static_cast<std::size_t>(currency)], Fill(0, 0.95f * textSize, 0, 0));
-    Label& label = Text(look, "Amount", "", Outlined(textSize, Tint::Gold), BottomStrip(1.2f * textSize));
-    amount.visualConfigs.push_back({currency, look, icon, {label}});
+    auto& look = Box(object, std::string(name)).AddComponent<CurrencyPurchaseDialogEconomyVisualConfig>();
+    look.icon = Picture(look.gameObject(), "Icon", icons[static_cast<std::size_t>(currency)],
+                        Fill(0, 0.95f * textSize, 0, 0));
+    look.labels = {
+        Text(look.gameObject(), "Amount", "", Outlined(textSize, Tint::Gold), BottomStrip(1.2f * textSize))};
+    looks.push_back({look, currency});
   }
   for (int pile = 0; const int minAmount : coinPileSteps) {
-    amount.visualConfigs.front().piles.push_back(
-        {minAmount, Sprite::Find(fmt::format("ui/prizes/coins_{}", ++pile))});
+    looks.front().piles.push_back({minAmount, Sprite::Find(fmt::format("ui/prizes/coins_{}", ++pile))});
   }
-  return amount;
+  return looks;
 }
 
 void LayOutPowerupLine(GameObject& object) {
   Center(powerupLineSize).ApplyTo(object);
   auto& line = object.AddComponent<CurrencyPurchaseDialogPowerupItem>();
   for (const auto& [name, type] : enumValues<NXMatch3::BoosterType>) {
-    GameObject& look = Box(object, std::string(name));
-    Picture(look, "Icon", BoosterIcon(type), Top(Vec2(powerupLineSize.x - 4)));
-    line.visualConfigs.push_back({type, look, Text(look, "Count", "", Heading(30), BottomStrip(36))});
+    auto& look = Box(object, std::string(name)).AddComponent<CurrencyPurchaseDialogPowerupVisualConfig>();
+    look.image = Picture(look.gameObject(), "Icon", BoosterIcon(type), Top(Vec2(powerupLineSize.x - 4)));
+    look.label = Text(look.gameObject(), "Count", "", Heading(30), BottomStrip(36));
+    line.visualConfigs.push_back({look, type});
   }
 }
 
@@ -117,7 +122,7 @@ void AddCardContents(CurrencyPurchaseDialogBigItem& card, GameObject& face) {
   card.powerupsPerRow = powerupsInCardRow;
   SetUpPool(card.economyItemsPool, area, "Currency", [](GameObject& line) {
     Center(currencyLineSize).ApplyTo(line);
-    LayOutAmount(line, 54);
+    line.AddComponent<CurrencyPurchaseDialogEconomyItem>().visualConfigs = LayOutAmounts(line, 54);
   });
   SetUpPool(card.powerupGroupItemPool, area, "Row", LayOutPowerupRow);
   SetUpPool(card.powerupItemsPool, area, "Powerup", LayOutPowerupLine);
@@ -129,7 +134,9 @@ void AddCardContents(CurrencyPurchaseDialogBigItem& card, GameObject& face) {
 
 CurrencyPurchaseDialogBigItem& LayOutBigCard(GameObject& object, CurrencyPurchaseDialog* shop) {
   auto& card = object.AddComponent<CurrencyPurchaseDialogBigItem>();
-  GameObject& face = MakeShopCard(card, bigCardSize, shop);
+  GameObject& face =
+      MakeShopCard(card, bigCardSize, shop, &CurrencyPurchaseDialogBigItem::ButtonCallback_OnBuyButtonClicked,
+                   card.clickAnimation);
   card.defaulVisualConfig.image = AddCardBackground(face, "ui/card_selected", Tint::Coral, card);
   card.visualConfigs.push_back(
       {AddCardBackground(face, "ui/card_gold", Tint::Purple, card), "Master Bundle"});
@@ -140,11 +147,13 @@ CurrencyPurchaseDialogBigItem& LayOutBigCard(GameObject& object, CurrencyPurchas
 
 CurrencyPurchaseDialogSmallItem& LayOutSmallCard(GameObject& object, CurrencyPurchaseDialog* shop) {
   auto& card = object.AddComponent<CurrencyPurchaseDialogSmallItem>();
-  GameObject& face = MakeShopCard(card, smallCardSize, shop);
+  GameObject& face =
+      MakeShopCard(card, smallCardSize, shop,
+                   &CurrencyPurchaseDialogSmallItem::ButtonCallback_OnBuyButtonPressed, card.animationClick);
   Picture(face, "Background", "ui/card", Fill());
   Picture(face, "Glow", "ui/glow", Top({200, 160}, {0, 2}), palette::brass.WithAlpha(0.55f));
-  card.amount = LayOutAmount(Box(face, "Amount", Fill(14, 86, 14, 10)), 42);
-  card.priceLabel = AddPriceTag(face, Tint::Green, {196, 66});
+  card.visualConfigs = LayOutAmounts(Box(face, "Amount", Fill(14, 86, 14, 10)), 42);
+  card.label = AddPriceTag(face, Tint::Green, {196, 66});
   return card;
 }
 

@@ -19,9 +19,9 @@ const EnergyControlConfig& energyConfig() {
   return asset ? *asset : defaults;
 }
 
-ProtoModels::OwnedItemDAO* limitedEnergyItem() {
-  return PlayerInventory::instance().owned.GetItemWithName(
-      EnumName(PlayerInventory::Item::FreeEnergyLimited));
+const std::string& NameOnce(std::string& name, PlayerInventory::Item item) {
+  if (name.empty()) name = EnumName(item);
+  return name;
 }
 
 }  // namespace
@@ -99,8 +99,13 @@ void EnergyManager::SpendEnergy(float energyToSpend) {
   if (!isFreeEnergy()) SetEnergy(std::max(0.0f, GetCurrentEnergyValue() - energyToSpend));
 }
 
+ProtoModels::OwnedItemDAO* EnergyManager::limitedEnergyItem() const {
+  return PlayerInventory::instance().owned.GetItemWithName(
+      NameOnce(limitedFreeEnergyString_, PlayerInventory::Item::FreeEnergyLimited));
+}
+
 bool EnergyManager::isUnlimitedInfiniteEnergy() const {
-  return PlayerInventory::instance().IsOwned(EnumName(PlayerInventory::Item::FreeEnergy));
+  return PlayerInventory::instance().IsOwned(NameOnce(freeEnergyString_, PlayerInventory::Item::FreeEnergy));
 }
 
 bool EnergyManager::isLimitedFreeEnergyActive() const {

@@ -4,6 +4,8 @@
 // back.
 #pragma once
 
+#include <string>
+
 #include "app/singletons/BehaviourSingleton.h"
 #include "engine/platform/DateTime.h"
 
@@ -54,6 +56,13 @@ class EnergyManager : public BehaviourSingleton<EnergyManager> {
   static bool IsActive(const ProtoModels::OwnedItemDAO& owned);
   // Negative once it has run out. Turning the clock back does not lengthen it.
   static TimeSpan ActiveTimespanLeft(const ProtoModels::OwnedItemDAO* owned);
+
+ private:
+  ProtoModels::OwnedItemDAO* limitedEnergyItem() const;
+
+  // The names of the two items, from their first use.
+  mutable std::string freeEnergyString_;
+  mutable std::string limitedFreeEnergyString_;
 };
 
 }  // namespace rivetta

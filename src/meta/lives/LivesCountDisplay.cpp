@@ -29,11 +29,18 @@ void LivesCountDisplay::UpdateVisualy() {
   visibility.Complete();
 }
 
-void LivesCountDisplay::CheckLivesRegeneration() {
-  secondsSinceRefresh += frame::Seconds();
-  if (secondsSinceRefresh < regenerationIntervalSeconds) return;
-  secondsSinceRefresh = 0;
-  UpdateVisualy();
+void LivesCountDisplay::Update() {
+  if (!updateEnumerator) updateEnumerator = CheckLivesRegeneration();
+  updateEnumerator.Step();
+}
+
+Routine LivesCountDisplay::CheckLivesRegeneration() {
+  for (float time = 0;; co_await nextFrame) {
+    time += frame::Seconds();
+    if (time < regenerationIntervalSeconds) continue;
+    time = 0;
+    UpdateVisualy();
+  }
 }
 
 }  // namespace rivetta

@@ -6,6 +6,7 @@
 
 #include "app/helpers/VisibilityHelper.h"
 #include "app/helpers/VisualStyleSet.h"
+#include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 
 namespace rivetta {
@@ -26,11 +27,12 @@ class LivesCountDisplay : public Component {
 
  private:
   void OnEnable() override { UpdateVisualy(); }
-  void Update() override { CheckLivesRegeneration(); }
-  void CheckLivesRegeneration();
+  void Update() override;
+  // Goes on where it was when the badge was hidden.
+  Routine CheckLivesRegeneration();
 
   VisibilityHelper visibility;
-  float secondsSinceRefresh = 0;
+  Routine updateEnumerator;
 };
 
 }  // namespace rivetta

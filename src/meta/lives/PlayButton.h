@@ -6,8 +6,11 @@
 
 namespace rivetta {
 
+class LoadingPanel;
+
 class PlayButton : public Component {
  public:
+  Handle<LoadingPanel> panel;  // not used
   NXMatch3::FloatRange coins;
 
   void OnClick();

@@ -145,14 +145,17 @@ void CurrencyPurchaseDialog::CreateColumns(Products products, const PageItemInfo
   }
 }
 
-// The small cards lie within their columns, and move with them.
+// The box takes in the small cards too, which may reach beyond their columns, but they move with them.
 float CurrencyPurchaseDialog::CenterStrip() {
-  std::vector<RectTransform*> pieces;
+  std::vector<RectTransform*> pieces, moved;
   for (const auto& card : bigItems) pieces.push_back(&card->gameObject().rect());
+  for (const auto& card : smallItems) pieces.push_back(&card->gameObject().rect());
   for (const auto& column : groupSmallItems) pieces.push_back(&column->rect());
   const Rect box = WorldBoxOf(pieces);
   const Vec3 shift = offersContainer->position() - Vec3(box.center(), 0);
-  for (const RectTransform* piece : pieces)
+  for (const auto& card : bigItems) moved.push_back(&card->gameObject().rect());
+  for (const auto& column : groupSmallItems) moved.push_back(&column->rect());
+  for (const RectTransform* piece : moved)
     piece->gameObject().SetPosition(piece->gameObject().position() + shift);
   return box.width;
 }

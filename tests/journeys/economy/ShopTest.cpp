@@ -3,6 +3,8 @@
 #include "HomeJourney.h"
 #include "app/dialogs/Dialog.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Label.h"
+#include "meta/currency/CurrencyPanel.h"
 #include "meta/inventory/PlayerInventory.h"
 #include "meta/shop/CurrencyPurchaseDialog.h"
 #include "meta/shop/cards/CurrencyPurchaseDialogCard.h"
@@ -133,6 +135,14 @@ TEST(Shop, PurchasesThatArriveWhileHeldBackShowOnlyTheLast) {
   screen.ResumeShow();
   EXPECT_EQ(game.TextOf("InAppPurchaseConfirmScreen/Amount"), "3 300");
   EXPECT_EQ(NavigationManager::instance()->history().size(), 2u);
+}
+
+TEST(Shop, APurchaseRefreshesTheCountersOfAHiddenPanelToo) {
+  HomeJourney game;
+  auto& panel = *game.WaitFor("Home").GetComponentInChildren<CurrencyPanel>();
+  panel.Hide();
+  NXInAppPurchase::instance().purchaseComplete("coins_1000");
+  EXPECT_EQ(panel.coinsDisplay()->countLabel->text(), "1100");
 }
 
 TEST(Shop, NothingThatWasUnderWayWhenItClosedGoesOnAtTheNextOpening) {

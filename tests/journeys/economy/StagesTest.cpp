@@ -9,6 +9,7 @@
 #include "meta/gifts/GiftsDefinitionDB.h"
 #include "meta/inventory/PlayerInventory.h"
 #include "meta/lives/EnergyManager.h"
+#include "meta/lives/LivesPriceConfig.h"
 #include "meta/lives/OutOfLivesDialog.h"
 #include "meta/pregame/PreGameDialog.h"
 #include "meta/rating/RateCallerSettings.h"
@@ -127,6 +128,31 @@ TEST(AroundAStage, WaitingForALifeAlsoLeadsBackToTheStage) {
   EXPECT_TRUE(game.IsShown("OutOfLivesDialog"));
   game.WaitFor("PreGameDialog", 400);
   EXPECT_EQ(HomeJourney::coins(), 100);
+}
+
+TEST(AroundAStage, TheBadgeCountsDownAndReadsFullAlsoAboveTheMaximum) {
+  HomeJourney game;
+  EnergyManager& energy = *EnergyManager::instance();
+  energy.SetOwnedPlayCoins(0);
+  game.clock->Advance(180s);
+  game.StepSeconds(1);
+  EXPECT_THAT(game.TextOf("Home/Lives/Label"), testing::StartsWith("01:5"));
+
+  energy.SetEnergy(60);
+  game.StepSeconds(1);
+  EXPECT_EQ(game.TextOf("Home/Lives/Label"), "Full");
+  EXPECT_EQ(game.TextOf("Home/Lives/Count"), "6");
+  NavigationManager::Find<OutOfLivesDialog>()->Show(LivesPriceConfig::instance()->defaultConfig, {}, {}, {});
+  EXPECT_TRUE(game.Reads("Your lives are full!"));
+  game.Tap("OutOfLivesDialog/Ok");
+  EXPECT_FALSE(game.IsShown("OutOfLivesDialog"));
+  EXPECT_EQ(HomeJourney::coins(), 100);
+  EXPECT_EQ(LivesNow(), 6);
+
+  PlayerInventory::instance().BuyTimedItem(PlayerInventory::Item::FreeEnergyLimited, 1h + 5min + 4s);
+  game.StepSeconds(1);
+  EXPECT_EQ(game.TextOf("Home/Lives/Label"), "01:05:03");
+  EXPECT_TRUE(game.IsShown("Home/Lives/FreeHeart"));
 }
 
 TEST(AroundAStage, AScreenPushedWhenADialogClosesStaysAndTheDialogGoes) {

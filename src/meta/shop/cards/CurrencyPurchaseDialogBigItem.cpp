@@ -15,7 +15,7 @@ namespace rivetta {
 
 void CurrencyPurchaseDialogBigItem::ShowOffer(const OffersDB::OfferDefinition& offer) {
   NXUtil::ChangeText(ribbonLabels, offer.name);
-  ShowBackground(offer.name);
+  ShowBackground(*product);
 
   std::vector<OffersDB::OfferConfig> currencies, powerups;
   for (const auto& entry : offer.config) (entry.usePrice ? currencies : powerups).push_back(entry);
@@ -32,10 +32,19 @@ void CurrencyPurchaseDialogBigItem::ShowOffer(const OffersDB::OfferDefinition& o
   DivideBlocks(CreateCurrencyLines(currencies, lines));
 }
 
-void CurrencyPurchaseDialogBigItem::ShowBackground(const std::string& offerName) const {
-  for (const auto& [image, name] : visualConfigs) NXUtil::SetActive(image, name == offerName);
-  NXUtil::SetActive(defaulVisualConfig.image,
-                    std::ranges::count(visualConfigs, offerName, &NamedVisualConfig::name) == 0);
+void CurrencyPurchaseDialogBigItem::NamedVisualConfig::SetActive(bool flag) const {
+  NXUtil::SetActive(image, flag);
+}
+
+void CurrencyPurchaseDialogBigItem::ShowBackground(const OffersDB::ProductDefinition& shown) const {
+  bool isAnyMatching = false;
+  for (const NamedVisualConfig& config : visualConfigs) {
+    const bool isMatching = config.IsMatching(shown);
+    config.SetActive(isMatching);
+    isAnyMatching |= isMatching;
+  }
+  // Set once, so that what runs on it is not started over.
+  defaulVisualConfig.SetActive(!isAnyMatching);
 }
 
 PageItemInfo CurrencyPurchaseDialogBigItem::Wanted(GameObject& slot, std::size_t count, int rank) const {

@@ -19,6 +19,9 @@ class CurrencyPurchaseDialogBigItem : public CurrencyPurchaseDialogCard {
   struct NamedVisualConfig {
     Handle<Image> image;
     std::string name{};
+
+    bool IsMatching(const OffersDB::ProductDefinition& product) const { return product.offer.name == name; }
+    void SetActive(bool flag) const;
   };
 
   std::vector<NamedVisualConfig> visualConfigs;
@@ -37,12 +40,19 @@ class CurrencyPurchaseDialogBigItem : public CurrencyPurchaseDialogCard {
   Handle<GameObject> powerupContainer;
   Vec2 offset{0};
   int powerupsPerRow = 2;
+  Handle<Label> priceLabel;
+  Handle<CurrencyItemAnimation> clickAnimation;
+
+  void ButtonCallback_OnBuyButtonClicked() { PlayClick(); }
+  void NotifyScreenForClick() { NotifyScreen(); }
 
  private:
+  Label* priceText() const override { return priceLabel; }
+  CurrencyItemAnimation* tapAnimation() const override { return clickAnimation; }
   using Entries = std::span<const OffersDB::OfferConfig>;
 
   void ShowOffer(const OffersDB::OfferDefinition& offer) override;
-  void ShowBackground(const std::string& offerName) const;
+  void ShowBackground(const OffersDB::ProductDefinition& shown) const;
   PageItemInfo Wanted(GameObject& slot, std::size_t count, int rank) const;
   void Place(GameObject& line, const PageSpace::FittingResult& slot) const;
   void CreatePowerupRows(Entries entries, const PageItemInfo& slots);

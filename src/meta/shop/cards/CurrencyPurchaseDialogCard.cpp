@@ -12,25 +12,27 @@ void CurrencyPurchaseDialogCard::Init(const OffersDB::ProductDefinition& shownPr
   product = &shownProduct;
   gameObject().SetLocalScale(Vec3{1});
   // A click that froze when the shop closed would otherwise go on, and buy this product.
-  clickAnimation->Stop();
-  clickAnimation->Init();
+  if (CurrencyItemAnimation* click = tapAnimation()) {
+    click->Stop();
+    click->Init();
+  }
   ShowOffer(product->offer);
   if (!onlyForShow) return UpdatePrice();
-  NXUtil::ChangeText(priceLabel, "Purchased");
+  NXUtil::ChangeText(priceText(), "Purchased");
   if (auto* group = gameObject().GetComponent<AlphaGroup>())
     group->interactable = group->blocksRaycasts = false;
 }
 
 void CurrencyPurchaseDialogCard::UpdatePrice() {
   if (product && !product->mocupPrice.empty() && Platform::current().isDeveloperMode()) {
-    return NXUtil::ChangeText(priceLabel, product->mocupPrice);
+    return NXUtil::ChangeText(priceText(), product->mocupPrice);
   }
-  NXUtil::ChangeText(priceLabel,
+  NXUtil::ChangeText(priceText(),
                      InAppBackend::instance()->LocalisedPriceString(product ? product->productID : ""));
 }
 
-void CurrencyPurchaseDialogCard::ButtonCallback_OnBuyButtonClicked() {
-  clickAnimation->Play(0, [this] { NotifyScreenForClick(); });
+void CurrencyPurchaseDialogCard::PlayClick() {
+  if (CurrencyItemAnimation* click = tapAnimation()) click->Play(0, [this] { NotifyScreen(); });
 }
 
 void CurrencyPurchaseDialogCard::OnInitialized(const InAppBackend::InitializeArguments& arguments) {
@@ -45,7 +47,7 @@ void CurrencyPurchaseDialogCard::OnDisable() {
   if (InAppBackend* backend = InAppBackend::instance()) backend->RemoveListener(this);
 }
 
-void CurrencyPurchaseDialogCard::NotifyScreenForClick() {
+void CurrencyPurchaseDialogCard::NotifyScreen() {
   if (screen) screen->OnButtonPressed(*this);
 }
 

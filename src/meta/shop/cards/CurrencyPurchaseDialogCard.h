@@ -15,20 +15,23 @@ class CurrencyPurchaseDialogCard : public ShopTile, public InAppBackend::Listene
  public:
   bool onlyForShow = false;
   Handle<CurrencyPurchaseDialog> screen;
-  Handle<Label> priceLabel;
-  Handle<CurrencyItemAnimation> clickAnimation;
   const OffersDB::ProductDefinition* product = nullptr;
 
   void Init(const OffersDB::ProductDefinition& shownProduct);
   void UpdatePrice();
-  void ButtonCallback_OnBuyButtonClicked();
   void OnInitialized(const InAppBackend::InitializeArguments& arguments) override;
+
+ protected:
+  // Plays the click from where it stands, and tells the shop once it has run to its end.
+  void PlayClick();
+  void NotifyScreen();
 
  private:
   virtual void ShowOffer(const OffersDB::OfferDefinition& offer) = 0;
+  virtual Label* priceText() const = 0;
+  virtual CurrencyItemAnimation* tapAnimation() const = 0;
   void OnEnable() override;
   void OnDisable() override;
-  void NotifyScreenForClick();
 };
 
 }  // namespace rivetta

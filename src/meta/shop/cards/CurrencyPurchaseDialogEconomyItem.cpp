@@ -5,20 +5,35 @@
 
 namespace rivetta {
 
-void CurrencyPurchaseDialogEconomyItem::Init(const OffersDB::OfferConfig& entry) {
+void CurrencyPurchaseDialogEconomyVisualConfig::SetLabel(std::string_view text) const {
+  NXUtil::ChangeText(labels, text);
+}
+
+void CurrencyPurchaseDialogEconomyItem::NamedVisualConfig::SetLabel(std::string_view text) const {
+  if (visualConfig) visualConfig->SetLabel(text);
+}
+
+void CurrencyPurchaseDialogEconomyItem::NamedVisualConfig::SetActive(bool flag) const {
+  NXUtil::SetActive(visualConfig, flag);
+}
+
+void CurrencyPurchaseDialogEconomyItem::ShowAmount(std::span<const NamedVisualConfig> visualConfigs,
+                                                   const OffersDB::OfferConfig& entry) {
   for (const NamedVisualConfig& config : visualConfigs) {
-    const bool isMatching = config.currency == entry.price.currency;
-    NXUtil::SetActive(config.visual, isMatching);
-    if (!isMatching) continue;
-    NXUtil::ChangeText(config.labels, NXFormat::FormatPrice(entry.price.cost));
-    for (const Pile& pile : config.piles) {
-      if (entry.price.cost >= pile.minAmount) NXUtil::SetSprite(config.icon, pile.sprite);
+    const bool isMatching = config.IsMatching(entry);
+    if (isMatching) {
+      config.SetLabel(NXFormat::FormatPrice(entry.price.cost));
+      for (const Pile& pile : config.piles) {
+        if (entry.price.cost >= pile.minAmount && config.visualConfig)
+          NXUtil::SetSprite(config.visualConfig->icon, pile.sprite);
+      }
     }
+    config.SetActive(isMatching);
   }
 }
 
 void CurrencyPurchaseCurrencyItem::Init(const OffersDB::OfferConfig& entry) {
-  NXUtil::ChangeText(label, NXFormat::FormatPrice(entry.price.cost));
+  if (visualConfig) NXUtil::ChangeText(visualConfig->label, NXFormat::FormatPrice(entry.price.cost));
 }
 
 }  // namespace rivetta

@@ -7,7 +7,7 @@ namespace rivetta {
 
 void CurrencyPurchaseDialogMultyItem::Init(std::span<GameObject* const> items) {
   for (std::size_t i = 0; i < items.size() && !parents.empty(); ++i) {
-    items[i]->SetParent(parents[i % parents.size()]);
+    items[i]->SetParent(parents[i % parents.size()], Keep::WorldPlacement);
     items[i]->SetLocalPosition(Vec3{0});
     items[i]->rect().SetAnchoredPosition({0, 0});
   }

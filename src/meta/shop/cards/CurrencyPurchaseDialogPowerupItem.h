@@ -1,6 +1,7 @@
 // A number of boosters, on a big card. It has a look for each kind.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "app/helpers/NXUtil.h"
@@ -9,20 +10,36 @@
 
 namespace rivetta {
 
+class Image;
+
+class CurrencyPurchaseDialogPowerupVisualConfig : public Component {
+ public:
+  Handle<Label> label;
+  Handle<Image> image;
+
+  void SetLabel(std::string_view text) const { NXUtil::ChangeText(label, text); }
+};
+
 class CurrencyPurchaseDialogPowerupItem : public Component {
  public:
   struct NamedVisualConfigs {
+    Handle<CurrencyPurchaseDialogPowerupVisualConfig> visualConfig;
     NXMatch3::BoosterType type = NXMatch3::BoosterType::BombBooster;
-    Handle<GameObject> visual;
-    Handle<Label> label;
+
+    bool IsMatching(const OffersDB::OfferConfig& entry) const { return entry.boosterType == type; }
+    void SetLabel(std::string_view text) const {
+      if (visualConfig) visualConfig->SetLabel(text);
+    }
+    void SetActive(bool flag) const { NXUtil::SetActive(visualConfig, flag); }
   };
 
   std::vector<NamedVisualConfigs> visualConfigs;
 
   void Init(const OffersDB::OfferConfig& entry) {
-    for (const auto& [type, visual, label] : visualConfigs) {
-      NXUtil::SetActive(visual, type == entry.boosterType);
-      NXUtil::ChangeText(label, fmt::format("x {}", entry.count));
+    for (const NamedVisualConfigs& config : visualConfigs) {
+      const bool isMatching = config.IsMatching(entry);
+      if (isMatching) config.SetLabel(fmt::format("x {}", entry.count));
+      config.SetActive(isMatching);
     }
   }
 };
