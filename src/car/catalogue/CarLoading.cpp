@@ -61,6 +61,7 @@ class CarLoad {
     carRoot = file ? Open(name, *file) : nullptr;
     if (!carRoot) {
       if (car.loadedAssetBundle) car.loadedAssetBundle->Unload();
+      car.sceneBehaviour = {};
       co_return request.FinishInError();
     }
     carRoot->SetActive(false);
@@ -158,6 +159,7 @@ Routine DoCloseScene(bool& isLoaded, std::string name) {
 Routine DoCloseCar(CarsDB::Car& car) {
   Routine closing = DoCloseScene(car.isSceneLoaded, car.loadedSceneName);
   co_await closing;
+  if (car.isLocationSceneLoaded) car.carLocation = {};
   closing = DoCloseScene(car.isLocationSceneLoaded, car.loadedLocationSceneName);
   co_await closing;
   if (car.loadedAssetBundle) car.loadedAssetBundle->Unload();

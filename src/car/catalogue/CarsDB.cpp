@@ -30,11 +30,12 @@ void CarsDB::UpdateData() {
 }
 
 std::vector<CarsDB::Car*> CarsDB::cars() {
-  std::vector<Car*> playable;
+  cars_.clear();
   for (Car& car : carsList) {
-    if (!car.isOnlyForEditor) playable.push_back(&car);
+    car.Init(*this);
+    if (!car.isOnlyForEditor) cars_.push_back(&car);
   }
-  return playable;
+  return cars_;
 }
 
 CarsDB::Car* CarsDB::Active() {

@@ -109,7 +109,8 @@ class CarsDB : public AssetSingleton<CarsDB> {
   static CarsDB* instance();
   void UpdateData() override;
 
-  // The playable cars. Everything below but the two totals knows only these.
+  // The playable cars, with every car of the list made to know its catalogue. Everything below but the two
+  // totals knows only these.
   std::vector<Car*> cars();
   // The selected one, or the nearest to it. Null when there is no car at all.
   Car* Active();
@@ -134,6 +135,8 @@ class CarsDB : public AssetSingleton<CarsDB> {
 
  private:
   int Total(int Car::*price) const;
+
+  std::vector<Car*> cars_;  // rebuilt on every read of `cars`
 };
 
 }  // namespace rivetta

@@ -117,6 +117,7 @@ Routine AssembleCarScreen::DoLoadScene(CarsDB::Car& car) {
     Routine announcement = DoAnnounceDownload(bytes);
     co_await announcement;
   }
+  NXUtil::SetFill(progressBarSprite, 0);
   for (Routine load = CarsDB::instance()->Load(request); load.Step();) {
     NXUtil::SetFill(progressBarSprite, request->progress);
     co_await nextFrame;

@@ -21,6 +21,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/render/lighting/RenderSettings.h"
 #include "match3/game/Match3GameListener.h"
+#include "rooms/talk/TalkLine.h"
 
 namespace rivetta {
 
@@ -197,6 +198,7 @@ class AssembleCarScreen : public Workbench, public NXMatch3::Match3GameListener 
   void OnGameWon(const NXMatch3::GameCompleteParams& result, bool isAlreadyPassed);
 
   std::optional<LoadedAsset> activeRoom;
+  std::vector<TalkLine> toSayAfterOpen;  // the praise for the part just fitted
   PartsStatus partsStatus;
   bool isHoldingBackPurchases = false;
   std::vector<Handle<WorldButton>> interactionButtons;  // the farthest first

@@ -22,10 +22,10 @@ void AssembleCarScreen::CreateWorldButtons() {
   variationInteractionItemsPool.Clear();
 
   for (CarModelCustomization* customization : model().customizations) {
-    if (customization->CanShow()) AddCustomizationButtons(*customization);
+    if (customization && customization->CanShow()) AddCustomizationButtons(*customization);
   }
   for (int index = 0; PartHinge * hinge : model().hinges) {
-    if (hinge->isAnyPartShowing()) AddHingeButton(*hinge, index);
+    if (hinge && hinge->isAnyPartShowing()) AddHingeButton(*hinge, index);
     ++index;
   }
   for (CarModelPart* part : model().AvailablePartsAsTasks()) AddTaskButtons(*part);

@@ -108,14 +108,18 @@ Routine AssembleCarScreen::ShowNewPart(CarModelPart& part) {
   co_await step;
 
   model().ShowChnage();
-  for (PartHinge* hinge : part.partInfo.hingesToTurnOnAfterPurchase) hinge->AnimateOpen();
+  for (PartHinge* hinge : part.partInfo.hingesToTurnOnAfterPurchase) {
+    if (hinge) hinge->AnimateOpen();
+  }
   model().RefreshVisibilityOnParts();
   hasJustCompletedCar ? OnCompleteRoom() : InitScene(*scene());
 }
 
 void AssembleCarScreen::PrepareCarFor(CarModelPart& part) {
   model().InstantReturnToClosedPositionAllHinges();
-  for (PartHinge* hinge : part.partInfo.hingesToTurnOnDuringPurchase) hinge->InstantReturnToOpenPosition();
+  for (PartHinge* hinge : part.partInfo.hingesToTurnOnDuringPurchase) {
+    if (hinge) hinge->InstantReturnToOpenPosition();
+  }
   for (const CarModelSubpart* subpart : part.subparts) {
     if (PartHinge* hinge = subpart->subpartInfo.hinge) hinge->InstantReturnToClosedPosition();
   }
@@ -161,17 +165,24 @@ Routine AssembleCarScreen::ShowCarSpray(CarModelPart& part) {
   NXUtil::Hide(part.paintTransformations);
   cues::MoveCameraTo(*this, part.partInfo.cameraName);
 
-  Routine introduction = DoTalk(part.partInfo.toSayBefore);
-  for (PaintTransformation* paint : part.paintTransformations) {
+  const std::vector<TalkLine>& introduction = part.partInfo.toSayBefore;
+  for (bool isFirst = true; PaintTransformation * paint : part.paintTransformations) {
     NXUtil::Show(paint);
     paint->Init();
     paint->ClearTexturesToColor(colors::black);
-    // Once said, it takes no time.
-    co_await introduction;
+    if (std::exchange(isFirst, false) && !introduction.empty()) {
+      part.HideSubparts();
+      Routine talk = DoTalk(introduction);
+      co_await talk;
+    }
     Routine spraying = DoSprayStep(*paint);
     co_await spraying;
   }
 
+  for (PaintTransformation* paint : part.paintTransformations) {
+    NXUtil::Hide(paint);
+    paint->ReleaseAll();
+  }
   part.SetActiveIfOwned();
   Routine choices = part.ShowCustomizations(part.partInfo.variantGroupsToShowAfterPurchase(), *this);
   co_await choices;
@@ -196,7 +207,8 @@ Routine AssembleCarScreen::DoPraise(const CarModelPart& part) {
   carCamera().SetStandardSettings();
   model().RefreshVisibilityOnParts();
   partsStatus.HideAllInactiveBoxes();
-  return DoTalk({PraiseFor(part.partInfo)}, headStartOfConfetti);
+  toSayAfterOpen = {PraiseFor(part.partInfo)};
+  return DoTalk(toSayAfterOpen, headStartOfConfetti);
 }
 
 void AssembleCarScreen::ShowConfettiParticle() { confettiParticle->Instantiate(&gameObject()); }

@@ -289,6 +289,18 @@ TEST(CarRestoration, ClosingTheGameDuringTheLastPartStillCompletesTheCar) {
   CollectGiftsAndOpenPickup(game);
 }
 
+TEST(CarRestoration, HingeLinksThatLeadNowhereArePassedOver) {
+  CarJourney game;
+  game.OpenCarBefore("RoofRack");
+  PartHinge* door = game.car().gameObject().FindDescendant("RightDoorHinge")->GetComponent<PartHinge>();
+  CarPartInfo& info = game.Part("RoofRack").partInfo;
+  info.hingesToTurnOnDuringPurchase.emplace_back();
+  info.hingesToTurnOnAfterPurchase = {{}, door};
+  game.PickTask("Pack for a trip");
+  game.WorkUntil("WellDoneScreen");
+  EXPECT_TRUE(door->isOpen);
+}
+
 TEST(CarRestoration, InDeveloperModeTheCarComesApartAndCanBeDriven) {
   CarJourney game{{.isDeveloperMode = true}};
   game.OpenCarBefore("RoofRack");
