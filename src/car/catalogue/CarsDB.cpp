@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "rooms/state/RoomsBackend.h"
 #include "services/bundles/AssetBundleDescription.h"
 
 namespace rivetta {
@@ -15,7 +14,11 @@ const std::string& CarsDB::Car::assetBundleURL() const {
   }
 }
 
-bool CarsDB::Car::isPassed() const { return RoomsBackend::instance().GetRoom(name)->isPassed(); }
+std::shared_ptr<RoomsBackend::RoomAccessor> CarsDB::Car::roomAccessor() const {
+  return RoomsBackend::instance().GetRoom(name);
+}
+
+bool CarsDB::Car::isPassed() const { return roomAccessor()->isPassed(); }
 
 bool CarsDB::Car::isOpen() const {
   const int index = cars->IndexOf(this);

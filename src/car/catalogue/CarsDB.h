@@ -13,6 +13,7 @@
 #include "car/model/CarModelSubpart.h"
 #include "engine/render/Sprite.h"
 #include "meta/gifts/Gift.h"
+#include "rooms/state/RoomsBackend.h"
 
 namespace rivetta {
 
@@ -74,6 +75,8 @@ class CarsDB : public AssetSingleton<CarsDB> {
 
     bool hasLocationScene() const { return !locationSceneName.empty(); }
     const std::string& assetBundleURL() const;
+    // Its progress. The first look creates it.
+    std::shared_ptr<RoomsBackend::RoomAccessor> roomAccessor() const;
     bool isPassed() const;
     // Once the car before it is passed.
     bool isOpen() const;
