@@ -45,9 +45,7 @@ void InAppBackend::PurchasesList::Add(const std::vector<OffersDB::ProductDefinit
 
 void InAppBackend::PurchasesList::Add(const OffersDB::ProductDefinition& inAppObject) {
   const std::string& id = inAppObject.productID;
-  if (id.empty() || std::ranges::count(consumableProductIds, id) ||
-      std::ranges::count(nonConsumableProductIds, id))
-    return;
+  if (id.empty() || !objectsThatCanBePurchased.try_emplace(id, &inAppObject).second) return;
   (inAppObject.isConsumable() ? consumableProductIds : nonConsumableProductIds).push_back(id);
 }
 
