@@ -116,7 +116,7 @@ void InAppBackend::OnProductPurchased(const NXInAppPurchase::PurchaseResponse& r
 
 void InAppBackend::Announce(const OffersDB::ProductDefinition& product, const std::string& token) {
   const PurchaseEventArguments result{true, product.productID};
-  Analytics::IAPEvent(product.productID, token).Send();
+  Analytics::IAPEvent(result, &product, token).Send();
   Notify(&Listener::OnPurchase, result);
 
   auto* screen = NavigationManager::Find<InAppPurchaseConfirmScreen>();
