@@ -42,6 +42,8 @@ class WinScreen : public Component {
 
     int64_t coinsWon() const { return baseStageWonCoins + additionalCoins; }
     int64_t currentCoins() const { return previousCoins + coinsWon(); }
+    void CallOnMiddle() const { Call(onMiddle); }
+    void CallOnComplete() const { Call(onComplete); }
   };
 
   struct Settings {
