@@ -1,6 +1,7 @@
 #include "app/developer/FPSDisplay.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/helpers/NXUtil.h"
 #include "engine/Engine.h"
@@ -16,7 +17,8 @@ Routine FPSDisplay::Measure() {
       if (frame::UnscaledSeconds() > 0) totalFps += 1 / frame::UnscaledSeconds();
       co_await nextFrame;
     }
-    NXUtil::ChangeText(label, RoundToInt(totalFps / static_cast<float>(iterationsBeforeDisplay)));
+    // Halves round away from zero.
+    NXUtil::ChangeText(label, std::lround(totalFps / static_cast<float>(iterationsBeforeDisplay)));
   }
 }
 

@@ -43,7 +43,8 @@ void OutOfLivesDialog::ButtonCallback_RefillLives() {
   WalletManager& wallet = NXPlayerSettings::instance().walletManager;
   if (wallet.TooExpensive(price)) return CurrencyPurchaseDialog::Open();
 
-  Analytics::LivesRefillBoughtEvent(currentState.lives, EnergyManager::instance()->maxLives(), price).Send();
+  Analytics::LivesRefillBoughtEvent(currentState.lives, EnergyManager::instance()->maxLives(), priceConfig)
+      .Send();
   wallet.BuyItem(price);
   EnergyManager::instance()->FillEnergy();
   UpdateState();

@@ -44,6 +44,7 @@ Routine RatingScreen::DoAnimation() {
     co_return;
   }
 
+  PlayInState();
   Say("Wohoo!!!");
   clickToContinueStyle.Apply();
   PlayInState();
@@ -63,7 +64,7 @@ Routine RatingScreen::DoAnimation() {
 }
 
 Routine RatingScreen::WaitForButtonPress() {
-  buttonState = {};
+  buttonState = {.isActive = true};
   while (!buttonState.isDone) co_await nextFrame;
 }
 
@@ -84,6 +85,7 @@ void RatingScreen::Say(std::string_view text) {
 void RatingScreen::ShowYesNo(std::string_view yesText, std::string_view noText) {
   NXUtil::ChangeText(yesLabel, yesText);
   NXUtil::ChangeText(noLabel, noText);
+  NXUtil::Hide(widgetsToHide);
   buttonStyle.Apply();
 }
 

@@ -31,6 +31,7 @@ class RatingScreen : public Component {
 
  private:
   struct ButtonState {
+    bool isActive = false;  // a wait has begun; presses count whether or not
     bool isAccepted = false;
     bool isDone = false;
     float time = 0;

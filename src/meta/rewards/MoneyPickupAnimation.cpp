@@ -18,12 +18,12 @@ void MoneyPickupAnimation::Show(ShowParams params) {
   using Style = MoneyPickupAnimationMoney::Style;
   isInAnimationComplete = isInTranslateAnimation = false;
   showParams = std::move(params);
-  std::vector<std::pair<Style, int>> elements;
-  if (showParams.numberOfStars > 0) elements.emplace_back(Style::Star, showParams.numberOfStars);
-  if (showParams.numberOfCoins > 0) elements.emplace_back(Style::Coin, showParams.numberOfCoins);
-
   coinPool.Clear();
   moneyElements.clear();
+  elements.clear();
+  if (showParams.numberOfStars > 0) elements.push_back({Style::Star, showParams.numberOfStars});
+  if (showParams.numberOfCoins > 0) elements.push_back({Style::Coin, showParams.numberOfCoins});
+
   for (int index = 0; const auto& [style, count] : elements) {
     const float x =
         elementWith * (static_cast<float>(index) + 0.5f - static_cast<float>(elements.size()) / 2);

@@ -9,10 +9,9 @@
 #include "engine/core/Signal.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/Component.h"
+#include "meta/rewards/MoneyPickupAnimationMoney.h"
 
 namespace rivetta {
-
-class MoneyPickupAnimationMoney;
 
 class MoneyPickupAnimation : public Component {
  public:
@@ -45,9 +44,16 @@ class MoneyPickupAnimation : public Component {
     Action onComplete{};
   };
 
+  // One group to pop up.
+  struct ElementDefinition {
+    MoneyPickupAnimationMoney::Style style{};
+    int count = 0;
+  };
+
   static const Settings& settings();
 
   ComponentPool coinPool;
+  Handle<GameObject> coinSpawnOrigin;  // the groups rise from the component's own origin
   float elementWith = 200;
 
   void Show(ShowParams params);
@@ -70,6 +76,7 @@ class MoneyPickupAnimation : public Component {
   bool isInAnimationComplete = false;
   bool isInTranslateAnimation = false;
   Routine animationEnumerator;
+  std::vector<ElementDefinition> elements;
 };
 
 }  // namespace rivetta

@@ -45,9 +45,7 @@ void InAppBackend::PurchasesList::Add(const std::vector<OffersDB::ProductDefinit
 
 void InAppBackend::PurchasesList::Add(const OffersDB::ProductDefinition& inAppObject) {
   const std::string& id = inAppObject.productID;
-  if (id.empty() || std::ranges::count(consumableProductIds, id) ||
-      std::ranges::count(nonConsumableProductIds, id))
-    return;
+  if (id.empty() || !objectsThatCanBePurchased.try_emplace(id, &inAppObject).second) return;
   (inAppObject.isConsumable() ? consumableProductIds : nonConsumableProductIds).push_back(id);
 }
 
@@ -118,7 +116,7 @@ void InAppBackend::OnProductPurchased(const NXInAppPurchase::PurchaseResponse& r
 
 void InAppBackend::Announce(const OffersDB::ProductDefinition& product, const std::string& token) {
   const PurchaseEventArguments result{true, product.productID};
-  Analytics::IAPEvent(product.productID, token).Send();
+  Analytics::IAPEvent(result, &product, token).Send();
   Notify(&Listener::OnPurchase, result);
 
   auto* screen = NavigationManager::Find<InAppPurchaseConfirmScreen>();

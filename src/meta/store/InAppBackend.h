@@ -3,6 +3,7 @@
 // again at every start and resume.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ class InAppBackend : public BehaviourSingletonInit<InAppBackend> {
     void Add(const std::vector<OffersDB::ProductDefinition>& objects);
     void Add(const OffersDB::ProductDefinition& inAppObject);
 
+    std::map<std::string, const OffersDB::ProductDefinition*, std::less<>> objectsThatCanBePurchased;
     NXInAppPurchase::ProductIds consumableProductIds;
     NXInAppPurchase::ProductIds nonConsumableProductIds;
   };

@@ -65,14 +65,14 @@ Routine WinScreen::DoPlainAnimation() {
   Routine tap = DoWaitForTap(true);
   co_await tap;
   normalAnimator->Stop();
-  Call(initArguments.onMiddle);
+  initArguments.CallOnMiddle();
   if (!currencyPanel().gameObject().activeInHierarchy()) ShowStandIn();
   Routine flights = DoFlights();
   co_await flights;
   Routine dismissal = DoDismissStandIn();
   co_await dismissal;
   Hide();
-  Call(initArguments.onComplete);
+  initArguments.CallOnComplete();
 }
 
 void WinScreen::ShowStandIn() {

@@ -17,6 +17,7 @@ namespace rivetta {
 class AlphaGroup;
 class Animator;
 class CurrencyPanel;
+class DecorateRoomScreen;
 class Label;
 class WinScreenCoins;
 class WinScreenStar;
@@ -32,6 +33,7 @@ class WinScreen : public Component {
     Action onMiddle;    // at the tap: time to pop the level screen
     Action onComplete;  // when all has landed
     Handle<NXMatch3::Match3Game> game;
+    Handle<DecorateRoomScreen> decorateRoomScreen;  // when the rooms won it; not read here
     // Needs a counter for coins and one for stars; their `currencySymbol`s suit the two targets.
     Handle<CurrencyPanel> currencyPanel;
     Handle<GameObject> starRect;
@@ -40,6 +42,8 @@ class WinScreen : public Component {
 
     int64_t coinsWon() const { return baseStageWonCoins + additionalCoins; }
     int64_t currentCoins() const { return previousCoins + coinsWon(); }
+    void CallOnMiddle() const { Call(onMiddle); }
+    void CallOnComplete() const { Call(onComplete); }
   };
 
   struct Settings {

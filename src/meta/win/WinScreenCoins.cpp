@@ -35,15 +35,15 @@ Routine WinScreenCoins::DoMoveCoins(int count, Handle<GameObject> destination, i
   const WinScreen::Settings& settings = WinScreen::settings();
   const float interval =
       std::max(0.0f, settings.starTravelDuration - settings.coinTravelDuration) / static_cast<float>(count);
-  EnumeratorsList flights;
+  enumList.Clear();
   float delay = 0;
   for (float launched = 0; const Handle<GameObject>& coin : coinsPool.usedObjects | std::views::reverse) {
     const float share = InverseLerp(0, static_cast<float>(count - 1), launched++);
     const float shown = Lerp(static_cast<float>(startCoins), static_cast<float>(endCoins), share);
-    flights.Add(DoMoveCoin(coin, end, delay, static_cast<int64_t>(shown)));
+    enumList.Add(DoMoveCoin(coin, end, delay, static_cast<int64_t>(shown)));
     delay += interval;
   }
-  while (flights.Update()) co_await nextFrame;
+  while (enumList.Update()) co_await nextFrame;
   counter().DisplayCount(endCoins);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/helpers/ComponentPool.h"
+#include "app/helpers/EnumeratorsList.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -27,6 +28,7 @@ class WinScreenCoins : public Component {
   Routine DoMoveCoin(Handle<GameObject> coin, Vec3 destinationLocalPosition, float delay, int64_t coinCount);
 
   Handle<WinScreen> winScreen;
+  EnumeratorsList enumList;
 };
 
 }  // namespace rivetta

@@ -47,6 +47,7 @@ void DecorateRoomScreen::OnGameComplete(const GameCompleteParams& result) {
 
   auto arguments = StageFlow::NewWinArguments(result, CurrencyType::diamonds);
   arguments->onMiddle = [this] { OnWinScreenAnimationMiddle(); };
+  arguments->decorateRoomScreen = this;
   arguments->currencyPanel = parts.currencyPanel;
   arguments->starRect = parts.starRect;
   arguments->coinRect = parts.coinRect;

@@ -176,7 +176,7 @@ void AWSFirehoseAnalytics::RecordMovesBoughtEvent(const Analytics::MovesBoughtEv
 void AWSFirehoseAnalytics::RecordLivesRefilledEvent(const Analytics::LivesRefillBoughtEvent& event) {
   const int lives = event.livesAfterRefill - event.livesBeforeRefill;
   CustomEvent record = CreateEvent("lives_refill_bought_event");
-  AddSpending(record, event.price);
+  AddSpending(record, event.config.GetPriceForLives(lives));
   record.AddAttribute("context", std::to_string(lives));
   RecordEvent(record);
 }
@@ -196,8 +196,8 @@ void AWSFirehoseAnalytics::RecordRoomItemChangedEvent(const Analytics::RoomItemC
 }
 
 void AWSFirehoseAnalytics::RecordIAPEvent(const Analytics::IAPEvent& event) {
-  if (!event.productID) return;
-  MonetizationEvent record = CreateMonetizationEvent(*event.productID);
+  if (!event.inAppObject) return;
+  MonetizationEvent record = CreateMonetizationEvent(event.inAppObject->productID);
   record.AddAttribute("purchase_token", event.purchaseToken.empty() ? "empty" : event.purchaseToken);
   record.AddAttribute("context", "no_check");
   RecordEvent(record);

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 
+#include "meta/lives/LivesPriceConfig.h"
 #include "meta/offers/MovesOffer.h"
+#include "meta/offers/OffersDB.h"
+#include "meta/store/InAppBackend.h"
 #include "meta/wallet/CurrencyType.h"
 #include "services/analytics/StageEvents.h"
 
@@ -23,12 +25,12 @@ struct MovesBoughtEvent : StageEvent {
 };
 
 struct LivesRefillBoughtEvent : EventBase {
-  LivesRefillBoughtEvent(int before, int after, SingleCurrencyPrice paid)
-      : livesBeforeRefill(before), livesAfterRefill(after), price(paid) {}
+  LivesRefillBoughtEvent(int before, int after, LivesPriceConfig::PriceConfig prices)
+      : livesBeforeRefill(before), livesAfterRefill(after), config(prices) {}
 
   int livesBeforeRefill;
   int livesAfterRefill;
-  SingleCurrencyPrice price;  // of all the lives in between
+  LivesPriceConfig::PriceConfig config;  // what each life in between cost
 };
 
 struct RoomItem {
@@ -54,10 +56,12 @@ struct RoomItemChangedEvent : EventBase {
 
 // A new, successful purchase in the store.
 struct IAPEvent : EventBase {
-  IAPEvent(std::optional<std::string> product, std::string token)
-      : productID(std::move(product)), purchaseToken(std::move(token)) {}
+  IAPEvent(InAppBackend::PurchaseEventArguments arguments, const OffersDB::ProductDefinition* product,
+           std::string token)
+      : purchaseArguments(std::move(arguments)), inAppObject(product), purchaseToken(std::move(token)) {}
 
-  std::optional<std::string> productID;  // none for a product that the catalogue lacks
+  InAppBackend::PurchaseEventArguments purchaseArguments;
+  const OffersDB::ProductDefinition* inAppObject;  // none for a product that the catalogue lacks
   std::string purchaseToken;
 };
 

@@ -58,7 +58,7 @@ TEST(AnalyticsRecord, KeepsTheOrderOfItsMembersAndWritesThemSafely) {
 }
 
 TEST_F(AnalyticsClient, TurnsEachEventIntoItsRecord) {
-  Analytics::LivesRefillBoughtEvent(1, 5, {.cost = 80}).Send();
+  Analytics::LivesRefillBoughtEvent(1, 5, {.pricePerLife = {.cost = 20}}).Send();
   EXPECT_THAT(lastRow(), HasSubstr(R"("currency_type":"coins","context":"4"})"));
   EXPECT_THAT(lastRow(), EndsWith(R"("stages_passed":0,"total_iap_num":0,"spent_amount":80}})"));
 
@@ -71,7 +71,7 @@ TEST_F(AnalyticsClient, TurnsEachEventIntoItsRecord) {
   EXPECT_THAT(lastRow(), HasSubstr(R"("context":"like")"));
 
   const std::size_t before = waiting();
-  Analytics::IAPEvent(std::nullopt, "token").Send();
+  Analytics::IAPEvent({}, nullptr, "token").Send();
   game.log.ExpectError("ERROR IN DELEGATE");
   Analytics::StageStartedEvent(nullptr).Send();
   EXPECT_EQ(waiting(), before);
@@ -82,7 +82,8 @@ TEST_F(AnalyticsClient, LogsALargePurchaseInDeveloperModeWithoutItsToken) {
   game.setup.settings =
       R"({"simulatedStore": {"currencyCode": "JPY", "prices": {"coins_1000": 3000000000}}})";
   Launch();
-  Analytics::IAPEvent("coins_1000", "secret-token").Send();
+  Analytics::IAPEvent({true, "coins_1000"}, InAppBackend::FindInAppForId("coins_1000"), "secret-token")
+      .Send();
   EXPECT_THAT(lastRow(), HasSubstr(R"("purchase_token":"secret-token","context":"no_check")"));
   EXPECT_THAT(lastRow(), HasSubstr(R"("ItemPrice":3000,)"));
   game.Step();
