@@ -208,7 +208,11 @@ Vec3 DecoratingScene::CharacterBubblePosition(const CharacterAvatar* avatar) con
 }
 
 void DecoratingScene::DestroyCharacterScene() {
-  if (roomSceneRender) Destroy(roomSceneRender->gameObject());
+  // The overlay goes at once, so that it is not drawn again this frame.
+  if (roomSceneRender) {
+    roomSceneRender->gameObject().SetActive(false);
+    Destroy(roomSceneRender->gameObject());
+  }
   if (characterScene) Destroy(characterScene->gameObject());
   roomSceneRender = nullptr;
   characterScene = nullptr;
