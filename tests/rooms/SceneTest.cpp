@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestRoom.h"
+#include "rooms/mirror/CharacterVisualObjectBehaviour.h"
+#include "rooms/mirror/RoomCharacterScene.h"
 #include "rooms/scene/VisualObjectVariation.h"
 #include "rooms/scene/VisualSprite.h"
 
@@ -95,6 +97,35 @@ TEST(RoomScene, CoversTheViewLessItsMarginsAndZoomsTowardsAnOverriddenHandle) {
   room.scene.ZoomOut();
   room.StepSeconds(1);
   EXPECT_NEAR(room.scene.PSDToWorldPoint({40, -50}).x, -640, 1e-3f);
+}
+
+TEST(RoomMirror, ShowsTheLookThatTheRoomShowsWithTheDefaultLookLast) {
+  TestRoom room(R"({"name": "sofa", "hasDefaultVariation": true, "defaultVariation": {"name": "worn"},
+      "variations": [{"name": "plain", "sprites": [{"spriteName": "seat"}, {"isShadow": true}]}, {"name": "striped"}]})");
+  auto& space = room.AddRoot("Space").AddComponent<RoomCharacterScene>();
+  space.scene = room.scene;
+  space.worldCamera = room.AddRoot("Eye").AddComponent<Camera>();
+  space.Init();
+  CharacterVisualObjectBehaviour& mirror = *space.GetVisualObjectBehaviourByName("sofa");
+  const auto shown = [&] {
+    std::string names;
+    for (const CharacterVisualObjectVariation* look : mirror.allVariations)
+      names += look->gameObject().activeSelf() ? look->gameObject().name : "";
+    return names;
+  };
+
+  VisualObjectBehaviour& sofa = room.View("sofa");
+  sofa.SetVisualState();
+  EXPECT_EQ(shown(), "worn");
+  EXPECT_EQ(mirror.defaultVariation, mirror.allVariations.back());
+  sofa.visualObject.SetIsOwned(true);
+  for (const auto& [index, name] : {std::pair{1, "striped"}, {0, "plain"}, {7, ""}}) {
+    sofa.visualObject.SetOwnedVariationIndex(index);
+    sofa.SetVisualState();
+    EXPECT_EQ(shown(), name) << index;
+  }
+  ASSERT_EQ(mirror.variations[0]->sprites.size(), 1) << "shadows are left out";
+  EXPECT_EQ(mirror.variations[0]->sprites[0]->gameObject().name, "seat");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "rooms/format/RoomBuilder.h"
 #include "rooms/state/RoomsBackend.h"
+#include "services/bundles/AssetBundleDescription.h"
 #include "services/bundles/files/BundleDownload.h"
 
 namespace rivetta {
@@ -41,6 +42,7 @@ Routine DoDownload(RequestPtr request, RoomFiles* files) {
 }
 
 void OpenRoomScene(RoomsDB::Room& room, const LoadedRoom& loaded) {
+  room.loadedSceneName = room.name;
   room.loadedScene = World::current().LoadScene(room.name, LoadMode::Additive, [&](Scene& scene) {
     GameObject& root = scene.AddRoot(room.name);
     root.SetActive(false);
@@ -79,7 +81,19 @@ bool StepLoad(Routine& load, RoomsDB::LoadRoomRequest& request) {
 
 }  // namespace
 
-bool RoomsDB::Room::isPassed() const { return RoomsBackend::instance().GetRoom(name)->isPassed(); }
+std::shared_ptr<RoomsBackend::RoomAccessor> RoomsDB::Room::roomAccessor() const {
+  return RoomsBackend::instance().GetRoom(name);
+}
+
+bool RoomsDB::Room::isPassed() const { return roomAccessor()->isPassed(); }
+
+const std::string& RoomsDB::Room::assetBundleURL() const {
+  switch (AssetBundleDescription::NormalizedPlatform()) {
+    case BundlePlatform::osx: return assetBundleURLOSX;
+    case BundlePlatform::ios: return assetBundleURLIOS;
+    default: return assetBundleURLAndroid;
+  }
+}
 
 bool RoomsDB::Room::isOpen() const {
   const int index = rooms->IndexOf(this);

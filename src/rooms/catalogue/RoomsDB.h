@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "meta/gifts/Gift.h"
+#include "rooms/state/RoomsBackend.h"
 
 namespace rivetta {
 
@@ -40,11 +41,16 @@ class RoomsDB : public AssetSingleton<RoomsDB> {
     // Both null unless it is loaded.
     Handle<Scene> loadedScene;
     Handle<DecoratingScene> sceneBehaviour;
+    std::string loadedSceneName;  // that of the last load that got as far as the scene
 
+    bool isSceneLoaded() const { return static_cast<bool>(loadedScene); }
+    // Asked anew each time, so that it follows a reload of the save.
+    std::shared_ptr<RoomsBackend::RoomAccessor> roomAccessor() const;
     bool isPassed() const;
     bool isOpen() const;
     bool isLocked() const { return !isOpen(); }
-    const std::string& assetBundleURL() const { return assetBundleURLAndroid; }
+    // Every platform but the two named has the Android one.
+    const std::string& assetBundleURL() const;
   };
 
   struct LoadRoomRequest {

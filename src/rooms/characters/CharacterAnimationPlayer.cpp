@@ -62,6 +62,8 @@ GameObject* CharacterAnimationPlayer::GetMarker(std::string_view name) const {
   return nullptr;
 }
 
+float CharacterAnimationPlayer::deltaTime() { return frame::Seconds(); }
+
 Routine CharacterAnimationPlayer::DoPlay(ChangeAnimationArguments arguments) {
   HideAvatars();
   EnumeratorsList characters;
@@ -77,7 +79,7 @@ Routine CharacterAnimationPlayer::DoLines(Handle<CharacterAvatar> avatar,
   for (const CharacterAnimationLine& line : part->animationLines) {
     NXUtil::SetActive(avatar, line.isCharacterVisible);
     for (float time = 0; time <= line.pauseDuration;) {
-      time += frame::Seconds();
+      time += deltaTime();
       co_await nextFrame;
     }
 

@@ -19,8 +19,17 @@ class CharacterSceneMarker : public Component {};
 
 class CharacterAnimationPlayer : public Component {
  public:
+  // Where the beat scripts' markers stand. Nothing plays those scripts.
+  struct BeatMarkers {
+    std::vector<Handle<GameObject>> markers;
+    AnimationBeats::Sequence sequence;
+    Handle<GameObject> root;
+    bool initialized = false;
+  };
+
   std::vector<Handle<CharacterAvatar>> avatars;
   std::vector<Handle<GameObject>> markers;
+  BeatMarkers beatMarkers;
 
   void Init(DecoratingScene& decoratingScene);
 
@@ -37,6 +46,7 @@ class CharacterAnimationPlayer : public Component {
   // Null when there is none of that name.
   CharacterAvatar* GetAvatar(std::string_view characterName) const;
   GameObject* GetMarker(std::string_view name) const;
+  static float deltaTime();
 
  private:
   void Update() override { animationEnumerator.StepOrClear(); }

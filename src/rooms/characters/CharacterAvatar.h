@@ -17,13 +17,20 @@ namespace rivetta {
 class Animator;
 class CharacterSpeachBubble;
 class DecoratingScene;
+class RoomSceneRenderObject;
+class VisualObjectBehaviour;
 
 class CharacterAvatar : public Component {
  public:
+  // Only the animation, the additional time and `onComplete` are acted on; the rest is kept with the run.
   struct ChangeAnimationArguments {
     const CharacterAnimation* animation = nullptr;
+    bool useFadeInOut = false;
+    float initialDelay = 0;
+    Handle<RoomSceneRenderObject> roomRenderer;
     float additionalTime = 0;  // between the end of the tracks and `onComplete`
     Action onComplete{};
+    Handle<VisualObjectBehaviour> lookAt;
 
     static ChangeAnimationArguments Create(std::string_view roomName, std::string_view sceneObjectName,
                                            int animationVariantIndex);

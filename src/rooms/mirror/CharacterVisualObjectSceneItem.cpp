@@ -18,8 +18,7 @@ GameObject& AddBareCopy(GameObject& parent, const GameObject& original) {
 
 void CharacterVisualObjectSceneItem::Init(const DecoratingScene3DSetup::VisualObject& entry,
                                           const MaterialPtr& material, Sorting sorting) {
-  meshes.clear();
-  CopyWayTo(entry.collisionRoot->name, *entry.rootTransform, gameObject());
+  InitWithTransform(*entry.rootTransform, entry.collisionRoot->name);
 
   lookAtPosition = Vec3(0);
   for (MeshRenderer* mesh : meshes) {
@@ -27,7 +26,16 @@ void CharacterVisualObjectSceneItem::Init(const DecoratingScene3DSetup::VisualOb
     mesh->SetSorting(sorting);
     lookAtPosition += mesh->bounds().center() / static_cast<float>(meshes.size());
   }
+  isLookAtPositionDefined = !meshes.empty();
 }
+
+void CharacterVisualObjectSceneItem::InitWithTransform(const GameObject& root,
+                                                       std::string_view nameToSearchFor) {
+  meshes.clear();
+  CopyWayTo(nameToSearchFor, root, gameObject());
+}
+
+void CharacterVisualObjectSceneItem::SetActive(bool isActive) { gameObject().SetActive(isActive); }
 
 void CharacterVisualObjectSceneItem::InitForRuntime() {
   if (meshes.empty()) return;

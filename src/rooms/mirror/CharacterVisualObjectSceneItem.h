@@ -17,14 +17,17 @@ class CharacterVisualObjectSceneItem : public Component {
  public:
   std::vector<Handle<MeshRenderer>> meshes;
   Vec3 lookAtPosition{0};  // the mean of the meshes' centres
-  int stencilIndex = 0;
+  bool isLookAtPositionDefined = false;
+  int stencilIndex = 0;  // from 1
 
   // Copies the entry's collision meshes, and nothing else of it. Its object must stand where the entry does.
   void Init(const DecoratingScene3DSetup::VisualObject& entry, const MaterialPtr& material, Sorting sorting);
+  // Copies the way from `root` down to the nodes named `nameToSearchFor`, through "data" containers only,
+  // and their meshes.
+  void InitWithTransform(const GameObject& root, std::string_view nameToSearchFor);
   // Gives the meshes one copy of their material, with the stencil value.
   void InitForRuntime();
-
-  bool isLookAtPositionDefined() const { return !meshes.empty(); }
+  void SetActive(bool isActive);
 
  private:
   void CopyWayTo(std::string_view collisionName, const GameObject& original, GameObject& copy);

@@ -71,7 +71,7 @@ CharacterVisualObjectBehaviour& RoomCharacterScene::CreateVisualObjectBehaviour(
     VisualObjectBehaviour& roomObject) {
   auto& mirror =
       offset->AddChild(roomObject.gameObject().name).AddComponent<CharacterVisualObjectBehaviour>();
-  mirror.Init(roomObject, spriteMaterial);
+  mirror.Init(roomObject, *this);
   roomObject.characterBehaviour = visualObjectBehaviours.emplace_back(mirror);
   return mirror;
 }

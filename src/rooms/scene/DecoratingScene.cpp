@@ -32,7 +32,8 @@ void DecoratingScene::Init(Camera& mainCamera, float additionalMargin, DecorateR
   ResetZoomIn();
   ScaleToFitInCamera(mainCamera, additionalMargin);
   mainCamera.backgroundColor = backgroundColor.WithAlpha(1);
-  for (VisualObjectBehaviour* view : visualObjectBehaviours) view->Init(roomBackend());
+  const std::shared_ptr<RoomsBackend::RoomAccessor> room = roomBackend();
+  for (VisualObjectBehaviour* view : visualObjectBehaviours) view->Init(room);
   InitRuntimeData();
 }
 
@@ -89,6 +90,10 @@ Vec3 DecoratingScene::WorldToPSDPoint(Vec2 point) const {
 }
 
 Vec3 DecoratingScene::psdTransformationScale() const { return offsetTransform->localScale(); }
+
+Vec3 DecoratingScene::rootTransformScale() const { return rootTransform->localScale(); }
+
+void DecoratingScene::SetRootTransformScale(Vec3 scale) { rootTransform->SetLocalScale(scale); }
 
 void DecoratingScene::ScaleToFitInCamera(const Camera& mainCamera, float additionalMargin) {
   const SceneObjectsDB::MarginsInfo& margins = SceneObjectsDB::instance()->maxMargins;
@@ -203,7 +208,11 @@ Vec3 DecoratingScene::CharacterBubblePosition(const CharacterAvatar* avatar) con
 }
 
 void DecoratingScene::DestroyCharacterScene() {
-  if (roomSceneRender) Destroy(roomSceneRender->gameObject());
+  // The overlay goes at once, so that it is not drawn again this frame.
+  if (roomSceneRender) {
+    roomSceneRender->gameObject().SetActive(false);
+    Destroy(roomSceneRender->gameObject());
+  }
   if (characterScene) Destroy(characterScene->gameObject());
   roomSceneRender = nullptr;
   characterScene = nullptr;
@@ -238,10 +247,16 @@ VisualObjectBehaviour& DecoratingScene::CreateVisualObjectBehaviour(
 }
 
 void DecoratingScene::DestroyAllObjectBehaviours() {
-  if (!offsetTransform) return;
   std::vector<VisualObjectBehaviour*> views;
-  for (const GameObject& child : offsetTransform->children()) {
-    if (!views.emplace_back(child.GetComponent<VisualObjectBehaviour>())) return;
+  for (VisualObjectBehaviour* listed : visualObjectBehaviours) {
+    if (listed) views.push_back(listed);
+  }
+  if (offsetTransform) {
+    for (const GameObject& child : offsetTransform->children()) {
+      auto* view = child.GetComponent<VisualObjectBehaviour>();
+      if (!view) return;
+      if (std::ranges::find(views, view) == views.end()) views.push_back(view);
+    }
   }
   for (VisualObjectBehaviour* view : views) view->DestroySelf();
   visualObjectBehaviours.clear();

@@ -56,6 +56,8 @@ class DecoratingScene : public Component {
     }
   };
 
+  enum class ImagesFolderName { Folder_2048, Folder_1024 };
+
   static constexpr float characterFadeSeconds = 0.25f;
 
   GraphicsSceneConfig config;
@@ -68,6 +70,15 @@ class DecoratingScene : public Component {
   Handle<CharacterAnimationPlayer> animationPlayer;
   Handle<RoomSceneRenderObject> roomSceneRender;
   Handle<DecorateRoomScreen> roomScreen;
+  // What the room was made from. The game reads none of these.
+  std::vector<Handle<VisualObjectBehaviour>> activeBehaviours;
+  std::string sceneFolder, hierarchyJSONFile, hitboxJSONFile, metadataJSONFile, handlesJSONFile,
+      dashLineJSONFile;
+  bool shouldCreateCharacterScene = false;
+  ImagesFolderName imagesFolder = ImagesFolderName::Folder_2048;
+  bool showCollisions = false;
+  // Stepped every frame before the zoom. Nothing in the game fills it.
+  Routine characterAnimationEnum;
 
   // Once after each load, before anything below but the authoring operations.
   void Init(Camera& mainCamera, float additionalMargin, DecorateRoomScreen* screen);
@@ -89,7 +100,10 @@ class DecoratingScene : public Component {
 
   Vec3 PSDToWorldPoint(Vec2 point) const;
   Vec3 WorldToPSDPoint(Vec2 point) const;
+  GameObject& psdTransformationTransform() const { return *offsetTransform; }
   Vec3 psdTransformationScale() const;
+  Vec3 rootTransformScale() const;
+  void SetRootTransformScale(Vec3 scale);
   // Covers the camera's view with the picture, less its margins and `additionalMargin` on every side.
   void ScaleToFitInCamera(const Camera& mainCamera, float additionalMargin);
 
@@ -127,7 +141,10 @@ class DecoratingScene : public Component {
   void ShowGroup(int groupIndex);
 
  private:
-  void Update() override { animationEnum.StepOrClear(); }
+  void Update() override {
+    characterAnimationEnum.StepOrClear();
+    animationEnum.StepOrClear();
+  }
 
   void SetRootTransform();
   Routine DoZoom(Vec3 endScale, Vec3 endOffset, float duration, Curve curve);

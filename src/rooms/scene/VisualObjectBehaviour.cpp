@@ -74,7 +74,8 @@ void VisualObjectBehaviour::ShowVariation(const VisualObjectVariation* shown) {
 }
 
 void VisualObjectBehaviour::InitMarkers(const GameObject& markerTemplate) {
-  if (markersTransform || !isPlayerControlledObject()) return;
+  if (isMarkersCreated || !isPlayerControlledObject()) return;
+  isMarkersCreated = true;
   markersTransform = gameObject().AddChild("markers");
   SetMarkersActive(!visualObject.dashLines.empty());
   for (const ShapeGraphShape& dashLine : visualObject.dashLines) AddOutline(markerTemplate, dashLine);

@@ -23,6 +23,8 @@ class VisualObjectBehaviour : public Component {
   // The variations, and then the default look.
   std::vector<Handle<VisualObjectVariation>> allVariations;
   Handle<CharacterVisualObjectBehaviour> characterBehaviour;
+  bool isMarkersCreated = false;
+  Handle<GameObject> markersTransform;  // the dashed outlines
 
   // Building
 
@@ -58,7 +60,6 @@ class VisualObjectBehaviour : public Component {
   void AddOutline(const GameObject& markerTemplate, const ShapeGraphShape& dashLine);
 
   std::optional<VisualObjectOverride> visualObjectOverride;
-  Handle<GameObject> markersTransform;
 };
 
 }  // namespace rivetta

@@ -29,6 +29,7 @@ void PoseScaleIn(VisualSprite& layer, const DecoratingSceneConfig::ScaleAnimatio
 void VisualObjectVariation::Init(VisualObjectBehaviour& owner, const GraphicsSceneConfig::Variation& look) {
   visualObjectBehaviour = owner;
   variation = look;
+  savedThumbnailSprite = look.thumbnailSprite;
   for (const auto& layer : look.sprites) sprites.emplace_back(CreateSprite(layer));
 }
 
@@ -68,7 +69,7 @@ std::vector<Handle<VisualSprite>> VisualObjectVariation::solidSprites() const {
 }
 
 SpritePtr VisualObjectVariation::thumbnailSprite() const {
-  if (variation.thumbnailSprite) return variation.thumbnailSprite;
+  if (savedThumbnailSprite) return savedThumbnailSprite;
 
   const std::string prefix = ToLower(visualObjectBehaviour->visualObject.sceneObjectInfo.thumbnailNamePrefix);
   SpritePtr first;

@@ -15,6 +15,7 @@ class VisualSprite;
 class VisualObjectVariation : public Component {
  public:
   GraphicsSceneConfig::Variation variation;
+  SpritePtr savedThumbnailSprite;
   std::vector<Handle<VisualSprite>> sprites;
   Handle<VisualObjectBehaviour> visualObjectBehaviour;
 

@@ -11,21 +11,21 @@ namespace {
 
 constexpr float aspectTolerance = 0.01f;
 
-void CheckAspect(const GraphicsSceneConfig::VisualSprite& layer) {
-  const float pictured = layer.sprite->size().x / layer.sprite->size().y;
+}  // namespace
+
+void VisualSprite::CheckAspect(const GraphicsSceneConfig::VisualSprite& layer, const Sprite& picture) {
+  const float pictured = picture.size().x / picture.size().y;
   const float laidOut = static_cast<float>(layer.width()) / static_cast<float>(layer.height());
   const bool agree = std::abs(pictured - laidOut) <= aspectTolerance;
   if (!agree) log::Error("{} WRONG ASPECT RATIO {} {}", layer.spriteName, pictured, laidOut);
 }
-
-}  // namespace
 
 void VisualSprite::Init(const GraphicsSceneConfig::VisualSprite& layer, int sortingLayer) {
   visualSprite = layer;
   pivotTransform = gameObject().AddChild("pivot");
   spriteTransform = pivotTransform->AddChild("sprite");
   if (layer.sprite) {
-    CheckAspect(layer);
+    CheckAspect(layer, *layer.sprite);
     spriteRenderer = spriteTransform->AddComponent<SpriteRenderer>(layer.sprite);
     spriteRenderer->SetSorting({sortingLayer, layer.depth});
     const float scale = static_cast<float>(layer.width()) / layer.sprite->size().x;

@@ -18,6 +18,9 @@ class VisualSprite : public Component {
   void Init(const GraphicsSceneConfig::VisualSprite& layer, int sortingLayer);
   void ResetVisually();
   void ResetPositions();
+
+  // Logs a picture whose shape is not that of the layer's rectangle.
+  static void CheckAspect(const GraphicsSceneConfig::VisualSprite& layer, const Sprite& picture);
 };
 
 }  // namespace rivetta

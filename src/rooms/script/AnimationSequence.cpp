@@ -7,37 +7,54 @@
 #include "rooms/script/DecoratingSceneConfig.h"
 
 namespace rivetta {
-namespace {
-
-// A function that puts a question to the object named by its first argument.
-Expression::Function AskObject(const DecoratingScene& scene, auto question) {
-  return [&scene, question](const Expression::Arguments& arguments) {
-    const Expression::Value value = arguments.front()();
-    const auto* name = std::get_if<std::string>(&value);
-    const VisualObjectBehaviour* view = name ? scene.GetBehaviour(*name) : nullptr;
-    return view && question(view->visualObject);
-  };
-}
-
-}  // namespace
 
 const CharacterAnimation* CharacterAnimationLine::GetCharacterAnimation(
     const DecoratingSceneConfig& config) const {
   return config.GetCharacterAnimation(namedAnimationRoom, namedAnimationName, namedAnimationIndex);
 }
 
+void ExpressionFunctions::RegisterOn(Expression& expression) const {
+  expression.RegisterFunction("o", [this](const Expression::Arguments& arguments) {
+    const VisualObjectBehaviour* view = Find(arguments);
+    return view && view->visualObject.isOwned();
+  });
+  expression.RegisterFunction("u", [this](const Expression::Arguments& arguments) {
+    const VisualObjectBehaviour* view = Find(arguments);
+    return view && view->visualObject.IsForSale(*scene);
+  });
+}
+
+// By the first argument, which is evaluated even when there is no scene.
+const VisualObjectBehaviour* ExpressionFunctions::Find(const Expression::Arguments& arguments) const {
+  const Expression::Value value = arguments.front()();
+  const auto* name = std::get_if<std::string>(&value);
+  return name && scene ? scene->GetBehaviour(*name) : nullptr;
+}
+
+ExpressionFunctions& AnimationSequence::functions() {
+  static ExpressionFunctions shared;
+  return shared;
+}
+
+std::optional<Expression> AnimationSequence::availableExpression() const {
+  if (expressionString.empty()) return std::nullopt;
+  std::optional<Expression> condition(std::in_place, expressionString);
+  functions().RegisterOn(*condition);
+  return condition;
+}
+
 bool AnimationSequence::isAvailable(const DecoratingScene& scene) const {
-  if (expressionString.empty()) return false;
+  bool isSo = false;
   try {
-    Expression condition(expressionString);
-    condition.RegisterFunction("o", AskObject(scene, [](const auto& object) { return object.isOwned(); }));
-    condition.RegisterFunction("u",
-                               AskObject(scene, [&](const auto& object) { return object.IsForSale(scene); }));
-    return Expression::ToBool(condition.Evaluate());
+    const std::optional<Expression> condition = availableExpression();
+    if (!condition) return false;
+    functions().Start(scene);
+    isSo = Expression::ToBool(condition->Evaluate());
   } catch (const ExpressionError& error) {
     log::Error("Problem with expression {}\n{}", expressionString, error.what());
-    return false;
   }
+  functions().End();
+  return isSo;
 }
 
 std::vector<const AnimationSequence*> AnimationSequenceGroup::AvailableSequences(

@@ -4,17 +4,20 @@
 // u('sofa') while it is for sale. Names are written in lower case.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Signal.h"
+#include "engine/expression/Expression.h"
 #include "rooms/script/AnimationBeats.h"
 
 namespace rivetta {
 
 class DecoratingScene;
 class DecoratingSceneConfig;
+class VisualObjectBehaviour;
 struct CharacterAnimation;
 
 // A pause, and then an animation from the library if the reference leads to one.
@@ -40,6 +43,19 @@ struct CharacterAnimationSequence {
   RIVETTA_FIELDS(characterName, animationLines)
 };
 
+// What the conditions' functions ask, of the scene that is being tested. Outside a test they answer false.
+class ExpressionFunctions {
+ public:
+  void Start(const DecoratingScene& testedScene) { scene = &testedScene; }
+  void End() { scene = nullptr; }
+  void RegisterOn(Expression& expression) const;
+
+ private:
+  const VisualObjectBehaviour* Find(const Expression::Arguments& arguments) const;
+
+  const DecoratingScene* scene = nullptr;
+};
+
 struct AnimationSequence {
   std::string name;
   std::string expressionString;  // empty for never
@@ -49,6 +65,11 @@ struct AnimationSequence {
   std::vector<CharacterAnimationSequence> characters;
   RIVETTA_FIELDS(name, expressionString, openAnimationFor, leaveAfterInit, testSetup, characters)
 
+  // One for all sequences.
+  static ExpressionFunctions& functions();
+
+  // Parsed anew each time, with the functions on it; none for an empty condition. Bad syntax throws.
+  std::optional<Expression> availableExpression() const;
   // A broken condition is logged, and counts as false.
   bool isAvailable(const DecoratingScene& scene) const;
 };
@@ -70,6 +91,8 @@ struct ChangeAnimationArguments {
 
   // For the sequence that goes with the opening of that object, if there is one.
   static ChangeAnimationArguments Create(std::string_view roomName, std::string_view sceneObjectName);
+
+  static ChangeAnimationArguments NoAnimation() { return {}; }
 
   bool isAnimationAvailable() const { return animation != nullptr; }
   bool isNoAnimation() const { return animation == nullptr; }

@@ -30,18 +30,20 @@ ScrollableSelectRoomScreenButton* ScrollableSelectRoomScreen::GetButton(const Ro
   return nullptr;
 }
 
-void ScrollableSelectRoomScreen::OnEnable() {
+void ScrollableSelectRoomScreen::Init(const std::optional<ChangeRoomArguments>& change) {
   RoomsDB& catalogue = *RoomsDB::instance();
   const std::vector<RoomsDB::Room*> rooms = catalogue.rooms();
   const std::vector<GameObject*> cards = BuildStrip(static_cast<int>(rooms.size()));
   for (size_t i = 0; i < rooms.size(); ++i)
     cards[i]->GetComponent<ScrollableSelectRoomScreenButton>()->Init(*rooms[i]);
 
-  if (const auto change = std::exchange(changeRoomArguments, std::nullopt)) {
+  if (change) {
     StartChangeSequence(GetButton(change->passedRoom), GetButton(change->unlockedRoom));
   } else {
     CenterContainerToCenterChild(GetButton(&catalogue.ActiveRoom()));
   }
 }
+
+void ScrollableSelectRoomScreen::OnEnable() { Init(std::exchange(changeRoomArguments, std::nullopt)); }
 
 }  // namespace rivetta

@@ -26,6 +26,8 @@ class ScrollableSelectRoomScreen : public Carousel {
 
   // The arguments count for this one opening.
   void Show(ChangeRoomArguments arguments);
+  // Builds the strip, and plays the change or else centres the active room.
+  void Init(const std::optional<ChangeRoomArguments>& change);
   // Null when no card shows it.
   ScrollableSelectRoomScreenButton* GetButton(const RoomsDB::Room* room) const;
 

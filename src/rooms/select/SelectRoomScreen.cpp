@@ -6,8 +6,9 @@
 
 namespace rivetta {
 
-void SelectRoomScreenButton::Init(const RoomsDB::Room& listedRoom) {
+void SelectRoomScreenButton::Init(const RoomsDB::Room& listedRoom, SelectRoomScreen& owner) {
   room = &listedRoom;
+  roomScreen = owner;
   NXUtil::ChangeText(roomNameLabel, room->name);
 }
 
@@ -21,7 +22,7 @@ void SelectRoomScreenButton::Callback_OnClick() {
 void SelectRoomScreen::OnEnable() {
   buttonsPool.Clear();
   for (const RoomsDB::Room* room : RoomsDB::instance()->rooms()) {
-    buttonsPool.Next<SelectRoomScreenButton>(true)->Init(*room);
+    buttonsPool.Next<SelectRoomScreenButton>(true)->Init(*room, *this);
   }
   buttonsPool.HideNotUsed();
 }

@@ -8,12 +8,14 @@
 namespace rivetta {
 
 class Label;
+class SelectRoomScreen;
 
 class SelectRoomScreenButton : public Component {
  public:
   Handle<Label> roomNameLabel;
+  Handle<SelectRoomScreen> roomScreen;
 
-  void Init(const RoomsDB::Room& listedRoom);
+  void Init(const RoomsDB::Room& listedRoom, SelectRoomScreen& owner);
   void Callback_OnClick();
 
  private:
