@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "app/helpers/NXUtil.h"
@@ -221,6 +222,7 @@ void CarCamera::UpdateDrag() {
   if (!inputState.isDown) return;
   const Vec2 position = inputHandler->Position(inputState.touchId);
   const Vec2 delta = position - std::exchange(inputState.lastPosition, position);
+  if (glm::length(delta) > std::numeric_limits<float>::epsilon()) inputState.isMoved = true;
   inputState.totalDisplace += glm::length(delta);
   inputState.inertia = Lerp(inputState.inertia, InertiaSettings::GetInertia(delta, frame::UnscaledSeconds()),
                             inertiaSettings.affinityToNew);

@@ -127,7 +127,9 @@ class CarCamera : public Component {
 
  private:
   struct InputState {
+    Vec3 previousPosition{};
     bool isDown = false;
+    bool isMoved = false;  // more than a hair since the press
     int touchId = 0;
     Vec2 lastPosition{};
     float totalDisplace = 0;

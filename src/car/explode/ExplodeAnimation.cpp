@@ -9,9 +9,10 @@
 
 namespace rivetta {
 
-void ExplodeAnimation::Init(const CarModel& model) {
+void ExplodeAnimation::Init(CarModel& car) {
+  model = car;
   partDefinitions.clear();
-  for (CarModelPart* part : model.parts) {
+  for (CarModelPart* part : car.parts) {
     const CarPartInfo& info = part->partInfo;
     if (info.suspendExploding || !info.isOwned()) continue;
     GetOrCreatePartDefinition(info.explodeGroupIndex).parts.emplace_back(part);

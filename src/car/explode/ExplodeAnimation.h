@@ -19,11 +19,12 @@ class ExplodeAnimation {
     std::vector<Handle<CarModelPart>> parts{};
   };
 
+  Handle<CarModel> model;
   // The highest index moves first.
   std::vector<PartDefinition> partDefinitions;
 
   // A part that is bought later joins at the next call.
-  void Init(const CarModel& model);
+  void Init(CarModel& car);
   bool hasParts() const { return !partDefinitions.empty(); }
   PartDefinition& GetOrCreatePartDefinition(int sortingGroupIndex);
 

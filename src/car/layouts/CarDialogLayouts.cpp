@@ -75,9 +75,6 @@ void LayOutCompletionDialog(GameObject& layer) {
 
   GameObject& cards = Box(frame.content, "Cards", BottomStrip(300, -28));
   SetUpPool(dialog.tasksPool, cards, "Task", LayOutTaskCard);
-  dialog.noTasksStyle = Box(cards, "AllDone");
-  Picture(*dialog.noTasksStyle, "Trophy", "ui/icons/trophy", Top({180, 180}, {0, 14}));
-  Text(*dialog.noTasksStyle, "Text", "Good as new. Nothing left to fix!", Heading(), BottomStrip(56, 30));
   dialog.starParticles = AddCardStars(layer);
 }
 

@@ -78,7 +78,9 @@ void AddColorRow(CarVariationPanel& panel, GameObject& parent) {
 void AddPieceTarget(CarConfirmPurchase& widget) {
   GameObject& scaled = *widget.scaleParent;
   widget.backgroundSelected = Sunburst(scaled, Center({240, 240}), Color::Hex(0x9cf05a));
-  KeepMoving(Picture(scaled, "Ring", "ui/prizes/drop_target", Center({112, 112})).gameObject(), Idling::Spin);
+  Image& ring = Picture(scaled, "Ring", "ui/prizes/drop_target", Center({112, 112}));
+  widget.dragTarget->image = ring;
+  KeepMoving(ring.gameObject(), Idling::Spin);
 
   widget.arrowTransform = Box(scaled, "Arrow", Center({0, 0}));
   GameObject& bob = Box(*widget.arrowTransform, "Bob", Center({0, 0}));

@@ -16,6 +16,7 @@ namespace rivetta {
 void CarConfirmPurchase::Show(InitArguments arguments) {
   StopListening();
   initArguments = std::move(arguments);
+  screen = initArguments.screen;
   gameObject().SetActive(true);
   NXUtil::SetActive(backgroundClickArea, initArguments.showBackground);
   if (initArguments.inputHandler)
@@ -30,6 +31,7 @@ void CarConfirmPurchase::Show(InitArguments arguments) {
 
   inAnimation = DoInAnimation();
   inAnimation.Step();
+  selectorAnimation = {};
 }
 
 void CarConfirmPurchase::StopListening() {
@@ -39,14 +41,14 @@ void CarConfirmPurchase::StopListening() {
 void CarConfirmPurchase::Update() {
   if (!isDraging) UpdatePositionAndDirection();
   inAnimation.StepOrClear();
+  if (selectorAnimation) selectorAnimation.Step();
 }
 
 void CarConfirmPurchase::UpdatePositionAndDirection() {
   const InitArguments& mode = initArguments;
-  if (!mode.screen) return;
-  const Vec2 handle = mode.screen->TransformWorldCarPointToLocalUIPosition(mode.buttonHandlePosition);
-  const Vec2 directionHandle =
-      mode.screen->TransformWorldCarPointToLocalUIPosition(mode.directionHandlePosition);
+  if (!screen) return;
+  const Vec2 handle = screen->TransformWorldCarPointToLocalUIPosition(mode.buttonHandlePosition);
+  const Vec2 directionHandle = screen->TransformWorldCarPointToLocalUIPosition(mode.directionHandlePosition);
   const Vec2 between = directionHandle - handle;
   const Vec2 direction = Normalized(between) == Vec2{} ? Vec2(axis::up) : Normalized(between);
 

@@ -55,6 +55,12 @@ class CarConfirmPurchase : public Component, public IDragPanel {
   Handle<GameObject> scaleParent;
   Handle<GameObject> backgroundSelected;
   Handle<Trail> trailRenderer;
+  Handle<AssembleCarScreen> screen;
+  // Laid out with the widget, which leaves them alone.
+  Handle<Label> dragSourcePriceText;
+  Handle<GameObject> constrainRect;
+  Handle<GameObject> selectorTransform;
+  Routine selectorAnimation;
 
   void Show(InitArguments arguments);
   SFXType currentSfxType() const { return initArguments.soundFxType; }

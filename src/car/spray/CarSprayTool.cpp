@@ -35,7 +35,7 @@ const Camera& InterfaceCamera() { return *NavigationManager::instance()->GetCame
 void CarSprayTool::Init(InitArguments arguments) {
   initArguments = std::move(arguments);
   gameObject().SetActive(true);
-  sprayTool->Init([this](Vec2 screenPosition) { OnDrag(screenPosition); });
+  sprayTool->Init([this](Vec2 screenPosition) { OnDrag(screenPosition); }, *this);
   sprayTool->gameObject().SetLocalPosition({});
 
   fillUpdateState = {};
@@ -93,7 +93,7 @@ void CarSprayTool::OnDrag(Vec2 screenPosition) {
 
 float CarSprayTool::StreamOffset() const {
   GameObject& gauge = *sprayTool->sizeOffsetTransform;
-  const Vec3 corner = gauge.TransformPoint({gauge.rect().sizeDelta(), 0});
+  const Vec3 corner = gauge.TransformPoint({gauge.rect().size(), 0});
   return InterfaceCamera().WorldToScreenPoint(corner).x - screen::width / 2;
 }
 

@@ -12,6 +12,8 @@
 
 namespace rivetta {
 
+class Camera;
+class CarSprayTool;
 class ParticleSystem;
 
 class CarSprayToolTarget : public Component,
@@ -32,8 +34,9 @@ class CarSprayToolTarget : public Component,
   // At the centre of the screen. Its width is how far to the left of the finger the stream lands.
   Handle<GameObject> sizeOffsetTransform;
 
-  void Init(std::function<void(Vec2 screenPosition)> onMoved);
+  void Init(std::function<void(Vec2 screenPosition)> onMoved, CarSprayTool& owner);
   const DragState& dragState() const { return dragState_; }
+  CarSprayTool* tool() const { return tool_; }
 
   void OnPointerDown(const PointerEvent& event) override { OnBeginDrag(event); }
   void OnPointerUp(const PointerEvent& event) override { OnEndDrag(event); }
@@ -45,8 +48,11 @@ class CarSprayToolTarget : public Component,
   void SetPosition(const PointerEvent& pointer);
   void SetPressed(bool isPressed);
 
+  // Taken from the screen stack at the first `Init`.
+  Handle<Camera> uiCamera;
   std::function<void(Vec2)> onDrag;
   DragState dragState_;
+  Handle<CarSprayTool> tool_;
 };
 
 }  // namespace rivetta

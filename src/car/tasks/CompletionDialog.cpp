@@ -22,7 +22,6 @@ void CompletionDialog::Init() {
   const float progress = initArguments.progressState.progress();
   NXUtil::SetFill(progressImage, progress);
   NXUtil::ChangeText(progressText, NXFormat::FormatPercent(progress) + "%");
-  NXUtil::SetActive(noTasksStyle, initArguments.tasks.empty());
   ShowCards();
 }
 

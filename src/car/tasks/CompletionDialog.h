@@ -31,7 +31,6 @@ class CompletionDialog : public UILayer {
   ComponentPool tasksPool;
   Handle<Image> progressImage;
   Handle<Label> progressText;
-  Handle<GameObject> noTasksStyle;
   float animationDelay = 0.1f;  // from one card to the next
   float padding = 20;
   Handle<StarParticlesAnim> starParticles;
