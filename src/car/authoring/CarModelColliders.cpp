@@ -1,8 +1,5 @@
 #include "car/authoring/CarModelColliders.h"
 
-#include <algorithm>
-
-#include "app/helpers/NXUtil.h"
 #include "car/authoring/Names.h"
 #include "car/model/CarModel.h"
 #include "car/model/CarModelPart.h"
@@ -14,28 +11,21 @@
 namespace rivetta {
 namespace {
 
-// The colliders under a paint step are for the spray, and stay where they are.
-bool IsCopiedBelow(const GameObject& object) { return !object.GetComponent<PaintTransformation>(); }
-
-bool LeadsToCollider(const GameObject& object) {
-  return object.GetComponent<Collider>() ||
-         (IsCopiedBelow(object) && std::ranges::any_of(object.children(), LeadsToCollider));
-}
-
 // They leave their parent at once, although they are freed only at the end of the frame.
-void DestroyChildren(GameObject& parent) {
-  while (parent.childCount() > 0) {
-    GameObject& child = parent.Child(0);
-    child.SetActive(false);
-    child.SetParent(nullptr);
-    Destroy(child);
-  }
+void DestroyNow(GameObject& object) {
+  object.SetActive(false);
+  object.SetParent(nullptr);
+  Destroy(object);
 }
 
-GameObject& AddTwin(GameObject& parent, GameObject& original) {
-  GameObject& twin = parent.AddChild(original.name);
-  NXUtil::CopyWorldTransform(original, twin);
-  return twin;
+void DestroyChildren(GameObject& parent) {
+  while (parent.childCount() > 0) DestroyNow(parent.Child(0));
+}
+
+void TakePlacement(GameObject& copy, const GameObject& original) {
+  copy.SetPosition(original.position());
+  copy.SetLocalScale(original.localScale());
+  copy.SetRotation(original.rotation());
 }
 
 }  // namespace
@@ -56,28 +46,44 @@ void CarModel::InitPhysics() {
 void CarModelColliders::Init(CarModel& model) {
   DestroyChildren(gameObject());
   for (CarModelPart* part : model.parts) {
-    part->colliderRoot = AddTwin(gameObject(), part->gameObject());
-    CopyRecursively(*part->colliderRoot, part->gameObject(), {.part = part});
+    GameObject& branch = gameObject().AddChild(part->gameObject().name);
+    part->colliderRoot = branch;
+    OutState found;
+    CopyRecursively(branch, part->gameObject(), {.part = part}, found);
   }
 }
 
 void CarModelColliders::CopyRecursively(GameObject& localParent, const GameObject& searchParent,
-                                        const State& state) {
+                                        const State& state, OutState& outState) {
+  TakePlacement(localParent, searchParent);
   for (GameObject& child : searchParent.children()) {
-    if (!LeadsToCollider(child)) continue;
-    State inner = state;
+    OutState inner{.isInColliderSubtree = outState.isInColliderSubtree, .subpart = outState.subpart};
     if (auto* subpart = child.GetComponent<CarModelSubpart>()) inner.subpart = subpart;
     inner.isInColliderSubtree |= NameHas(child, "_collider");
 
-    GameObject& copy = AddTwin(localParent, child);
-    for (Collider* collider : child.GetComponents<Collider>()) {
-      collider->CopyTo(copy);
-      if (!inner.isInColliderSubtree) collider->SetEnabled(false);
-      auto& marker = copy.GetOrAddComponent<PartCollider>();
-      marker.part = inner.part;
+    // A bare stand-in: the same name, placement and layer, and none of the meshes or behaviour.
+    GameObject& copy = localParent.AddChild(child.name);
+    copy.layer = child.layer;
+    TakePlacement(copy, child);
+    const std::vector<Collider*> shapes = child.GetComponents<Collider>();
+    for (Collider* shape : shapes) {
+      shape->CopyTo(copy).SetEnabled(true);
+      if (!inner.isInColliderSubtree) shape->SetEnabled(false);
+    }
+    if (!shapes.empty()) {
+      outState.hasCollider = true;
+      auto& marker = copy.AddComponent<PartCollider>();
+      marker.part = state.part;
       marker.subpart = inner.subpart;
     }
-    if (IsCopiedBelow(child)) CopyRecursively(copy, child, inner);
+    copy.SetActive(true);
+
+    // The colliders under a paint step are for the spray, and stay where they are.
+    if (!child.GetComponent<PaintTransformation>()) {
+      CopyRecursively(copy, child, state, inner);
+      outState.hasCollider |= inner.hasCollider;
+    }
+    if (shapes.empty() && !inner.hasCollider) DestroyNow(copy);
   }
 }
 

@@ -16,6 +16,7 @@ namespace rivetta {
 
 class Workbench;
 class CarModel;
+class CarNut;
 class CarModelCustomization;
 class CarModelPart;
 class SubpartVariant;
@@ -47,6 +48,19 @@ class CarModelSubpart : public Component {
     Curve moveCurve;
     RIVETTA_FIELDS(inDuration, fromScale, toScale, scaleCurve, moveDuration, fromScaleChange, changeOffset,
                    moveCurve)
+  };
+
+  // One nut point of the piece being worked, with the pooled nut that stands in for it.
+  struct NutState {
+    Vec3 start{};
+    Vec3 end{};
+    Vec3 currentPosition{};
+    float currentPercent = 0;
+    Vec3 offset{};  // how far the piece has lifted the nut before its turn comes
+    Handle<GameObject> nutTransform{};
+    Handle<CarNut> carNut{};
+
+    Vec3 PercentPosition(Vec3 travel) const { return start + currentPercent * travel; }
   };
 
   Vec3 scaleAtStart{};
@@ -117,6 +131,10 @@ class CarModelSubpart : public Component {
   Routine ShowNutAnimations(Workbench& screen);
   Routine ShowRemoveNutAnimations(Workbench& screen);
   Routine ShowWelding(Workbench& screen);
+  // One nut of a cascade, which starts to turn after `delay` and takes `duration`.
+  static Routine RotateInSingleNut(Handle<CarNut> nut, NutState state, float duration, float delay);
+  // The same outwards, from where the piece has lifted it; then the nut falls or goes.
+  Routine RotateOutSingleNut(Handle<CarNut> nut, NutState state, float duration, float delay);
 
   // Authoring
 

@@ -1,4 +1,6 @@
 // How a subpart moves: along its drag path, into place, in a pulse, and open or shut.
+#include <limits>
+
 #include "car/hinges/OpeningCurve.h"
 #include "car/model/CarModelPart.h"
 #include "car/model/CarModelSubpart.h"
@@ -19,7 +21,10 @@ void CarModelSubpart::SetOffsetPosition(float progress) {
 }
 
 void CarModelSubpart::SetExplodeOffset(float nTime, float distance) {
-  const Vec3 direction = subpartInfo.offset == Vec3{} ? axis::up : subpartInfo.offsetDirection();
+  // Unlike the offset direction, even the shortest offset gives its own.
+  const float length = glm::length(subpartInfo.offset);
+  const Vec3 direction =
+      length > std::numeric_limits<float>::denorm_min() ? subpartInfo.offset / length : axis::up;
   gameObject().SetLocalPosition(localPositionAtStart + direction * distance * Clamp01(nTime));
 }
 

@@ -45,14 +45,13 @@ Vec2 NutSequence::idleScreenPoint() {
   return {0.7f * rivetta::screen::width, 0.5f * rivetta::screen::height};
 }
 
-Routine NutSequence::RotateInSingleNut(NutState state, float duration, float delay) {
-  const Vec3 from = state.start + state.offset;
+Routine CarModelSubpart::RotateInSingleNut(Handle<CarNut> nut, NutState state, float duration, float delay) {
   for (float time = 0; time < duration + delay;) {
     time += frame::Seconds();
-    state.carNut->SetRotateIn(from, state.end, InverseLerp(0, duration, time - delay));
+    if (nut) nut->SetRotateIn(state.start, state.end, InverseLerp(0, duration, time - delay));
     co_await nextFrame;
   }
-  state.carNut->SetRotateIn(from, state.end, 1);
+  if (nut) nut->SetRotateIn(state.start, state.end, 1);
 }
 
 void NutSequence::TakeNuts() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "car/model/CarModelSubpart.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
@@ -13,7 +14,6 @@
 namespace rivetta {
 
 class Workbench;
-class CarModelSubpart;
 class CarNut;
 class DrillModel;
 class GameObject;
@@ -26,23 +26,13 @@ class NutSequence {
   NutSequence(CarModelSubpart& subpart, Workbench& screen);
 
  protected:
-  struct NutState {
-    Vec3 start{};
-    Vec3 end{};
-    float currentPercent = 0;
-    Vec3 offset{};  // how far the piece has lifted it before its turn
-    Handle<GameObject> nutTransform{};
-    Handle<CarNut> carNut{};
-
-    Vec3 PercentPosition(Vec3 travel) const { return start + currentPercent * travel; }
-  };
+  using NutState = CarModelSubpart::NutState;
 
   // The share of a nut's duration by which each nut of a cascade follows the one before.
   static constexpr float cascadeStagger = 0.25f;
 
   // Where the drill waits for the finger.
   static Vec2 idleScreenPoint();
-  static Routine RotateInSingleNut(NutState state, float duration, float delay);
 
   // Hides the subpart's nuts, and gives each a state with a nut from the pool.
   void TakeNuts();

@@ -44,7 +44,7 @@ class ScrewIn : NutSequence {
     for (NutState& state : states) {
       const Vec3 out = WayOut(state);
       state.end = state.nutTransform->position() - out * glm::length(nutOffset);
-      state.start = state.end + out * pool.nutSize();
+      state.start = state.currentPosition = state.end + out * pool.nutSize();
       ShowNut(state, LookRotation(out));
     }
   }
@@ -61,6 +61,7 @@ class ScrewIn : NutSequence {
     while (*heldTime < duration) {
       state.currentPercent = *heldTime / duration;
       state.carNut->SetRotateIn(state.start, state.end, state.currentPercent);
+      state.currentPosition = Lerp(state.start, state.end, state.currentPercent);
       PlaceDrill(state, false);
       if (info.useNutOffseting) SinkPiece(Progress(index, state.currentPercent));
       co_await nextFrame;
@@ -74,7 +75,7 @@ class ScrewIn : NutSequence {
     EnumeratorsList turns;
     for (int i = first; i < nutCount(); ++i) {
       const float delay = info.nutDuration * cascadeStagger * static_cast<float>(i - first);
-      turns.Add(RotateInSingleNut(states[i], info.nutDuration, delay));
+      turns.Add(CarModelSubpart::RotateInSingleNut(states[i].carNut, states[i], info.nutDuration, delay));
     }
     // Started only to choose its sound, which no nut turned by hand may have done.
     StartTool();

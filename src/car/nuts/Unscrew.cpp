@@ -1,4 +1,6 @@
 // Unscrewing an old subpart's nuts. The piece can lift as they come out, and each nut vanishes or falls.
+#include <utility>
+
 #include "app/helpers/EnumeratorsList.h"
 #include "app/helpers/NXUtil.h"
 #include "app/navigation/NavigationManager.h"
@@ -22,6 +24,17 @@ using NXMatch3::TutorialHandController;
 
 void HideHand(TutorialHandController* hand) {
   if (hand) hand->Hide();
+}
+
+// A finished nut vanishes, or falls away spinning.
+void LetGo(const CarSubPartInfo& info, CarNut& nut, Vec3 direction) {
+  if (!info.letNutsFall) return NXUtil::Hide(nut);
+  nut.Drop();
+  RigidBody* body = nut.rigidbody();
+  if (!body) return;
+  body->AddImpulse(direction * random::Range(1.5f, 1.75f));
+  const Vec3 spinAxis = random::Generator().OnUnitSphere();
+  body->AddAngularImpulse(spinAxis * static_cast<float>(random::Range(300, 360) * 2));
 }
 
 class Unscrew : NutSequence {
@@ -79,7 +92,7 @@ class Unscrew : NutSequence {
   }
 
   Routine DoTurnByHand(int index) {
-    const NutState& state = states[index];
+    NutState& state = states[index];
     const Vec3 from = state.start + state.offset;
     const std::shared_ptr<const float> heldTime = StartWork();
     ShowDrill(state, from - state.end);
@@ -87,6 +100,7 @@ class Unscrew : NutSequence {
     while (*heldTime < duration()) {
       const float n = *heldTime / duration();
       state.carNut->SetRotateIn(from, state.end, n);
+      state.currentPosition = Lerp(from, state.end, n);
       LiftWithLaterNuts(index, Progress(index, n));
       PlaceDrill(state, IsCameraMoving());
       co_await nextFrame;
@@ -94,7 +108,7 @@ class Unscrew : NutSequence {
     state.carNut->SetRotateIn(from, state.end, 1);
     tool.Hide();
     HideHand(screen.tutorialHand);
-    LetGo(*state.carNut, WayOut(state));
+    LetGo(info, *state.carNut, WayOut(state));
     cues::StopTalking();
   }
 
@@ -118,7 +132,7 @@ class Unscrew : NutSequence {
     float totalDuration = 0;
     for (int i = first; i < nutCount(); ++i) {
       const float delay = duration() * cascadeStagger * static_cast<float>(i - first);
-      turns.Add(RotateOutSingleNut(states[i], delay));
+      turns.Add(subpart.RotateOutSingleNut(states[i].carNut, states[i], duration(), delay));
       totalDuration = duration() + delay;
     }
     StartTool();
@@ -131,25 +145,16 @@ class Unscrew : NutSequence {
     }
     tool.StopPlaySound();
   }
-
-  Routine RotateOutSingleNut(NutState state, float delay) {
-    Routine turn = RotateInSingleNut(state, duration(), delay);
-    co_await turn;
-    LetGo(*state.carNut, info.offsetDirection());
-  }
-
-  void LetGo(CarNut& nut, Vec3 direction) const {
-    if (!info.letNutsFall) return NXUtil::Hide(nut);
-    nut.Drop();
-    RigidBody* body = nut.rigidbody();
-    if (!body) return;
-    body->AddImpulse(direction * random::Range(1.5f, 1.75f));
-    const Vec3 spinAxis = random::Generator().OnUnitSphere();
-    body->AddAngularImpulse(spinAxis * static_cast<float>(random::Range(300, 360) * 2));
-  }
 };
 
 }  // namespace
+
+Routine CarModelSubpart::RotateOutSingleNut(Handle<CarNut> nut, NutState state, float duration, float delay) {
+  state.start += std::exchange(state.offset, {});
+  Routine turn = RotateInSingleNut(nut, state, duration, delay);
+  co_await turn;
+  if (nut) LetGo(subpartInfo, *nut, subpartInfo.offsetDirection());
+}
 
 Routine CarModelSubpart::ShowRemoveNutAnimations(Workbench& screen) {
   Unscrew sequence(*this, screen);

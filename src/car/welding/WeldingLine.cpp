@@ -35,6 +35,7 @@ class Beads {
   void PlaceUpTo(float heldTime, ComponentPool& pool) {
     for (; placedCount < beads.size() && beads[placedCount].time <= heldTime; ++placedCount) {
       WeldSpherePos& bead = beads[placedCount];
+      bead.isSet = true;
       bead.sphere = pool.Next<WeldSphere>();
       if (!bead.sphere) continue;
       GameObject& object = bead.sphere->gameObject();
@@ -48,7 +49,8 @@ class Beads {
   // One frame. True while any still glows.
   bool Cool() {
     bool isAnyHot = false;
-    for (WeldSpherePos& bead : std::span(beads).first(placedCount)) {
+    for (WeldSpherePos& bead : beads) {
+      if (!bead.isSet) continue;
       bead.localTime += frame::Seconds();
       if (bead.sphere) bead.sphere->SetValues(bead.localTime / coolingSeconds);
       isAnyHot |= bead.localTime < coolingSeconds;
@@ -61,13 +63,7 @@ class Beads {
   // Against a bead size that is all but zero.
   static constexpr int maxCount = 2000;
 
-  struct WeldSpherePos {
-    Vec3 position{};
-    Vec3 scale{};
-    float time = 0;
-    Handle<WeldSphere> sphere{};
-    float localTime = 0;
-  };
+  using WeldSpherePos = WeldingLine::WeldSpherePos;
 
   float size;
   std::vector<WeldSpherePos> beads;

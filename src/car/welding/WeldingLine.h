@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/Component.h"
 
@@ -10,9 +11,20 @@ namespace rivetta {
 
 class Workbench;
 class CarModel;
+class WeldSphere;
 
 class WeldingLine : public Component {
  public:
+  // One bead of the seam being welded.
+  struct WeldSpherePos {
+    Vec3 position{};
+    Vec3 scale{};
+    float time = 0;  // of held time, at which it is placed
+    bool isSet = false;
+    Handle<WeldSphere> sphere{};
+    float localTime = 0;  // since it was placed, for its colour
+  };
+
   Handle<GameObject> from;  // the welder takes its rotation
   Handle<GameObject> to;
   std::string cameraPosition;
