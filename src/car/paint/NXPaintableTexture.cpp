@@ -29,13 +29,13 @@ class DrawingInto {
 };
 
 // The size may come from a download.
-RenderTextureDescriptor TextureOfSize(NXMatch3::IntVector2 size) {
+RenderTextureDescriptor TextureOfSize(NXMatch3::IntVector2 size, RenderTextureFormat format) {
   constexpr int largest = 2048;
-  return {Clamp(size.x, 1, largest), Clamp(size.y, 1, largest)};
+  return {.width = Clamp(size.x, 1, largest), .height = Clamp(size.y, 1, largest), .format = format};
 }
 
-const RenderTexturePtr& MadeIfMissing(RenderTexturePtr& texture, NXMatch3::IntVector2 size) {
-  if (!texture) texture = std::make_shared<RenderTexture>(TextureOfSize(size));
+const RenderTexturePtr& MadeIfMissing(RenderTexturePtr& texture, const RenderTextureDescriptor& descriptor) {
+  if (!texture) texture = std::make_shared<RenderTexture>(descriptor);
   return texture;
 }
 
@@ -46,11 +46,11 @@ std::vector<MaterialPtr> OwnMaterials(const NXPaintableMesh& mesh) {
 }  // namespace
 
 const RenderTexturePtr& NXPaintableTexture::renderTexture() {
-  return MadeIfMissing(renderTexture_, imageSize);
+  return MadeIfMissing(renderTexture_, TextureOfSize(imageSize, format));
 }
 
 const RenderTexturePtr& NXPaintableTexture::islandMapTexture() {
-  return MadeIfMissing(islandMapTexture_, imageSize);
+  return MadeIfMissing(islandMapTexture_, TextureOfSize(imageSize, format));
 }
 
 void NXPaintableTexture::ReleaseRenderTexture() {
@@ -99,7 +99,12 @@ void NXPaintableTexture::FixIslandEdges(const RenderTexturePtr& buffer) {
 }
 
 float NXPaintableTexture::PaintInPercentage() {
-  const RenderTexturePtr counted = Gpu().GetTemporary(TextureOfSize(countImageSize));
+  // The mask's kind of texture, at the size to count at.
+  RenderTextureDescriptor countTarget = renderTexture()->descriptor();
+  const RenderTextureDescriptor countSize = TextureOfSize(countImageSize, format);
+  countTarget.width = countSize.width;
+  countTarget.height = countSize.height;
+  const RenderTexturePtr counted = Gpu().GetTemporary(countTarget);
   const DrawingInto target(counted);
   Gpu().Clear(colors::black);
   Material& pass = NXCountCommand::sharedMaterial();

@@ -15,8 +15,9 @@ class NXPaintableTexture : public Component {
  public:
   NXMatch3::IntVector2 imageSize{128, 128};
   NXMatch3::IntVector2 countImageSize{64, 64};
+  RenderTextureFormat format = RenderTextureFormat::RGBA8;  // of the mask and the island map
   std::vector<Handle<NXPaintableMesh>> meshes;
-  RIVETTA_FIELDS(imageSize, countImageSize, meshes)
+  RIVETTA_FIELDS(imageSize, countImageSize, format, meshes)
 
   // Both are made on first use, and hold nothing in particular until they are cleared.
   const RenderTexturePtr& renderTexture();

@@ -4,14 +4,20 @@
 
 #include <memory>
 
+#include "engine/data/Fields.h"
 #include "engine/render/Texture.h"
 
 namespace rivetta {
+
+// Eight bits for each of red, green, blue and alpha is the only kind there is.
+enum class RenderTextureFormat { RGBA8 };
+RIVETTA_ENUM_NAMES(RenderTextureFormat, RGBA8)
 
 struct RenderTextureDescriptor {
   int width = 0;
   int height = 0;
   bool hasDepthAndStencil = false;
+  RenderTextureFormat format = RenderTextureFormat::RGBA8;
 
   bool operator==(const RenderTextureDescriptor&) const = default;
 };

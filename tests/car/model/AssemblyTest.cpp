@@ -129,6 +129,41 @@ TEST(CarAssembly, NutsPullAPieceHomeOnlyWhileAFreshPressIsHeld) {
   EXPECT_TRUE(job.Shown<DrillModel>().empty());
 }
 
+TEST(CarAssembly, FromTheSetNutOnTheRestTurnInByThemselvesEachAQuarterBehind) {
+  Fitting job{R"(
+      "Car/Part": {"CarModelPart": {"partInfo": {"confirmEachSubpart": true}}},
+      "Part/Hub": {"CarModelSubpart": {"subpartInfo": {
+          "offset": [0, 1, 0], "autoShowNuts": true, "nutIndexAfterAutoshowBegins": 0}}},
+      "Hub/A_nut": {}, "Hub/B_nut": {"position": [0.2, 0, 0]}, "Hub/C_nut": {"position": [-0.2, 0, 0]})"};
+  job.FinishDrag();
+  job.game.StepSeconds(1);
+  job.Hold(1.05f);
+  const std::vector<CarNut*> nuts = job.Shown<CarNut>();
+  ASSERT_EQ(nuts.size(), 3u);
+  const auto height = [&](int nut) { return nuts[nut]->gameObject().position().y; };
+  EXPECT_EQ(height(0), 0);
+  EXPECT_GT(height(2), height(1));
+
+  job.game.StepSeconds(0.2f);
+  EXPECT_EQ(height(1), 0);
+  EXPECT_GT(height(2), 0);
+  job.game.StepSeconds(0.1f);
+  EXPECT_TRUE(job.isDone());
+}
+
+TEST(CarNut, TurnsAQuarterOverAnEightiethOfItsLength) {
+  Fitting job{R"("Car/Part": {})"};
+  CarNut& nut = *job.car.model().nuts.NextNut();
+  nut.rotationsTillLength = 20;
+  nut.Init();
+  const float length = nut.nutSize();
+  nut.SetRotateIn({}, {0, length, 0}, 0.0125f);
+
+  EXPECT_NEAR(nut.gameObject().position().y, length / 80, 1e-6f);
+  const Quat turn = nut.screwInTransform->localRotation();
+  EXPECT_NEAR(std::abs(glm::dot(turn, AngleAxis(90, axis::up))), 1, 1e-5f);
+}
+
 TEST(CarAssembly, APieceArrivesWithoutTheNutsThatAreYetToBeScrewedIn) {
   Fitting job{R"(
       "Car/Part": {"CarModelPart": {"partInfo": {"confirmEachSubpart": true}}},

@@ -101,6 +101,8 @@ TEST(CarBake, TapsHitOnlyTheColliderCopyOfWhatShows) {
   EXPECT_TRUE(car.Get<Collider>("StandIn").isEnabled());
 
   car.model().InitPhysics();
+  ASSERT_TRUE(tap(3));
+  EXPECT_EQ(tap(3)->subpart.get(), &car.Subpart("Skin"));
   std::vector<std::string> copied;
   car.model().colliders->gameObject().Visit(Search::IncludeInactive,
                                             [&](auto& it) { copied.push_back(it.name); });

@@ -104,6 +104,18 @@ TEST(CarSubpart, StopsShortOfHomeForItsNutsToPullItIn) {
   EXPECT_THAT(car["Tyre"], IsAt(Vec3(0)));
 }
 
+TEST(CarSubpart, ComesApartAlongItsOffsetOrElseUpwards) {
+  HeadlessGame game;
+  const TestCar car{R"(
+      "Car/Body": {}, "Body/Plain": {},
+      "Body/Hair": {"CarModelSubpart": {"subpartInfo": {"offset": [0.000001, 0, 0]}}})"};
+  car.Subpart("Plain").SetExplodeOffset(1, 2);
+  car.Subpart("Hair").SetExplodeOffset(2, 2);
+
+  EXPECT_EQ(car["Plain"].localPosition(), Vec3(0, 2, 0));
+  EXPECT_NEAR(car["Hair"].localPosition().x, 2, 1e-5f);
+}
+
 TEST(ExplodedView, MovesTheHighestGroupFirstAndNeverMakesAHiddenPartTappable) {
   HeadlessGame game;
   const TestCar car{R"(
