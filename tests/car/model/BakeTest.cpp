@@ -7,6 +7,10 @@
 #include "car/authoring/MarkMeshMaterialsWithTag.h"
 #include "car/camera/CarCamera.h"
 #include "car/format/SceneFile.h"
+#include "car/geometry/CarTools.h"
+#include "car/geometry/CopyPositionFromSkeleton.h"
+#include "car/geometry/GeometryConnectorSettings.h"
+#include "car/geometry/PartTemplate.h"
 #include "car/model/PartCollider.h"
 #include "car/model/WorldButtonHandle.h"
 #include "car/nuts/NutDefinition.h"
@@ -173,6 +177,73 @@ TEST(CarBake, BringsInLinkedGeometryAndSnapsWheelsToTheSkeleton) {
   EXPECT_EQ(running.subparts[1]->gameObject().position(), Vec3(1, 2, 0));
   EXPECT_EQ(running.subparts[1]->gameObject().GetComponent<MeshRenderer>()->sharedMaterial()->name, "red");
   EXPECT_FALSE(car["Kit_ignore"].activeSelf());
+}
+
+TEST(CarBake, AVariationWithoutAMaterialBringsBackEverySlotAsItWas) {
+  HeadlessGame game;
+  const TestCar car{R"(
+      "Car/Hood": {}, "Hood/Panel": {
+          "MaterialChangeVariation": {"config": {"variantIndex": 2, "groupName": "Finish"}},
+          "MeshRenderer": {"mesh": "Cube", "materials": ["red", "green", "blue"]}},
+      "Panel/Trim": {"MeshRenderer": {"mesh": "Cube", "materials": ["red"]}})"};
+  std::vector<std::string> made;
+  for (const VariantModification& change : car.Subpart("Panel").variantModifications) {
+    made.push_back(fmt::format("{} {} {} {} {}", change.groupName, change.variantIndex,
+                               change.rendererToApplyTo->gameObject().name, change.materialIndex,
+                               change.materialToApply->name));
+  }
+  EXPECT_THAT(made, ElementsAre("Finish 2 Panel 0 red", "Finish 2 Panel 1 green", "Finish 2 Panel 2 blue",
+                                "Finish 2 Trim 0 red"));
+}
+
+TEST(CarGeometryTools, FindLinkedObjectsGuessWheelsAndSwitchToolsBelowTheFirstFork) {
+  HeadlessGame game;
+  game.log.ExpectError("Missing Path [Engine]/Block");
+  GameObject& kit = game.AddRoot("Kit");
+  GameObject& block = kit.AddChild("Parts").AddChild("Block");
+  auto& links = game.AddRoot("Links").AddComponent<GeometryConnectorSettings>();
+  links.links = {{.name = "Engine", .linkObject = kit}};
+  EXPECT_EQ(links.GetObject("[Engine]/Parts/Block"), &block);
+  EXPECT_EQ(links.GetObject("[Engine]Block"), &block);
+  EXPECT_EQ(links.GetObject("[Engine]/Block"), nullptr);
+  EXPECT_EQ(links.GetObject("Engine/Block"), nullptr);
+  auto& mark = game.AddRoot("Doors").AddComponent<PartTemplate>();
+  EXPECT_EQ(mark.linkName(), "");
+  mark.path = "[Body]/Doors/Left";
+  EXPECT_EQ(mark.linkName(), "Body");
+
+  using enum CarSkeletonDefinition::Position;
+  const std::pair<std::string, CarSkeletonDefinition::Position> wheels[] = {
+      {"WheelRearRight_2", Wheel_Rear1_Right},
+      {"Back_left_2", Wheel_Rear1_Left},
+      {"BackRight", Wheel_Rear_Right},
+      {"FrontLeftRear", Wheel_Front_Left},
+      {"wheel_fr", Wheel_Front_Right},
+      {"wheel_rl", Wheel_Rear_Left},
+      {"spare", Wheel_Rear_Right}};
+  for (const auto& [name, expected] : wheels) {
+    auto& snap = game.AddRoot(name).AddComponent<CopyPositionFromSkeleton>();
+    snap.position = Wheel_Rear_Right;
+    snap.Reset();
+    EXPECT_EQ(snap.position, expected) << name;
+  }
+
+  GameObject& bench = game.AddRoot("Bench");
+  GameObject& shelf = bench.AddChild("Shelf");
+  for (const char* tool : {"Drill", "Welder", "Blaster"}) shelf.AddChild(tool);
+  auto& tools = bench.AddComponent<CarTools>();
+  tools.ShowCategory({.visible = {*shelf.Find("Welder")}});
+  const auto shown = [&] {
+    std::vector<std::string> names;
+    for (const GameObject& tool : shelf.children()) {
+      if (tool.activeSelf()) names.push_back(tool.name);
+    }
+    return names;
+  };
+  EXPECT_THAT(shown(), ElementsAre("Welder"));
+  tools.ShowAll();
+  EXPECT_THAT(shown(), ElementsAre("Drill", "Welder", "Blaster"));
+  EXPECT_TRUE(shelf.activeSelf());
 }
 
 TEST(SceneFile, SaysWhereAndWhyItIsWrong) {
