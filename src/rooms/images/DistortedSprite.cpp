@@ -11,9 +11,8 @@ void DistortedSprite::CreateGeometry() {
     mesh = std::make_shared<Mesh>();
     mesh->name = gameObject().name + "_BRMesh";
   }
-  VertexBuffer buffer;
-  distortedImageRenderer.PopulateMesh(buffer);
-  buffer.CopyTo(*mesh);
+  distortedImageRenderer.PopulateMesh(vertexHelper);
+  vertexHelper.CopyTo(*mesh);
 
   auto& renderer = gameObject().GetOrAddComponent<MeshRenderer>();
   renderer.mesh = mesh;

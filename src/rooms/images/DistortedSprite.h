@@ -4,6 +4,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderGroup.h"
+#include "engine/ui/VertexBuffer.h"
 #include "rooms/images/DistortedImageRenderer.h"
 
 namespace rivetta {
@@ -13,10 +14,17 @@ class DistortedSprite : public Component {
   DistortedImageRenderer distortedImageRenderer;
   Sorting sortingSettings;
 
+  // Each moves one corner of the quadrilateral, for the next `CreateGeometry`.
+  void SetBl(Vec3 point) { distortedImageRenderer.corners.bl = point; }
+  void SetTl(Vec3 point) { distortedImageRenderer.corners.tl = point; }
+  void SetBr(Vec3 point) { distortedImageRenderer.corners.br = point; }
+  void SetTr(Vec3 point) { distortedImageRenderer.corners.tr = point; }
+
   void CreateGeometry();
 
  private:
   MeshPtr mesh;
+  VertexBuffer vertexHelper;  // kept, so that a rebuild reuses its room
 };
 
 }  // namespace rivetta

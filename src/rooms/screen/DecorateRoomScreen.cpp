@@ -50,8 +50,9 @@ void DecorateRoomScreen::OnEnable() {
 void DecorateRoomScreen::OnDisable() { NXUtil::Hide(scene()); }
 
 void DecorateRoomScreen::Update() {
-  if (useAccelerometer) FollowTilt();
+  if (useAccelerometer) tilt = Lerp(tilt, DeviceTilt(), tiltLowPassFilter * frame::Seconds());
   if (scene()) PlaceSpeachBubbles();
+  if (scene() && useAccelerometer) FollowTilt();
   updateEnumerator.StepOrClear();
   animationEnumerator.StepOrClear();
 }
@@ -121,9 +122,8 @@ Routine DecorateRoomScreen::DoLoadScene(RoomsDB::Room* room) {
     co_await nextFrame;
     ShowState(parts.roomLoadedStyle);
   }
-  InitScene(true);
-  // Last, so that a confirmation comes to lie over any dialog that the refresh has opened.
   if (confirmations) confirmations->ResumeShow();
+  InitScene(true);
 }
 
 void DecorateRoomScreen::ShowState(const VisualStyleSet& style) {
@@ -210,7 +210,7 @@ void DecorateRoomScreen::ShowControls() {
 
 void DecorateRoomScreen::ShowCharacters() {
   const std::vector<const AnimationSequence*> available = scene()->GetAvailableSequences();
-  if (available.empty()) return;
+  if (available.empty() || !available.front()) return;
   if (available.front() == scene()->runningAnimation()) return scene()->AnimateCharacterAlphaTo(1);
   StartSequence(DoShowCharacterAnimation(ChangeAnimationArguments{available.front()}, {}));
 }
@@ -255,8 +255,6 @@ void DecorateRoomScreen::PlaceSpeachBubbles() {
 }
 
 void DecorateRoomScreen::FollowTilt() {
-  tilt = Lerp(tilt, DeviceTilt(), tiltLowPassFilter * frame::Seconds());
-  if (!scene()) return;
   scene()->SetRootTransformOffsetAcceleration(Vec3(tilt.x, -tilt.y, 0) * marginsPsdSize *
                                               scene()->psdTransformationScale());
 }

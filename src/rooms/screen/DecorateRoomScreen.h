@@ -134,6 +134,7 @@ class DecorateRoomScreen : public UILayer,
   // Takes the first step at once. The sequence that it replaces is dropped where it stands.
   void StartSequence(Routine sequence);
   Routine DoShowMessageEnumerator(TextDialog::MessageArguments arguments);
+  Routine DoShowMessageEnumerator(std::string message);
   Routine DoShowMessageEnumerator(std::vector<std::string> messages,
                                   std::vector<ChangeAnimationArguments> animationParamsList,
                                   Action onComplete);
@@ -162,13 +163,16 @@ class DecorateRoomScreen : public UILayer,
   void PlaceSpeachBubbles();
   void FollowTilt();
 
-  void FocusOn(DecorateRoomSceneVisualItem& marker);
   void ShowVariations(DecorateRoomSceneVisualItem& marker, bool isPurchased);
+  void ShowStarConsumeAnimation(DecorateRoomSceneVisualItem& marker, Action onEnd);
+  void ShowConfettiParticle();
   void Sparkle(VisualObjectParticles::PositionType type, const VisualObjectBehaviour& object) const;
   std::vector<std::string> LinesAfterBuying(const VisualObjectBehaviour& object) const;
   void OnCompleteRoom();
 
   void ShowPregameDialog();
+  void OnAllLifesRefilled();
+  void OnFirstLifeRefilled();
   void OnLivesRefilled();
   void OnWinScreenAnimationMiddle();
 

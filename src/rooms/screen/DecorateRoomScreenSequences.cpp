@@ -50,6 +50,10 @@ Routine DecorateRoomScreen::DoShowMessageEnumerator(TextDialog::MessageArguments
   visibility.Complete();
 }
 
+Routine DecorateRoomScreen::DoShowMessageEnumerator(std::string message) {
+  return DoShowMessageEnumerator(TextDialog::MessageArguments{std::move(message)});
+}
+
 Routine DecorateRoomScreen::DoShowMessageEnumerator(std::vector<std::string> messages,
                                                     std::vector<ChangeAnimationArguments> animationParamsList,
                                                     Action onComplete) {
