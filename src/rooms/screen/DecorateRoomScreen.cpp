@@ -42,15 +42,21 @@ bool DecorateRoomScreen::isRoomLoaded() const {
   return scene() && activeRoom == &RoomsDB::instance()->ActiveRoom();
 }
 
+void DecorateRoomScreen::Accelerometer::Init() { currentPosition = DeviceTilt(); }
+
+void DecorateRoomScreen::Accelerometer::Update() {
+  currentPosition = Lerp(currentPosition, DeviceTilt(), lowPassFilter * frame::Seconds());
+}
+
 void DecorateRoomScreen::OnEnable() {
   Init();
-  tilt = DeviceTilt();
+  accelerometer.Init();
 }
 
 void DecorateRoomScreen::OnDisable() { NXUtil::Hide(scene()); }
 
 void DecorateRoomScreen::Update() {
-  if (useAccelerometer) tilt = Lerp(tilt, DeviceTilt(), tiltLowPassFilter * frame::Seconds());
+  if (useAccelerometer) accelerometer.Update();
   if (scene()) PlaceSpeachBubbles();
   if (scene() && useAccelerometer) FollowTilt();
   updateEnumerator.StepOrClear();
@@ -255,8 +261,9 @@ void DecorateRoomScreen::PlaceSpeachBubbles() {
 }
 
 void DecorateRoomScreen::FollowTilt() {
-  scene()->SetRootTransformOffsetAcceleration(Vec3(tilt.x, -tilt.y, 0) * marginsPsdSize *
-                                              scene()->psdTransformationScale());
+  scene()->SetRootTransformOffsetAcceleration(
+      Vec3(accelerometer.currentPosition.x, -accelerometer.currentPosition.y, 0) * marginsPsdSize *
+      scene()->psdTransformationScale());
 }
 
 void DecorateRoomScreen::ButtonCallback_OnLivesClicked() {

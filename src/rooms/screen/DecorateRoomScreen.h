@@ -47,6 +47,15 @@ class DecorateRoomScreen : public UILayer,
  public:
   enum class UIItemName { PlayButton, SettingsButton, CoinsBar, HeartsBar };
 
+  // The device's tilt, smoothed. Each axis lies within -1 and 1.
+  struct Accelerometer {
+    Vec3 currentPosition{0};
+    float lowPassFilter = 0.5f;  // a share of the way a second
+
+    void Init();
+    void Update();
+  };
+
   // A corner widget, which a stage can ask to have hidden.
   struct UIItemSetup {
     UIItemName name;
@@ -83,7 +92,7 @@ class DecorateRoomScreen : public UILayer,
 
   float marginsPsdSize = 30;  // cropped off the picture's edges, to leave room for the tilt
   bool useAccelerometer = false;
-  float tiltLowPassFilter = 0.5f;
+  Accelerometer accelerometer;
   // These two count in developer mode only.
   bool noCoinsForPurchase = false;
   bool alwaysPlaySceneCompleteAnimation = false;
@@ -183,7 +192,6 @@ class DecorateRoomScreen : public UILayer,
   RoomsDB::Room* loadingRoom = nullptr;
   // One for each object of the room, in its order.
   std::vector<Handle<DecorateRoomSceneVisualItem>> uiVisualItems;
-  Vec3 tilt{0};
   Routine updateEnumerator;
   Routine animationEnumerator;
 };
