@@ -13,6 +13,7 @@
 #include "app/dialogs/ItemSelectionButton.h"
 #include "app/dialogs/TextDialog.h"
 #include "app/helpers/ComponentPool.h"
+#include "app/helpers/VisibilityHelper.h"
 #include "app/helpers/VisualStyleSet.h"
 #include "app/navigation/UILayer.h"
 #include "match3/game/Match3GameListener.h"
@@ -194,6 +195,8 @@ class DecorateRoomScreen : public UILayer,
   std::vector<Handle<DecorateRoomSceneVisualItem>> uiVisualItems;
   Routine updateEnumerator;
   Routine animationEnumerator;
+  // What a message dialog hid, to be shown again after it.
+  VisibilityHelper visibilityHelper;
 };
 
 }  // namespace rivetta
