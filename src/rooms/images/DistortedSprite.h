@@ -9,6 +9,8 @@
 
 namespace rivetta {
 
+class MeshRenderer;
+
 class DistortedSprite : public Component {
  public:
   DistortedImageRenderer distortedImageRenderer;
@@ -21,8 +23,11 @@ class DistortedSprite : public Component {
   void SetTr(Vec3 point) { distortedImageRenderer.corners.tr = point; }
 
   void CreateGeometry();
+  // The renderer on the same object, found once.
+  MeshRenderer& meshRenderer();
 
  private:
+  Handle<MeshRenderer> _meshRenderer;
   MeshPtr mesh;
   VertexBuffer vertexHelper;  // kept, so that a rebuild reuses its room
 };
