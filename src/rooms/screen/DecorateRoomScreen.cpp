@@ -39,7 +39,7 @@ void HideAllOf(ComponentPool& pool) {
 }  // namespace
 
 bool DecorateRoomScreen::isRoomLoaded() const {
-  return scene() && activeRoom == &RoomsDB::instance()->ActiveRoom();
+  return scene() && activeRoom->loadedRoom == &RoomsDB::instance()->ActiveRoom();
 }
 
 void DecorateRoomScreen::Accelerometer::Init() { currentPosition = DeviceTilt(); }
@@ -103,7 +103,7 @@ void DecorateRoomScreen::LoadScene(RoomsDB::Room& room) {
   if (updateEnumerator && loadingRoom == &room) return;
   // What was running refers to the room that is about to go.
   animationEnumerator = {};
-  activeRoom = nullptr;
+  activeRoom.reset();
   loadingRoom = &room;
   NXUtil::SetFill(parts.progressBarSprite, 0);
   updateEnumerator = DoLoadScene(&room);
@@ -122,7 +122,7 @@ Routine DecorateRoomScreen::DoLoadScene(RoomsDB::Room* room) {
   }
 
   if (room->sceneBehaviour) {
-    activeRoom = room;
+    activeRoom = Room{.name = room->name, .loadedRoom = room, .sceneBehaviour = room->sceneBehaviour};
     NXUtil::Show(scene());
     scene()->Init(*NavigationManager::instance()->GetCamera(), marginsPsdSize, this);
     co_await nextFrame;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,13 @@ class DecorateRoomScreen : public UILayer,
 
     void Init();
     void Update();
+  };
+
+  // The room that the screen has loaded.
+  struct Room {
+    std::string name;
+    RoomsDB::Room* loadedRoom = nullptr;
+    Handle<DecoratingScene> sceneBehaviour;
   };
 
   // A corner widget, which a stage can ask to have hidden.
@@ -189,7 +197,7 @@ class DecorateRoomScreen : public UILayer,
   Routine DoPlaySequence(ChangeAnimationArguments animationParams);
   void EndSequence(const Action& onComplete);
 
-  RoomsDB::Room* activeRoom = nullptr;
+  std::optional<Room> activeRoom;
   RoomsDB::Room* loadingRoom = nullptr;
   // One for each object of the room, in its order.
   std::vector<Handle<DecorateRoomSceneVisualItem>> uiVisualItems;

@@ -168,7 +168,7 @@ Analytics::RoomItem DecorateRoomScreen::DescribeForAnalytics(const VisualObjectB
 }
 
 void DecorateRoomScreen::OnCompleteRoom() {
-  NavigationManager::Find<WellDoneScreen>()->Show({roomCompleteTitle, [room = activeRoom] {
+  NavigationManager::Find<WellDoneScreen>()->Show({roomCompleteTitle, [room = activeRoom->loadedRoom] {
                                                      NavigationManager::instance()->Pop();
                                                      HandOverRoomGift(room);
                                                    }});
