@@ -113,9 +113,11 @@ Routine DecorateRoomScreen::DoLoadScene(RoomsDB::Room* room) {
   auto* confirmations = NavigationManager::Find<InAppPurchaseConfirmScreen>();
   if (confirmations) confirmations->SuspendShow();
   InAppBackend::instance();
+  ShowState(parts.loadingSceneStyle);
 
   const auto request = std::make_shared<RoomsDB::LoadRoomRequest>(*room);
   Routine load = RoomsDB::instance()->LoadRoom(request);
+  NXUtil::SetFill(parts.progressBarSprite, 0);
   while (load.Step()) {
     NXUtil::SetFill(parts.progressBarSprite, request->progress);
     co_await nextFrame;

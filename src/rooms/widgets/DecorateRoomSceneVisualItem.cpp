@@ -72,7 +72,14 @@ Routine DecorateRoomSceneVisualItem::DoAnimation(float delay) {
   animationTransform->SetLocalScale(tuning.startScale);
 
   float time = 0;
-  const float wait = std::max(delay, 0.0f) + tuning.delayPerIndex * static_cast<float>(index);
+  if (delay > 0) {
+    while (time <= delay) {
+      time += frame::Seconds();
+      co_await nextFrame;
+    }
+    time -= delay;
+  }
+  const float wait = tuning.delayPerIndex * static_cast<float>(index);
   while (time <= wait) {
     time += frame::Seconds();
     co_await nextFrame;
