@@ -59,9 +59,12 @@ bool canRefillLives() {
   return !energy.isFreeEnergy() && energy.ownedPlayCoins() != energy.maxLives();
 }
 
-void OfferLives(Action onRefilled, Action onHide) {
+void OfferLives(Action onRefilled, Action onHide) { OfferLives(onRefilled, onRefilled, std::move(onHide)); }
+
+void OfferLives(Action onAllLivesRefilled, Action onMinLivesAvailable, Action onHide) {
   const auto& price = LivesPriceConfig::instance()->GetPriceForLevelOrDefault(CurrentStage().index);
-  Stack().GetObject<OutOfLivesDialog>()->Show(price, onRefilled, onRefilled, std::move(onHide));
+  Stack().GetObject<OutOfLivesDialog>()->Show(price, std::move(onAllLivesRefilled),
+                                              std::move(onMinLivesAvailable), std::move(onHide));
 }
 
 void HideLivesOffer() { Stack().GetObject<OutOfLivesDialog>()->Hide(); }

@@ -27,6 +27,8 @@ namespace StageFlow {
 bool canRefillLives();
 // The out-of-lives dialog, at the current stage's price. Either callback may be empty.
 void OfferLives(Action onRefilled, Action onHide);
+// The same, with one callback for all lives refilled and one for the first life.
+void OfferLives(Action onAllLivesRefilled, Action onMinLivesAvailable, Action onHide);
 void HideLivesOffer();
 
 // Starting

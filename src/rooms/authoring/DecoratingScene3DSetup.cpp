@@ -72,13 +72,14 @@ void DecoratingScene3DSetup::FillCollisionConfig(VisualObject& object, GameObjec
 }
 
 void DecoratingScene3DSetup::FillDashboxConfig(DashboxConfig& config, GameObject& node) const {
-  node.Visit(Search::IncludeInactive, [&](const GameObject& each) {
-    const Mesh* mesh = MeshOf(each);
-    if (!mesh) return;
-    ShapeGraphShape& shape = config.shapes.emplace_back();
-    for (const Vec3 vertex : mesh->vertices())
-      shape.points.emplace_back(Project(each.TransformPoint(vertex)));
-  });
+  node.Visit(Search::IncludeInactive, [&](const GameObject& each) { FillMesh(config, each); });
+}
+
+void DecoratingScene3DSetup::FillMesh(DashboxConfig& config, const GameObject& node) const {
+  const Mesh* mesh = MeshOf(node);
+  if (!mesh) return;
+  ShapeGraphShape& shape = config.shapes.emplace_back();
+  for (const Vec3 vertex : mesh->vertices()) shape.points.emplace_back(Project(node.TransformPoint(vertex)));
 }
 
 void DecoratingScene3DSetup::FillPivotConfig(PivotConfig& config, const GameObject& node) const {

@@ -79,6 +79,7 @@ class DecoratingScene3DSetup : public Component {
   void FillCollisionConfig(VisualObject& object, GameObject& collisionRoot) const;
   void FillDashboxConfig(DashboxConfig& config, GameObject& node) const;
   void FillPivotConfig(PivotConfig& config, const GameObject& node) const;
+  void FillMesh(DashboxConfig& config, const GameObject& node) const;
   void FillMesh(CollisionConfig& config, const GameObject& node) const;
   Vec3 Project(Vec3 world) const;
 

@@ -25,7 +25,7 @@ Vec2 BubbleImage::VertexSettings::ToLocalControlPoint(Vec2 fromVertex, Vec2 toVe
   return fromVertex + side * controlPoint.y + Vec2(side.y, -side.x) * controlPoint.x;
 }
 
-BubbleImage::VertexPropertiesList BubbleImage::GetVertexPropertiesList() const {
+const BubbleImage::VertexPropertiesList& BubbleImage::GetVertexPropertiesList() {
   const SpriteBorder& border = sprite()->border;
   const Rect outer = rect().localRect();
   const Rect inner = Rect::Between(outer.min() + Vec2(border.left, border.bottom),
@@ -36,18 +36,20 @@ BubbleImage::VertexPropertiesList BubbleImage::GetVertexPropertiesList() const {
                opposite = outer.PointAt(1.0f - where);
     const auto reach = [&](int along) { return InverseLerp(tip[along], opposite[along], innerPoint[along]); };
     const int next = AxisOfSide(index);
-    return {innerPoint,  tip,      InnerUvs(*sprite()).PointAt(where), where, reach(1 - next),
-            reach(next), &settings};
+    return {innerPoint,           tip,         where,     InnerUvs(*sprite()).PointAt(where),
+            reach(1 - next),      reach(next), &settings, index,
+            &vertexPropertiesList};
   };
-  return {corner(0, {0, 0}, bottomLeft), corner(1, {1, 0}, bottomRight), corner(2, {1, 1}, topRight),
-          corner(3, {0, 1}, topLeft)};
+  vertexPropertiesList.vertexProperties = {corner(0, {0, 0}, bottomLeft), corner(1, {1, 0}, bottomRight),
+                                           corner(2, {1, 1}, topRight), corner(3, {0, 1}, topLeft)};
+  return vertexPropertiesList;
 }
 
 void BubbleImage::PopulateMesh(VertexBuffer& toFill) {
   toFill.Clear();
   if (!sprite()) return;
 
-  const VertexPropertiesList corners = GetVertexPropertiesList();
+  const VertexPropertiesList& corners = GetVertexPropertiesList();
   for (int i = 0; i < 4; ++i) AddCornerFan(toFill, corners, i);
   std::array<Vertex, 4> center;
   for (int i = 0; i < 4; ++i) {

@@ -22,15 +22,23 @@ class BubbleImage : public MeshImage {
     static Vec2 ToLocalControlPoint(Vec2 fromVertex, Vec2 toVertex, Vec2 controlPoint);
   };
 
+  struct VertexPropertiesList;
+
   struct VertexProperties {
-    Vec2 vertexInner, vertexOuter;
-    Vec2 uvInner, uvOuter;
+    Vec2 vertexInner{0}, vertexOuter{0};
+    Vec2 uvOuter{0}, uvInner{0};
     // How far along the previous and the next side its cell reaches.
-    float prevT, nextT;
-    const VertexSettings* settings;
+    float prevT = 0, nextT = 0;
+    const VertexSettings* settings = nullptr;
+    int index = 0;
+    const VertexPropertiesList* list = nullptr;
   };
   // Anticlockwise from the bottom left.
-  using VertexPropertiesList = std::array<VertexProperties, 4>;
+  struct VertexPropertiesList {
+    std::array<VertexProperties, 4> vertexProperties;
+
+    const VertexProperties& operator[](int corner) const { return vertexProperties[corner]; }
+  };
 
   using MeshImage::MeshImage;
 
@@ -39,10 +47,12 @@ class BubbleImage : public MeshImage {
   int sideSubdivisions = 20;  // triangles in each half of a corner
 
   void PopulateMesh(VertexBuffer& toFill) override;
-  // Needs a sprite.
-  VertexPropertiesList GetVertexPropertiesList() const;
+  // Refills the corners from the rectangle and the sprite as they are now. Needs a sprite.
+  const VertexPropertiesList& GetVertexPropertiesList();
 
  private:
+  VertexPropertiesList vertexPropertiesList;
+
   void AddCornerFan(VertexBuffer& toFill, const VertexPropertiesList& corners, int index) const;
   void AddSide(VertexBuffer& toFill, const VertexPropertiesList& corners, int index) const;
 };

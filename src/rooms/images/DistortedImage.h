@@ -16,6 +16,7 @@ class DistortedImage : public MeshImage {
     CreateMesh2,  // it is centred on the edges, and `outlineWidth` wide
   };
   using Uvs = std::array<Vec2, 4>;
+  using VertexProperties = DistortedImageRenderer::VertexProperties;
 
   using MeshImage::MeshImage;
 

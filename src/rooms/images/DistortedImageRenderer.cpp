@@ -11,33 +11,31 @@ namespace {
 // A longer edge is not meant seriously, and is stretched.
 constexpr float maxTilesPerEdge = 4096;
 
-// One edge, and the band outside it.
-struct VertexProperties {
-  Vec3 vertexInner, nextVertexInner;
-  float borderWidth, borderLength;
-  // The band's texture: along the edge, and from the edge outwards.
-  Vec2 startUv, endUv, outwardUv;
-
-  Vec3 directionToNext() const { return Normalized(nextVertexInner - vertexInner); }
-  Vec3 orthoDirection() const { return {directionToNext().y, -directionToNext().x, 0}; }
-
-  Vec3 GetVertexBorder(float along, float across) const {
-    return Lerp(vertexInner, nextVertexInner, along) + orthoDirection() * borderWidth * across;
-  }
-  Vec2 GetVertexBorderUV(float along, float across) const {
-    return LerpUnclamped(startUv, endUv, along) + outwardUv * across;
-  }
-};
+using VertexProperties = DistortedImageRenderer::VertexProperties;
 
 std::array<VertexProperties, 4> EdgesOf(const QuadCorners& quad, const Sprite& sprite) {
   const SpriteBorder& border = sprite.border;
   const Rect uv = InnerUvs(sprite);
   const Vec2 tile = sprite.pixelSize - Vec2(border.left + border.right, border.bottom + border.top);
-  return {
-      {{quad.bl, quad.br, border.bottom, tile.x, uv.PointAt({0, 0}), uv.PointAt({1, 0}), {0, -uv.y}},
-       {quad.br, quad.tr, border.right, tile.y, uv.PointAt({1, 0}), uv.PointAt({1, 1}), {1 - uv.max().x, 0}},
-       {quad.tr, quad.tl, border.top, tile.x, uv.PointAt({1, 1}), uv.PointAt({0, 1}), {0, 1 - uv.max().y}},
-       {quad.tl, quad.bl, border.left, tile.y, uv.PointAt({0, 1}), uv.PointAt({0, 0}), {-uv.x, 0}}}};
+  const Vec2 outerBL{0, 0}, outerBR{1, 0}, outerTR{1, 1}, outerTL{0, 1};
+  const Vec2 innerBL = uv.PointAt(outerBL), innerBR = uv.PointAt(outerBR), innerTR = uv.PointAt(outerTR),
+             innerTL = uv.PointAt(outerTL);
+
+  std::array<VertexProperties, 4> edges;
+  auto& [bottom, right, top, left] = edges;
+  bottom.Init(quad.bl, quad.br, border.bottom, tile.x);
+  bottom.InitOuterUV(innerBL, innerBR, outerBL, outerBR);
+  bottom.InitBorderUV(innerBL, innerBR, {innerBL.x, outerBL.y}, {innerBR.x, outerBR.y});
+  right.Init(quad.br, quad.tr, border.right, tile.y);
+  right.InitOuterUV(innerBR, innerTR, outerBR, outerTR);
+  right.InitBorderUV(innerBR, innerTR, {outerBR.x, innerBR.y}, {outerTR.x, innerTR.y});
+  top.Init(quad.tr, quad.tl, border.top, tile.x);
+  top.InitOuterUV(innerTR, innerTL, outerTR, outerTL);
+  top.InitBorderUV(innerTR, innerTL, {innerTR.x, outerTR.y}, {innerTL.x, outerTL.y});
+  left.Init(quad.tl, quad.bl, border.left, tile.y);
+  left.InitOuterUV(innerTL, innerBL, outerTL, outerBL);
+  left.InitBorderUV(innerTL, innerBL, {outerTL.x, innerTL.y}, {outerBL.x, innerBL.y});
+  return edges;
 }
 
 void AddTiledBand(VertexBuffer& toFill, const VertexProperties& edge, Color color) {
@@ -51,36 +49,70 @@ void AddTiledBand(VertexBuffer& toFill, const VertexProperties& edge, Color colo
     const float from = InverseLerp(0, length, start);
     const float to = InverseLerp(0, length, end);
     const float shown = InverseLerp(0, tile, end - start);
-    toFill.AddQuad({{{edge.GetVertexBorder(from, 0), edge.GetVertexBorderUV(0, 0), color},
+    toFill.AddQuad({{{edge.GetVertexBorder(from, 0), edge.borderUv00, color},
                      {edge.GetVertexBorder(to, 0), edge.GetVertexBorderUV(shown, 0), color},
                      {edge.GetVertexBorder(to, 1), edge.GetVertexBorderUV(shown, 1), color},
-                     {edge.GetVertexBorder(from, 1), edge.GetVertexBorderUV(0, 1), color}}});
+                     {edge.GetVertexBorder(from, 1), edge.borderUv01, color}}});
     start = end;
   } while (start < length);
 }
 
 // Where the outer sides of two bands meet.
 Vec3 OuterCorner(const VertexProperties& edge, const VertexProperties& next) {
-  const Vec3 along = edge.directionToNext();
+  const Vec3 along = edge.directionToNext;
   const Vec3 foot =
-      edge.GetVertexBorder(1, 1) + along * glm::dot(along, next.orthoDirection()) * next.borderWidth;
+      edge.GetVertexBorder(1, 1) + along * glm::dot(along, next.orthoDirection) * next.borderWidth;
   const float gap = glm::distance(next.GetVertexBorder(0, 1), foot);
-  const float sine = std::abs(glm::dot(edge.orthoDirection(), next.directionToNext()));
+  const float sine = std::abs(glm::dot(edge.orthoDirection, next.directionToNext));
   // Rounding can put a right angle's sine above 1, and edges in one line never meet.
   const bool doMeet = sine > 1e-4f && sine < 1;
   const float overshoot = doMeet ? gap * std::sqrt(1 / (sine * sine) - 1) : 0;
-  return foot + along * overshoot * Sign(-glm::dot(along, next.directionToNext()));
+  return foot + along * overshoot * Sign(-glm::dot(along, next.directionToNext));
 }
 
 void AddCornerCell(VertexBuffer& toFill, const VertexProperties& edge, const VertexProperties& next,
                    Color color) {
-  toFill.AddQuad({{{edge.nextVertexInner, edge.endUv, color},
-                   {edge.GetVertexBorder(1, 1), edge.endUv + edge.outwardUv, color},
-                   {OuterCorner(edge, next), edge.endUv + edge.outwardUv + next.outwardUv, color},
-                   {next.GetVertexBorder(0, 1), next.startUv + next.outwardUv, color}}});
+  toFill.AddQuad({{{edge.nextVertexInner, edge.borderUv10, color},
+                   {edge.GetVertexBorder(1, 1), edge.borderUv11, color},
+                   {OuterCorner(edge, next), edge.uv11, color},
+                   {next.GetVertexBorder(0, 1), next.borderUv01, color}}});
 }
 
 }  // namespace
+
+void DistortedImageRenderer::VertexProperties::Init(Vec3 currentPos, Vec3 nextPos, float width,
+                                                    float length) {
+  vertexInner = currentPos;
+  nextVertexInner = nextPos;
+  borderWidth = width;
+  borderLength = length;
+  directionToNext = Normalized(nextVertexInner - vertexInner);
+  orthoDirection = {directionToNext.y, -directionToNext.x, 0};
+}
+
+void DistortedImageRenderer::VertexProperties::InitOuterUV(Vec2 innerStart, Vec2 innerEnd, Vec2 outerStart,
+                                                           Vec2 outerEnd) {
+  uv00 = innerStart;
+  uv10 = innerEnd;
+  uv01 = outerStart;
+  uv11 = outerEnd;
+}
+
+void DistortedImageRenderer::VertexProperties::InitBorderUV(Vec2 innerStart, Vec2 innerEnd, Vec2 outerStart,
+                                                            Vec2 outerEnd) {
+  borderUv00 = innerStart;
+  borderUv10 = innerEnd;
+  borderUv01 = outerStart;
+  borderUv11 = outerEnd;
+}
+
+Vec3 DistortedImageRenderer::VertexProperties::GetVertexBorder(float x, float y) const {
+  return Lerp(vertexInner, nextVertexInner, x) + orthoDirection * borderWidth * Clamp01(y);
+}
+
+Vec2 DistortedImageRenderer::VertexProperties::GetVertexBorderUV(float x, float y) const {
+  return borderUv00 + (borderUv10 - borderUv00) * x + (borderUv01 - borderUv00) * y;
+}
 
 Rect InnerUvs(const Sprite& sprite) {
   const SpriteBorder& border = sprite.border;
@@ -97,7 +129,7 @@ void DistortedImageRenderer::PopulateMesh(VertexBuffer& toFill) const {
   std::array<Vertex, 4> center;
   for (size_t i = 0; i < edges.size(); ++i) {
     AddCornerCell(toFill, edges[i], edges[(i + 1) % edges.size()], color);
-    center[i] = {edges[i].vertexInner, edges[i].startUv, innerColor};
+    center[i] = {edges[i].vertexInner, edges[i].borderUv00, innerColor};
   }
   toFill.AddQuad(center);
 }

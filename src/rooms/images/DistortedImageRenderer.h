@@ -18,6 +18,27 @@ struct QuadCorners {
 Rect InnerUvs(const Sprite& sprite);
 
 struct DistortedImageRenderer {
+  // One edge of the quadrilateral, and the band of border outside it.
+  struct VertexProperties {
+    Vec3 vertexInner{0}, nextVertexInner{0};  // where the edge starts and ends
+    Vec3 directionToNext{0};
+    Vec3 orthoDirection{0};  // a quarter turn clockwise: outwards, for corners that run anticlockwise
+    float borderWidth = 0;
+    float borderLength = 0;  // after which the border repeats
+    // The corner cells' pieces at this edge: inner start, inner end, outer end, outer start.
+    Vec2 uv00{0}, uv10{0}, uv11{0}, uv01{0};
+    // The border strip: inner edge at the start and the end, outer edge at the end and the start.
+    Vec2 borderUv00{0}, borderUv10{0}, borderUv11{0}, borderUv01{0};
+
+    void Init(Vec3 currentPos, Vec3 nextPos, float width, float length);
+    void InitOuterUV(Vec2 innerStart, Vec2 innerEnd, Vec2 outerStart, Vec2 outerEnd);
+    void InitBorderUV(Vec2 innerStart, Vec2 innerEnd, Vec2 outerStart, Vec2 outerEnd);
+    // Along the edge, and across the band from the edge (0) to its outer side (1); both clamped.
+    Vec3 GetVertexBorder(float x, float y) const;
+    // The same for the strip's texture, unclamped.
+    Vec2 GetVertexBorderUV(float x, float y) const;
+  };
+
   Color color = colors::clear;
   SpritePtr sprite{};
   QuadCorners corners{};

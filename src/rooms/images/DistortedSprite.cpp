@@ -11,15 +11,19 @@ void DistortedSprite::CreateGeometry() {
     mesh = std::make_shared<Mesh>();
     mesh->name = gameObject().name + "_BRMesh";
   }
-  VertexBuffer buffer;
-  distortedImageRenderer.PopulateMesh(buffer);
-  buffer.CopyTo(*mesh);
+  distortedImageRenderer.PopulateMesh(vertexHelper);
+  vertexHelper.CopyTo(*mesh);
 
-  auto& renderer = gameObject().GetOrAddComponent<MeshRenderer>();
+  MeshRenderer& renderer = meshRenderer();
   renderer.mesh = mesh;
   renderer.SetSorting(sortingSettings);
   if (const SpritePtr& sprite = distortedImageRenderer.sprite)
     renderer.material().SetMainTexture(sprite->texture);
+}
+
+MeshRenderer& DistortedSprite::meshRenderer() {
+  if (!_meshRenderer) _meshRenderer = gameObject().GetOrAddComponent<MeshRenderer>();
+  return *_meshRenderer;
 }
 
 }  // namespace rivetta

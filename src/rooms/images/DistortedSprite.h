@@ -4,19 +4,32 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderGroup.h"
+#include "engine/ui/VertexBuffer.h"
 #include "rooms/images/DistortedImageRenderer.h"
 
 namespace rivetta {
+
+class MeshRenderer;
 
 class DistortedSprite : public Component {
  public:
   DistortedImageRenderer distortedImageRenderer;
   Sorting sortingSettings;
 
+  // Each moves one corner of the quadrilateral, for the next `CreateGeometry`.
+  void SetBl(Vec3 point) { distortedImageRenderer.corners.bl = point; }
+  void SetTl(Vec3 point) { distortedImageRenderer.corners.tl = point; }
+  void SetBr(Vec3 point) { distortedImageRenderer.corners.br = point; }
+  void SetTr(Vec3 point) { distortedImageRenderer.corners.tr = point; }
+
   void CreateGeometry();
+  // The renderer on the same object, found once.
+  MeshRenderer& meshRenderer();
 
  private:
+  Handle<MeshRenderer> _meshRenderer;
   MeshPtr mesh;
+  VertexBuffer vertexHelper;  // kept, so that a rebuild reuses its room
 };
 
 }  // namespace rivetta

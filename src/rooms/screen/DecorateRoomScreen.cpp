@@ -39,19 +39,26 @@ void HideAllOf(ComponentPool& pool) {
 }  // namespace
 
 bool DecorateRoomScreen::isRoomLoaded() const {
-  return scene() && activeRoom == &RoomsDB::instance()->ActiveRoom();
+  return scene() && activeRoom->loadedRoom == &RoomsDB::instance()->ActiveRoom();
+}
+
+void DecorateRoomScreen::Accelerometer::Init() { currentPosition = DeviceTilt(); }
+
+void DecorateRoomScreen::Accelerometer::Update() {
+  currentPosition = Lerp(currentPosition, DeviceTilt(), lowPassFilter * frame::Seconds());
 }
 
 void DecorateRoomScreen::OnEnable() {
   Init();
-  tilt = DeviceTilt();
+  accelerometer.Init();
 }
 
 void DecorateRoomScreen::OnDisable() { NXUtil::Hide(scene()); }
 
 void DecorateRoomScreen::Update() {
-  if (useAccelerometer) FollowTilt();
+  if (useAccelerometer) accelerometer.Update();
   if (scene()) PlaceSpeachBubbles();
+  if (scene() && useAccelerometer) FollowTilt();
   updateEnumerator.StepOrClear();
   animationEnumerator.StepOrClear();
 }
@@ -96,7 +103,7 @@ void DecorateRoomScreen::LoadScene(RoomsDB::Room& room) {
   if (updateEnumerator && loadingRoom == &room) return;
   // What was running refers to the room that is about to go.
   animationEnumerator = {};
-  activeRoom = nullptr;
+  activeRoom.reset();
   loadingRoom = &room;
   NXUtil::SetFill(parts.progressBarSprite, 0);
   updateEnumerator = DoLoadScene(&room);
@@ -106,24 +113,25 @@ Routine DecorateRoomScreen::DoLoadScene(RoomsDB::Room* room) {
   auto* confirmations = NavigationManager::Find<InAppPurchaseConfirmScreen>();
   if (confirmations) confirmations->SuspendShow();
   InAppBackend::instance();
+  ShowState(parts.loadingSceneStyle);
 
   const auto request = std::make_shared<RoomsDB::LoadRoomRequest>(*room);
   Routine load = RoomsDB::instance()->LoadRoom(request);
+  NXUtil::SetFill(parts.progressBarSprite, 0);
   while (load.Step()) {
     NXUtil::SetFill(parts.progressBarSprite, request->progress);
     co_await nextFrame;
   }
 
   if (room->sceneBehaviour) {
-    activeRoom = room;
+    activeRoom = Room{.name = room->name, .loadedRoom = room, .sceneBehaviour = room->sceneBehaviour};
     NXUtil::Show(scene());
     scene()->Init(*NavigationManager::instance()->GetCamera(), marginsPsdSize, this);
     co_await nextFrame;
     ShowState(parts.roomLoadedStyle);
   }
-  InitScene(true);
-  // Last, so that a confirmation comes to lie over any dialog that the refresh has opened.
   if (confirmations) confirmations->ResumeShow();
+  InitScene(true);
 }
 
 void DecorateRoomScreen::ShowState(const VisualStyleSet& style) {
@@ -210,7 +218,7 @@ void DecorateRoomScreen::ShowControls() {
 
 void DecorateRoomScreen::ShowCharacters() {
   const std::vector<const AnimationSequence*> available = scene()->GetAvailableSequences();
-  if (available.empty()) return;
+  if (available.empty() || !available.front()) return;
   if (available.front() == scene()->runningAnimation()) return scene()->AnimateCharacterAlphaTo(1);
   StartSequence(DoShowCharacterAnimation(ChangeAnimationArguments{available.front()}, {}));
 }
@@ -255,10 +263,9 @@ void DecorateRoomScreen::PlaceSpeachBubbles() {
 }
 
 void DecorateRoomScreen::FollowTilt() {
-  tilt = Lerp(tilt, DeviceTilt(), tiltLowPassFilter * frame::Seconds());
-  if (!scene()) return;
-  scene()->SetRootTransformOffsetAcceleration(Vec3(tilt.x, -tilt.y, 0) * marginsPsdSize *
-                                              scene()->psdTransformationScale());
+  scene()->SetRootTransformOffsetAcceleration(
+      Vec3(accelerometer.currentPosition.x, -accelerometer.currentPosition.y, 0) * marginsPsdSize *
+      scene()->psdTransformationScale());
 }
 
 void DecorateRoomScreen::ButtonCallback_OnLivesClicked() {

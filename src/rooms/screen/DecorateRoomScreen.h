@@ -7,12 +7,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/dialogs/ItemSelectionButton.h"
 #include "app/dialogs/TextDialog.h"
 #include "app/helpers/ComponentPool.h"
+#include "app/helpers/VisibilityHelper.h"
 #include "app/helpers/VisualStyleSet.h"
 #include "app/navigation/UILayer.h"
 #include "match3/game/Match3GameListener.h"
@@ -46,6 +48,22 @@ class DecorateRoomScreen : public UILayer,
                            public NXMatch3::Match3GameListener {
  public:
   enum class UIItemName { PlayButton, SettingsButton, CoinsBar, HeartsBar };
+
+  // The device's tilt, smoothed. Each axis lies within -1 and 1.
+  struct Accelerometer {
+    Vec3 currentPosition{0};
+    float lowPassFilter = 0.5f;  // a share of the way a second
+
+    void Init();
+    void Update();
+  };
+
+  // The room that the screen has loaded.
+  struct Room {
+    std::string name;
+    RoomsDB::Room* loadedRoom = nullptr;
+    Handle<DecoratingScene> sceneBehaviour;
+  };
 
   // A corner widget, which a stage can ask to have hidden.
   struct UIItemSetup {
@@ -83,7 +101,7 @@ class DecorateRoomScreen : public UILayer,
 
   float marginsPsdSize = 30;  // cropped off the picture's edges, to leave room for the tilt
   bool useAccelerometer = false;
-  float tiltLowPassFilter = 0.5f;
+  Accelerometer accelerometer;
   // These two count in developer mode only.
   bool noCoinsForPurchase = false;
   bool alwaysPlaySceneCompleteAnimation = false;
@@ -134,6 +152,7 @@ class DecorateRoomScreen : public UILayer,
   // Takes the first step at once. The sequence that it replaces is dropped where it stands.
   void StartSequence(Routine sequence);
   Routine DoShowMessageEnumerator(TextDialog::MessageArguments arguments);
+  Routine DoShowMessageEnumerator(std::string message);
   Routine DoShowMessageEnumerator(std::vector<std::string> messages,
                                   std::vector<ChangeAnimationArguments> animationParamsList,
                                   Action onComplete);
@@ -162,26 +181,30 @@ class DecorateRoomScreen : public UILayer,
   void PlaceSpeachBubbles();
   void FollowTilt();
 
-  void FocusOn(DecorateRoomSceneVisualItem& marker);
   void ShowVariations(DecorateRoomSceneVisualItem& marker, bool isPurchased);
+  void ShowStarConsumeAnimation(DecorateRoomSceneVisualItem& marker, Action onEnd);
+  void ShowConfettiParticle();
   void Sparkle(VisualObjectParticles::PositionType type, const VisualObjectBehaviour& object) const;
   std::vector<std::string> LinesAfterBuying(const VisualObjectBehaviour& object) const;
   void OnCompleteRoom();
 
   void ShowPregameDialog();
+  void OnAllLifesRefilled();
+  void OnFirstLifeRefilled();
   void OnLivesRefilled();
   void OnWinScreenAnimationMiddle();
 
   Routine DoPlaySequence(ChangeAnimationArguments animationParams);
   void EndSequence(const Action& onComplete);
 
-  RoomsDB::Room* activeRoom = nullptr;
+  std::optional<Room> activeRoom;
   RoomsDB::Room* loadingRoom = nullptr;
   // One for each object of the room, in its order.
   std::vector<Handle<DecorateRoomSceneVisualItem>> uiVisualItems;
-  Vec3 tilt{0};
   Routine updateEnumerator;
   Routine animationEnumerator;
+  // What a message dialog hid, to be shown again after it.
+  VisibilityHelper visibilityHelper;
 };
 
 }  // namespace rivetta

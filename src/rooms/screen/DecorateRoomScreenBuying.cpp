@@ -59,20 +59,16 @@ void DecorateRoomScreen::ButtonCallback_OnSceneClick() {
   if (nearest) ShowVariations(*nearest, false);
 }
 
-void DecorateRoomScreen::FocusOn(DecorateRoomSceneVisualItem& marker) {
+void DecorateRoomScreen::VisualItemCallback_OnBuyItemPressed(DecorateRoomSceneVisualItem& marker) {
   HideSelectionUI();
   NXUtil::Show(marker);
   marker.ShowMarkers();
   marker.HideButton();
-  NXUtil::Hide(parts.controlWidgets);
-  scene()->ZoomIn(*marker.visualObjectBehaviour);
-  scene()->AnimateCharacterAlphaTo(0);
-}
-
-void DecorateRoomScreen::VisualItemCallback_OnBuyItemPressed(DecorateRoomSceneVisualItem& marker) {
-  FocusOn(marker);
   NXUtil::Show(parts.confirmPurchasePanel);
   parts.confirmPurchasePanel->Show(marker, this);
+  scene()->ZoomIn(*marker.visualObjectBehaviour);
+  NXUtil::Hide(parts.controlWidgets);
+  scene()->AnimateCharacterAlphaTo(0);
   NXSoundSystem::Play(SFXType::FlyIn);
 }
 
@@ -98,14 +94,28 @@ void DecorateRoomScreen::ConfirmPurchasePanelCallback_OnConfirm(IPurchasableItem
 }
 
 void DecorateRoomScreen::ShowVariations(DecorateRoomSceneVisualItem& marker, bool isPurchased) {
-  FocusOn(marker);
+  HideSelectionUI();
+  scene()->ZoomIn(*marker.visualObjectBehaviour);
   // Without markers to search, a press on the picture finds nothing until the next refresh.
   uiVisualItems.clear();
-  for (VisualObjectBehaviour* object : scene()->visualObjectBehaviours) object->SetVisualState();
+  for (VisualObjectBehaviour* object : scene()->visualObjectBehaviours) {
+    object->SetVisualState();
+    object->SetMarkersActive(false);
+  }
+  marker.HideButton();
+  marker.ShowMarkers();
+  NXUtil::Hide(parts.controlWidgets);
   parts.variationPanel->Show(*this, marker, isPurchased);
-  if (isPurchased) parts.starConsumeAnimation->Show(*this, marker);
+  if (isPurchased) ShowStarConsumeAnimation(marker, {});
+  scene()->AnimateCharacterAlphaTo(0);
   Sparkle(Sparkles::ChangeSuccess, *marker.visualObjectBehaviour);
 }
+
+void DecorateRoomScreen::ShowStarConsumeAnimation(DecorateRoomSceneVisualItem& marker, Action onEnd) {
+  parts.starConsumeAnimation->Show(*this, marker, std::move(onEnd));
+}
+
+void DecorateRoomScreen::ShowConfettiParticle() { parts.confettiParticle->Instantiate(&gameObject()); }
 
 void DecorateRoomScreen::Sparkle(Sparkles type, const VisualObjectBehaviour& object) const {
   parts.visualObjectParticles.CreateParticles(type, *scene()->rootTransform, object);
@@ -113,7 +123,7 @@ void DecorateRoomScreen::Sparkle(Sparkles type, const VisualObjectBehaviour& obj
 
 void DecorateRoomScreen::VariationPanelCallback_OnClosed(const VariationPanel& panel) {
   const VisualObjectBehaviour& object = *panel.uiItem->visualObjectBehaviour;
-  if (panel.isPurchased || panel.isVariationChanged) {
+  if (panel.initParams.isPurchased || panel.isVariationChanged) {
     Sparkle(Sparkles::BuySuccess, object);
     NXSoundSystem::Play(SFXType::ButtonConfirm);
   }
@@ -123,7 +133,7 @@ void DecorateRoomScreen::VariationPanelCallback_OnClosed(const VariationPanel& p
   const bool isJustCompleted = state.isPassed() && !wasPassed;
   if (isJustCompleted) scene()->roomBackend()->SetIsPassed(true);
 
-  if (!panel.isPurchased) {
+  if (!panel.initParams.isPurchased) {
     InitScene(false);
     // The game was closed between the last purchase and the closing of its panel.
     if (isJustCompleted) OnCompleteRoom();
@@ -138,7 +148,7 @@ void DecorateRoomScreen::VariationPanelCallback_OnClosed(const VariationPanel& p
     onComplete = [this] { OnCompleteRoom(); };
   }
   StartSequence(DoShowMessageEnumerator(std::move(messages), std::move(onComplete)));
-  parts.confettiParticle->Instantiate(&gameObject());
+  ShowConfettiParticle();
 }
 
 std::vector<std::string> DecorateRoomScreen::LinesAfterBuying(const VisualObjectBehaviour& object) const {
@@ -158,7 +168,7 @@ Analytics::RoomItem DecorateRoomScreen::DescribeForAnalytics(const VisualObjectB
 }
 
 void DecorateRoomScreen::OnCompleteRoom() {
-  NavigationManager::Find<WellDoneScreen>()->Show({roomCompleteTitle, [room = activeRoom] {
+  NavigationManager::Find<WellDoneScreen>()->Show({roomCompleteTitle, [room = activeRoom->loadedRoom] {
                                                      NavigationManager::instance()->Pop();
                                                      HandOverRoomGift(room);
                                                    }});

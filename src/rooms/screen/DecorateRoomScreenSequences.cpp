@@ -39,15 +39,19 @@ void DecorateRoomScreen::EndSequence(const Action& onComplete) {
 }
 
 Routine DecorateRoomScreen::DoShowMessageEnumerator(TextDialog::MessageArguments arguments) {
-  VisibilityHelper visibility;
-  visibility.SaveIsVisible(parts.widgetsToHide);
+  visibilityHelper.Clear();
+  visibilityHelper.SaveIsVisible(parts.widgetsToHide);
   NXUtil::Hide(parts.widgetsToHide);
 
   BreakLines(arguments.message);
   const Completion closing;
   TextDialog::instance()->ShowOk(arguments, closing.callback());
   while (!closing.isDone()) co_await nextFrame;
-  visibility.Complete();
+  visibilityHelper.Complete();
+}
+
+Routine DecorateRoomScreen::DoShowMessageEnumerator(std::string message) {
+  return DoShowMessageEnumerator(TextDialog::MessageArguments{std::move(message)});
 }
 
 Routine DecorateRoomScreen::DoShowMessageEnumerator(std::vector<std::string> messages,

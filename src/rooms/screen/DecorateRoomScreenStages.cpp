@@ -26,9 +26,14 @@ void DecorateRoomScreen::StartGame(std::shared_ptr<Match3GameParams> params) {
   if (EnergyManager::instance()->HasEnergyForOneLife()) {
     StageFlow::StartCurrentStage(std::move(params), *this);
   } else {
-    StageFlow::OfferLives([this] { OnLivesRefilled(); }, [this] { Init(); });
+    StageFlow::OfferLives([this] { OnAllLifesRefilled(); }, [this] { OnFirstLifeRefilled(); },
+                          [this] { Init(); });
   }
 }
+
+void DecorateRoomScreen::OnAllLifesRefilled() { OnLivesRefilled(); }
+
+void DecorateRoomScreen::OnFirstLifeRefilled() { OnLivesRefilled(); }
 
 void DecorateRoomScreen::OnLivesRefilled() {
   StageFlow::HideLivesOffer();

@@ -13,8 +13,9 @@ const DecorateRoomSceneVisualItem::Settings& DecorateRoomSceneVisualItem::settin
   return NXMatch3::Match3Settings::instance().Get<Settings>("visualItemAnimationSettings");
 }
 
-void DecorateRoomSceneVisualItem::Init(VisualObjectBehaviour& object, DecorateRoomScreen& owner, int index,
+void DecorateRoomSceneVisualItem::Init(VisualObjectBehaviour& object, DecorateRoomScreen& owner, int popIndex,
                                        float delay) {
+  index = popIndex;
   object.InitMarkers(*outlineTemplate);
   visualObjectBehaviour = object;
   screen = owner;
@@ -25,7 +26,7 @@ void DecorateRoomSceneVisualItem::Init(VisualObjectBehaviour& object, DecorateRo
   SetPositionOfBuyButton();
   object.SetVisualState();
   object.SetMarkersActive(false);
-  animationRoutine = DoAnimation(index, delay);
+  animationRoutine = DoAnimation(delay);
   animationRoutine.Step();
 }
 
@@ -65,13 +66,20 @@ void DecorateRoomSceneVisualItem::SetPositionOfBuyButton() {
   buyButtonContanier->SetLocalRotation(visualObjectBehaviour->iconHandleRotation());
 }
 
-Routine DecorateRoomSceneVisualItem::DoAnimation(int index, float delay) {
+Routine DecorateRoomSceneVisualItem::DoAnimation(float delay) {
   const Settings& tuning = settings();
   animationOffsetTransform->SetLocalPosition(Vec3(0));
   animationTransform->SetLocalScale(tuning.startScale);
 
   float time = 0;
-  const float wait = std::max(delay, 0.0f) + tuning.delayPerIndex * static_cast<float>(index);
+  if (delay > 0) {
+    while (time <= delay) {
+      time += frame::Seconds();
+      co_await nextFrame;
+    }
+    time -= delay;
+  }
+  const float wait = tuning.delayPerIndex * static_cast<float>(index);
   while (time <= wait) {
     time += frame::Seconds();
     co_await nextFrame;

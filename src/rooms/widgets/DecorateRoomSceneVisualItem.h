@@ -39,6 +39,7 @@ class DecorateRoomSceneVisualItem : public Component, public IPurchasableItem {
   Handle<Label> priceLabel;
   std::vector<Handle<GameObject>> widgetsToHide;
   Handle<VisualObjectBehaviour> visualObjectBehaviour;
+  int index = 0;  // the order in which it pops up among those of the refresh
 
   // Also brings the object's look up to date. Markers pop up in the order of their indices.
   void Init(VisualObjectBehaviour& object, DecorateRoomScreen& owner, int index, float delay);
@@ -54,7 +55,7 @@ class DecorateRoomSceneVisualItem : public Component, public IPurchasableItem {
 
   bool isForSale() const;
   void SetPositionOfBuyButton();
-  Routine DoAnimation(int index, float delay);
+  Routine DoAnimation(float delay);
 
   Handle<DecorateRoomScreen> screen;
   Routine animationRoutine;

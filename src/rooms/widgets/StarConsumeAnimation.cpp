@@ -25,22 +25,24 @@ const StarConsumeAnimation::Settings& StarConsumeAnimation::settings() {
 
 void StarConsumeAnimation::Show(const DecorateRoomScreen& screen,
                                 const DecorateRoomSceneVisualItem& visualItem, Action onEnd) {
+  initParams = {screen, visualItem, std::move(onEnd)};
   NXUtil::Show(this);
-  const VisualObjectBehaviour& object = *visualItem.visualObjectBehaviour;
-  if (VisualObjectVariation* variation = object.activeVariation()) {
-    variation->ScaleAnimation(settings().animationDelayDuration, !object.hasDefaultVariation());
-  }
-
-  const Vec2 start = gameObject().InverseTransformPoint(originStarTransform->position());
-  const Vec2 end =
-      gameObject().InverseTransformPoint(screen.TransformPSDToWorldPoint(visualItem.iconHandlePosition()));
-  animationEnumerator = DoAnimation(start, end, std::move(onEnd));
+  animationEnumerator = DoAnimation();
   animationEnumerator.Step();
 }
 
-Routine StarConsumeAnimation::DoAnimation(Vec2 start, Vec2 end, Action onEnd) {
+Routine StarConsumeAnimation::DoAnimation() {
   const Settings& tuning = settings();
   NXUtil::Hide(star->whiteOutImage);
+  star->mainGroup->SetAlpha(1);
+  const VisualObjectBehaviour& object = *initParams.visualItem->visualObjectBehaviour;
+  if (VisualObjectVariation* variation = object.activeVariation()) {
+    variation->ScaleAnimation(tuning.animationDelayDuration, !object.hasDefaultVariation());
+  }
+  const Vec2 start = gameObject().InverseTransformPoint(originStarTransform->position());
+  const Vec2 end = gameObject().InverseTransformPoint(
+      initParams.screen->TransformPSDToWorldPoint(initParams.visualItem->iconHandlePosition()));
+
   for (float time = 0; time <= tuning.moveDuration;) {
     time += frame::Seconds();
     const float t = tuning.moveCurve.Evaluate(InverseLerp(0, tuning.moveDuration, time));
@@ -50,17 +52,20 @@ Routine StarConsumeAnimation::DoAnimation(Vec2 start, Vec2 end, Action onEnd) {
   }
 
   star->gameObject().SetLocalPosition({end, 0});
+  star->Pose(tuning.moveEndScale, tuning.moveEndAlpha);
+  const float scaleAtEnd = tuning.moveEndScale, alphaAtEnd = star->mainGroup->alpha();
+  star->whiteOutImage->SetAlpha(0);
   NXUtil::Show(star->whiteOutImage);
   for (float time = 0; time <= tuning.scaleDuration;) {
     time += frame::Seconds();
     const float t = tuning.scaleCurve.Evaluate(InverseLerp(0, tuning.scaleDuration, time));
-    star->Pose(LerpUnclamped(tuning.moveEndScale, tuning.endScale, t), Lerp(tuning.moveEndAlpha, 0, t));
+    star->Pose(LerpUnclamped(scaleAtEnd, tuning.endScale, t), Lerp(alphaAtEnd, 0, t));
     star->whiteOutImage->SetAlpha(Lerp(0, tuning.whiteoutAlphaEnd, t));
     co_await nextFrame;
   }
 
   NXUtil::Hide(this);
-  Call(onEnd);
+  Call(initParams.onEnd);
 }
 
 }  // namespace rivetta

@@ -37,6 +37,12 @@ class StarConsumeAnimation : public Component {
                    moveCurve, endScale, scaleDuration, whiteoutAlphaEnd, scaleCurve)
   };
 
+  struct InitParams {
+    Handle<const DecorateRoomScreen> screen;
+    Handle<const DecorateRoomSceneVisualItem> visualItem;
+    Action onEnd;
+  };
+
   static const Settings& settings();
 
   Handle<StarConsumeAnimationStar> star;
@@ -48,8 +54,9 @@ class StarConsumeAnimation : public Component {
  private:
   void Update() override { animationEnumerator.StepOrClear(); }
 
-  Routine DoAnimation(Vec2 start, Vec2 end, Action onEnd);
+  Routine DoAnimation();
 
+  InitParams initParams;
   Routine animationEnumerator;
 };
 

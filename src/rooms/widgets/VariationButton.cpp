@@ -15,6 +15,10 @@ void VariationButton::Init(VariationPanel& panel, VisualObjectBehaviour& object,
   variationIndex = index;
   image->SetSprite(object.variations[index]->thumbnailSprite());
   image->SetEnabled(image->sprite() != nullptr);
+  if (const SpritePtr& thumbnail = image->sprite()) {
+    imageHeight = thumbnail->pixelSize.y;
+    ratio = thumbnail->pixelSize.x / thumbnail->pixelSize.y;
+  }
   Fit();
 }
 
@@ -29,11 +33,26 @@ void VariationButton::OnClick() {
 void VariationButton::Fit() {
   if (!image->sprite()) return;
   const Rect frame = background->rect().localRect();
+  SetImageWidth(frame.width);
+  SetImageHeight(frame.height);
+  SetImageWidth(std::min(frame.width - static_cast<float>(leftMargin + rightMargin), imageWidth()));
+  SetImageHeight(std::min(frame.height - static_cast<float>(topMargin + bottomMargin), imageHeight));
+
   const Rect room =
       Rect::Between(frame.min() + Vec2(leftMargin, bottomMargin), frame.max() - Vec2(rightMargin, topMargin));
-  const Vec2 picture = image->sprite()->pixelSize;
-  image->rect().SetSize(picture * std::min(room.width / picture.x, room.height / picture.y));
   image->gameObject().SetLocalPosition({room.center(), image->gameObject().localPosition().z});
+}
+
+void VariationButton::Resize() { image->rect().SetSize({imageWidth(), imageHeight}); }
+
+void VariationButton::SetImageWidth(float width) {
+  imageHeight = width / ratio;
+  Resize();
+}
+
+void VariationButton::SetImageHeight(float height) {
+  imageHeight = height;
+  Resize();
 }
 
 void VariationButton::Update() {

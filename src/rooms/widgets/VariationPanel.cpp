@@ -10,11 +10,10 @@
 
 namespace rivetta {
 
-void VariationPanel::Show(DecorateRoomScreen& owner, DecorateRoomSceneVisualItem& marker,
-                          bool followsPurchase) {
+void VariationPanel::Show(DecorateRoomScreen& owner, DecorateRoomSceneVisualItem& marker, bool isPurchased) {
   screen = owner;
   uiItem = marker;
-  isPurchased = followsPurchase;
+  initParams.isPurchased = isPurchased;
   isVariationChanged = false;
 
   NXUtil::Show(marker);

@@ -14,11 +14,15 @@ class VariationPanel : public Component {
   ComponentPool buttonPool;
   float buttonPadding = 0;
 
+  struct InitParams {
+    bool isPurchased = false;  // it was opened by buying the object
+  };
+
   Handle<DecorateRoomSceneVisualItem> uiItem;
-  bool isPurchased = false;         // it was opened by buying the object
+  InitParams initParams;
   bool isVariationChanged = false;  // a button was pressed, if only that of the same variation
 
-  void Show(DecorateRoomScreen& owner, DecorateRoomSceneVisualItem& marker, bool followsPurchase);
+  void Show(DecorateRoomScreen& owner, DecorateRoomSceneVisualItem& marker, bool isPurchased);
   void OnBackgroundClick();
   void ButtonCallback_OnChange() { isVariationChanged = true; }
 

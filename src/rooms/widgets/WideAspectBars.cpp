@@ -12,34 +12,41 @@ constexpr float barsFadeSeconds = 1;
 }  // namespace
 
 void WideAspectBars::SetAlpha(float alpha) {
-  state.reset();
+  state = {};
   canvasGroup->SetAlpha(alpha);
 }
 
 void WideAspectBars::AnimateShow() {
   SetAlpha(0);
-  FadeTo(1);
+  state.startAlpha = canvasGroup->alpha();
+  state.endAlpha = 1;
+  gameObject().SetActive(true);
+  state.isActive = true;
+  state.duration = barsFadeSeconds;
 }
 
-void WideAspectBars::AnimateHide() { FadeTo(0); }
+void WideAspectBars::AnimateHide() {
+  state = {};
+  state.startAlpha = canvasGroup->alpha();
+  state.endAlpha = 0;
+  gameObject().SetActive(true);
+  state.hideAtEnd = true;
+  state.duration = barsFadeSeconds;
+  state.isActive = true;
+}
 
 void WideAspectBars::Hide() {
   SetAlpha(0);
   gameObject().SetActive(false);
 }
 
-void WideAspectBars::FadeTo(float alpha) {
-  state = AlphaState{canvasGroup->alpha(), alpha};
-  gameObject().SetActive(true);
-}
-
 void WideAspectBars::Update() {
-  if (!state) return;
-  state->time += frame::Seconds();
-  canvasGroup->SetAlpha(Lerp(state->startAlpha, state->endAlpha, state->time / barsFadeSeconds));
-  if (state->time < barsFadeSeconds) return;
-  if (state->endAlpha == 0) Hide();
-  state.reset();
+  if (!state.isActive) return;
+  state.time += frame::Seconds();
+  canvasGroup->SetAlpha(Lerp(state.startAlpha, state.endAlpha, state.time / state.duration));
+  if (state.time < state.duration) return;
+  state.isActive = false;
+  if (state.hideAtEnd) Hide();
 }
 
 }  // namespace rivetta

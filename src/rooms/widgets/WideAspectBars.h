@@ -1,8 +1,6 @@
 // The letterbox bars of a cinematic sequence. They fade in and out over a second.
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/Component.h"
 
 namespace rivetta {
@@ -21,14 +19,15 @@ class WideAspectBars : public Component {
 
  private:
   struct AlphaState {
-    float startAlpha, endAlpha;
-    float time = 0;
+    bool isActive = false;
+    float startAlpha = 0, endAlpha = 0;
+    float time = 0, duration = 0;
+    bool hideAtEnd = false;
   };
 
   void Update() override;
-  void FadeTo(float alpha);
 
-  std::optional<AlphaState> state;
+  AlphaState state;
 };
 
 }  // namespace rivetta
