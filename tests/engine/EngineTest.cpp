@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/render/Graphics.h"
 #include "support/Printers.h"
 #include "support/Stage.h"
 
@@ -47,6 +48,29 @@ TEST(Engine, LetterboxesPictureAndPointerAlike) {
   EXPECT_LT(glm::distance(touches[0].position, Vec2(99, 719)), 0.01f);
   EXPECT_EQ(touches[1].position, screen::size / 2.0f);
   EXPECT_NE(touches[1].pointerId, Input::mouseId);
+}
+
+TEST(Engine, FillsTheBarsBesideThePictureWithItsNearestEdgeDimmed) {
+  Stage stage({.width = 640, .height = 480});
+  stage.AddBlock({-640, 0, 1280, 360}, pixels::blue);
+  stage.AddBlock({-640, -360, 1280, 360}, pixels::red);
+  stage.Shoot();
+  const Bitmap window = stage.engine.graphics().ReadWindow({0, 0, 640, 480});
+
+  // Rows count from the bottom; the picture takes rows 60 to 419.
+  EXPECT_TRUE(LooksLike(window.At(320, 100), pixels::red));
+  EXPECT_TRUE(LooksLike(window.At(320, 380), pixels::blue));
+  for (const int x : {2, 320, 637}) {
+    const Pixel below = window.At(x, 5);
+    const Pixel above = window.At(x, 474);
+    EXPECT_GT(below.r, 60) << x;
+    EXPECT_LT(below.r, 200) << x;
+    EXPECT_LT(below.b, 10) << x;
+    EXPECT_GT(above.b, 60) << x;
+    EXPECT_LT(above.r, 10) << x;
+  }
+  // The picture casts a shadow on the bar beside it.
+  EXPECT_LT(window.At(320, 59).r, window.At(320, 5).r);
 }
 
 TEST(Engine, ReportsOnlyChangesOfFocusPauseAndQuit) {

@@ -41,6 +41,7 @@ class Window {
   ~Window();
 
   // In real pixels.
+  glm::ivec2 pixelSize() const;
   PixelRect picture() const;
   bool isMinimised() const;
 
@@ -54,7 +55,6 @@ class Window {
     ~VideoSystem();
   };
 
-  glm::ivec2 pixelSize() const;
   void SetIcon(const std::string& name);
   // From fractions of the window, counted from its top-left corner.
   Vec2 ToScreen(Vec2 fraction) const;

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/render/pipeline/RenderFrame.h"
@@ -33,7 +34,8 @@ Graphics::Graphics() : device(std::make_unique<GlDevice>()), blitQuad(ClipSpaceQ
 
 Graphics::~Graphics() = default;
 
-void Graphics::DrawFrame(const RenderFrame& frame, const RenderSettings& settings, PixelRect picture) {
+void Graphics::DrawFrame(const RenderFrame& frame, const RenderSettings& settings, PixelRect picture,
+                         glm::ivec2 windowSize) {
   device->DropUnused();
   const auto views = frame.views();
   const auto firstOnScreen =
@@ -53,6 +55,61 @@ void Graphics::DrawFrame(const RenderFrame& frame, const RenderSettings& setting
       if (!isFirst) device->ClearDepthAndStencil();
       device->DrawView(*view, settings);
     }
+  }
+  SurroundPicture(picture, windowSize);
+}
+
+// The bars take the picture as it would be if it covered the window, shrunk until a texel spans a good part
+// of a bar, so that what they show is a soft glow of the nearest edge rather than a second, cut-off copy.
+void Graphics::SurroundPicture(PixelRect picture, glm::ivec2 windowSize) {
+  const PixelRect window{0, 0, windowSize.x, windowSize.y};
+  if (picture == window || picture.width < 2 || picture.height < 2) return;
+
+  constexpr int smallestHeight = 12;
+  glm::ivec2 size{picture.width, picture.height};
+  if (shrunkPictures.empty() || shrunkPictures.front()->width() != size.x / 2 ||
+      shrunkPictures.front()->height() != size.y / 2) {
+    shrunkPictures.clear();
+    while (size.y > smallestHeight && size.x > 1) {
+      size /= 2;
+      shrunkPictures.push_back(std::make_shared<RenderTexture>(RenderTextureDescriptor{size.x, size.y}));
+    }
+  }
+  if (shrunkPictures.empty()) return;
+  device->Shrink(picture, *shrunkPictures.front());
+  for (size_t step = 1; step < shrunkPictures.size(); ++step)
+    device->Shrink(*shrunkPictures[step - 1], *shrunkPictures[step]);
+
+  if (!surround) {
+    surround = Material::Pass("Surround");
+    surround->SetColor(Color(0.58f, 0.52f, 0.47f));
+  }
+  surround->SetMainTexture(shrunkPictures.back());
+
+  // Where the picture would lie if it covered the window, and so where each bar reads it.
+  const Vec2 cover = Vec2(picture.width, picture.height) *
+                     std::max(Vec2(windowSize).x / picture.width, Vec2(windowSize).y / picture.height);
+  const Vec2 coverCorner = (Vec2(windowSize) - cover) / 2.0f;
+  const int right = picture.x + picture.width;
+  const int top = picture.y + picture.height;
+  struct Bar {
+    PixelRect area;
+    Vec4 edge;  // as the shader takes it
+  };
+  const Bar bars[] = {
+      {{0, 0, picture.x, windowSize.y}, {-1, 0, 1, picture.x}},
+      {{right, 0, windowSize.x - right, windowSize.y}, {1, 0, 0, windowSize.x - right}},
+      {{0, 0, windowSize.x, picture.y}, {0, -1, 1, picture.y}},
+      {{0, top, windowSize.x, windowSize.y - top}, {0, 1, 0, windowSize.y - top}},
+  };
+  for (const auto& [bar, edge] : bars) {
+    if (bar.width <= 0 || bar.height <= 0) continue;
+    const Vec2 scale = Vec2(bar.width, bar.height) / cover;
+    const Vec2 offset = (Vec2(bar.x, bar.y) - coverCorner) / cover;
+    surround->SetVector(property::mainTextureTransform, {scale, offset});
+    surround->SetVector("_Edge", edge);
+    device->TargetWindow(bar);
+    device->DrawMesh(*blitQuad, 0, Mat4(1), *surround);
   }
 }
 

@@ -27,8 +27,10 @@ class Graphics {
   Graphics();
   ~Graphics();
 
-  // `picture` is the part of the window that shows screen space; the rest is black.
-  void DrawFrame(const RenderFrame& frame, const RenderSettings& settings, PixelRect picture);
+  // `picture` is the part of the window that shows screen space. Around it the window shows the picture's
+  // own edges, widened, blurred and dimmed, so that a window of another shape has no black bars.
+  void DrawFrame(const RenderFrame& frame, const RenderSettings& settings, PixelRect picture,
+                 glm::ivec2 windowSize);
   Bitmap ReadWindow(PixelRect area);
   // Waits until everything asked for has been drawn.
   void Finish();
@@ -53,10 +55,13 @@ class Graphics {
 
  private:
   void DrawSmoothly(const CameraView& view, const RenderSettings& settings, PixelRect picture, bool isFirst);
+  void SurroundPicture(PixelRect picture, glm::ivec2 windowSize);
 
   std::unique_ptr<GlDevice> device;
   std::shared_ptr<const Mesh> blitQuad;
   RenderTexturePtr smoothPicture;
+  std::vector<RenderTexturePtr> shrunkPictures;  // each half the one before
+  std::shared_ptr<Material> surround;
   RenderTexturePtr activeTarget_;
   std::vector<RenderTexturePtr> temporaries;
 };

@@ -133,6 +133,20 @@ void GlDevice::DrawViewInto(const RenderTexture& texture, Color background, cons
   samples->Resolve();
 }
 
+void GlDevice::Shrink(PixelRect area, const RenderTexture& target) { Blit(0, area, target); }
+
+void GlDevice::Shrink(const RenderTexture& source, const RenderTexture& target) {
+  Blit(resources.BindTarget(source), {0, 0, source.width(), source.height()}, target);
+}
+
+void GlDevice::Blit(GLuint source, PixelRect area, const RenderTexture& target) {
+  Target(target);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(area.x, area.y, area.x + area.width, area.y + area.height, 0, 0, target.width(),
+                    target.height(), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
 void GlDevice::DrawStreamed(const Batch& batch, const Scene& scene) {
   DrawList::Pass pass = batch.first().pass;
   if (pass.customMaterial) {

@@ -35,6 +35,10 @@ class GlDevice {
   void DrawViewInto(const RenderTexture& texture, Color background, const CameraView& view,
                     const RenderSettings& settings);
   void DrawMesh(const Mesh& mesh, int subMesh, const Mat4& localToWorld, const Material& material);
+  // Scales `area` of the window, or all of `source`, into all of `target`, filtered. Halving each time
+  // averages every two by two pixels.
+  void Shrink(PixelRect area, const RenderTexture& target);
+  void Shrink(const RenderTexture& source, const RenderTexture& target);
   void DropUnused() { resources.DropUnused(); }
 
  private:
@@ -49,6 +53,7 @@ class GlDevice {
   };
 
   void SetViewport(PixelRect area);
+  void Blit(GLuint source, PixelRect area, const RenderTexture& target);
   void DrawStreamed(const Batch& batch, const Scene& scene);
   void DrawMesh(const DrawList::Item& item, const Scene& scene);
   // These answer false, or null, for a shader that does not work.

@@ -117,17 +117,22 @@ const GpuMesh& GlResources::Bind(const Mesh& mesh) {
   return gpu;
 }
 
-void GlResources::BindTarget(const RenderTexture& target) {
+GLuint GlResources::BindTarget(const RenderTexture& target) {
   GpuTexture& gpu = Refreshed(target);
-  if (gpu.framebuffer) return glBindFramebuffer(GL_FRAMEBUFFER, *gpu.framebuffer);
+  if (gpu.framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, *gpu.framebuffer);
+    return *gpu.framebuffer;
+  }
 
   glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer.emplace());
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.name, 0);
-  if (!target.descriptor().hasDepthAndStencil) return;
-  glBindRenderbuffer(GL_RENDERBUFFER, gpu.depthAndStencil.emplace());
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width(), target.height());
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                            *gpu.depthAndStencil);
+  if (target.descriptor().hasDepthAndStencil) {
+    glBindRenderbuffer(GL_RENDERBUFFER, gpu.depthAndStencil.emplace());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width(), target.height());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              *gpu.depthAndStencil);
+  }
+  return *gpu.framebuffer;
 }
 
 const GlMultisampleBuffer& GlResources::BindSamples(const RenderTexture& target) {

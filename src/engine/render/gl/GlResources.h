@@ -41,7 +41,8 @@ class GlResources {
   // A null texture is white.
   const GpuTexture& Bind(const Texture* texture);
   const GpuMesh& Bind(const Mesh& mesh);
-  void BindTarget(const RenderTexture& target);
+  // Answers the target's framebuffer.
+  GLuint BindTarget(const RenderTexture& target);
   const GlMultisampleBuffer& BindSamples(const RenderTexture& target);
 
   void UploadStream(std::span<const DrawList::StreamVertex> vertices, std::span<const uint32_t> indices);
