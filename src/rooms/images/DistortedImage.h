@@ -34,8 +34,7 @@ class DistortedImage : public MeshImage {
 
   void PopulateMesh(VertexBuffer& toFill) override;
 
-  // Each of these four replaces what the buffer holds. Scheme `CreateMesh2` gives its vertices the normal
-  // (0, 0, -1); the others leave it zero.
+  // Each of these four replaces what the buffer holds. `CreateMesh2` gives each vertex a normal of -z.
   void FillMeshDistortCorners(VertexBuffer& toFill);
   void CreateMesh2(VertexBuffer& toFill) const;
   // Corner patches that lean with the edges, and bands that join them.
