@@ -65,6 +65,25 @@ TEST(RoomCatalogue, ABundleThatHoldsNoSoundRoomEndsInAnError) {
   }
 }
 
+TEST(RoomCatalogue, KeepsTheBundleOfALoadedRoomUntilTheNextLoad) {
+  HeadlessGame game;
+  std::vector<RoomsDB::Room>& rooms = RoomsDB::instance()->roomsList;
+  RoomsDB::Room& kitchen = rooms[1];
+  ASSERT_TRUE(kitchen.sceneName.empty());
+  const auto load = [&](RoomsDB::Room& room) {
+    const auto request = std::make_shared<RoomsDB::LoadRoomRequest>(room);
+    for (Routine routine = RoomsDB::instance()->LoadRoom(request); routine.Step();) game.Step();
+    EXPECT_TRUE(request->isDone && !request->isError && room.sceneBehaviour) << room.name;
+  };
+
+  load(kitchen);
+  ASSERT_TRUE(kitchen.loadedAssetBundle);
+  EXPECT_TRUE(kitchen.loadedAssetBundle->Contains(RoomFile::builtName));
+  load(rooms[0]);
+  EXPECT_FALSE(kitchen.loadedAssetBundle);
+  EXPECT_FALSE(rooms[0].loadedAssetBundle) << "a shipped room comes in none";
+}
+
 TEST(RoomStatistics, AddUpTheShippedRoomsAndPassOverOneThatCannotBeLoaded) {
   HeadlessGame game;
   auto& rooms = RoomsDB::instance()->roomsList;

@@ -67,10 +67,23 @@ TEST_F(Characters, PlayOneAnimationSideBySideAndEndTheirSequenceWithTheLast) {
   game.StepSeconds(0.4f);
   EXPECT_EQ(completions, 1);
 
+  // A completion may start the next sequence, which takes the place of the one that is ending.
+  int chained = 0;
+  player.Play({&sequence, [&] {
+                 ++chained;
+                 player.Play({&sequence, count});
+               }});
+  game.StepSeconds(1.65f);
+  EXPECT_EQ(chained, 1);
+  EXPECT_EQ(player.lastAnimation(), &sequence);
+  game.StepSeconds(1.65f);
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(chained, 1);
+
   player.Play({&sequence, count});
   player.Stop();
   game.StepSeconds(2);
-  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(completions, 2);
 }
 
 TEST_F(Characters, TurnTheirHeadsNoFurtherThanANeckAllows) {

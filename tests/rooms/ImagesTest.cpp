@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "rooms/images/BubbleImage.h"
@@ -37,6 +38,13 @@ class MeshImages : public testing::Test {
     return area;
   }
 
+  static void Place(DistortedImage& image, Vec3 bl, Vec3 tl, Vec3 tr, Vec3 br) {
+    image.bl = bl;
+    image.tl = tl;
+    image.tr = tr;
+    image.br = br;
+  }
+
   HeadlessGame game;
   VertexBuffer mesh;
 };
@@ -55,6 +63,8 @@ TEST_F(MeshImages, ADistortedImageRepeatsItsBorderRoundOrAlongItsEdges) {
     (image.*build)(mesh);
     EXPECT_EQ(Extent(), (Bounds{{-54, -29, 0}, {54, 29, 0}}));
     EXPECT_NEAR(Area(), 108 * 58, 0.1f);
+    const Vec3 normal = build == &DistortedImage::CreateMesh2 ? Vec3(0, 0, -1) : Vec3(0);
+    EXPECT_EQ(std::ranges::count(mesh.normals(), normal), mesh.vertexCount());
   }
   image.PopulateMesh5(mesh);
   EXPECT_NEAR(Area(), 100 * 50 + 300 * 8, 0.1f);
@@ -64,17 +74,17 @@ TEST_F(MeshImages, ADistortedImageMitresAnyCornerWithoutLosingAPoint) {
   auto& image = Add<DistortedImage>();
   for (float degrees = 0; degrees < 90; ++degrees) {
     const Quat turn = Euler(0, 0, degrees);
-    image.corners = {Vec3(0), turn * Vec3(0, 50, 0), turn * Vec3(100, 50, 0), turn * Vec3(100, 0, 0)};
+    Place(image, Vec3(0), turn * Vec3(0, 50, 0), turn * Vec3(100, 50, 0), turn * Vec3(100, 0, 0));
     image.PopulateMesh(mesh);
     EXPECT_NEAR(Area(), 120 * 70, 1) << degrees;
   }
 
-  image.corners = {{0, 0, 0}, {30, 40, 0}, {130, 40, 0}, {100, 0, 0}};
+  Place(image, {0, 0, 0}, {30, 40, 0}, {130, 40, 0}, {100, 0, 0});
   image.PopulateMesh(mesh);
   EXPECT_NEAR(Area(), (100 + 20 / 0.8f) * 60, 1);
 
   for (const Vec3 lastCorner : {Vec3(0), Vec3(50, 0, 0)}) {
-    image.corners = {{0, 0, 0}, lastCorner, {100, 0, 0}, {100, 0, 0}};
+    Place(image, {0, 0, 0}, lastCorner, {100, 0, 0}, {100, 0, 0});
     image.PopulateMesh(mesh);
     EXPECT_TRUE(std::isfinite(Area()));
   }

@@ -16,9 +16,20 @@ class NXPaintableMesh : public Component {
   bool ignoreForRendering = false;  // shows the mask, but is neither painted on nor counted
   RIVETTA_FIELDS(uvIndex, ignoreForRendering)
 
-  // Either may be null, and then there is nothing to paint.
-  MeshRenderer* meshRenderer() const { return gameObject().GetComponent<MeshRenderer>(); }
-  const Mesh* mesh() const { return meshRenderer() ? meshRenderer()->mesh.get() : nullptr; }
+  // Either may be null, and then there is nothing to paint. Both are looked up while they are missing, and
+  // kept once found: a mesh given to the renderer later is not painted.
+  MeshRenderer* meshRenderer() const {
+    if (!meshRenderer_) meshRenderer_ = gameObject().GetComponent<MeshRenderer>();
+    return meshRenderer_;
+  }
+  const Mesh* mesh() const {
+    if (!cachedMesh && meshRenderer()) cachedMesh = meshRenderer_->mesh;
+    return cachedMesh.get();
+  }
+
+ private:
+  mutable MeshPtr cachedMesh;
+  mutable Handle<MeshRenderer> meshRenderer_;
 };
 
 }  // namespace rivetta

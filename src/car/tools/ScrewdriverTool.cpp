@@ -19,6 +19,11 @@ DrillModel* KeptOrNew(Handle<DrillModel>& kept, GameObject* original, CarScene& 
   return kept;
 }
 
+LoopSoundFxClip* FindLoop(LoopSFXType type) {
+  NXSoundSystem* sounds = NXSoundSystem::instance();
+  return sounds ? sounds->GetLoop(type) : nullptr;
+}
+
 }  // namespace
 
 void ScrewdriverTool::Init(InitArguments arguments) {
@@ -27,6 +32,7 @@ void ScrewdriverTool::Init(InitArguments arguments) {
   gameObject().SetActive(true);
   NXUtil::Hide(buttonTransform);
   NXUtil::Hide(drillModel_);
+  sound = FindLoop(initArguments.soundType);
   StopPlaySound();
 }
 
@@ -50,17 +56,15 @@ DrillModel* ScrewdriverTool::GetWelderModel(CarScene& carScene) {
   return KeptOrNew(welderModel_, welderModelTemplate, carScene);
 }
 
-void ScrewdriverTool::StartPlaySound() { NXSoundSystem::ResumePlay(sound()); }
-
-void ScrewdriverTool::StopPlaySound() { NXSoundSystem::Stop(sound()); }
-
-LoopSoundFxClip* ScrewdriverTool::sound() const {
-  NXSoundSystem* sounds = NXSoundSystem::instance();
-  return sounds ? sounds->GetLoop(initArguments.soundType) : nullptr;
+void ScrewdriverTool::StartPlaySound() {
+  if (!sound) sound = FindLoop(initArguments.soundType);
+  NXSoundSystem::ResumePlay(sound);
 }
 
+void ScrewdriverTool::StopPlaySound() { NXSoundSystem::Stop(sound); }
+
 void ScrewdriverTool::Update() {
-  NXSoundSystem::Update(sound());
+  NXSoundSystem::Update(sound);
   if (!isPressed()) return StopPlaySound();
   Call(initArguments.onPress, PressArguments{.isPressed = true});
   StartPlaySound();

@@ -50,11 +50,10 @@ class ScrewdriverTool : public Component {
  private:
   void Update() override;
 
-  LoopSoundFxClip* sound() const;
-
   InitArguments initArguments;
   Handle<DrillModel> drillModel_;
   Handle<DrillModel> welderModel_;
+  Handle<LoopSoundFxClip> sound;  // that of the current step; none for a step without one
 };
 
 // Hidden, with the templates of its models.

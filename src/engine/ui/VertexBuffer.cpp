@@ -6,7 +6,13 @@ namespace rivetta {
 
 void VertexBuffer::Clear() {
   vertices_.clear();
+  normals_.clear();
   triangles_.clear();
+}
+
+void VertexBuffer::AddVertex(const Vertex& vertex, Vec3 normal) {
+  vertices_.push_back(vertex);
+  normals_.push_back(normal);
 }
 
 void VertexBuffer::AddTriangle(int first, int second, int third) {
@@ -16,6 +22,7 @@ void VertexBuffer::AddTriangle(int first, int second, int third) {
 void VertexBuffer::AddQuad(const std::array<Vertex, 4>& corners) {
   const int first = vertexCount();
   vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+  normals_.resize(vertices_.size(), Vec3(0));
   AddTriangle(first, first + 1, first + 2);
   AddTriangle(first + 2, first + 3, first);
 }
@@ -31,6 +38,7 @@ void VertexBuffer::CopyTo(Mesh& mesh) const {
   }
   mesh.Clear();
   mesh.SetVertices(positions);
+  mesh.SetNormals(normals_);
   mesh.SetUv(uv);
   mesh.SetColors(tints);
   mesh.SetTriangles(triangles_);

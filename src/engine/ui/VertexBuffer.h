@@ -11,14 +11,18 @@ namespace rivetta {
 class VertexBuffer {
  public:
   void Clear();
-  void AddVertex(const Vertex& vertex) { vertices_.push_back(vertex); }
-  void AddVertex(Vec3 position, Color color, Vec2 uv) { AddVertex({position, uv, color}); }
+  // A vertex has a zero normal unless it is given one. Only a mesh in the world keeps normals.
+  void AddVertex(const Vertex& vertex, Vec3 normal = Vec3(0));
+  void AddVertex(Vec3 position, Color color, Vec2 uv, Vec3 normal = Vec3(0)) {
+    AddVertex({position, uv, color}, normal);
+  }
   void AddTriangle(int first, int second, int third);
   // Four new vertices, as the triangles (0, 1, 2) and (2, 3, 0).
   void AddQuad(const std::array<Vertex, 4>& corners);
 
   int vertexCount() const { return static_cast<int>(vertices_.size()); }
   const std::vector<Vertex>& vertices() const { return vertices_; }
+  const std::vector<Vec3>& normals() const { return normals_; }  // one for each vertex
   const std::vector<int>& triangles() const { return triangles_; }
 
   // Replaces all that the mesh held.
@@ -26,6 +30,7 @@ class VertexBuffer {
 
  private:
   std::vector<Vertex> vertices_;
+  std::vector<Vec3> normals_;
   std::vector<int> triangles_;
 };
 

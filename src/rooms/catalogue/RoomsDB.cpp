@@ -18,13 +18,10 @@ using RequestPtr = std::shared_ptr<RoomsDB::LoadRoomRequest>;
 
 constexpr size_t filesPerFrame = 12;
 
-// The bundle is unloaded once nobody reads from it any more.
-RoomFiles FilesInBundle(AssetBundle& bundle) {
-  const std::shared_ptr<AssetBundle> lease(&bundle, [held = Handle(&bundle)](AssetBundle*) {
-    if (held) held->Unload();
-  });
-  return [lease](const std::string& name) {
-    std::optional<std::string> content = lease->Read(name);
+// The room keeps the bundle until its next load.
+RoomFiles FilesInBundle(Handle<AssetBundle> bundle) {
+  return [bundle](const std::string& name) {
+    std::optional<std::string> content = bundle ? bundle->Read(name) : std::nullopt;
     if (!content) throw DataError(name + ": it is not in the bundle");
     return std::move(*content);
   };
@@ -38,7 +35,8 @@ Routine DoDownload(RequestPtr request, RoomFiles* files) {
     co_await nextFrame;
   }
   if (download.isError()) throw DataError("its bundle could not be fetched");
-  *files = FilesInBundle(*download.bundle());
+  request->room->loadedAssetBundle = download.bundle();
+  *files = FilesInBundle(download.bundle());
 }
 
 void OpenRoomScene(RoomsDB::Room& room, const LoadedRoom& loaded) {
@@ -142,6 +140,10 @@ Routine RoomsDB::DoUnloadRooms() {
   for (Room& room : roomsList) {
     if (room.loadedScene) World::current().UnloadScene(*room.loadedScene);
     while (room.loadedScene) co_await nextFrame;
+  }
+  for (Room& room : roomsList) {
+    if (room.loadedAssetBundle) room.loadedAssetBundle->Unload();
+    room.loadedAssetBundle = {};
   }
 }
 

@@ -15,6 +15,7 @@
 
 namespace rivetta {
 
+class AssetBundle;
 class DecoratingScene;
 class Scene;
 
@@ -42,6 +43,8 @@ class RoomsDB : public AssetSingleton<RoomsDB> {
     Handle<Scene> loadedScene;
     Handle<DecoratingScene> sceneBehaviour;
     std::string loadedSceneName;  // that of the last load that got as far as the scene
+    // The bundle that the room came in, kept until the next load.
+    Handle<AssetBundle> loadedAssetBundle;
 
     bool isSceneLoaded() const { return static_cast<bool>(loadedScene); }
     // Asked anew each time, so that it follows a reload of the save.
@@ -75,7 +78,8 @@ class RoomsDB : public AssetSingleton<RoomsDB> {
   // Null after the last.
   Room* NextRoom(const Room* room);
 
-  // Unloads whichever room is loaded, and loads the requested one with its root hidden. A failure is logged.
+  // Unloads whichever room is loaded, with the bundles of every room, and loads the requested one with its
+  // root hidden. A failure is logged.
   Routine LoadRoom(std::shared_ptr<LoadRoomRequest> request);
 
  private:

@@ -18,9 +18,9 @@ void CharacterAnimationPlayer::Init(DecoratingScene& decoratingScene) {
 void CharacterAnimationPlayer::Play(const ChangeAnimationArguments& arguments) {
   Stop();
   if (arguments.isNoAnimation()) return;
-  animationSequence = arguments.animation;
-  animationEnumerator = DoPlay(arguments);
-  animationEnumerator.Step();
+  animationState = {
+      .animationEnumerator = DoPlay(), .animationSequence = arguments.animation, .arguments = arguments};
+  animationState.animationEnumerator.Step();
 }
 
 void CharacterAnimationPlayer::PlayWithSetup(const ChangeAnimationArguments& arguments) {
@@ -34,8 +34,7 @@ void CharacterAnimationPlayer::PlayWithSetup(const ChangeAnimationArguments& arg
 }
 
 void CharacterAnimationPlayer::Stop() {
-  animationEnumerator = {};
-  animationSequence = nullptr;
+  animationState = {};
   StopAvatarAnimations();
 }
 
@@ -64,14 +63,17 @@ GameObject* CharacterAnimationPlayer::GetMarker(std::string_view name) const {
 
 float CharacterAnimationPlayer::deltaTime() { return frame::Seconds(); }
 
-Routine CharacterAnimationPlayer::DoPlay(ChangeAnimationArguments arguments) {
+Routine CharacterAnimationPlayer::DoPlay() {
+  StopAvatarAnimations();
   HideAvatars();
-  EnumeratorsList characters;
-  for (const CharacterAnimationSequence& part : arguments.animation->characters) {
-    if (CharacterAvatar* avatar = GetAvatar(part.characterName)) characters.Add(DoLines(avatar, &part));
+  enumList.Clear();
+  for (const CharacterAnimationSequence& part : animationState.arguments.animation->characters) {
+    if (CharacterAvatar* avatar = GetAvatar(part.characterName)) enumList.Add(DoLines(avatar, &part));
   }
-  while (characters.Update()) co_await nextFrame;
-  Call(arguments.onComplete);
+  while (enumList.Update()) co_await nextFrame;
+  // The completion may play the next sequence, which replaces the arguments.
+  const Action onComplete = animationState.arguments.onComplete;
+  Call(onComplete);
 }
 
 Routine CharacterAnimationPlayer::DoLines(Handle<CharacterAvatar> avatar,

@@ -27,6 +27,13 @@ class CharacterAnimationPlayer : public Component {
     bool initialized = false;
   };
 
+  // What is playing. A new `Play` replaces all of it, also from within the completion of the last one.
+  struct AnimationState {
+    Routine animationEnumerator;
+    const AnimationSequence* animationSequence = nullptr;
+    ChangeAnimationArguments arguments;
+  };
+
   std::vector<Handle<CharacterAvatar>> avatars;
   std::vector<Handle<GameObject>> markers;
   BeatMarkers beatMarkers;
@@ -42,21 +49,21 @@ class CharacterAnimationPlayer : public Component {
   void HideAvatars();
 
   // Still set when it has ended, but not after `Stop`.
-  const AnimationSequence* lastAnimation() const { return animationSequence; }
+  const AnimationSequence* lastAnimation() const { return animationState.animationSequence; }
   // Null when there is none of that name.
   CharacterAvatar* GetAvatar(std::string_view characterName) const;
   GameObject* GetMarker(std::string_view name) const;
   static float deltaTime();
 
  private:
-  void Update() override { animationEnumerator.StepOrClear(); }
+  void Update() override { animationState.animationEnumerator.StepOrClear(); }
 
-  Routine DoPlay(ChangeAnimationArguments arguments);
+  Routine DoPlay();
   static Routine DoLines(Handle<CharacterAvatar> avatar, const CharacterAnimationSequence* part);
 
   Handle<DecoratingScene> scene;
-  const AnimationSequence* animationSequence = nullptr;
-  Routine animationEnumerator;
+  EnumeratorsList enumList;  // one routine for the lines of each character
+  AnimationState animationState;
 };
 
 }  // namespace rivetta

@@ -136,6 +136,7 @@ void AddCharacters(DecoratingScene& scene, const LoadedRoom& room) {
   auto& overlay = scene.offsetTransform->AddChild("Characters").AddComponent<RoomSceneRenderObject>();
   overlay.SetSorting(roomSorting::characterOverlay);
   overlay.camera = scene.characterScene->worldCamera;
+  overlay.textureMaterial = Material::Unlit(overlay.camera->targetTexture);
   for (const CharacterAvatar* avatar : scene.animationPlayer->avatars)
     overlay.characters.emplace_back(avatar->gameObject());
   scene.roomSceneRender = overlay;

@@ -9,6 +9,9 @@ namespace {
 
 Vec3 RightOf(Vec3 direction) { return {direction.y, -direction.x, 0}; }
 
+// That of every vertex of scheme `CreateMesh2`.
+constexpr Vec3 facing{0, 0, -1};
+
 // Clockwise from the bottom left.
 DistortedImage::Uvs CellUvs(Vec2 min, Vec2 max) { return {{min, {min.x, max.y}, max, {max.x, min.y}}}; }
 
@@ -16,17 +19,21 @@ DistortedImage::Uvs CellUvs(Vec2 min, Vec2 max) { return {{min, {min.x, max.y}, 
 
 void DistortedImage::PopulateMesh(VertexBuffer& toFill) {
   if (fixControlPointsToRectCorners) {
-    const auto corner = [area = rect().localRect()](float x, float y) {
-      return Vec3(area.PointAt({x, y}), 0);
-    };
-    corners = {.bl = corner(0, 0), .tl = corner(0, 1), .tr = corner(1, 1), .br = corner(1, 0)};
+    const Rect area = rect().localRect();
+    localCorners = {Vec3(area.PointAt({0, 0}), 0), Vec3(area.PointAt({0, 1}), 0),
+                    Vec3(area.PointAt({1, 1}), 0), Vec3(area.PointAt({1, 0}), 0)};
+    bl = localCorners[0];
+    tl = localCorners[1];
+    tr = localCorners[2];
+    br = localCorners[3];
   }
   if (implementation == Implementation::FillMesh) FillMeshDistortCorners(toFill);
   if (implementation == Implementation::CreateMesh2) CreateMesh2(toFill);
 }
 
-void DistortedImage::FillMeshDistortCorners(VertexBuffer& toFill) const {
-  DistortedImageRenderer{color(), sprite(), corners, innerColor}.PopulateMesh(toFill);
+void DistortedImage::FillMeshDistortCorners(VertexBuffer& toFill) {
+  DistortedImageRenderer::FillMeshScheme(toFill, sprite().get(), color(), innerColor, {bl, br, tr, tl}, quad,
+                                         innerVertex);
 }
 
 DistortedImage::Strips DistortedImage::strips() const {
@@ -39,7 +46,8 @@ DistortedImage::Strips DistortedImage::strips() const {
           .left = {{{{a, b}, {a, d}, {0, d}, {0, b}}}, size.y, true}};
 }
 
-void DistortedImage::AddRepeats(VertexBuffer& toFill, float length, const Strip& strip, auto pointAt) const {
+void DistortedImage::AddRepeats(VertexBuffer& toFill, float length, const Strip& strip, Vec3 normal,
+                                auto pointAt) const {
   const Uvs& uvs = strip.uvs;
   const int count = CeilToInt(length / strip.size);
   for (int i = 0; i < count; ++i) {
@@ -49,10 +57,10 @@ void DistortedImage::AddRepeats(VertexBuffer& toFill, float length, const Strip&
     const Vec2 share = strip.isVertical ? Vec2(1, shown) : Vec2(shown, 1);
 
     const int first = toFill.vertexCount();
-    toFill.AddVertex(pointAt(start / length, 0), color(), uvs[0]);
-    toFill.AddVertex(pointAt(end / length, 0), color(), uvs[0] + (uvs[1] - uvs[0]) * share);
-    toFill.AddVertex(pointAt(end / length, 1), color(), uvs[3] + (uvs[2] - uvs[3]) * share);
-    toFill.AddVertex(pointAt(start / length, 1), color(), uvs[3]);
+    toFill.AddVertex(pointAt(start / length, 0), color(), uvs[0], normal);
+    toFill.AddVertex(pointAt(end / length, 0), color(), uvs[0] + (uvs[1] - uvs[0]) * share, normal);
+    toFill.AddVertex(pointAt(end / length, 1), color(), uvs[3] + (uvs[2] - uvs[3]) * share, normal);
+    toFill.AddVertex(pointAt(start / length, 1), color(), uvs[3], normal);
     toFill.AddTriangle(first + 3, first + 1, first);
     toFill.AddTriangle(first + 2, first + 1, first + 3);
   }
@@ -63,7 +71,6 @@ void DistortedImage::CreateMesh2(VertexBuffer& toFill) const {
   if (!sprite()) return;
   const Rect inner = InnerUvs(*sprite());
   const float a = inner.x, b = inner.y, c = inner.max().x, d = inner.max().y;
-  const auto [bl, tl, tr, br] = corners;
   CreateMeshCorner2(toFill, bl, Normalized(bl - tl), Normalized(bl - br), {{{a, b}, {0, b}, {a, 0}, {0, 0}}});
   CreateMeshCorner2(toFill, br, Normalized(br - bl), Normalized(br - tr), {{{c, b}, {c, 0}, {1, b}, {1, 0}}});
   CreateMeshCorner2(toFill, tr, Normalized(tr - br), Normalized(tr - tl), {{{c, d}, {1, d}, {c, 1}, {1, 1}}});
@@ -81,7 +88,7 @@ void DistortedImage::CreateMesh2(VertexBuffer& toFill) const {
   const int first = toFill.vertexCount();
   for (const int innerPoint : {4, 0, 12, 4, 12, 8}) {
     const Vertex vertex = toFill.vertices()[innerPoint];
-    toFill.AddVertex(vertex.position, innerColor, vertex.uv);
+    toFill.AddVertex(vertex.position, innerColor, vertex.uv, toFill.normals()[innerPoint]);
   }
   toFill.AddTriangle(first, first + 1, first + 2);
   toFill.AddTriangle(first + 3, first + 4, first + 5);
@@ -94,17 +101,17 @@ void DistortedImage::CreateMeshCorner2(VertexBuffer& toFill, Vec3 referencePoint
   const Vec3 inner = referencePoint - outwards;
 
   const int first = toFill.vertexCount();
-  toFill.AddVertex(inner, color(), uvs[0]);
-  toFill.AddVertex(inner + RightOf(direction1) * outlineWidth, color(), uvs[1]);
-  toFill.AddVertex(inner - RightOf(direction2) * outlineWidth, color(), uvs[2]);
-  toFill.AddVertex(referencePoint + outwards, color(), uvs[3]);
+  toFill.AddVertex(inner, color(), uvs[0], facing);
+  toFill.AddVertex(inner + RightOf(direction1) * outlineWidth, color(), uvs[1], facing);
+  toFill.AddVertex(inner - RightOf(direction2) * outlineWidth, color(), uvs[2], facing);
+  toFill.AddVertex(referencePoint + outwards, color(), uvs[3], facing);
   toFill.AddTriangle(first + 2, first + 1, first);
   toFill.AddTriangle(first + 2, first + 3, first + 1);
 }
 
 void DistortedImage::CreateMeshSide2(VertexBuffer& toFill, Vec3 start, Vec3 end, const Strip& strip) const {
   const Vec3 across = RightOf(Normalized(end - start)) * outlineWidth;
-  AddRepeats(toFill, glm::distance(start, end), strip,
+  AddRepeats(toFill, glm::distance(start, end), strip, facing,
              [&](float along, float side) { return Lerp(start, end, along) + across * (0.5f - side); });
 }
 
@@ -113,7 +120,6 @@ void DistortedImage::PopulateMesh4(VertexBuffer& toFill) const {
   if (!sprite()) return;
   const Rect inner = InnerUvs(*sprite());
   const float a = inner.x, b = inner.y, c = inner.max().x, d = inner.max().y;
-  const auto [bl, tl, tr, br] = corners;
   const Vec3 alongBottom = Normalized(br - bl), alongTop = Normalized(tr - tl);
   const Vec3 alongLeft = Normalized(tl - bl), alongRight = Normalized(tr - br);
   CreateMeshCorner4(toFill, bl, CellUvs({0, 0}, {a, b}), alongBottom, alongLeft);
@@ -144,7 +150,7 @@ void DistortedImage::CreateMeshCorner4(VertexBuffer& toFill, Vec3 referencePosit
 void DistortedImage::CreateMeshSide4(VertexBuffer& toFill, const std::array<Vec3, 4>& ends,
                                      const Strip& strip, Vec3 tangentStart, Vec3 tangentEnd) const {
   const float length = glm::distance(ends[0], ends[1]);
-  AddRepeats(toFill, length, strip, [&](float along, float side) {
+  AddRepeats(toFill, length, strip, Vec3(0), [&](float along, float side) {
     const Vec3 start = Lerp(ends[0], ends[3], side);
     const Vec3 end = Lerp(ends[1], ends[2], side);
     const float reach = length / 3;
@@ -157,7 +163,6 @@ void DistortedImage::CreateMeshSide4(VertexBuffer& toFill, const std::array<Vec3
 void DistortedImage::PopulateMesh5(VertexBuffer& toFill) const {
   toFill.Clear();
   if (!sprite()) return;
-  const auto [bl, tl, tr, br] = corners;
   const Strips sides = strips();
   CreateMeshSide2(toFill, bl, tl, sides.left);
   CreateMeshSide2(toFill, tl, tr, sides.top);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/ui/MeshImage.h"
 #include "rooms/images/DistortedImageRenderer.h"
@@ -21,15 +22,20 @@ class DistortedImage : public MeshImage {
   using MeshImage::MeshImage;
 
   Implementation implementation = Implementation::FillMesh;
-  QuadCorners corners;
+  Vec3 tl{0}, tr{0}, bl{0}, br{0};
   float outlineWidth = 0;
   Color innerColor = colors::clear;
   bool fixControlPointsToRectCorners = false;
+  // Scratch, kept from one rebuild to the next: the rectangle's corners from the bottom left clockwise, and
+  // what scheme `FillMesh` makes on first use.
+  std::array<Vec3, 4> localCorners{};
+  std::optional<DistortedImageRenderer::Quad> quad;
+  std::optional<DistortedImageRenderer::Edges> innerVertex;
 
   void PopulateMesh(VertexBuffer& toFill) override;
 
-  // Each of these four replaces what the buffer holds.
-  void FillMeshDistortCorners(VertexBuffer& toFill) const;
+  // Each of these four replaces what the buffer holds. `CreateMesh2` gives each vertex a normal of -z.
+  void FillMeshDistortCorners(VertexBuffer& toFill);
   void CreateMesh2(VertexBuffer& toFill) const;
   // Corner patches that lean with the edges, and bands that join them.
   void PopulateMesh4(VertexBuffer& toFill) const;
@@ -59,7 +65,7 @@ class DistortedImage : public MeshImage {
   void CreateMeshSide4(VertexBuffer& toFill, const std::array<Vec3, 4>& ends, const Strip& strip,
                        Vec3 tangentStart, Vec3 tangentEnd) const;
   // Cuts a band of that length into repeats; `pointAt` takes a fraction of it and 0 or 1 for its two sides.
-  void AddRepeats(VertexBuffer& toFill, float length, const Strip& strip, auto pointAt) const;
+  void AddRepeats(VertexBuffer& toFill, float length, const Strip& strip, Vec3 normal, auto pointAt) const;
 };
 
 }  // namespace rivetta

@@ -13,32 +13,33 @@ constexpr float maxTilesPerEdge = 4096;
 
 using VertexProperties = DistortedImageRenderer::VertexProperties;
 
-std::array<VertexProperties, 4> EdgesOf(const QuadCorners& quad, const Sprite& sprite) {
+// The corners run bottom-left, bottom-right, top-right, top-left.
+void FillEdges(DistortedImageRenderer::Edges& edges, const std::array<Vec3, 4>& quad, const Sprite& sprite) {
   const SpriteBorder& border = sprite.border;
   const Rect uv = InnerUvs(sprite);
   const Vec2 tile = sprite.pixelSize - Vec2(border.left + border.right, border.bottom + border.top);
   const Vec2 outerBL{0, 0}, outerBR{1, 0}, outerTR{1, 1}, outerTL{0, 1};
   const Vec2 innerBL = uv.PointAt(outerBL), innerBR = uv.PointAt(outerBR), innerTR = uv.PointAt(outerTR),
              innerTL = uv.PointAt(outerTL);
+  const auto& [bl, br, tr, tl] = quad;
 
-  std::array<VertexProperties, 4> edges;
   auto& [bottom, right, top, left] = edges;
-  bottom.Init(quad.bl, quad.br, border.bottom, tile.x);
+  bottom.Init(bl, br, border.bottom, tile.x);
   bottom.InitOuterUV(innerBL, innerBR, outerBL, outerBR);
   bottom.InitBorderUV(innerBL, innerBR, {innerBL.x, outerBL.y}, {innerBR.x, outerBR.y});
-  right.Init(quad.br, quad.tr, border.right, tile.y);
+  right.Init(br, tr, border.right, tile.y);
   right.InitOuterUV(innerBR, innerTR, outerBR, outerTR);
   right.InitBorderUV(innerBR, innerTR, {outerBR.x, innerBR.y}, {outerTR.x, innerTR.y});
-  top.Init(quad.tr, quad.tl, border.top, tile.x);
+  top.Init(tr, tl, border.top, tile.x);
   top.InitOuterUV(innerTR, innerTL, outerTR, outerTL);
   top.InitBorderUV(innerTR, innerTL, {innerTR.x, outerTR.y}, {innerTL.x, outerTL.y});
-  left.Init(quad.tl, quad.bl, border.left, tile.y);
+  left.Init(tl, bl, border.left, tile.y);
   left.InitOuterUV(innerTL, innerBL, outerTL, outerBL);
   left.InitBorderUV(innerTL, innerBL, {outerTL.x, innerTL.y}, {outerBL.x, innerBL.y});
-  return edges;
 }
 
-void AddTiledBand(VertexBuffer& toFill, const VertexProperties& edge, Color color) {
+void AddTiledBand(VertexBuffer& toFill, const VertexProperties& edge, Color color,
+                  DistortedImageRenderer::Quad& quad) {
   const float length = glm::distance(edge.vertexInner, edge.nextVertexInner);
   const bool canTile = edge.borderLength > 0 && length <= maxTilesPerEdge * edge.borderLength;
   const float tile = canTile ? edge.borderLength : length;
@@ -49,10 +50,11 @@ void AddTiledBand(VertexBuffer& toFill, const VertexProperties& edge, Color colo
     const float from = InverseLerp(0, length, start);
     const float to = InverseLerp(0, length, end);
     const float shown = InverseLerp(0, tile, end - start);
-    toFill.AddQuad({{{edge.GetVertexBorder(from, 0), edge.borderUv00, color},
-                     {edge.GetVertexBorder(to, 0), edge.GetVertexBorderUV(shown, 0), color},
-                     {edge.GetVertexBorder(to, 1), edge.GetVertexBorderUV(shown, 1), color},
-                     {edge.GetVertexBorder(from, 1), edge.borderUv01, color}}});
+    quad = {{{edge.GetVertexBorder(from, 0), edge.borderUv00, color},
+             {edge.GetVertexBorder(to, 0), edge.GetVertexBorderUV(shown, 0), color},
+             {edge.GetVertexBorder(to, 1), edge.GetVertexBorderUV(shown, 1), color},
+             {edge.GetVertexBorder(from, 1), edge.borderUv01, color}}};
+    toFill.AddQuad(quad);
     start = end;
   } while (start < length);
 }
@@ -71,11 +73,12 @@ Vec3 OuterCorner(const VertexProperties& edge, const VertexProperties& next) {
 }
 
 void AddCornerCell(VertexBuffer& toFill, const VertexProperties& edge, const VertexProperties& next,
-                   Color color) {
-  toFill.AddQuad({{{edge.nextVertexInner, edge.borderUv10, color},
-                   {edge.GetVertexBorder(1, 1), edge.borderUv11, color},
-                   {OuterCorner(edge, next), edge.uv11, color},
-                   {next.GetVertexBorder(0, 1), next.borderUv01, color}}});
+                   Color color, DistortedImageRenderer::Quad& quad) {
+  quad = {{{edge.nextVertexInner, edge.borderUv10, color},
+           {edge.GetVertexBorder(1, 1), edge.borderUv11, color},
+           {OuterCorner(edge, next), edge.uv11, color},
+           {next.GetVertexBorder(0, 1), next.borderUv01, color}}};
+  toFill.AddQuad(quad);
 }
 
 }  // namespace
@@ -120,18 +123,22 @@ Rect InnerUvs(const Sprite& sprite) {
                        1.0f - Vec2(border.right, border.top) / sprite.pixelSize);
 }
 
-void DistortedImageRenderer::PopulateMesh(VertexBuffer& toFill) const {
+void DistortedImageRenderer::FillMeshScheme(VertexBuffer& toFill, const Sprite* sprite, Color color,
+                                            Color innerColor, const std::array<Vec3, 4>& corners,
+                                            std::optional<Quad>& quad, std::optional<Edges>& innerVertex) {
   toFill.Clear();
   if (!sprite) return;
 
-  const std::array<VertexProperties, 4> edges = EdgesOf(corners, *sprite);
-  for (const VertexProperties& edge : edges) AddTiledBand(toFill, edge, color);
-  std::array<Vertex, 4> center;
-  for (size_t i = 0; i < edges.size(); ++i) {
-    AddCornerCell(toFill, edges[i], edges[(i + 1) % edges.size()], color);
-    center[i] = {edges[i].vertexInner, edges[i].borderUv00, innerColor};
-  }
-  toFill.AddQuad(center);
+  if (!innerVertex) innerVertex.emplace();
+  if (!quad) quad.emplace();
+  const Edges& edges = *innerVertex;
+  FillEdges(*innerVertex, corners, *sprite);
+  for (const VertexProperties& edge : edges) AddTiledBand(toFill, edge, color, *quad);
+  for (size_t i = 0; i < edges.size(); ++i)
+    AddCornerCell(toFill, edges[i], edges[(i + 1) % edges.size()], color, *quad);
+  for (size_t i = 0; i < edges.size(); ++i)
+    (*quad)[i] = {edges[i].vertexInner, edges[i].borderUv00, innerColor};
+  toFill.AddQuad(*quad);
 }
 
 }  // namespace rivetta

@@ -3,16 +3,16 @@
 // length.
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/core/Color.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 
 namespace rivetta {
 
 class VertexBuffer;
-
-struct QuadCorners {
-  Vec3 bl{0}, tl{0}, tr{0}, br{0};
-};
 
 // The part of a sprite within its border, as texture coordinates.
 Rect InnerUvs(const Sprite& sprite);
@@ -38,14 +38,29 @@ struct DistortedImageRenderer {
     // The same for the strip's texture, unclamped.
     Vec2 GetVertexBorderUV(float x, float y) const;
   };
+  using Quad = std::array<Vertex, 4>;
+  using Edges = std::array<VertexProperties, 4>;  // bottom, right, top, left
+
+  // Scheme FillMesh for any holder of these: the centre is the quadrilateral bl, br, tr, tl in `innerColor`,
+  // and the rest is in `color`. The scratch records are made on first use and then reused. Replaces what the
+  // buffer holds; a sprite that has no centre along an axis is stretched along it.
+  static void FillMeshScheme(VertexBuffer& toFill, const Sprite* sprite, Color color, Color innerColor,
+                             const std::array<Vec3, 4>& corners, std::optional<Quad>& quad,
+                             std::optional<Edges>& innerVertex);
 
   Color color = colors::clear;
   SpritePtr sprite{};
-  QuadCorners corners{};
+  Vec3 tl{0}, tr{0}, bl{0}, br{0};
   Color innerColor = colors::clear;
+  std::optional<Quad> quad;
+  std::optional<Edges> innerVertex;
 
-  // Replaces what the buffer holds. A sprite that has no centre along an axis is stretched along it.
-  void PopulateMesh(VertexBuffer& toFill) const;
+  void PopulateMesh(VertexBuffer& toFill) { FillMeshDistortCorners(toFill); }
+
+ private:
+  void FillMeshDistortCorners(VertexBuffer& toFill) {
+    FillMeshScheme(toFill, sprite.get(), color, innerColor, {bl, br, tr, tl}, quad, innerVertex);
+  }
 };
 
 }  // namespace rivetta

@@ -14,11 +14,16 @@ void DistortedSprite::CreateGeometry() {
   distortedImageRenderer.PopulateMesh(vertexHelper);
   vertexHelper.CopyTo(*mesh);
 
+  meshFilter().mesh = mesh;
   MeshRenderer& renderer = meshRenderer();
-  renderer.mesh = mesh;
   renderer.SetSorting(sortingSettings);
   if (const SpritePtr& sprite = distortedImageRenderer.sprite)
     renderer.material().SetMainTexture(sprite->texture);
+}
+
+MeshRenderer& DistortedSprite::meshFilter() {
+  if (!_meshFilter) _meshFilter = gameObject().GetOrAddComponent<MeshRenderer>();
+  return *_meshFilter;
 }
 
 MeshRenderer& DistortedSprite::meshRenderer() {

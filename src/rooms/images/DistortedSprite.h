@@ -17,16 +17,19 @@ class DistortedSprite : public Component {
   Sorting sortingSettings;
 
   // Each moves one corner of the quadrilateral, for the next `CreateGeometry`.
-  void SetBl(Vec3 point) { distortedImageRenderer.corners.bl = point; }
-  void SetTl(Vec3 point) { distortedImageRenderer.corners.tl = point; }
-  void SetBr(Vec3 point) { distortedImageRenderer.corners.br = point; }
-  void SetTr(Vec3 point) { distortedImageRenderer.corners.tr = point; }
+  void SetBl(Vec3 point) { distortedImageRenderer.bl = point; }
+  void SetTl(Vec3 point) { distortedImageRenderer.tl = point; }
+  void SetBr(Vec3 point) { distortedImageRenderer.br = point; }
+  void SetTr(Vec3 point) { distortedImageRenderer.tr = point; }
 
   void CreateGeometry();
-  // The renderer on the same object, found once.
+  // What holds the mesh, and what draws it, found once on the same object. Here one renderer does both, and
+  // it is added when the object has none.
+  MeshRenderer& meshFilter();
   MeshRenderer& meshRenderer();
 
  private:
+  Handle<MeshRenderer> _meshFilter;
   Handle<MeshRenderer> _meshRenderer;
   MeshPtr mesh;
   VertexBuffer vertexHelper;  // kept, so that a rebuild reuses its room

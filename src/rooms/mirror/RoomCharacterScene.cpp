@@ -63,7 +63,9 @@ void RoomCharacterScene::InitObjects() {
 }
 
 void RoomCharacterScene::DestroyAll() {
-  for (GameObject& child : offset->children()) Destroy(child);
+  for (GameObject& child : offset->children()) transformsToRemove.emplace_back(child);
+  for (GameObject* child : transformsToRemove) Destroy(child);
+  transformsToRemove.clear();
   visualObjectBehaviours.clear();
 }
 

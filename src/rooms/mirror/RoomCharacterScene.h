@@ -32,6 +32,7 @@ class RoomCharacterScene : public Component {
   MaterialPtr spriteMaterial;
   int layer = 0;
   std::vector<Handle<CharacterVisualObjectBehaviour>> visualObjectBehaviours;
+  std::vector<Handle<GameObject>> transformsToRemove;  // scratch, for taking children out of a parent
 
   // In the texture's pixels, from its bottom-left corner.
   Vec3 WorldToScreenPoint(Vec3 worldPoint) const;

@@ -13,7 +13,18 @@ namespace rivetta {
 
 void RoomSceneRenderObject::SetAlpha(float alpha) {
   alpha_ = alpha;
+  ApplyAlpha();
   alphaChange.reset();
+}
+
+void RoomSceneRenderObject::SetAnimationAlpha(float alpha) {
+  animationAlpha_ = alpha;
+  ApplyAlpha();
+}
+
+void RoomSceneRenderObject::ApplyAlpha() {
+  if (textureMaterial)
+    textureMaterial->SetColor(textureMaterial->color().WithAlpha(alpha_ * animationAlpha_));
 }
 
 void RoomSceneRenderObject::AnimateAlphaTo(float endAlpha, float duration,
@@ -27,6 +38,7 @@ void RoomSceneRenderObject::Update() {
   change.time += frame::Seconds();
   const bool isOver = change.time >= change.duration;
   alpha_ = isOver ? change.endAlpha : Lerp(change.startAlpha, change.endAlpha, change.time / change.duration);
+  ApplyAlpha();
   if (change.screen) change.screen->SetSpeachBubbleAlpha(alpha_);
   if (isOver) alphaChange.reset();
 }
@@ -38,12 +50,12 @@ void RoomSceneRenderObject::LateUpdate() {
 }
 
 void RoomSceneRenderObject::Draw(DrawList& list) {
-  if (!camera || !camera->isLive()) return;
+  if (!textureMaterial || !camera || !camera->isLive()) return;
   const Vec2 size = camera->pixelSize();
   const Rect area = AreaOfCharacters();
+  list.SetMaterial(textureMaterial.get());
   list.AddRect({area.x, area.y - size.y, area.width, area.height},
-               Rect::Between(area.min() / size, area.max() / size),
-               colors::white.WithAlpha(alpha_ * animationAlpha_), camera->targetTexture.get());
+               Rect::Between(area.min() / size, area.max() / size), colors::white, nullptr);
 }
 
 Rect RoomSceneRenderObject::AreaOfCharacters() const {

@@ -17,15 +17,17 @@ class DecorateRoomScreen;
 
 class RoomSceneRenderObject : public Renderer {
  public:
+  // Draws the camera's texture; without it nothing shows.
+  MaterialPtr textureMaterial;
   Handle<Camera> camera;
   std::vector<Handle<GameObject>> characters;
 
-  // It is as opaque as the product of the two.
+  // It is as opaque as the product of the two, which is the alpha of the material's colour.
   float alpha() const { return alpha_; }
   float animationAlpha() const { return animationAlpha_; }
   // Also ends a fade.
   void SetAlpha(float alpha);
-  void SetAnimationAlpha(float alpha) { animationAlpha_ = alpha; }
+  void SetAnimationAlpha(float alpha);
   // The screen's speech bubbles fade along.
   void AnimateAlphaTo(float endAlpha, float duration, Handle<DecorateRoomScreen> screen);
 
@@ -41,6 +43,7 @@ class RoomSceneRenderObject : public Renderer {
   void Update() override;
   void LateUpdate() override;
 
+  void ApplyAlpha();
   // In the texture's pixels.
   Rect AreaOfCharacters() const;
 

@@ -94,8 +94,10 @@ void VisualObjectBehaviour::AddOutline(const GameObject& markerTemplate, const S
 
   auto& outline = *markerTemplate.Instantiate(markersTransform).GetComponent<DistortedSprite>();
   outline.sortingSettings.order = visualObject.depthForMarkerLines();
-  outline.distortedImageRenderer.corners = {
-      .bl = {corners[0], 0}, .tl = {corners[1], 0}, .tr = {corners[2], 0}, .br = {corners[3], 0}};
+  outline.SetBl({corners[0], 0});
+  outline.SetTl({corners[1], 0});
+  outline.SetTr({corners[2], 0});
+  outline.SetBr({corners[3], 0});
   outline.CreateGeometry();
 }
 

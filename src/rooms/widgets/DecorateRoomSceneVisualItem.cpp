@@ -16,7 +16,7 @@ const DecorateRoomSceneVisualItem::Settings& DecorateRoomSceneVisualItem::settin
 void DecorateRoomSceneVisualItem::Init(VisualObjectBehaviour& object, DecorateRoomScreen& owner, int popIndex,
                                        float delay) {
   index = popIndex;
-  object.InitMarkers(*outlineTemplate);
+  object.InitMarkers(*markersPool.templateObject);
   visualObjectBehaviour = object;
   screen = owner;
   NXUtil::Hide(widgetsToHide);

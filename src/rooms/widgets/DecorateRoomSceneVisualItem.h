@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/helpers/ComponentPool.h"
 #include "engine/core/Curve.h"
 #include "engine/scene/Component.h"
 #include "meta/drag/ConfirmPurchasePanel.h"
@@ -32,7 +33,7 @@ class DecorateRoomSceneVisualItem : public Component, public IPurchasableItem {
 
   static const Settings& settings();
 
-  Handle<GameObject> outlineTemplate;
+  ComponentPool markersPool;  // only its template is used: that of the object's outlines
   Handle<GameObject> buyButtonContanier;
   Handle<GameObject> animationTransform, animationOffsetTransform;
   Handle<Image> icon;

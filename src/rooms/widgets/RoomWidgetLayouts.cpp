@@ -61,7 +61,8 @@ void LayOutDashedOutline(GameObject& object) {
 
 void LayOutBuyMarker(GameObject& object, GameObject& outlineTemplate) {
   auto& marker = object.AddComponent<DecorateRoomSceneVisualItem>();
-  marker.outlineTemplate = outlineTemplate;
+  marker.markersPool.parent = outlineTemplate.parent();
+  marker.markersPool.templateObject = outlineTemplate;
   marker.buyButtonContanier = Box(object, "Buy", Center({104, 116}));
   Button& button = MakeButton(*marker.buyButtonContanier);
   button.onClick.Connect(marker, &DecorateRoomSceneVisualItem::ButtonCallback_OnBuyButton);

@@ -133,12 +133,14 @@ TEST(Decorating, CharactersTalkMakeWayForAPurchaseAndMoveOnAfterIt) {
   game.ArriveOwning({"sofa", "floor"});
   const RoomSceneRenderObject& characters = *game.room().roomSceneRender;
   EXPECT_EQ(characters.alpha(), 0);
+  EXPECT_EQ(characters.textureMaterial->color().a, 0) << "the texture shows as the characters do";
   const AnimationSequence* before = game.room().runningAnimation();
   ASSERT_NE(before, nullptr);
 
   const auto& bubble = *game.WaitFor("Bubbles/Bubble").GetComponent<CharacterSpeachBubble>();
   game.Photograph("characters", 1);
   EXPECT_EQ(characters.alpha(), 1);
+  EXPECT_EQ(characters.textureMaterial->color().a, 1);
   EXPECT_GT(bubble.avatar->lookAtWeight, 0);
   EXPECT_LT(glm::distance(bubble.gameObject().position(), game.room().CharacterBubblePosition(bubble.avatar)),
             3);
