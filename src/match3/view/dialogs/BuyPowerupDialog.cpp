@@ -24,6 +24,7 @@ void BuyPowerupDialog::Show(PowerupsDB::PowerupDefinition& offered, std::functio
 void BuyPowerupDialog::Init(PowerupsDB::PowerupDefinition& offered, std::function<void(bool)> whenAnswered) {
   powerup = &offered;
   onSuccess = std::move(whenAnswered);
+  NXUtil::Hide(widgetsToHide);
   icons.Show(offered.type);
   NXUtil::ChangeText(titleLabel, offered.name);
   NXUtil::ChangeText(descriptionLabel, offered.description);

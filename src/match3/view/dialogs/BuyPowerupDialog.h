@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
@@ -27,6 +28,8 @@ class BuyPowerupDialog : public Component {
   Handle<Label> descriptionLabel;
   Handle<Label> priceLabel;
   Handle<Label> quantityLabel;
+  // Hidden before the powerup's own picture is shown.
+  std::vector<Handle<GameObject>> widgetsToHide;
   PowerupIcons icons;
 
  private:
