@@ -22,6 +22,9 @@ Vec3 PointerOnInterface(Handle<Camera>& cache, const PointerEvent& event) {
 
 void DragButton::Init(Handle<IDragPanel> owner, std::shared_ptr<const Sprite> /*sprite*/) {
   panel = owner;
+  // In the interface's sorting layer, at its screen's place there: sorting layers are numbered, and only the
+  // screen knows its place.
+  trailRenderer->InheritSorting();
   trailRenderer->Clear();
   ReturnHome();
 }

@@ -14,12 +14,19 @@ namespace rivetta::NXMatch3 {
 
 class BuyPowerupDialog : public Component {
  public:
+  struct InitArguments {
+    PowerupsDB::PowerupDefinition* powerup = nullptr;
+    std::function<void(bool)> onSuccess;
+
+    PowerupType powerupType() const { return powerup->type; }
+  };
+
   static BuyPowerupDialog* instance();
   // The callback hears whether the pack was bought, unless the dialog is hidden from outside.
   static void Show(PowerupsDB::PowerupDefinition& offered, std::function<void(bool)> whenAnswered);
   void Hide() { gameObject().SetActive(false); }
   // Tells the caller whether the pack was bought.
-  void OnComplete(bool success) { Call(onSuccess, success); }
+  void OnComplete(bool success) { Call(initArguments.onSuccess, success); }
 
   void ButtonCallback_OnPressed();
   void ButtonCallback_OnHide();
@@ -35,8 +42,7 @@ class BuyPowerupDialog : public Component {
  private:
   void Init(PowerupsDB::PowerupDefinition& offered, std::function<void(bool)> whenAnswered);
 
-  PowerupsDB::PowerupDefinition* powerup = nullptr;
-  std::function<void(bool)> onSuccess;
+  InitArguments initArguments;
 };
 
 }  // namespace rivetta::NXMatch3
