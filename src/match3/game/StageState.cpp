@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "match3/game/Match3Game.h"
 
@@ -18,6 +19,13 @@ int SumOverBoards(const StageState& stage, auto count) {
 }
 
 }  // namespace
+
+void GameProgress::Complete(const GameCompleteParams& params) {
+  isDone = true;
+  completeParams = params;
+  completeParams->stageState =
+      std::shared_ptr<StageState>(std::shared_ptr<StageState>{}, params.stageState.get());
+}
 
 GameProgress* StageState::currentGameProgress() {
   const bool exists =

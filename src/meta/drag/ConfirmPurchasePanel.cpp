@@ -40,8 +40,9 @@ void ConfirmPurchasePanel::Show(Handle<IPurchasableItem> item, Handle<IConfirmPu
 void ConfirmPurchasePanel::ShowItem(const IPurchasableItem::Description& item) {
   showTutorialHand = item.autoSelect;
   const auto named = std::ranges::find(iconSprites, item.iconSpriteName, &NamedSprites::name);
-  dragButton->Init(*this);
-  dragTarget->Init(*this, (named == iconSprites.end() ? iconSprites.at(0) : *named).backgroundSprite);
+  const NamedSprites& entry = named == iconSprites.end() ? iconSprites.at(0) : *named;
+  dragButton->Init(*this, entry.iconSprite);
+  dragTarget->Init(*this, entry.backgroundSprite);
   NXUtil::ChangeText(dragSourceItemNameText, item.displayName);
   NXUtil::ChangeText(dragSourcePriceText, item.price.cost);
   NXUtil::SetActive(dragSourcePriceText, item.price.cost > 1);

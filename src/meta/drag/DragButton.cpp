@@ -1,7 +1,9 @@
 #include "meta/drag/DragButton.h"
 
+#include "app/navigation/NavigationManager.h"
 #include "engine/core/Frame.h"
 #include "engine/particles/Trail.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "match3/model/settings/Match3Settings.h"
 
@@ -11,8 +13,18 @@ const DragButton::Settings& DragButton::settings() {
   return NXMatch3::Match3Settings::instance().Get<Settings>("dragButtonSettings");
 }
 
-void DragButton::Init(Handle<IDragPanel> owner) {
+Vec3 PointerOnInterface(Handle<Camera>& cache, const PointerEvent& event) {
+  const NavigationManager* navigation = NavigationManager::instance();
+  if (!cache && navigation) cache = navigation->GetCamera();
+  if (!cache) return event.worldPosition;
+  return {Vec2(cache->ScreenToWorldPoint({event.position, 0})), 0};
+}
+
+void DragButton::Init(Handle<IDragPanel> owner, std::shared_ptr<const Sprite> /*sprite*/) {
   panel = owner;
+  // In the interface's sorting layer, at its screen's place there: sorting layers are numbered, and only the
+  // screen knows its place.
+  trailRenderer->InheritSorting();
   trailRenderer->Clear();
   ReturnHome();
 }
@@ -55,7 +67,7 @@ void DragButton::OnBeginDrag(const PointerEvent&) {
 void DragButton::OnDrag(const PointerEvent& event) {
   isDrag = true;
   if (event.pointerDrag != &gameObject()) return;
-  gameObject().SetPosition(event.worldPosition);
+  gameObject().SetPosition(PointerOnInterface(uiCamera_, event));
   panel->OnDrag();
 }
 

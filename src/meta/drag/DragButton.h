@@ -2,6 +2,8 @@
 // snaps home when let go.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Curve.h"
 #include "engine/data/Fields.h"
 #include "engine/input/PointerEvent.h"
@@ -9,7 +11,13 @@
 
 namespace rivetta {
 
+class Camera;
+class Sprite;
 class Trail;
+
+// Where the interface's camera puts a pointer, on the interface's plane. The camera is looked up on first use
+// and kept in `cache`; without one the event's own point serves.
+Vec3 PointerOnInterface(Handle<Camera>& cache, const PointerEvent& event);
 
 // The panel that a drag button reports to.
 class IDragPanel {
@@ -46,7 +54,8 @@ class DragButton : public Component,
   Handle<GameObject> offsetTransform;
   Handle<GameObject> arrowOffsetTransform;
 
-  void Init(Handle<IDragPanel> owner);
+  // The card does not show the sprite.
+  void Init(Handle<IDragPanel> owner, std::shared_ptr<const Sprite> sprite = nullptr);
   void StopAnimation();
   // Starts the bob anew.
   void ResetOffsetTransform();
@@ -64,6 +73,7 @@ class DragButton : public Component,
   void ReturnHome();
   Routine DoAnimate();
 
+  Handle<Camera> uiCamera_;
   Handle<IDragPanel> panel;
   bool dragging = false;
   bool isDrag = false;  // since the last press

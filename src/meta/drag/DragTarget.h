@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "meta/drag/ConfirmPurchasePanel.h"
+#include "meta/drag/DragButton.h"
 
 namespace rivetta {
 
@@ -21,10 +22,11 @@ class DragTarget : public Component, public IDropHandler {
   }
 
   void OnDrop(const PointerEvent& event) override {
-    if (panel->IsTargetIn(event.worldPosition)) panel->OnPurchaseConfirmed();
+    if (panel->IsTargetIn(PointerOnInterface(uiCamera_, event))) panel->OnPurchaseConfirmed();
   }
 
  private:
+  Handle<Camera> uiCamera_;
   Handle<ConfirmPurchasePanel> panel;
 };
 

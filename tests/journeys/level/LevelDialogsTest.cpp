@@ -82,7 +82,11 @@ TEST_F(LevelDialogs, GivingUpLosesTheStageThoughBoardsAreLeft) {
   game.Step();
   ASSERT_TRUE(game.result);
   EXPECT_FALSE(game.result->isWin);
-  EXPECT_EQ(game.result->game, game.screen().stageState()->gameProgressList.front().game);
+  const GameProgress& first = game.screen().stageState()->gameProgressList.front();
+  EXPECT_EQ(game.result->game, first.game);
+  ASSERT_TRUE(first.completeParams);
+  EXPECT_FALSE(first.completeParams->isWin);
+  EXPECT_EQ(first.completeParams->stageState, game.result->stageState);
 }
 
 TEST_F(LevelDialogs, AHammerIsBoughtAimedAndSpent) {
@@ -131,6 +135,7 @@ TEST_F(LevelDialogs, APackThatCannotBePaidLeadsToTheShopAndBackIntoTheLevel) {
   EXPECT_EQ(game.TextOf("Moves/Count"), "19");
 }
 
+// A finished stage is let go too, though its boards' results name it.
 TEST_F(LevelDialogs, ExitAsksOnlyOnceAMoveHasBeenMade) {
   Play(20);
   game.PressBack();
@@ -138,8 +143,10 @@ TEST_F(LevelDialogs, ExitAsksOnlyOnceAMoveHasBeenMade) {
   game.PressExit();
   ASSERT_TRUE(game.result);
   EXPECT_FALSE(game.result->isWin);
+  const std::weak_ptr<const StageState> stage = game.screen().stageState();
 
   Play(20);
+  EXPECT_TRUE(stage.expired());
   MatchReds(game);
   game.WaitForRest();
   game.Tap("Menu/Toggle");
@@ -164,12 +171,16 @@ TEST_F(LevelDialogs, ExitAsksOnlyOnceAMoveHasBeenMade) {
   EXPECT_FALSE(game.result->isWin);
 }
 
-// Its boards linger until the end of the frame, by when the screen's budget of moves is gone.
+// Its boards linger until the end of the frame, by when the screen's budget of moves is gone. Its stage is
+// let go once the next one is shown, though it holds the runner that was still waiting for its board.
 TEST_F(LevelDialogs, NoOfferIsMadeForALevelThatWasPoppedInPlay) {
   Play(20);
+  const std::weak_ptr<const StageState> stage = game.screen().stageState();
   NavigationManager::instance()->Pop(false);
   game.Step(2);
   EXPECT_FALSE(game.IsShown("OutOfMovesDialog"));
+  Play(20);
+  EXPECT_TRUE(stage.expired());
 }
 
 }  // namespace

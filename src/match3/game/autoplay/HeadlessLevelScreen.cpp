@@ -42,7 +42,7 @@ void HeadlessLevelScreen::StartCurrentBoard() {
 
 void HeadlessLevelScreen::Match3GameCallback_OnGameWon(const GameCompleteParams& params) {
   GameProgress& progress = *stage->GameProgressForGame(params.game);
-  progress.isDone = progress.isWin = true;
+  progress.Complete(params);
   params.game->SuspendGame();
   if (&progress == &stage->gameProgressList.back()) {
     outcome = Outcome::Won;

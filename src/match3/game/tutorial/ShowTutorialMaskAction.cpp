@@ -2,6 +2,7 @@
 
 #include "match3/game/Match3Game.h"
 #include "match3/model/board/Slot.h"
+#include "match3/model/chips/Chip.h"
 #include "match3/view/hints/ShowPotentialMatchAction.h"
 
 namespace rivetta::NXMatch3 {
@@ -24,6 +25,7 @@ Routine ShowTutorialMaskAction::Run() {
   const Match3Board& board = *parameters.game->board;
   LockAllButTheMove();
   ShowMove();
+  swipeChipSlotInfo = {.slot = swipeSlot, .chip = swipeSlot ? Shared(swipeSlot->chip()) : nullptr};
   for (const int movesBefore = board.userMovesCount; board.userMovesCount <= movesBefore;) co_await nextFrame;
 
   Unlock();

@@ -9,6 +9,7 @@
 #include "match3/game/actions/RoutineAction.h"
 #include "match3/model/board/TilesSlotsProvider.h"
 #include "match3/model/level/LevelDefinition.h"
+#include "match3/view/hints/ShowPotentialMatchAction.h"
 
 namespace rivetta::NXMatch3 {
 
@@ -44,6 +45,8 @@ class ShowTutorialMaskAction : public RoutineAction {
   Slot* exchangeSlot = nullptr;
   std::vector<std::pair<Slot*, std::shared_ptr<SetLock>>> setLocks;
   std::shared_ptr<BoardAction> showPotentialMatchAction;
+  // The cell to swipe and its chip as the step began.
+  ShowPotentialMatchAction::SlotChipPair swipeChipSlotInfo;
 };
 
 }  // namespace rivetta::NXMatch3

@@ -22,9 +22,9 @@ void BuyPowerupDialog::Show(PowerupsDB::PowerupDefinition& offered, std::functio
 }
 
 void BuyPowerupDialog::Init(PowerupsDB::PowerupDefinition& offered, std::function<void(bool)> whenAnswered) {
-  powerup = &offered;
-  onSuccess = std::move(whenAnswered);
-  icons.Show(offered.type);
+  initArguments = {.powerup = &offered, .onSuccess = std::move(whenAnswered)};
+  NXUtil::Hide(widgetsToHide);
+  icons.Show(initArguments.powerupType());
   NXUtil::ChangeText(titleLabel, offered.name);
   NXUtil::ChangeText(descriptionLabel, offered.description);
   NXUtil::ChangeText(quantityLabel, fmt::format("x{}", offered.buyQuanitty));
@@ -33,6 +33,7 @@ void BuyPowerupDialog::Init(PowerupsDB::PowerupDefinition& offered, std::functio
 
 void BuyPowerupDialog::ButtonCallback_OnPressed() {
   WalletManager& wallet = NXPlayerSettings::instance().walletManager;
+  PowerupsDB::PowerupDefinition* const powerup = initArguments.powerup;
   if (!wallet.CanBuyItemWithPrice(powerup->buyPrice)) {
     Hide();
     OnComplete(false);

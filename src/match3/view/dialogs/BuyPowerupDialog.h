@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
@@ -13,12 +14,19 @@ namespace rivetta::NXMatch3 {
 
 class BuyPowerupDialog : public Component {
  public:
+  struct InitArguments {
+    PowerupsDB::PowerupDefinition* powerup = nullptr;
+    std::function<void(bool)> onSuccess;
+
+    PowerupType powerupType() const { return powerup->type; }
+  };
+
   static BuyPowerupDialog* instance();
   // The callback hears whether the pack was bought, unless the dialog is hidden from outside.
   static void Show(PowerupsDB::PowerupDefinition& offered, std::function<void(bool)> whenAnswered);
   void Hide() { gameObject().SetActive(false); }
   // Tells the caller whether the pack was bought.
-  void OnComplete(bool success) { Call(onSuccess, success); }
+  void OnComplete(bool success) { Call(initArguments.onSuccess, success); }
 
   void ButtonCallback_OnPressed();
   void ButtonCallback_OnHide();
@@ -27,13 +35,14 @@ class BuyPowerupDialog : public Component {
   Handle<Label> descriptionLabel;
   Handle<Label> priceLabel;
   Handle<Label> quantityLabel;
+  // Hidden before the powerup's own picture is shown.
+  std::vector<Handle<GameObject>> widgetsToHide;
   PowerupIcons icons;
 
  private:
   void Init(PowerupsDB::PowerupDefinition& offered, std::function<void(bool)> whenAnswered);
 
-  PowerupsDB::PowerupDefinition* powerup = nullptr;
-  std::function<void(bool)> onSuccess;
+  InitArguments initArguments;
 };
 
 }  // namespace rivetta::NXMatch3

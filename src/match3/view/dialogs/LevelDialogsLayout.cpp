@@ -97,6 +97,7 @@ void LayOutBuyPowerupDialog(GameObject& layer) {
   for (PowerupType type : allPowerupTypes) {
     GameObject& icon = AddPowerupIcon(picture, type, Center({168, 168})).gameObject();
     KeepMoving(icon, Idling::Sway);
+    dialog.widgetsToHide.emplace_back(icon);
     dialog.icons.powerups.push_back({type, icon});
   }
   dialog.quantityLabel = Badge(picture, "Quantity", "", Tint::Coral, BottomRight({88, 62}, {-14, 14}));

@@ -87,17 +87,17 @@ void CollectPointsAction::OnIslandDestroy(const IslandDestruction& island) {
   if (!tuning.enabled || island.allSlots.empty()) return;
 
   InitArguments popup{.game = island.game};
-  std::vector<const Slot*> slotsWithGoals;
+  std::vector<const Slot*>& withGoals = *slotsWithGoals;
+  withGoals.clear();
   for (Slot* slot : island.allSlots) {
     popup.localPosition += slot->localPositionOfCenter();
-    if (island.game->goals.FreshActionScoreForDestroyingSlot(slot).goalsCount > 0)
-      slotsWithGoals.push_back(slot);
+    if (island.game->goals.FreshActionScoreForDestroyingSlot(slot).goalsCount > 0) withGoals.push_back(slot);
     if (slot->chip()) popup.itemColor = slot->chip()->itemColor;
   }
-  for (const Slot* slot : slotsWithGoals) Spawn(PopupAt(*slot, tuning.count, popup.itemColor));
+  for (const Slot* slot : withGoals) Spawn(PopupAt(*slot, tuning.count, popup.itemColor));
 
   const Slot* powerupSlot = island.slotWherePowerupIsCreated;
-  if (!slotsWithGoals.empty() || (powerupSlot && !tuning.enableForPowerupCreate)) return;
+  if (!withGoals.empty() || (powerupSlot && !tuning.enableForPowerupCreate)) return;
   const int size = static_cast<int>(island.allSlots.size());
   popup.localPosition =
       powerupSlot ? powerupSlot->localPositionOfCenter() : popup.localPosition / static_cast<float>(size);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/singletons/PerRun.h"
 #include "engine/core/Color.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Handle.h"
@@ -85,6 +86,8 @@ class CollectPointsAction final : public RoutineAction {
   Routine Drift();
 
   InitArguments initArguments;
+  // The scratch list of OnIslandDestroy, shared by all popups: good only until its next call.
+  static inline PerRun<std::vector<const Slot*>> slotsWithGoals;
   Handle<TransformBehaviour> transformToMove;
 };
 

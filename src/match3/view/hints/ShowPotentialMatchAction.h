@@ -85,6 +85,20 @@ class ShowPotentialMatchAction final : public BoardAction {
                                                     bool hasPowerupCombines, const Match3Game* game) const;
   };
 
+  // A cell and the chip that stood in it when the hint began.
+  struct SlotChipPair {
+    Slot* slot = nullptr;
+    std::shared_ptr<Chip> chip{};
+    Vec3 moveDirection{0};
+
+    TransformBehaviour* transform() const;
+    void SetShowMatchActionLocalScale(Vec3 scale) const;
+    void SetShowMatchOffset(Vec3 offset) const;
+    void SetBrightness(float brightness) const;
+    bool isChipChangedSlot() const;
+    bool isHeldInPlace() const;
+  };
+
   // The first of the four moves that is set is shown.
   struct InitParams {
     Match3Game* game = nullptr;
@@ -112,19 +126,6 @@ class ShowPotentialMatchAction final : public BoardAction {
   void Clear();
 
  private:
-  struct SlotChipPair {
-    Slot* slot = nullptr;
-    std::shared_ptr<Chip> chip{};
-    Vec3 moveDirection{0};
-
-    TransformBehaviour* transform() const;
-    void SetShowMatchActionLocalScale(Vec3 scale) const;
-    void SetShowMatchOffset(Vec3 offset) const;
-    void SetBrightness(float brightness) const;
-    bool isChipChangedSlot() const;
-    bool isHeldInPlace() const;
-  };
-
   SlotChipPair PairAt(IntVector2 position) const;
   void Outline(IntVector2 position);
   void OutlineOnce(IntVector2 position);

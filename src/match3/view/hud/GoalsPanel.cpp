@@ -45,10 +45,10 @@ GoalsPanelGoal* GoalsPanel::GetGoal(const GoalBase* goal) const {
 }
 
 void GoalsPanel::SwitchTo(const VisualStyleSet& style) {
-  VisibilityHelper visibility;
-  visibility.SetActive(widgetsToHide, false);
-  style.Apply(visibility);
-  visibility.Complete();
+  visibilityHelper.Clear();
+  visibilityHelper.SetActive(widgetsToHide, false);
+  style.Apply(visibilityHelper);
+  visibilityHelper.Complete();
 }
 
 // At a steady pace, or faster across a wide gap. At high frame rates both would round to nothing.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/helpers/ComponentPool.h"
+#include "app/helpers/VisibilityHelper.h"
 #include "app/helpers/VisualStyleSet.h"
 
 namespace rivetta {
@@ -50,6 +51,8 @@ class GoalsPanel : public Component {
 
   std::vector<Handle<GoalsPanelGoal>> uiGoalsList;
   std::shared_ptr<const StageState> stageState;
+  // Switches the displays in one pass, so that the last wish for an object wins.
+  VisibilityHelper visibilityHelper;
   int currentDisplayedScore = 0;
   int desiredScore = 0;
 };

@@ -114,6 +114,7 @@ void LayOutPowerupButton(GameObject& row) {
   face.Find("Icon")->SetActive(false);
   for (PowerupType type : allPowerupTypes) {
     Image& icon = AddPowerupIcon(face, type, Center({84, 84}, {0, 6}));
+    powerup.objectsToHide.emplace_back(icon.gameObject());
     powerup.icons.powerups.push_back({type, icon.gameObject()});
     powerup.activeStyle.styleChanges.push_back({icon, colors::white});
     powerup.notActiveStyle.styleChanges.push_back({icon, colors::white.WithAlpha(0.78f)});
@@ -171,7 +172,7 @@ PowerupsPanel& AddPowerupsPanel(GameObject& parent) {
   GameObject& board = Panel(parent, "PowerupsPanel", Surface::Wood, Right(size, {28, 0})).gameObject();
   Arrive(board, Arrival::FromRight);
   auto& panel = board.AddComponent<PowerupsPanel>();
-  panel.powerupsPool.parent = board;
+  panel.container = panel.powerupsPool.parent = board;
   panel.powerupsPool.templateObject = board.AddTemplate("Powerup", LayOutPowerupButton);
   return panel;
 }

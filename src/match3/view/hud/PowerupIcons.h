@@ -1,4 +1,4 @@
-// A widget's pictures of the powerups, of which one is shown at a time.
+// A widget's pictures of the powerups. The widget hides them all before it shows the one it needs.
 #pragma once
 
 #include <algorithm>
@@ -21,9 +21,8 @@ struct PowerupIcons {
     return icon != powerups.end() ? &*icon : nullptr;
   }
 
-  // Shows none for a type that has no picture.
+  // Does nothing for a type that has no picture.
   void Show(PowerupType type) const {
-    for (const PowerupDefinition& icon : powerups) NXUtil::Hide(icon.container);
     if (const PowerupDefinition* icon = Find(type)) NXUtil::Show(icon->container);
   }
 

@@ -21,6 +21,8 @@ class PowerupsPanel : public Component {
   void ReinitPowerups();
 
   ComponentPool powerupsPool;
+  // Holds the buttons.
+  Handle<GameObject> container;
   Handle<GameScreen> gameScreen;
 
  private:

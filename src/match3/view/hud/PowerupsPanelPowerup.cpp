@@ -10,6 +10,7 @@ namespace rivetta::NXMatch3 {
 void PowerupsPanelPowerup::Init(HammerBooster& shown, PowerupsPanel& owner) {
   panel = owner;
   powerup = &shown;
+  NXUtil::Hide(objectsToHide);
   icons.Show(shown.type);
   const std::int64_t count = shown.ownedCount();
   (count > 0 ? activeStyle : notActiveStyle).Apply();

@@ -1,6 +1,8 @@
 // One powerup's button: its picture, how many the player owns or else "+", and an arrow that suggests it.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "match3/view/hud/ItemStyleSet.h"
 #include "match3/view/hud/PowerupIcons.h"
@@ -19,6 +21,8 @@ class PowerupsPanelPowerup : public Component {
   const PowerupIcons::PowerupDefinition* GetDefinition(const HammerBooster& shown) const;
   void ButtonCallback_OnPressed();
 
+  // Hidden before the powerup's own picture is shown.
+  std::vector<Handle<GameObject>> objectsToHide;
   PowerupIcons icons;
   Handle<GameObject> arrowAnimator;
   Handle<Label> countLabel;

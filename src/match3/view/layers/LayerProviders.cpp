@@ -10,27 +10,27 @@
 
 namespace rivetta::NXMatch3 {
 
-int LayerProvider::MaxSlots() const { return board.size.x * board.size.y; }
+int HiddenElementProvider::MaxSlots() const { return board.size.x * board.size.y; }
 
-Vec2 LayerProvider::StartPosition(float slotSize) const {
+Vec2 HiddenElementProvider::StartPosition(float slotSize) const {
   return Vec2(board.size.ToVector3()) * (-slotSize / 2);
 }
 
 TilesSlotsProvider::Slot LevelSlotsProvider::GetSlot(IntVector2 position) const {
   const auto* cell = board.GetSlot(position);
-  return {.position = position, .isOccupied = cell && isOccupied(*cell)};
+  return {.position = position, .isOccupied = cell && IsOccupied(*cell)};
 }
 
 const std::vector<TilesSlotsProvider::Slot>& LevelSlotsProvider::GetAllSlots() {
   allSlots.clear();
   for (const auto* cell : board.sortedSlotsUpdateList)
-    allSlots.push_back({cell->position, isOccupied(*cell)});
+    allSlots.push_back({cell->position, IsOccupied(*cell)});
   return allSlots;
 }
 
-int LevelSlotsProvider::Count() {
+int LevelSlotsProvider::CountColoredSlates() {
   return static_cast<int>(std::ranges::count_if(board.sortedSlotsUpdateList,
-                                                [this](const auto* cell) { return isOccupied(*cell); }));
+                                                [this](const auto* cell) { return IsOccupied(*cell); }));
 }
 
 int HoleProvider::MaxSlots() const {

@@ -17,14 +17,17 @@ namespace rivetta::NXMatch3 {
 namespace {
 
 template <class Obstacle>
-bool Has(const Slot& slot) {
+bool Has(const Slot& slot, int /*minLevel*/ = 0) {
   return slot.GetSlotComponent<Obstacle>() != nullptr;
 }
 
-template <int minLevel>
-bool HasSlate(const Slot& slot) {
+bool HasSlate(const Slot& slot, int minLevel) {
   const auto* slate = slot.GetSlotComponent<SlotColorSlate>();
   return slate && slate->blockerLevel() >= minLevel;
+}
+
+bool HasBasketAtRest(const Slot& slot, int /*minLevel*/) {
+  return ChocolateBorderRenderer::ShouldBeRenderedForChocolate(slot);
 }
 
 // The provider is kept, and its list with it, for as long as the board stays the same.
@@ -35,16 +38,16 @@ LevelSlotsProvider& BoundTo(std::optional<LevelSlotsProvider>& provider, const M
 }
 
 LevelRendererPair Layer(const Match3Game& game, LevelSlotsProvider::Test test,
-                        BorderTilemapRenderer* renderer) {
-  return {std::make_unique<LevelSlotsProvider>(*game.board, test), renderer};
+                        BorderTilemapRenderer* renderer, int minLevel = 0) {
+  return {std::make_unique<LevelSlotsProvider>(*game.board, test, minLevel), renderer};
 }
 
 }  // namespace
 
 void LevelRendererPair::Render() {
   if (isHidden) return;
-  const int count = levelProvider->Count();
-  if (std::exchange(lastCount, count) == count) return;
+  const int count = levelProvider->CountColoredSlates();
+  if (std::exchange(levelProvider->lastColoredSlates, count) == count) return;
   renderer->ShowBorder(*levelProvider);
   isHidden = count == 0;
   NXUtil::SetActive(renderer, !isHidden);
@@ -53,12 +56,14 @@ void LevelRendererPair::Render() {
 void HiddenElementBorderRenderer::Render(const Match3Game& game) {
   if (levelRendererPairs.empty()) {
     if (useHole && holeRenderer) {
-      levelRendererPairs.push_back({std::make_unique<HoleProvider>(*game.board), holeRenderer});
+      auto holes = std::make_unique<HoleProvider>(*game.board);
+      holeProvider = holes.get();
+      levelRendererPairs.push_back({std::move(holes), holeRenderer});
     } else {
       NXUtil::Hide(holeRenderer);
     }
-    levelRendererPairs.push_back(Layer(game, HasSlate<1>, level1Renderer));
-    levelRendererPairs.push_back(Layer(game, HasSlate<2>, level2Renderer));
+    levelRendererPairs.push_back(Layer(game, HasSlate, level1Renderer, 1));
+    levelRendererPairs.push_back(Layer(game, HasSlate, level2Renderer, 2));
   }
   for (LevelRendererPair& layer : levelRendererPairs) layer.Render();
 }
@@ -70,7 +75,7 @@ void SnowCoverBorderRenderer::Render(const Match3Game& game) {
 
 void BubbleSlotsBorderRenderer::Render(const Match3Game& game) {
   LevelSlotsProvider& cells = BoundTo(soapSlotsProvider, game, Has<BubblesPieceBlocker>);
-  const int count = cells.Count();
+  const int count = cells.CountColoredSlates();
   if (std::exchange(lastBubbleCount, count) != count) tilemapRenderer->ShowBorder(cells);
 }
 
@@ -90,7 +95,7 @@ void ChocolateBorderRenderer::DisplayChocolate(const Match3Game& game) {
   NXUtil::SetActive(borderRenderer, hasAny);
   NXUtil::SetActive(slotsRenderer, hasAny);
   if (!hasAny) return;
-  LevelSlotsProvider& cells = BoundTo(tilesSlotsProvider, game, ShouldBeRenderedForChocolate);
+  LevelSlotsProvider& cells = BoundTo(tilesSlotsProvider, game, HasBasketAtRest);
   borderRenderer->ShowBorderOnLevel(cells);
   slotsRenderer->ShowSlotsOnLevel(cells);
 }
@@ -98,8 +103,8 @@ void ChocolateBorderRenderer::DisplayChocolate(const Match3Game& game) {
 bool ColorSlotsBorderRenderer::ShouldBeRendered(const Slot& slot) { return Has<SlotColorSlate>(slot); }
 
 void ColorSlotsBorderRenderer::DisplayChocolate(const Match3Game& game) {
-  LevelSlotsProvider& cells = BoundTo(tilesSlotsProvider, game, ShouldBeRendered);
-  const int count = cells.Count();
+  LevelSlotsProvider& cells = BoundTo(tilesSlotsProvider, game, Has<SlotColorSlate>);
+  const int count = cells.CountColoredSlates();
   if (std::exchange(lastColoredSlates, count) == count) return;
   NXUtil::SetActive(borderRenderer, count > 0);
   NXUtil::SetActive(slotsRenderer, count > 0);

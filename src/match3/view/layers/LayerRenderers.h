@@ -21,9 +21,8 @@ class TilesBorderRenderer;
 struct LevelRendererPair {
   void Render();
 
-  std::unique_ptr<LayerProvider> levelProvider;
+  std::unique_ptr<HiddenElementProvider> levelProvider;
   Handle<BorderTilemapRenderer> renderer;
-  int lastCount = 0;
   bool isHidden = false;
 };
 
@@ -39,6 +38,8 @@ class HiddenElementBorderRenderer : public Component {
   bool useHole = false;
 
  private:
+  // Owned by its layer, once there is one.
+  HoleProvider* holeProvider = nullptr;
   std::vector<LevelRendererPair> levelRendererPairs;
 };
 

@@ -61,7 +61,8 @@ void LookAt(const StageState& stage, Vec3 offset) {
   }
 }
 
-Routine DoIntroSlide(std::shared_ptr<StageState> stage) {
+// Both slides run inside the runner, which the stage owns.
+Routine DoIntroSlide(const StageState* stage) {
   const auto& settings =
       Match3Settings::instance().Get<GameScreen::MultiLevelAanimationSettings>("multiLevelAnimationSettings");
   const Vec3 start = stage->gameProgressList.back().offset;
@@ -82,7 +83,7 @@ Routine DoIntroSlide(std::shared_ptr<StageState> stage) {
   }
 }
 
-Routine DoSlideToBoard(std::shared_ptr<StageState> stage, int index) {
+Routine DoSlideToBoard(const StageState* stage, int index) {
   const auto& boards = stage->gameProgressList;
   for (float time = 0; time <= nextBoardSlideSeconds;) {
     time += frame::Seconds();
@@ -106,9 +107,9 @@ void AnnounceStart(const Match3GameParams& params, const GameStartedParams& star
 
 void HideBuyPowerupDialog() { NXUtil::Hide(BuyPowerupDialog::instance()); }
 
-void Finish(GameProgress& progress, bool isWin) {
-  progress.isDone = true;
-  progress.isWin = isWin;
+// Which ends the stage.
+void Lose(GameProgress& board, const std::shared_ptr<StageState>& stage) {
+  board.Complete({.isWin = false, .stageState = stage, .game = board.game});
 }
 
 }  // namespace
@@ -194,8 +195,14 @@ void GameScreen::StartGame() {
 
   parts.goalsPanel->Init(stageState_);
   parts.powerupsPanel->Init(*this);
-  runnerEnumerator = GameRunner(stageState_, initParams);
-  runnerEnumerator.StepOrClear();
+  stageState_->runnerEnumerator = GameRunner(stageState_, initParams);
+  StepRunner();
+}
+
+// The runner may end the stage that holds it: the listener can start the next run, or pop this screen.
+void GameScreen::StepRunner() {
+  const std::shared_ptr<StageState> stage = stageState_;
+  stage->runnerEnumerator.StepOrClear();
 }
 
 void GameScreen::AddBoard(const LevelDefinition& level) {
@@ -211,8 +218,10 @@ void GameScreen::AddBoard(const LevelDefinition& level) {
   if (auto* shadow = parts.shadowPool.Next<UIBoardShadow>()) shadow->Init(game);
 }
 
-// It holds its own stage and parameters, since the listener may start the next run from within this one.
-Routine GameScreen::GameRunner(std::shared_ptr<StageState> stage, std::shared_ptr<Match3GameParams> params) {
+// It holds its own parameters, since the listener may start the next run from within this one. The stage
+// holds the runner, so the runner holds the stage only weakly; the stage lives through every step.
+Routine GameScreen::GameRunner(std::weak_ptr<StageState> runStage, std::shared_ptr<Match3GameParams> params) {
+  StageState* const stage = runStage.lock().get();
   Routine talk = DoTalk(params->toSay);
   co_await talk;
   HideBuyPowerupDialog();
@@ -221,7 +230,7 @@ Routine GameScreen::GameRunner(std::shared_ptr<StageState> stage, std::shared_pt
   bool isBoostersPlaced = false;
   for (int index = 0; GameProgress & board : stage->gameProgressList) {
     stage->currentGameProgressIndex = index;
-    if (index == 0) AnnounceStart(*params, {stage, board.game});
+    if (index == 0) AnnounceStart(*params, {runStage.lock(), board.game});
     if (stage->gameProgressList.size() > 1) {
       Routine slide = index == 0 ? DoIntroSlide(stage) : DoSlideToBoard(stage, index);
       co_await slide;
@@ -233,18 +242,19 @@ Routine GameScreen::GameRunner(std::shared_ptr<StageState> stage, std::shared_pt
 
     while (!board.isDone) co_await nextFrame;
     board.game->SuspendGame();
-    if (!board.isWin) break;
+    if (!board.completeParams->isWin) break;
     ++index;
   }
 
   NXUtil::Hide(parts.exitButton);
   HideBuyPowerupDialog();
-  const GameProgress& last = *stage->currentGameProgress();
-  if (params->listener) params->listener->OnGameComplete({last.isWin, stage, last.game});
+  GameCompleteParams result = *stage->currentGameProgress()->completeParams;
+  result.stageState = runStage.lock();
+  if (params->listener) params->listener->OnGameComplete(result);
 }
 
 void GameScreen::Update() {
-  runnerEnumerator.StepOrClear();
+  StepRunner();
   loadingGameSceneEnum.StepOrClear();
 }
 
@@ -253,8 +263,8 @@ void GameScreen::HideVisibleObjects() { NXUtil::Hide(parts.visibleObjects); }
 void GameScreen::DestroyCreatedObjects() {
   if (!isStarterLoaded()) return;
   gameScene->starter->DestroyCreatedObjects();
+  stageState_->runnerEnumerator = {};
   stageState_ = std::make_shared<StageState>();
-  runnerEnumerator = {};
 }
 
 Vec2 GameScreen::ScreenWorldSize() const {
@@ -268,7 +278,7 @@ void GameScreen::Callback_ShowActivatePowerup(const PowerupsPanelPowerup& panelP
 }
 
 void GameScreen::Match3GameCallback_OnGameWon(const GameCompleteParams& params) {
-  if (GameProgress* board = stageState_->GameProgressForGame(params.game)) return Finish(*board, true);
+  if (GameProgress* board = stageState_->GameProgressForGame(params.game)) return board->Complete(params);
   log::Error("GAME PROGRESS NULL isNull True listCount {}", stageState_->gameProgressList.size());
 }
 
@@ -277,7 +287,7 @@ void GameScreen::Match3GameCallback_OnGameOutOfMoves(const GameCompleteParams& p
   if (!dialog) return;
   const MovesOffer* offer = BuyMovesPricesConfig::instance()->GetOffer(*params.stageState);
   if (!offer) {
-    if (GameProgress* board = stageState_->currentGameProgress()) Finish(*board, false);
+    if (GameProgress* board = stageState_->currentGameProgress()) Lose(*board, stageState_);
     return;
   }
   dialog->Show(
@@ -298,7 +308,7 @@ void GameScreen::OutOfMovesCallback_OnPlayOnOfferYes(OutOfMovesDialog& dialog) {
 
 void GameScreen::OutOfMovesCallback_OnPlayOnOfferNo(OutOfMovesDialog& dialog) {
   dialog.Hide();
-  if (GameProgress* board = stageState_->currentGameProgress()) Finish(*board, false);
+  if (GameProgress* board = stageState_->currentGameProgress()) Lose(*board, stageState_);
 }
 
 void GameScreen::ButtonCallback_OnExitButtonPressed() {
@@ -307,7 +317,7 @@ void GameScreen::ButtonCallback_OnExitButtonPressed() {
   if (!board || board->isDone) return;
   if (stageState_->userMovesCount() < 1) {
     board->game->QuitGame();
-    return Finish(*board, false);
+    return Lose(*board, stageState_);
   }
 
   board->game->SuspendGame();
@@ -321,7 +331,7 @@ void GameScreen::ExitGameConfirmDialogCallback_OnExit(bool shouldExit) {
   GameProgress* board = stageState_->currentGameProgress();
   if (!board) return;
   if (shouldExit) {
-    Finish(*board, false);
+    Lose(*board, stageState_);
   } else {
     board->game->ResumeGame();
   }

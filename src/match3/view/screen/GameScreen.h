@@ -150,11 +150,11 @@ class GameScreen : public Component, public LevelScreen, public IRemoveFromHisto
   Routine DoLoadGameScene();
   void StartGame();
   void AddBoard(const LevelDefinition& level);
-  Routine GameRunner(std::shared_ptr<StageState> stage, std::shared_ptr<Match3GameParams> params);
+  Routine GameRunner(std::weak_ptr<StageState> runStage, std::shared_ptr<Match3GameParams> params);
+  void StepRunner();
 
   std::shared_ptr<StageState> stageState_ = std::make_shared<StageState>();
   std::optional<Match3GameScene> gameScene;
-  Routine runnerEnumerator;
   Routine loadingGameSceneEnum;
 };
 
