@@ -80,6 +80,9 @@ class Match3Game : public Component, public BoardAreas, public PieceFactory {
   bool isBubblesSuspended() const;
   bool isConveyorSuspended() const;
   bool isTutorialActive() const { return tutorial.isActive(); }
+  const std::vector<TutorialMatchProgress>& tutorialMatchProgressList() const {
+    return tutorial.tutorialMatchProgressList();
+  }
   bool isHudEnabled() const { return !initParams || !initParams->isHudDissabled; }
   // Over the whole stage.
   int MovesRemaining() const;
