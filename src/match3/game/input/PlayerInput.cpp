@@ -192,9 +192,10 @@ void PlayerInput::TrySwitchSlotsSimple(IntVector2 direction) {
   // The swap is judged without the locks that this gesture has put on the board itself.
   mainLock.UnlockAllAndSaveToTemporaryList();
   if (mouseParams.activeAffector) mouseParams.activeAffector->ReleaseLocks();
-  const SwipeResult result = TrySwitchSlotsSimpleInner(game_->GetSlot(target));
+  const bool isPreviewed = TrySwitchSlotsSimpleInner(game_->GetSlot(target));
+  const State state = mouseParams.state;
 
-  if (result == SwipeResult::Ignored) {
+  if (!isPreviewed && state != State::SwapToNothingActivated && state != State::CancelSwap) {
     if (!std::exchange(mouseParams.hasPlayedRefusal, true)) game_->Play(SFXType::ChipSwap);
     mainLock.LockTemporaryListAndClear();
     if (mouseParams.activeAffector) mouseParams.activeAffector->ApplyLocks();
@@ -202,20 +203,21 @@ void PlayerInput::TrySwitchSlotsSimple(IntVector2 direction) {
   }
 
   game_->Play(SFXType::ChipSwap);
-  if (result != SwipeResult::Previewed) Cancel();
-  if (result == SwipeResult::SwapToNothing) game_->TrySwitchSlots(pressed.position, target, false);
-  if (result == SwipeResult::CancelSwap) game_->TryShowSwitchNotPossible(pressed.position, target);
+  if (!isPreviewed) Cancel();
+  if (state == State::SwapToNothingActivated) game_->TrySwitchSlots(pressed.position, target, false);
+  if (state == State::CancelSwap) game_->TryShowSwitchNotPossible(pressed.position, target);
   ShowSwipeParticles(pressed, direction);
 }
 
-PlayerInput::SwipeResult PlayerInput::TrySwitchSlotsSimpleInner(Slot* partner) {
+bool PlayerInput::TrySwitchSlotsSimpleInner(Slot* partner) {
   Slot* pressed = mouseParams.firstHitSlot;
-  if (partner && std::exchange(mouseParams.lastTestedSlotToSwitchWith, partner) == partner)
-    return SwipeResult::Ignored;
+  if (partner && std::exchange(mouseParams.lastTestedSlotToSwitchWith, partner) == partner) return false;
   if (!partner || IsSwipeBlocked(*pressed, *partner)) {
-    return mouseParams.state == State::TapActivated ? SwipeResult::CancelSwap : SwipeResult::SwapToNothing;
+    mouseParams.state =
+        mouseParams.state == State::TapActivated ? State::CancelSwap : State::SwapToNothingActivated;
+    return false;
   }
-  if (!pressed->chip()) return SwipeResult::Ignored;
+  if (!pressed->chip()) return false;
 
   Slot::SwitchChips(pressed, partner, false);
   const Matches& matches = findMatches.FindAllMatches();
@@ -224,14 +226,19 @@ PlayerInput::SwipeResult PlayerInput::TrySwitchSlotsSimpleInner(Slot* partner) {
   const Island* partnerIsland = matches.GetIsland(partner->position);
   if (partnerIsland == island) partnerIsland = nullptr;
 
-  const MixClass mix(*pressed, *partner);
-  if (!island && !partnerIsland && mix.Count() == 0) return SwipeResult::SwapToNothing;
+  MixClass& mix = mouseParams.mixClass;
+  mix.Clear();
+  mix.TryAdd(pressed->chip());
+  mix.TryAdd(partner->chip());
+  if (!island && !partnerIsland && mix.Count() == 0) {
+    mouseParams.state = State::SwapToNothingActivated;
+    return false;
+  }
 
   Slot* discoSlot =
       mix.Count() == 1 && mix.GetChip(ChipType::DiscoBall) ? mix.GetChip(ChipType::DiscoBall)->slot : nullptr;
   Slot* colorSlot = discoSlot == pressed ? partner : pressed;
-  if (discoSlot && !(colorSlot->chip() && colorSlot->chip()->canFormColorMatches()))
-    return SwipeResult::Ignored;
+  if (discoSlot && !(colorSlot->chip() && colorSlot->chip()->canFormColorMatches())) return false;
 
   mouseParams.state = State::SwapActivated;
   mouseParams.slotToSwitchWith = partner;
@@ -245,7 +252,7 @@ PlayerInput::SwipeResult PlayerInput::TrySwitchSlotsSimpleInner(Slot* partner) {
   } else {
     PreviewSwap(partner, island, partnerIsland);
   }
-  return SwipeResult::Previewed;
+  return true;
 }
 
 void PlayerInput::PreviewSwap(Slot* partner, const Island* island, const Island* partnerIsland) {

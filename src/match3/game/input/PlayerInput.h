@@ -14,6 +14,7 @@
 #include "match3/game/input/PlayerInputSettings.h"
 #include "match3/game/input/PointerTracker.h"
 #include "match3/game/previews/CompositeAffector.h"
+#include "match3/game/previews/MixClass.h"
 #include "match3/model/board/Lock.h"
 #include "match3/model/matching/FindMatches.h"
 
@@ -60,15 +61,15 @@ class PlayerInput : public Component {
   float chipBrightness = 2;
 
  private:
-  enum class State { Touch, TapActivated, SwapActivated };
-
-  enum class SwipeResult {
-    Previewed,
-    // Nothing happens, and the gesture goes on.
-    Ignored,
-    // For the game to swap back or refuse.
-    SwapToNothing,
+  enum class State {
+    Touch,
+    TapActivated,
+    SwapActivated,
+    // Left at once: the swap goes to the game to be refused or swapped back.
+    SwapToNothingActivated,
+    // Left at once: the game shows the refusal.
     CancelSwap,
+    SwapToNoMatchActivated,  // never entered
   };
 
   // One gesture, from the press to its commit or cancellation.
@@ -83,6 +84,7 @@ class PlayerInput : public Component {
     std::shared_ptr<Chip> chip;
     Slot* slotToSwitchWith = nullptr;
     Slot* lastTestedSlotToSwitchWith = nullptr;
+    MixClass mixClass;  // the powerups among the two chips of the swap examined last
     AffectorBase* activeAffector = nullptr;
     // The move must not exchange the chips: the preview has, or they are to stay where they are.
     bool isSlotSwitched = false;
@@ -108,7 +110,9 @@ class PlayerInput : public Component {
   void CommitSwap(const MouseParams& gesture, SwitchSlotsArguments& arguments);
 
   void TrySwitchSlotsSimple(IntVector2 direction);
-  SwipeResult TrySwitchSlotsSimpleInner(Slot* partner);
+  // True when the swap is previewed. Otherwise the state tells whether the gesture ends, and how;
+  // in Touch or TapActivated it goes on.
+  bool TrySwitchSlotsSimpleInner(Slot* partner);
   void PreviewSwap(Slot* partner, const Island* island, const Island* partnerIsland);
   void ShowPreview(std::vector<CompositeAffector::SwipedSlot> swipedSlots);
   void ShowSwipeParticles(const Slot& from, IntVector2 direction);
