@@ -30,14 +30,15 @@ bool IsSwipeBlocked(const Slot& from, const Slot& to) {
 void PlayerInput::Init(Match3Game& level) {
   game_ = &level;
   findMatches.Init(level.board.get());
-  mainLock.isSlotGravitySuspended = true;
-  mainLock.isChipGravitySuspended = true;
-  mainLock.isChipGeneratorSuspended = true;
-  mainLock.isSlotMatchingSuspended = true;
-  mainLock.isDestroySuspended = true;
-  mainLock.isAvailableForSeekingMissileSuspended = true;
-  mainLock.isAvailableForDiscoBombSuspended = true;
-  mainLock.isAttachGrowingElementSuspended = true;
+  if (!mainLock) mainLock = lockContainer.NewLock();
+  mainLock->isSlotGravitySuspended = true;
+  mainLock->isChipGravitySuspended = true;
+  mainLock->isChipGeneratorSuspended = true;
+  mainLock->isSlotMatchingSuspended = true;
+  mainLock->isDestroySuspended = true;
+  mainLock->isAvailableForSeekingMissileSuspended = true;
+  mainLock->isAvailableForDiscoBombSuspended = true;
+  mainLock->isAttachGrowingElementSuspended = true;
 }
 
 void PlayerInput::SetCamera(Camera* camera) { mainCamera = camera; }
@@ -140,7 +141,7 @@ void PlayerInput::OnMouseDown(Vec2 screenPoint) {
   mouseParams.mouseDownPositon = position;
   mouseParams.mouseDownUIPosition = LocalUIPos(screenPoint);
   if (TransformBehaviour* view = ChipViewIn(slot)) view->SetBrightness(chipBrightness);
-  mainLock.LockSlot(slot);
+  mainLock->LockSlot(slot);
   TryActivateTap();
 }
 
@@ -158,9 +159,9 @@ bool PlayerInput::TryDestroyForDeveloper(Slot& slot) {
 void PlayerInput::TryActivateTap() {
   if (mouseParams.state != State::Touch) return;
   Slot* slot = mouseParams.firstHitSlot;
-  mainLock.UnlockAllAndSaveToTemporaryList();
+  mainLock->UnlockAllAndSaveToTemporaryList();
   const bool isTappable = slot->canBeTappedToActivate() && !slot->isSlotSwapSuspended();
-  mainLock.LockTemporaryListAndClear();
+  mainLock->LockTemporaryListAndClear();
   if (!isTappable) return;
 
   mouseParams.state = State::TapActivated;
@@ -190,14 +191,14 @@ void PlayerInput::TrySwitchSlotsSimple(IntVector2 direction) {
   const IntVector2 target = pressed.position + direction;
 
   // The swap is judged without the locks that this gesture has put on the board itself.
-  mainLock.UnlockAllAndSaveToTemporaryList();
+  mainLock->UnlockAllAndSaveToTemporaryList();
   if (mouseParams.activeAffector) mouseParams.activeAffector->ReleaseLocks();
   const bool isPreviewed = TrySwitchSlotsSimpleInner(game_->GetSlot(target));
   const State state = mouseParams.state;
 
   if (!isPreviewed && state != State::SwapToNothingActivated && state != State::CancelSwap) {
     if (!std::exchange(mouseParams.hasPlayedRefusal, true)) game_->Play(SFXType::ChipSwap);
-    mainLock.LockTemporaryListAndClear();
+    mainLock->LockTemporaryListAndClear();
     if (mouseParams.activeAffector) mouseParams.activeAffector->ApplyLocks();
     return;
   }
@@ -242,8 +243,8 @@ bool PlayerInput::TrySwitchSlotsSimpleInner(Slot* partner) {
 
   mouseParams.state = State::SwapActivated;
   mouseParams.slotToSwitchWith = partner;
-  mainLock.LockSlot(pressed);
-  mainLock.LockSlot(partner);
+  mainLock->LockSlot(pressed);
+  mainLock->LockSlot(partner);
   if (mix.Count() == 2) {
     ShowPreview({{.slot = pressed, .mixSlot = partner}});
   } else if (discoSlot) {
@@ -324,7 +325,7 @@ void PlayerInput::MouseParams::UndoExchange() const {
 
 void PlayerInput::EndGesture() {
   if (mouseParams.activeAffector) mouseParams.activeAffector->Clear();
-  mainLock.UnlockAll();
+  lockContainer.UnlockAll();
   if (TransformBehaviour* view = ViewOf(mouseParams.chip.get())) {
     view->SetLocalScale(Vec3(1));
     view->SetBrightness(1);

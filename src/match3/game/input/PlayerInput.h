@@ -126,8 +126,9 @@ class PlayerInput : public Component {
   // Its own, so that trying a swap disturbs nobody else's result.
   FindMatches findMatches;
   CompositeAffector compositeAffector;
-  // On the pressed cell and its partner.
-  Lock mainLock;
+  LockContainer lockContainer;
+  // On the pressed cell and its partner; made by Init, and held by the container.
+  Lock* mainLock = nullptr;
   MouseParams mouseParams;
   PointerTracker followerMouseParams;
   BouncyDisplacement displacement{*this};
