@@ -72,9 +72,9 @@ void PlayerInput::DoUpdate() {
   InputHandler* pointers = game_->gameScreen->inputHandler();
   if (!pointers || !mainCamera) return displacement.UpdateDisplaceIntegration();
 
-  if (mouseParams.isWaitingForAffector) {
-    mouseParams.activeAffector->OnUpdate(mouseParams.mouseDownPositon);
-    if (mouseParams.activeAffector->canFinish()) OnMouseUp();
+  if (mouseParams.mouseUpEnum) {
+    // The commit ends the gesture, and so replaces the routine within its own step.
+    mouseParams.mouseUpEnum.Step();
   } else {
     UpdateAffectorOrDisplace(*pointers);
     UpdateSimple(*pointers);
@@ -283,10 +283,19 @@ void PlayerInput::ShowSwipeParticles(const Slot& from, IntVector2 direction) {
 
 void PlayerInput::OnMouseUpStart() {
   if (mouseParams.activeAffector && !mouseParams.activeAffector->canFinish()) {
-    mouseParams.isWaitingForAffector = true;
+    mouseParams.mouseUpEnum = DoWaitForActiveAffector();
   } else {
     OnMouseUp();
   }
+}
+
+Routine PlayerInput::DoWaitForActiveAffector() {
+  for (;;) {
+    mouseParams.activeAffector->OnUpdate(mouseParams.mouseDownPositon);
+    if (mouseParams.activeAffector->canFinish()) break;
+    co_await nextFrame;
+  }
+  OnMouseUp();
 }
 
 void PlayerInput::OnMouseUp() {

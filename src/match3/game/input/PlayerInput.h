@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 #include "match3/game/input/BouncyDisplacement.h"
 #include "match3/game/input/PlayerInputSettings.h"
@@ -39,7 +40,7 @@ class PlayerInput : public Component {
 
   // While it is, belts, hints and shuffles wait.
   bool isActive() const {
-    return mouseParams.isWaitingForAffector || (mouseParams.isMouseDown && mouseParams.firstHitSlot);
+    return mouseParams.mouseUpEnum || (mouseParams.isMouseDown && mouseParams.firstHitSlot);
   }
 
   Vec3 LocalMatch3Pos(Vec2 screenPoint) const;
@@ -90,8 +91,8 @@ class PlayerInput : public Component {
     bool isSlotSwitched = false;
     bool areChipsExchanged = false;
     bool hasPlayedRefusal = false;
-    // Released, but the preview needs longer.
-    bool isWaitingForAffector = false;
+    // Released, but the preview needs longer: runs until it may finish, then commits.
+    Routine mouseUpEnum;
   };
 
   void OnEnable() override;
@@ -107,6 +108,7 @@ class PlayerInput : public Component {
   void OnMouseHeld(Vec2 screenPoint);
   void OnMouseUpStart();
   void OnMouseUp();
+  Routine DoWaitForActiveAffector();
   void CommitSwap(const MouseParams& gesture, SwitchSlotsArguments& arguments);
 
   void TrySwitchSlotsSimple(IntVector2 direction);
