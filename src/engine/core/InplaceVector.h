@@ -22,6 +22,9 @@ class InplaceVector {
   constexpr const T& front() const { return elements.front(); }
   constexpr const T* begin() const { return elements.data(); }
   constexpr const T* end() const { return elements.data() + count; }
+  constexpr T& operator[](std::size_t index) { return elements[index]; }
+  constexpr T* begin() { return elements.data(); }
+  constexpr T* end() { return elements.data() + count; }
 
  private:
   std::array<T, capacity> elements{};

@@ -64,6 +64,7 @@ void Match3Game::Init(Camera* mainCamera, LevelScreen& screen, std::shared_ptr<M
 
 void Match3Game::CreateBoard(const LevelDefinition& definition, Vec3 offset) {
   input->Cancel();
+  createBoardArguments = {definition, offset};
   level = definition;
   level.EnsureSizeAndInit();
   board = std::make_unique<Match3Board>();

@@ -80,6 +80,9 @@ class Match3Game : public Component, public BoardAreas, public PieceFactory {
   bool isBubblesSuspended() const;
   bool isConveyorSuspended() const;
   bool isTutorialActive() const { return tutorial.isActive(); }
+  const std::vector<TutorialMatchProgress>& tutorialMatchProgressList() const {
+    return tutorial.tutorialMatchProgressList();
+  }
   bool isHudEnabled() const { return !initParams || !initParams->isHudDissabled; }
   // Over the whole stage.
   int MovesRemaining() const;
@@ -95,6 +98,8 @@ class Match3Game : public Component, public BoardAreas, public PieceFactory {
   bool TrySwitchSlots(IntVector2 pos1, IntVector2 pos2, bool instant);
   bool TrySwitchSlots(SwitchSlotsArguments arguments);
   void TryShowSwitchNotPossible(IntVector2 pos1, IntVector2 pos2);
+  // Only the two positions count.
+  void TryShowSwitchNotPossible(const SwitchSlotsArguments& arguments);
   void TapOnSlot(IntVector2 position, std::shared_ptr<SwapParams> swapParams = nullptr);
   void OnUserMadeMove();
   void ProcessMatches(const Matches& matches, const std::shared_ptr<SwapParams>& swapParams) {
@@ -159,6 +164,11 @@ class Match3Game : public Component, public BoardAreas, public PieceFactory {
 
   LevelScreen* gameScreen = nullptr;
   std::shared_ptr<Match3GameParams> initParams;
+  // As CreateBoard was given them; `level` is the copy that is played.
+  struct CreateBoardArguments {
+    LevelDefinition level;
+    Vec3 offset;
+  } createBoardArguments;
   LevelDefinition level;
   Match3Goals goals;
   ExtraFallingChips extraFallingChips;

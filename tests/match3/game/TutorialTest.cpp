@@ -68,6 +68,11 @@ TEST(Tutorial, AStepThatThePlayerHurriesPastDoesNotCostTheBoosters) {
   board.Swap({4, 0}, {4, 1});
   board.Wait(2);
   EXPECT_EQ(board.Count('*'), 1);
+  // The disabled step came up and was passed by; the second never came up.
+  const auto& progress = board.game().tutorialMatchProgressList();
+  ASSERT_EQ(progress.size(), 1u);
+  EXPECT_EQ(progress[0].tutorialMatch, &board.game().level.tutorialMatches[0]);
+  EXPECT_TRUE(progress[0].isStarted);
 }
 
 TEST(Tutorial, LetsBeltsAndBubblesActBetweenItsSteps) {

@@ -120,24 +120,27 @@ BoardAreas::Area BoardAreas::SlotsThatCanParticipateInDiscoBallAffectedArea(Item
   return slots;
 }
 
-// Of equally common colours, the one met first.
 ItemColor BoardAreas::BestItemColorForDiscoBomb(bool replaceWithBombs) const {
-  struct ColorCount {
-    ItemColor color;
-    int count;
-  };
-  std::vector<ColorCount> counts;
+  maxColorHelper.Clear();
   for (const Slot* slot : board->slots) {
     const Chip* chip = slot ? slot->chip() : nullptr;
-    if (!chip || !slot->CanParticipateInDiscoBombAffectedArea(chip->itemColor, replaceWithBombs)) continue;
-    if (const auto known = std::ranges::find(counts, chip->itemColor, &ColorCount::color);
-        known != counts.end()) {
-      ++known->count;
-    } else {
-      counts.push_back({chip->itemColor, 1});
-    }
+    if (chip && slot->CanParticipateInDiscoBombAffectedArea(chip->itemColor, replaceWithBombs))
+      maxColorHelper.Add(chip->itemColor);
   }
-  return counts.empty() ? ItemColor::Red : std::ranges::max_element(counts, {}, &ColorCount::count)->color;
+  return maxColorHelper.MaxColor(ItemColor::Red);
+}
+
+void MaximumColorHelper::Add(ItemColor color) {
+  const auto known = std::ranges::find(colorList, color, &ColorCount::color);
+  if (known != colorList.end()) {
+    ++known->count;
+  } else {
+    colorList.push_back({color, 1});
+  }
+}
+
+ItemColor MaximumColorHelper::MaxColor(ItemColor ifNone) const {
+  return colorList.empty() ? ifNone : std::ranges::max_element(colorList, {}, &ColorCount::count)->color;
 }
 
 Slot* BoardAreas::LastSlotOnDirection(Slot* origin, IntVector2 direction) const {

@@ -23,6 +23,20 @@ class GameObject;
 
 namespace rivetta::NXMatch3 {
 
+// Counts colours in the order first seen. Of equally common colours, the one met first wins.
+struct MaximumColorHelper {
+  struct ColorCount {
+    ItemColor color = ItemColor::Unknown;
+    int count = 0;
+  };
+  std::vector<ColorCount> colorList;
+
+  void Clear() { colorList.clear(); }
+  void Add(ItemColor color);
+  // The most common colour, or the one given when none was counted.
+  ItemColor MaxColor(ItemColor ifNone) const;
+};
+
 class BoardAreas {
  public:
   using Area = std::vector<Slot*>;
@@ -89,6 +103,7 @@ class BoardAreas {
 
   Area affectingList;
   Area discoBallSlots;
+  mutable MaximumColorHelper maxColorHelper;
 };
 
 }  // namespace rivetta::NXMatch3

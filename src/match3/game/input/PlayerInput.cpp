@@ -30,14 +30,15 @@ bool IsSwipeBlocked(const Slot& from, const Slot& to) {
 void PlayerInput::Init(Match3Game& level) {
   game_ = &level;
   findMatches.Init(level.board.get());
-  mainLock.isSlotGravitySuspended = true;
-  mainLock.isChipGravitySuspended = true;
-  mainLock.isChipGeneratorSuspended = true;
-  mainLock.isSlotMatchingSuspended = true;
-  mainLock.isDestroySuspended = true;
-  mainLock.isAvailableForSeekingMissileSuspended = true;
-  mainLock.isAvailableForDiscoBombSuspended = true;
-  mainLock.isAttachGrowingElementSuspended = true;
+  if (!mainLock) mainLock = lockContainer.NewLock();
+  mainLock->isSlotGravitySuspended = true;
+  mainLock->isChipGravitySuspended = true;
+  mainLock->isChipGeneratorSuspended = true;
+  mainLock->isSlotMatchingSuspended = true;
+  mainLock->isDestroySuspended = true;
+  mainLock->isAvailableForSeekingMissileSuspended = true;
+  mainLock->isAvailableForDiscoBombSuspended = true;
+  mainLock->isAttachGrowingElementSuspended = true;
 }
 
 void PlayerInput::SetCamera(Camera* camera) { mainCamera = camera; }
@@ -71,9 +72,9 @@ void PlayerInput::DoUpdate() {
   InputHandler* pointers = game_->gameScreen->inputHandler();
   if (!pointers || !mainCamera) return displacement.UpdateDisplaceIntegration();
 
-  if (mouseParams.isWaitingForAffector) {
-    mouseParams.activeAffector->OnUpdate(mouseParams.mouseDownPositon);
-    if (mouseParams.activeAffector->canFinish()) OnMouseUp();
+  if (mouseParams.mouseUpEnum) {
+    // The commit ends the gesture, and so replaces the routine within its own step.
+    mouseParams.mouseUpEnum.Step();
   } else {
     UpdateAffectorOrDisplace(*pointers);
     UpdateSimple(*pointers);
@@ -140,7 +141,7 @@ void PlayerInput::OnMouseDown(Vec2 screenPoint) {
   mouseParams.mouseDownPositon = position;
   mouseParams.mouseDownUIPosition = LocalUIPos(screenPoint);
   if (TransformBehaviour* view = ChipViewIn(slot)) view->SetBrightness(chipBrightness);
-  mainLock.LockSlot(slot);
+  mainLock->LockSlot(slot);
   TryActivateTap();
 }
 
@@ -158,9 +159,9 @@ bool PlayerInput::TryDestroyForDeveloper(Slot& slot) {
 void PlayerInput::TryActivateTap() {
   if (mouseParams.state != State::Touch) return;
   Slot* slot = mouseParams.firstHitSlot;
-  mainLock.UnlockAllAndSaveToTemporaryList();
+  mainLock->UnlockAllAndSaveToTemporaryList();
   const bool isTappable = slot->canBeTappedToActivate() && !slot->isSlotSwapSuspended();
-  mainLock.LockTemporaryListAndClear();
+  mainLock->LockTemporaryListAndClear();
   if (!isTappable) return;
 
   mouseParams.state = State::TapActivated;
@@ -190,32 +191,34 @@ void PlayerInput::TrySwitchSlotsSimple(IntVector2 direction) {
   const IntVector2 target = pressed.position + direction;
 
   // The swap is judged without the locks that this gesture has put on the board itself.
-  mainLock.UnlockAllAndSaveToTemporaryList();
+  mainLock->UnlockAllAndSaveToTemporaryList();
   if (mouseParams.activeAffector) mouseParams.activeAffector->ReleaseLocks();
-  const SwipeResult result = TrySwitchSlotsSimpleInner(game_->GetSlot(target));
+  const bool isPreviewed = TrySwitchSlotsSimpleInner(game_->GetSlot(target));
+  const State state = mouseParams.state;
 
-  if (result == SwipeResult::Ignored) {
+  if (!isPreviewed && state != State::SwapToNothingActivated && state != State::CancelSwap) {
     if (!std::exchange(mouseParams.hasPlayedRefusal, true)) game_->Play(SFXType::ChipSwap);
-    mainLock.LockTemporaryListAndClear();
+    mainLock->LockTemporaryListAndClear();
     if (mouseParams.activeAffector) mouseParams.activeAffector->ApplyLocks();
     return;
   }
 
   game_->Play(SFXType::ChipSwap);
-  if (result != SwipeResult::Previewed) Cancel();
-  if (result == SwipeResult::SwapToNothing) game_->TrySwitchSlots(pressed.position, target, false);
-  if (result == SwipeResult::CancelSwap) game_->TryShowSwitchNotPossible(pressed.position, target);
+  if (!isPreviewed) Cancel();
+  if (state == State::SwapToNothingActivated) game_->TrySwitchSlots(pressed.position, target, false);
+  if (state == State::CancelSwap) game_->TryShowSwitchNotPossible(pressed.position, target);
   ShowSwipeParticles(pressed, direction);
 }
 
-PlayerInput::SwipeResult PlayerInput::TrySwitchSlotsSimpleInner(Slot* partner) {
+bool PlayerInput::TrySwitchSlotsSimpleInner(Slot* partner) {
   Slot* pressed = mouseParams.firstHitSlot;
-  if (partner && std::exchange(mouseParams.lastTestedSlotToSwitchWith, partner) == partner)
-    return SwipeResult::Ignored;
+  if (partner && std::exchange(mouseParams.lastTestedSlotToSwitchWith, partner) == partner) return false;
   if (!partner || IsSwipeBlocked(*pressed, *partner)) {
-    return mouseParams.state == State::TapActivated ? SwipeResult::CancelSwap : SwipeResult::SwapToNothing;
+    mouseParams.state =
+        mouseParams.state == State::TapActivated ? State::CancelSwap : State::SwapToNothingActivated;
+    return false;
   }
-  if (!pressed->chip()) return SwipeResult::Ignored;
+  if (!pressed->chip()) return false;
 
   Slot::SwitchChips(pressed, partner, false);
   const Matches& matches = findMatches.FindAllMatches();
@@ -224,19 +227,24 @@ PlayerInput::SwipeResult PlayerInput::TrySwitchSlotsSimpleInner(Slot* partner) {
   const Island* partnerIsland = matches.GetIsland(partner->position);
   if (partnerIsland == island) partnerIsland = nullptr;
 
-  const MixClass mix(*pressed, *partner);
-  if (!island && !partnerIsland && mix.Count() == 0) return SwipeResult::SwapToNothing;
+  MixClass& mix = mouseParams.mixClass;
+  mix.Clear();
+  mix.TryAdd(pressed->chip());
+  mix.TryAdd(partner->chip());
+  if (!island && !partnerIsland && mix.Count() == 0) {
+    mouseParams.state = State::SwapToNothingActivated;
+    return false;
+  }
 
   Slot* discoSlot =
       mix.Count() == 1 && mix.GetChip(ChipType::DiscoBall) ? mix.GetChip(ChipType::DiscoBall)->slot : nullptr;
   Slot* colorSlot = discoSlot == pressed ? partner : pressed;
-  if (discoSlot && !(colorSlot->chip() && colorSlot->chip()->canFormColorMatches()))
-    return SwipeResult::Ignored;
+  if (discoSlot && !(colorSlot->chip() && colorSlot->chip()->canFormColorMatches())) return false;
 
   mouseParams.state = State::SwapActivated;
   mouseParams.slotToSwitchWith = partner;
-  mainLock.LockSlot(pressed);
-  mainLock.LockSlot(partner);
+  mainLock->LockSlot(pressed);
+  mainLock->LockSlot(partner);
   if (mix.Count() == 2) {
     ShowPreview({{.slot = pressed, .mixSlot = partner}});
   } else if (discoSlot) {
@@ -245,7 +253,7 @@ PlayerInput::SwipeResult PlayerInput::TrySwitchSlotsSimpleInner(Slot* partner) {
   } else {
     PreviewSwap(partner, island, partnerIsland);
   }
-  return SwipeResult::Previewed;
+  return true;
 }
 
 void PlayerInput::PreviewSwap(Slot* partner, const Island* island, const Island* partnerIsland) {
@@ -275,10 +283,19 @@ void PlayerInput::ShowSwipeParticles(const Slot& from, IntVector2 direction) {
 
 void PlayerInput::OnMouseUpStart() {
   if (mouseParams.activeAffector && !mouseParams.activeAffector->canFinish()) {
-    mouseParams.isWaitingForAffector = true;
+    mouseParams.mouseUpEnum = DoWaitForActiveAffector();
   } else {
     OnMouseUp();
   }
+}
+
+Routine PlayerInput::DoWaitForActiveAffector() {
+  for (;;) {
+    mouseParams.activeAffector->OnUpdate(mouseParams.mouseDownPositon);
+    if (mouseParams.activeAffector->canFinish()) break;
+    co_await nextFrame;
+  }
+  OnMouseUp();
 }
 
 void PlayerInput::OnMouseUp() {
@@ -317,7 +334,7 @@ void PlayerInput::MouseParams::UndoExchange() const {
 
 void PlayerInput::EndGesture() {
   if (mouseParams.activeAffector) mouseParams.activeAffector->Clear();
-  mainLock.UnlockAll();
+  lockContainer.UnlockAll();
   if (TransformBehaviour* view = ViewOf(mouseParams.chip.get())) {
     view->SetLocalScale(Vec3(1));
     view->SetBrightness(1);

@@ -9,11 +9,13 @@
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 #include "match3/game/input/BouncyDisplacement.h"
 #include "match3/game/input/PlayerInputSettings.h"
 #include "match3/game/input/PointerTracker.h"
 #include "match3/game/previews/CompositeAffector.h"
+#include "match3/game/previews/MixClass.h"
 #include "match3/model/board/Lock.h"
 #include "match3/model/matching/FindMatches.h"
 
@@ -38,7 +40,7 @@ class PlayerInput : public Component {
 
   // While it is, belts, hints and shuffles wait.
   bool isActive() const {
-    return mouseParams.isWaitingForAffector || (mouseParams.isMouseDown && mouseParams.firstHitSlot);
+    return mouseParams.mouseUpEnum || (mouseParams.isMouseDown && mouseParams.firstHitSlot);
   }
 
   Vec3 LocalMatch3Pos(Vec2 screenPoint) const;
@@ -60,15 +62,15 @@ class PlayerInput : public Component {
   float chipBrightness = 2;
 
  private:
-  enum class State { Touch, TapActivated, SwapActivated };
-
-  enum class SwipeResult {
-    Previewed,
-    // Nothing happens, and the gesture goes on.
-    Ignored,
-    // For the game to swap back or refuse.
-    SwapToNothing,
+  enum class State {
+    Touch,
+    TapActivated,
+    SwapActivated,
+    // Left at once: the swap goes to the game to be refused or swapped back.
+    SwapToNothingActivated,
+    // Left at once: the game shows the refusal.
     CancelSwap,
+    SwapToNoMatchActivated,  // never entered
   };
 
   // One gesture, from the press to its commit or cancellation.
@@ -83,13 +85,14 @@ class PlayerInput : public Component {
     std::shared_ptr<Chip> chip;
     Slot* slotToSwitchWith = nullptr;
     Slot* lastTestedSlotToSwitchWith = nullptr;
+    MixClass mixClass;  // the powerups among the two chips of the swap examined last
     AffectorBase* activeAffector = nullptr;
     // The move must not exchange the chips: the preview has, or they are to stay where they are.
     bool isSlotSwitched = false;
     bool areChipsExchanged = false;
     bool hasPlayedRefusal = false;
-    // Released, but the preview needs longer.
-    bool isWaitingForAffector = false;
+    // Released, but the preview needs longer: runs until it may finish, then commits.
+    Routine mouseUpEnum;
   };
 
   void OnEnable() override;
@@ -105,10 +108,13 @@ class PlayerInput : public Component {
   void OnMouseHeld(Vec2 screenPoint);
   void OnMouseUpStart();
   void OnMouseUp();
+  Routine DoWaitForActiveAffector();
   void CommitSwap(const MouseParams& gesture, SwitchSlotsArguments& arguments);
 
   void TrySwitchSlotsSimple(IntVector2 direction);
-  SwipeResult TrySwitchSlotsSimpleInner(Slot* partner);
+  // True when the swap is previewed. Otherwise the state tells whether the gesture ends, and how;
+  // in Touch or TapActivated it goes on.
+  bool TrySwitchSlotsSimpleInner(Slot* partner);
   void PreviewSwap(Slot* partner, const Island* island, const Island* partnerIsland);
   void ShowPreview(std::vector<CompositeAffector::SwipedSlot> swipedSlots);
   void ShowSwipeParticles(const Slot& from, IntVector2 direction);
@@ -122,8 +128,9 @@ class PlayerInput : public Component {
   // Its own, so that trying a swap disturbs nobody else's result.
   FindMatches findMatches;
   CompositeAffector compositeAffector;
-  // On the pressed cell and its partner.
-  Lock mainLock;
+  LockContainer lockContainer;
+  // On the pressed cell and its partner; made by Init, and held by the container.
+  Lock* mainLock = nullptr;
   MouseParams mouseParams;
   PointerTracker followerMouseParams;
   BouncyDisplacement displacement{*this};

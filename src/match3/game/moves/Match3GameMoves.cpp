@@ -61,7 +61,7 @@ bool Match3Game::TrySwitchSlots(SwitchSlotsArguments arguments) {
   Slot* to = GetSlot(arguments.pos2);
   if (isUserInteractionSuspended() || !from) return false;
   if (!to || !CanSwap(*from, *to)) {
-    TryShowSwitchNotPossible(arguments.pos1, arguments.pos2);
+    TryShowSwitchNotPossible(arguments);
     return false;
   }
 
@@ -89,12 +89,16 @@ bool Match3Game::TrySwitchSlots(SwitchSlotsArguments arguments) {
 }
 
 void Match3Game::TryShowSwitchNotPossible(IntVector2 pos1, IntVector2 pos2) {
-  Slot* from = GetSlot(pos1);
+  TryShowSwitchNotPossible(SwitchSlotsArguments{.pos1 = pos1, .pos2 = pos2});
+}
+
+void Match3Game::TryShowSwitchNotPossible(const SwitchSlotsArguments& arguments) {
+  Slot* from = GetSlot(arguments.pos1);
   if (!from || !CanBeSwiped(*from)) return;
-  const Slot* to = GetSlot(pos2);
+  const Slot* to = GetSlot(arguments.pos2);
   const bool wobble = to && to->isSlotGravitySuspendedByComponent();
   board->actionManager.Start<ShowSwapNotPossibleAction>(
-      ShowSwapNotPossibleAction::SwapChipsParams{this, from, pos2, wobble});
+      ShowSwapNotPossibleAction::SwapChipsParams{this, from, arguments.pos2, wobble});
 }
 
 void Match3Game::TapOnSlot(IntVector2 position, std::shared_ptr<SwapParams> swapParams) {

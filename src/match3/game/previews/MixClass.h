@@ -11,10 +11,17 @@ namespace rivetta::NXMatch3 {
 
 class MixClass {
  public:
+  MixClass() = default;
   MixClass(const Slot& pressed, const Slot& partner) {
     TryAdd(pressed.chip());
     TryAdd(partner.chip());
   }
+
+  // Only a powerup is taken.
+  void TryAdd(Chip* chip) {
+    if (chip && chip->isPowerup()) chips.push_back(chip);
+  }
+  void Clear() { chips.clear(); }
 
   int Count() const { return static_cast<int>(chips.size()); }
   int CountOfType(ChipType type) const {
@@ -26,10 +33,6 @@ class MixClass {
   Chip* GetOtherChip(ChipType type) const { return First(type, false); }
 
  private:
-  void TryAdd(Chip* chip) {
-    if (chip && chip->isPowerup()) chips.push_back(chip);
-  }
-
   Chip* First(ChipType type, bool isOfType) const {
     const auto found =
         std::ranges::find_if(chips, [=](Chip* chip) { return (chip->chipType == type) == isOfType; });

@@ -11,22 +11,32 @@ namespace rivetta::NXMatch3 {
 void Tutorial::Start(bool withBoosters) {
   putBoosters = withBoosters;
   areBoostersDue = true;
-  nextStep = game.initParams->isAIPlayer ? static_cast<int>(game.level.tutorialMatches.size()) : 0;
+  progressList.clear();
   UpdateTutorialMatches(true);
   PutBoostersAfterLastStep();
 }
 
 void Tutorial::UpdateTutorialMatches(bool isBoardSettled) {
   if (tutorialAction) tutorialAction->isBoardSettled = isBoardSettled;
+  if (game.initParams->isAIPlayer) return;
   if (tutorialAction || !isBoardSettled || game.isUserInteractionSuspended()) return;
 
-  // A player who is quick after a move that is not scripted may pass a step over.
+  // Each step comes up before the move it scripts, so a player who is quick after a move that is
+  // not scripted may pass a step over.
   const int move = game.board->userMovesCount;
-  if (move < nextStep) return;
-  nextStep = move + 1;
   const auto& matches = game.level.tutorialMatches;
-  if (move < std::ssize(matches) && matches[move].isEnabled) StartStep(move);
+  if (move < std::ssize(matches)) {
+    TutorialMatchProgress& progress = GetOrCreateTutorialMatchProgress(matches[move]);
+    if (progress.isStarted) return;
+    progress.isStarted = true;
+    if (matches[move].isEnabled) StartStep(move);
+  }
   PutBoostersAfterLastStep();
+}
+
+TutorialMatchProgress& Tutorial::GetOrCreateTutorialMatchProgress(const TutorialMatch& match) {
+  const auto found = std::ranges::find(progressList, &match, &TutorialMatchProgress::tutorialMatch);
+  return found != progressList.end() ? *found : progressList.emplace_back(&match);
 }
 
 void Tutorial::StartStep(int index) {
@@ -49,11 +59,21 @@ void Tutorial::OnTutorialEnd() {
 }
 
 void Tutorial::PutBoostersAfterLastStep() {
-  const auto stepsToCome = game.level.tutorialMatches | std::views::drop(nextStep);
-  if (!areBoostersDue || tutorialAction || std::ranges::any_of(stepsToCome, &TutorialMatch::isEnabled))
+  const auto& matches = game.level.tutorialMatches;
+  const auto indexes = std::views::iota(0, static_cast<int>(std::ssize(matches)));
+  if (!areBoostersDue || tutorialAction ||
+      std::ranges::any_of(indexes, [this](int i) { return IsStepToCome(i); }))
     return;
   areBoostersDue = false;
   game.PutBoosters(putBoosters);
+}
+
+// An enabled step that has not started, and whose move has not been made yet.
+bool Tutorial::IsStepToCome(int index) const {
+  if (game.initParams->isAIPlayer || index < game.board->userMovesCount) return false;
+  const TutorialMatch& match = game.level.tutorialMatches[index];
+  const auto found = std::ranges::find(progressList, &match, &TutorialMatchProgress::tutorialMatch);
+  return match.isEnabled && (found == progressList.end() || !found->isStarted);
 }
 
 }  // namespace rivetta::NXMatch3

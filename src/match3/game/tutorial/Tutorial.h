@@ -11,6 +11,13 @@ namespace rivetta::NXMatch3 {
 
 class Match3Game;
 class ShowTutorialMaskAction;
+struct TutorialMatch;
+
+// Whether a scripted move's step has come up. Kept for each step once its move comes up.
+struct TutorialMatchProgress {
+  const TutorialMatch* tutorialMatch = nullptr;
+  bool isStarted = false;
+};
 
 class Tutorial {
  public:
@@ -23,16 +30,19 @@ class Tutorial {
   // Between a scripted move and the next step the player has to wait, though the board does not.
   bool isSuspendingInteraction() const { return isBetweenSteps; }
 
+  TutorialMatchProgress& GetOrCreateTutorialMatchProgress(const TutorialMatch& match);
+  const std::vector<TutorialMatchProgress>& tutorialMatchProgressList() const { return progressList; }
+
  private:
   void StartStep(int index);
   void OnTutorialMiddle();
   void OnTutorialEnd();
   void PutBoostersAfterLastStep();
+  bool IsStepToCome(int index) const;
 
   Match3Game& game;
   std::shared_ptr<ShowTutorialMaskAction> tutorialAction;
-  // Steps before this one have started, or have been passed over.
-  int nextStep = 0;
+  std::vector<TutorialMatchProgress> progressList;
   bool isBetweenSteps = false;
   bool putBoosters = false;
   bool areBoostersDue = false;

@@ -34,9 +34,13 @@ void BoardRepresentation::ReadLayout(const Match3Board& board) {
   size_ = board.size;
   slots.clear();
   for (const Slot* slot : board.slots) {
+    const WallSettings walls = slot ? slot->blockedSides() : WallSettings{};
     slots.push_back({.position = board.PositionFromIndex(static_cast<int>(slots.size())),
                      .isOutOfPlayArea = slot == nullptr,
-                     .walls = slot ? slot->blockedSides() : WallSettings{}});
+                     .wallLeft = walls.left,
+                     .wallRight = walls.right,
+                     .wallUp = walls.up,
+                     .wallDown = walls.down});
   }
 }
 

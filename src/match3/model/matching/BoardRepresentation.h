@@ -5,7 +5,6 @@
 
 #include "match3/model/IntVector2.h"
 #include "match3/model/ItemColor.h"
-#include "match3/model/level/WallSettings.h"
 
 namespace rivetta::NXMatch3 {
 
@@ -20,9 +19,17 @@ class BoardRepresentation {
     bool canMove = false;
     bool isOutsideBoard = false;
     bool isOutOfPlayArea = false;  // a hole
-    WallSettings walls;            // a missing neighbour counts as a wall
+    // Whether a chip is kept from moving to the neighbour on that side; a missing neighbour counts.
+    bool wallLeft = false;
+    bool wallRight = false;
+    bool wallUp = false;
+    bool wallDown = false;
 
-    bool IsBlocked(IntVector2 direction) const { return walls.IsBlocked(direction); }
+    // Across first; only when that is open, along.
+    bool IsBlocked(IntVector2 direction) const {
+      if ((direction.x < 0 && wallLeft) || (direction.x > 0 && wallRight)) return true;
+      return (direction.y < 0 && wallDown) || (direction.y > 0 && wallUp);
+    }
     bool IsBlockedTo(const RepresentationSlot& other) const {
       return IsBlocked(other.position - position) || other.IsBlocked(position - other.position);
     }

@@ -13,14 +13,30 @@ namespace rivetta::NXMatch3 {
 class Match3Game;
 class Match3Goals;
 
+struct ColorCount {
+  ItemColor color = ItemColor::Unknown;
+  int count = 0;
+};
+
 // Three cells in a line, or a 2 x 2 square, of which all but one have the same colour.
 struct SlotsSet {
   ConnectionType connectionType = ConnectionType::Vertical;
   ItemColor itemColor = ItemColor::Unknown;
-  IntVector2 positionOfSlotMissingForMatch;
+  IntVector2 positionOfSlotMissingForMatch;  // the first of differentColorSlots
   InplaceVector<IntVector2, 3> sameColorSlots;
+  // Cells that cannot form colour matches, then those of another colour.
+  InplaceVector<IntVector2, 4> differentColorSlots;
   InplaceVector<IntVector2, 4> allSlots;  // those that can form colour matches
   InplaceVector<IntVector2, 4> slotsThatCanSwipeToMatch;
+  // How often each colour of allSlots occurs, in the order met; the dominant colour counts most.
+  InplaceVector<ColorCount, 4> colorCount;
+
+  bool isMatch() const { return sameColorSlots.size() >= 3 && differentColorSlots.empty(); }
+  bool isPotentialMatch(const BoardRepresentation& board) const {
+    return sameColorSlots.size() >= 2 && differentColorSlots.size() == 1 &&
+           board.GetSlot(differentColorSlots.front()).canMove;
+  }
+  bool isMatchWhenSwipe() const { return !slotsThatCanSwipeToMatch.empty(); }
 };
 
 struct CompoundSlotsSet {

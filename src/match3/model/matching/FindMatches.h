@@ -1,6 +1,6 @@
-// Finds every ready-made match on a board: rows, then columns, then squares. It only reads the board,
-// and allocates nothing once its lists have grown. Each finder has its own result, so one caller's
-// search never overwrites another's.
+// Finds every ready-made match on a board: rows, then columns, then squares, and joins those that
+// share cells into islands. It only reads the board, and allocates nothing once its lists have grown.
+// Each finder has its own result, so one caller's search never overwrites another's.
 #pragma once
 
 #include <vector>
@@ -23,11 +23,18 @@ class FindMatches {
   static bool CanParticipateInMatch(const Slot* slot);
 
  private:
-  void FindRuns(ConnectionType type, IntVector2 start, IntVector2 step, int cellCount);
+  IntVector2 size() const;
+  const Slot* GetSlot(IntVector2 position) const;
+  // Grows the run by the cell, or stores the run when the cell ends it; a last cell ends it too.
+  void AddSlotToLineConnectionIfPossible(Connection& connection, int x, int y, bool isLast, Matches& store);
   void FindSquares();
+  void BuildIslands();
 
   const Match3Board* board = nullptr;
-  std::vector<int> colors;  // per cell: the colour it can match with, or none
+  Connection currentConnection;  // runs are built here and stored as copies
+  std::vector<Island*> connectedIslands;
+  // Per cell, read once a search: the colour it can match with, or Unknown.
+  std::vector<ItemColor> colors;
 };
 
 }  // namespace rivetta::NXMatch3

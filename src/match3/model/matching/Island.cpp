@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "match3/model/board/Match3Board.h"
+#include "match3/model/chips/Chip.h"
 
 namespace rivetta::NXMatch3 {
 
 IntVector2 Connection::PositionAt(int index) const {
   if (type == ConnectionType::Square) return first + IntVector2{index % 2, index / 2};
   return first + (type == ConnectionType::Horizontal ? IntVector2::right : IntVector2::up) * index;
+}
+
+bool Connection::IsChipAcceptable(const Chip* chip) const {
+  if (!chip || (chip->chipType != ChipType::Chip && chip->chipType != ChipType::MonsterChip)) return false;
+  return length == 0 || chip->itemColor == itemColor;
 }
 
 bool Connection::ContainsPosition(IntVector2 position) const {

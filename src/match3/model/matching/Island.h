@@ -6,9 +6,11 @@
 
 #include "match3/model/ChipType.h"
 #include "match3/model/IntVector2.h"
+#include "match3/model/ItemColor.h"
 
 namespace rivetta::NXMatch3 {
 
+class Chip;
 class Match3Board;
 class Slot;
 
@@ -19,9 +21,18 @@ struct Connection {
   ConnectionType type = ConnectionType::Vertical;
   IntVector2 first;  // the lowest, leftmost cell
   int length = 0;    // in cells: 4 for a square
+  // That of the chip in the first cell; Unknown while there is none.
+  ItemColor itemColor = ItemColor::Unknown;
 
   // Three in a line, or a whole square.
   bool isUsable() const { return type == ConnectionType::Square ? length > 3 : length > 2; }
+  // A plain or monster chip, of the run's colour exactly unless the run is empty.
+  bool IsChipAcceptable(const Chip* chip) const;
+  void Clear() {
+    length = 0;
+    itemColor = ItemColor::Unknown;
+  }
+  void CopyFrom(const Connection& other) { *this = other; }
   // Left to right, bottom to top.
   IntVector2 PositionAt(int index) const;
   bool ContainsPosition(IntVector2 position) const;

@@ -18,38 +18,59 @@ void Matches::Init(const Match3Board& owner) {
 }
 
 void Matches::Clear() {
-  if (usedIslands > 0) std::ranges::fill(islandsMap, nullptr);
-  usedIslands = 0;
+  // Only the islands of the result are on the map.
+  if (!islands.empty()) std::ranges::fill(islandsMap, nullptr);
+  connectionPool.insert(connectionPool.end(), connectionsList.begin(), connectionsList.end());
+  connectionsList.clear();
+  islandPool.insert(islandPool.end(), islands.begin(), islands.end());
   islands.clear();
 }
 
-void Matches::Add(const Connection& connection) {
-  connectedIslands.clear();
-  for (int i = 0; i < connection.length; ++i) {
-    Island* island = GetIsland(connection.PositionAt(i));
-    if (island && std::ranges::count(connectedIslands, island) == 0) connectedIslands.push_back(island);
-  }
-
-  Island* survivor = connectedIslands.empty() ? NewIsland() : connectedIslands.front();
-  for (Island* island : connectedIslands) {
-    if (island != survivor) Merge(island, survivor);
-  }
-  survivor->AddConnection(connection, *board);
-  for (const Slot* slot : survivor->allSlots()) islandsMap[board->Index(slot->position)] = survivor;
+void Matches::SetIsland(IntVector2 position, Island* island) {
+  if (board->IsInBoard(position)) islandsMap[board->Index(position)] = island;
 }
 
-Island* Matches::NewIsland() {
-  if (usedIslands == islandPool.size()) islandPool.emplace_back();
-  Island& island = islandPool[usedIslands++];
-  island.Clear();
-  return islands.emplace_back(&island);
+Connection& Matches::NextConnectionFromPool() {
+  if (connectionPool.empty()) return connectionsList.emplace_back();
+  connectionsList.push_back(connectionPool.back());
+  connectionPool.pop_back();
+  return connectionsList.back();
 }
 
-void Matches::Merge(Island* absorbed, Island* survivor) {
-  for (const Connection& connection : absorbed->connectionsList())
-    survivor->AddConnection(connection, *board);
-  for (const Slot* slot : absorbed->allSlots()) islandsMap[board->Index(slot->position)] = nullptr;
-  std::erase(islands, absorbed);
+Island* Matches::NextIslandFromPool() {
+  Island* island = nullptr;
+  if (islandPool.empty()) {
+    island = &islandRecords.emplace_back();
+  } else {
+    island = islandPool.back();
+    islandPool.pop_back();
+  }
+  island->Clear();
+  return island;
+}
+
+void Matches::AddCopyOfConnection(const Connection& connection) {
+  NextConnectionFromPool().CopyFrom(connection);
+}
+
+void Matches::AddIsland(Island* island) { islands.push_back(island); }
+
+void Matches::RemoveIsland(Island* island) {
+  std::erase(islands, island);
+  islandPool.push_back(island);
+}
+
+void Matches::UpdateIslandOnMap(Island* island) {
+  for (const Connection& connection : island->connectionsList()) {
+    for (int i = 0; i < connection.length; ++i) SetIsland(connection.PositionAt(i), island);
+  }
+}
+
+void Matches::RemoveIslandOnMap(Island* island) {
+  for (const Slot* slot : island->allSlots()) {
+    Island*& entry = islandsMap[board->Index(slot->position)];
+    if (entry == island) entry = nullptr;
+  }
 }
 
 }  // namespace rivetta::NXMatch3

@@ -31,6 +31,15 @@ std::optional<ItemColor> DominantColor(const BoardRepresentation& board, std::sp
   return std::nullopt;
 }
 
+void CountColor(SlotsSet& set, ItemColor color) {
+  const auto counted = std::ranges::find(set.colorCount, color, &ColorCount::color);
+  if (counted != set.colorCount.end()) {
+    ++counted->count;
+  } else {
+    set.colorCount.push_back({color, 1});
+  }
+}
+
 }  // namespace
 
 void PotentialMatches::FindPotentialMatches(const Match3Game* game) {
@@ -92,12 +101,21 @@ void PotentialMatches::ExamineWindow(ConnectionType type, std::span<const IntVec
   if (missing == cells.end()) return MarkMatch(type, cells);
 
   SlotsSet set{.connectionType = type, .itemColor = *color, .positionOfSlotMissingForMatch = *missing};
+  // The dominant colour leaves exactly one other cell.
   for (IntVector2 cell : cells) {
-    if (cell != *missing) set.sameColorSlots.push_back(cell);
-    if (board.GetSlot(cell).canFormColorMatches) set.allSlots.push_back(cell);
+    if (cell != *missing) {
+      set.sameColorSlots.push_back(cell);
+    } else {
+      set.differentColorSlots.push_back(cell);
+    }
+    const auto& slot = board.GetSlot(cell);
+    if (!slot.canFormColorMatches) continue;
+    set.allSlots.push_back(cell);
+    CountColor(set, slot.itemColor);
   }
+  if (!set.isPotentialMatch(board)) return;
   FillSlotsThatCanSwipeToMatch(set);
-  if (!set.slotsThatCanSwipeToMatch.empty()) setsThatCanFormMatches.push_back(set);
+  if (set.isMatchWhenSwipe()) setsThatCanFormMatches.push_back(set);
 }
 
 // A line is followed to the end of its run.

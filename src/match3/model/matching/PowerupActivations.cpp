@@ -38,16 +38,28 @@ ActionScore PowerupActivation::GetActionScore(Match3Game* game, const Match3Goal
 }
 
 void PowerupActivations::Fill(const Match3Game* game) {
-  powerups.clear();
+  ReturnToPool();
   for (Slot* slot : game->board->slots) {
     if (!IsValidPowerupInSlot(slot)) continue;
-    powerups.emplace_back().InitWithTap(slot);
+    GetPowerupActivation().InitWithTap(slot);
     for (Slot* neighbour : slot->neigbourSlots()) {
       if (IsValidSpaceToSwapPowerup(neighbour) && !Slot::IsPathBlockedBetween(slot, neighbour)) {
-        powerups.emplace_back().InitWithSwap(slot, neighbour);
+        GetPowerupActivation().InitWithSwap(slot, neighbour);
       }
     }
   }
+}
+
+void PowerupActivations::ReturnToPool() {
+  powerupsPool.insert(powerupsPool.end(), powerups.begin(), powerups.end());
+  powerups.clear();
+}
+
+PowerupActivation& PowerupActivations::GetPowerupActivation() {
+  if (powerupsPool.empty()) return powerups.emplace_back();
+  powerups.push_back(powerupsPool.back());
+  powerupsPool.pop_back();
+  return powerups.back();
 }
 
 std::vector<PowerupActivation> PowerupActivations::CreatePotentialActivations(ChipType powerupType,

@@ -39,6 +39,14 @@ class PowerupActivations {
   static std::vector<PowerupActivation> CreatePotentialActivations(ChipType powerupType, Slot* slot);
   static bool IsValidPowerupInSlot(const Slot* slot);
   static bool IsValidSpaceToSwapPowerup(const Slot* slot);
+
+ private:
+  // Moves every activation of the last Fill to the spare records.
+  void ReturnToPool();
+  // A spare record, or a new one, appended to the activations.
+  PowerupActivation& GetPowerupActivation();
+
+  std::vector<PowerupActivation> powerupsPool;
 };
 
 }  // namespace rivetta::NXMatch3

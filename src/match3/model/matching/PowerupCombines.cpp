@@ -10,57 +10,61 @@
 namespace rivetta::NXMatch3 {
 namespace {
 
-// What a combination is expected to hit. A cell that is hit twice is listed twice.
-struct Estimate {
-  std::vector<Slot*> slots;
-  int missileCount = 0;  // each is expected to find a goal
+// What a combination is expected to hit, into the list; a cell that is hit twice is listed twice.
+// Answers how many missiles it sends, each expected to find a goal.
+class Estimate {
+ public:
+  explicit Estimate(std::vector<Slot*>& slots) : slots(slots) { slots.clear(); }
 
   void Add(const std::vector<Slot*>& area) { slots.insert(slots.end(), area.begin(), area.end()); }
-};
 
-// The disco ball turns its best colour into powerups of the type; rockets alternate in direction.
-Estimate EstimateConversion(Match3Game& game, ChipType type) {
-  Estimate estimate;
-  for (const Slot* slot : game.SlotsInDiscoBallDestroy(game.BestItemColorForDiscoBomb(true), true)) {
-    estimate.Add(game.GetAreaOfEffect(type, slot->position));
-    if (type == ChipType::SeekingMissle) ++estimate.missileCount;
-    if (IsRocket(type)) type = TurnedRocket(type);
-  }
-  return estimate;
-}
-
-Estimate EstimateCarry(Match3Game& game, Match3Goals& goals, const PowerupCombine& combine) {
-  const ChipType carried = combine.Count(ChipType::HorizontalRocket) > 0 ? ChipType::HorizontalRocket
-                           : combine.Count(ChipType::VerticalRocket) > 0 ? ChipType::VerticalRocket
-                                                                         : ChipType::Bomb;
-  Estimate estimate{game.GetSeekingMissleArea(combine.exchangeSlot->position)};
-  const std::vector<Slot*>& targets = goals.BestSlotsForSeekingMissle(&game, combine.exchangeSlot);
-  if (!targets.empty()) estimate.Add(game.GetAreaOfEffect(carried, targets.front()->position));
-  return estimate;
-}
-
-Estimate EstimateCombine(Match3Game& game, Match3Goals& goals, const PowerupCombine& combine) {
-  const IntVector2 centre = combine.exchangeSlot->position;
-  switch (combine.combineType()) {
-    case CombineType::DoubleSeekingMissle: return {game.GetSeekingMissleArea(centre), 3};
-    case CombineType::DoubleRocket: return {game.GetCross(centre, 0)};
-    case CombineType::DoubleBomb: return {game.GetArea(centre, 3)};
-    case CombineType::DoubleDiscoBall: return {game.GetAllPlayingSlots()};
-    case CombineType::DiscoBallColor: {
-      const Chip* chip = combine.exchangeSlot->chip();
-      if (!chip->canFormColorMatches()) return {};
-      return {game.SlotsInDiscoBallDestroy(chip->itemColor, false)};
+  // The disco ball turns its best colour into powerups of the type; rockets alternate in direction.
+  int Conversion(Match3Game& game, ChipType type) {
+    int missileCount = 0;
+    for (const Slot* slot : game.SlotsInDiscoBallDestroy(game.BestItemColorForDiscoBomb(true), true)) {
+      Add(game.GetAreaOfEffect(type, slot->position));
+      if (type == ChipType::SeekingMissle) ++missileCount;
+      if (IsRocket(type)) type = TurnedRocket(type);
     }
-    case CombineType::DiscoBallSeekingMissle: return EstimateConversion(game, ChipType::SeekingMissle);
-    case CombineType::DiscoBallRocket: return EstimateConversion(game, ChipType::HorizontalRocket);
-    case CombineType::DiscoBallBomb: return EstimateConversion(game, ChipType::Bomb);
-    case CombineType::RocketBomb: return {game.GetCross(centre, 1)};
-    case CombineType::RocketSeekingMissle:
-    case CombineType::BombSeekingMissle: return EstimateCarry(game, goals, combine);
-    case CombineType::Unknown: break;
+    return missileCount;
   }
-  return {};
-}
+
+  int Carry(Match3Game& game, Match3Goals& goals, const PowerupCombine& combine) {
+    const ChipType carried = combine.Count(ChipType::HorizontalRocket) > 0 ? ChipType::HorizontalRocket
+                             : combine.Count(ChipType::VerticalRocket) > 0 ? ChipType::VerticalRocket
+                                                                           : ChipType::Bomb;
+    Add(game.GetSeekingMissleArea(combine.exchangeSlot->position));
+    const std::vector<Slot*>& targets = goals.BestSlotsForSeekingMissle(&game, combine.exchangeSlot);
+    if (!targets.empty()) Add(game.GetAreaOfEffect(carried, targets.front()->position));
+    return 0;
+  }
+
+  int Combine(Match3Game& game, Match3Goals& goals, const PowerupCombine& combine) {
+    const IntVector2 centre = combine.exchangeSlot->position;
+    switch (combine.combineType()) {
+      case CombineType::DoubleSeekingMissle: Add(game.GetSeekingMissleArea(centre)); return 3;
+      case CombineType::DoubleRocket: Add(game.GetCross(centre, 0)); break;
+      case CombineType::DoubleBomb: Add(game.GetArea(centre, 3)); break;
+      case CombineType::DoubleDiscoBall: Add(game.GetAllPlayingSlots()); break;
+      case CombineType::DiscoBallColor: {
+        const Chip* chip = combine.exchangeSlot->chip();
+        if (chip->canFormColorMatches()) Add(game.SlotsInDiscoBallDestroy(chip->itemColor, false));
+        break;
+      }
+      case CombineType::DiscoBallSeekingMissle: return Conversion(game, ChipType::SeekingMissle);
+      case CombineType::DiscoBallRocket: return Conversion(game, ChipType::HorizontalRocket);
+      case CombineType::DiscoBallBomb: return Conversion(game, ChipType::Bomb);
+      case CombineType::RocketBomb: Add(game.GetCross(centre, 1)); break;
+      case CombineType::RocketSeekingMissle:
+      case CombineType::BombSeekingMissle: return Carry(game, goals, combine);
+      case CombineType::Unknown: break;
+    }
+    return 0;
+  }
+
+ private:
+  std::vector<Slot*>& slots;
+};
 
 }  // namespace
 
@@ -101,28 +105,40 @@ CombineType PowerupCombine::combineType() const {
 }
 
 ActionScore PowerupCombine::GetActionScore(Match3Game* game, Match3Goals& goals) const {
-  const Estimate estimate = EstimateCombine(*game, goals, *this);
-  const bool isHavingCarpet = std::ranges::any_of(estimate.slots, &Slot::canCarpetSpreadFromHere);
+  const int missileCount = Estimate(affectedSlotsList).Combine(*game, goals, *this);
+  const bool isHavingCarpet = std::ranges::any_of(affectedSlotsList, &Slot::canCarpetSpreadFromHere);
   const bool hitsNeighbours = combineType() == CombineType::DiscoBallColor;
 
-  ActionScore score{.goalsCount = estimate.missileCount};
-  for (const Slot* slot : estimate.slots) {
+  ActionScore score{.goalsCount = missileCount};
+  for (const Slot* slot : affectedSlotsList) {
     score += goals.ActionScoreForDestroyingSlot(slot, isHavingCarpet, hitsNeighbours);
   }
   return score;
 }
 
 void PowerupCombines::Fill(const Match3Game* game) {
-  combines.clear();
+  ReturnToPool();
   for (Slot* slot : game->board->slots) {
     if (!IsValidPowerupInSlot(slot)) continue;
     const ChipType type = slot->chip()->chipType;
     for (Slot* neighbour : slot->neigbourSlots()) {
       if (!IsValidPowerupInSlot(type, neighbour) || Slot::IsPathBlockedBetween(slot, neighbour)) continue;
-      combines.push_back({slot, neighbour});
-      if (type != ChipType::DiscoBall) combines.push_back({neighbour, slot});
+      GetCombineFromPool().Init(slot, neighbour);
+      if (type != ChipType::DiscoBall) GetCombineFromPool().Init(neighbour, slot);
     }
   }
+}
+
+void PowerupCombines::ReturnToPool() {
+  combinesPool.insert(combinesPool.end(), combines.begin(), combines.end());
+  combines.clear();
+}
+
+PowerupCombine& PowerupCombines::GetCombineFromPool() {
+  if (combinesPool.empty()) return combines.emplace_back();
+  combines.push_back(combinesPool.back());
+  combinesPool.pop_back();
+  return combines.back();
 }
 
 const std::vector<PowerupCombine>& PowerupCombines::FilterCombines(CombineType type) {

@@ -1,5 +1,6 @@
 // Every pair that can be swapped into each other to combine: two powerups, or a disco ball and a
-// colour chip. The list describes the board as it was at the last Fill; its entries are values.
+// colour chip. The list describes the board as it was at the last Fill; its entries are values, and
+// records are reused from one Fill to the next.
 #pragma once
 
 #include <vector>
@@ -31,6 +32,22 @@ enum class CombineType {
 struct PowerupCombine {
   Slot* powerupSlot = nullptr;   // the one that is moved
   Slot* exchangeSlot = nullptr;  // where the two meet
+  // Work list of the score estimate. A copy starts with an empty one of its own.
+  mutable std::vector<Slot*> affectedSlotsList;
+
+  PowerupCombine() = default;
+  PowerupCombine(Slot* powerupSlot, Slot* exchangeSlot)
+      : powerupSlot(powerupSlot), exchangeSlot(exchangeSlot) {}
+  PowerupCombine(const PowerupCombine& other)
+      : powerupSlot(other.powerupSlot), exchangeSlot(other.exchangeSlot) {}
+  PowerupCombine& operator=(const PowerupCombine& other) {
+    Init(other.powerupSlot, other.exchangeSlot);
+    return *this;
+  }
+  void Init(Slot* moved, Slot* exchange) {
+    powerupSlot = moved;
+    exchangeSlot = exchange;
+  }
 
   CombineType combineType() const;
   // How many of the two cells hold a chip of the type, or of either type.
@@ -55,6 +72,12 @@ class PowerupCombines {
   static bool IsValidPowerupInSlot(ChipType movedPowerup, const Slot* neighbour);
 
  private:
+  // Moves every combine of the last Fill to the spare records.
+  void ReturnToPool();
+  // A spare record, or a new one, appended to the combines.
+  PowerupCombine& GetCombineFromPool();
+
+  std::vector<PowerupCombine> combinesPool;
   std::vector<PowerupCombine> filteredCombines;
 };
 

@@ -12,7 +12,17 @@
 namespace rivetta::NXMatch3 {
 namespace {
 
+// Made before the assets, so that it outlives them at shut-down.
+PerRun<bool> isApplicationQuitting;
+
 struct LoadedAssets {
+  LoadedAssets() = default;
+  LoadedAssets(const LoadedAssets&) = delete;
+  LoadedAssets& operator=(const LoadedAssets&) = delete;
+  ~LoadedAssets() {
+    if (bool* isQuitting = isApplicationQuitting.peek(); isQuitting && current) *isQuitting = true;
+  }
+
   std::map<std::string, Match3Settings> byName;
   std::string experimentName;  // as it was when `current` was chosen
   std::string loadedSingletonName;
@@ -20,6 +30,11 @@ struct LoadedAssets {
 };
 
 PerRun<LoadedAssets> loadedAssets;
+
+LoadedAssets& Loaded() {
+  *isApplicationQuitting;
+  return *loadedAssets;
+}
 
 template <class T, class Predicate>
 const T* FindFirst(const std::vector<T>& list, Predicate isWanted) {
@@ -35,8 +50,11 @@ const T* FindByColor(const std::vector<T>& list, ItemColor color) {
 }  // namespace
 
 Match3Settings& Match3Settings::instance() {
+  // Once the loaded asset has gone with the application, it is not loaded again.
+  if (*isApplicationQuitting && !loadedAssets.peek())
+    throw DataError(std::string(typeName) + " already destroyed on application quit");
   std::string experimentName = NXTest::settingsDBName();
-  LoadedAssets& loaded = *loadedAssets;
+  LoadedAssets& loaded = Loaded();
   if (loaded.current && loaded.experimentName == experimentName) return *loaded.current;
 
   const std::string name = FilenameToLoad();
@@ -48,8 +66,11 @@ Match3Settings& Match3Settings::instance() {
 }
 
 bool Match3Settings::NeedsToLoadSingleton() {
-  return !loadedAssets->current || loadedAssets->loadedSingletonName != FilenameToLoad();
+  const LoadedAssets& loaded = Loaded();
+  return !loaded.current || loaded.loadedSingletonName != FilenameToLoad();
 }
+
+bool Match3Settings::applicationIsQuitting() { return *isApplicationQuitting; }
 
 std::string Match3Settings::FilenameToLoad() {
   const std::string name = NXTest::settingsDBName();

@@ -111,6 +111,9 @@ class Match3Settings {
   static std::string FilenameToLoad();
   // Whether the next instance() turns to another asset than the one it gave last.
   static bool NeedsToLoadSingleton();
+  // Set when the loaded asset is destroyed as the application shuts down. From then on instance()
+  // throws rather than load it again.
+  static bool applicationIsQuitting();
 
   // Read on first use. Shared by all boards: only tests write to it.
   template <class Settings>
