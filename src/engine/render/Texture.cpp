@@ -29,6 +29,17 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap, TextureSampling sampling) {
       width, height, [bitmap = std::move(bitmap)] { return bitmap; }, sampling);
 }
 
+TexturePtr Texture::FromEncoded(std::string bytes, TextureSampling sampling) {
+  const auto decode = [](const std::string& encoded) {
+    return Bitmap::Decode({reinterpret_cast<const uint8_t*>(encoded.data()), encoded.size()});
+  };
+  const std::optional<Bitmap> picture = decode(bytes);
+  if (!picture) return nullptr;
+  return std::make_shared<Texture>(
+      picture->width, picture->height,
+      [bytes = std::move(bytes), decode] { return decode(bytes).value_or(Bitmap(1, 1)); }, sampling);
+}
+
 Bitmap Texture::LoadPixels() const { return source ? source() : Bitmap(width_, height_); }
 
 }  // namespace rivetta

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -35,6 +36,9 @@ class Texture {
   // The texture of the sprite of that name; see `Sprite::Find`.
   static TexturePtr Find(std::string_view name);
   static TexturePtr FromBitmap(Bitmap bitmap, TextureSampling sampling = {});
+  // Keeps only the PNG or JPEG bytes, which are far smaller than the pixels, and decodes them when drawn.
+  // Nothing when they are not a picture.
+  static TexturePtr FromEncoded(std::string bytes, TextureSampling sampling = {});
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -51,11 +51,10 @@ LoadedRoom RoomLoader::Finish() {
 void RoomLoader::QueuePicture(const std::string& name, SpritePtr& destination) {
   if (name.empty()) return;
   steps.emplace_back([this, name, &destination] {
-    const std::string bytes = files(name);
-    auto picture = Bitmap::Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
-    if (!picture) throw DataError(name + ": it is not a picture");
     // Rooms are drawn at about their own size, so smaller copies would only cost time.
-    destination = Sprite::FromTexture(Texture::FromBitmap(std::move(*picture), {.lastMipLevel = 0}));
+    TexturePtr picture = Texture::FromEncoded(files(name), {.lastMipLevel = 0});
+    if (!picture) throw DataError(name + ": it is not a picture");
+    destination = Sprite::FromTexture(std::move(picture));
   });
 }
 
