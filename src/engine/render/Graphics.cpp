@@ -28,6 +28,13 @@ void KeepFreedMemory() {
   mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
 }
 
+// Pictures come and go in bulk when a screen or a room is entered or left, and what they leave behind would
+// otherwise stay ours, unused, until the next bulk change.
+void GiveBackAfterBulkChange(size_t pictureBytes) {
+  constexpr size_t bulk = 8 << 20;
+  if (pictureBytes >= bulk) malloc_trim(0);
+}
+
 }  // namespace
 
 Graphics::Graphics() : device(std::make_unique<GlDevice>()), blitQuad(ClipSpaceQuad()) { KeepFreedMemory(); }
@@ -37,6 +44,7 @@ Graphics::~Graphics() = default;
 void Graphics::DrawFrame(const RenderFrame& frame, const RenderSettings& settings, PixelRect picture,
                          glm::ivec2 windowSize) {
   device->DropUnused();
+  GiveBackAfterBulkChange(device->TakeTextureTurnover());
   const auto views = frame.views();
   const auto firstOnScreen =
       std::ranges::find_if(views, [](const auto& view) { return !view->camera().targetTexture; });

@@ -40,6 +40,7 @@ class GlDevice {
   void Shrink(PixelRect area, const RenderTexture& target);
   void Shrink(const RenderTexture& source, const RenderTexture& target);
   void DropUnused() { resources.DropUnused(); }
+  size_t TakeTextureTurnover() { return resources.TakeTurnover(); }
 
  private:
   // What stays the same for all that one camera draws. By default there is no camera.

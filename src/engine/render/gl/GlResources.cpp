@@ -79,7 +79,7 @@ bool Premultiply(Bitmap& bitmap) {
   return isOpaque;
 }
 
-void Upload(const Texture& texture, GpuTexture& gpu) {
+size_t Upload(const Texture& texture, GpuTexture& gpu) {
   // Told first how it is sampled, the driver makes room for the mip levels at once rather than moving the
   // picture.
   const auto [repeats, lastMipLevel] = texture.sampling();
@@ -95,6 +95,8 @@ void Upload(const Texture& texture, GpuTexture& gpu) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                bitmap.pixels.data());
   if (lastMipLevel > 0) glGenerateMipmap(GL_TEXTURE_2D);
+  const size_t bytes = bitmap.pixels.size() * sizeof(Pixel);
+  return lastMipLevel > 0 ? bytes / 3 * 4 : bytes;
 }
 
 }  // namespace
@@ -102,7 +104,10 @@ void Upload(const Texture& texture, GpuTexture& gpu) {
 GpuTexture& GlResources::Refreshed(const Texture& texture) {
   GpuTexture& gpu = textures[texture.gpuKey().identity()];
   glBindTexture(GL_TEXTURE_2D, gpu.name);
-  if (gpu.revision != texture.gpuKey().revision()) Upload(texture, gpu);
+  if (gpu.revision != texture.gpuKey().revision()) {
+    gpu.bytes = Upload(texture, gpu);
+    turnover += gpu.bytes;
+  }
   gpu.revision = texture.gpuKey().revision();
   return gpu;
 }
@@ -150,6 +155,8 @@ void GlResources::UploadStream(std::span<const DrawList::StreamVertex> vertices,
 
 void GlResources::DropUnused() {
   const auto isOrphan = [](const auto& entry) { return entry.first.expired(); };
+  for (const auto& entry : textures)
+    if (isOrphan(entry)) turnover += entry.second.bytes;
   std::erase_if(textures, isOrphan);
   std::erase_if(meshes, isOrphan);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -25,6 +26,7 @@ struct GpuTexture {
   std::optional<GlFramebuffer> framebuffer;
   std::optional<GlRenderbuffer> depthAndStencil;
   std::optional<GlMultisampleBuffer> samples;
+  size_t bytes = 0;  // of the picture and its smaller copies
 };
 
 struct GpuMesh {
@@ -49,8 +51,11 @@ class GlResources {
   void BindStream() const { glBindVertexArray(stream.layout); }
 
   void DropUnused();
+  // The bytes of pictures uploaded or freed since the last call.
+  size_t TakeTurnover() { return std::exchange(turnover, 0); }
 
  private:
+  size_t turnover = 0;
   template <class T>
   using ByOwner = std::map<std::weak_ptr<const void>, T, std::owner_less<>>;
 
