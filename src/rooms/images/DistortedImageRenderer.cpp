@@ -13,29 +13,28 @@ constexpr float maxTilesPerEdge = 4096;
 
 using VertexProperties = DistortedImageRenderer::VertexProperties;
 
-// The corners run bottom-left, bottom-right, top-right, top-left.
+// The corners run bottom-left, bottom-right, top-right, top-left, and edge i runs from corner i to the next:
+// bottom, right, top, left.
 void FillEdges(DistortedImageRenderer::Edges& edges, const std::array<Vec3, 4>& quad, const Sprite& sprite) {
   const SpriteBorder& border = sprite.border;
   const Rect uv = InnerUvs(sprite);
   const Vec2 tile = sprite.pixelSize - Vec2(border.left + border.right, border.bottom + border.top);
-  const Vec2 outerBL{0, 0}, outerBR{1, 0}, outerTR{1, 1}, outerTL{0, 1};
-  const Vec2 innerBL = uv.PointAt(outerBL), innerBR = uv.PointAt(outerBR), innerTR = uv.PointAt(outerTR),
-             innerTL = uv.PointAt(outerTL);
-  const auto& [bl, br, tr, tl] = quad;
+  const std::array<Vec2, 4> outer{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+  const std::array<float, 4> widths{border.bottom, border.right, border.top, border.left};
 
-  auto& [bottom, right, top, left] = edges;
-  bottom.Init(bl, br, border.bottom, tile.x);
-  bottom.InitOuterUV(innerBL, innerBR, outerBL, outerBR);
-  bottom.InitBorderUV(innerBL, innerBR, {innerBL.x, outerBL.y}, {innerBR.x, outerBR.y});
-  right.Init(br, tr, border.right, tile.y);
-  right.InitOuterUV(innerBR, innerTR, outerBR, outerTR);
-  right.InitBorderUV(innerBR, innerTR, {outerBR.x, innerBR.y}, {outerTR.x, innerTR.y});
-  top.Init(tr, tl, border.top, tile.x);
-  top.InitOuterUV(innerTR, innerTL, outerTR, outerTL);
-  top.InitBorderUV(innerTR, innerTL, {innerTR.x, outerTR.y}, {innerTL.x, outerTL.y});
-  left.Init(tl, bl, border.left, tile.y);
-  left.InitOuterUV(innerTL, innerBL, outerTL, outerBL);
-  left.InitBorderUV(innerTL, innerBL, {outerTL.x, innerTL.y}, {outerBL.x, innerBL.y});
+  for (size_t i = 0; i < edges.size(); ++i) {
+    const size_t next = (i + 1) % edges.size();
+    const Vec2 inner = uv.PointAt(outer[i]), nextInner = uv.PointAt(outer[next]);
+    // The border band keeps the inner coordinate along the edge and takes the outer one across it.
+    const bool runsAlongX = i % 2 == 0;
+    const auto across = [runsAlongX](Vec2 along, Vec2 out) {
+      return runsAlongX ? Vec2(along.x, out.y) : Vec2(out.x, along.y);
+    };
+    VertexProperties& edge = edges[i];
+    edge.Init(quad[i], quad[next], widths[i], runsAlongX ? tile.x : tile.y);
+    edge.InitOuterUV(inner, nextInner, outer[i], outer[next]);
+    edge.InitBorderUV(inner, nextInner, across(inner, outer[i]), across(nextInner, outer[next]));
+  }
 }
 
 void AddTiledBand(VertexBuffer& toFill, const VertexProperties& edge, Color color,
