@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "app/config/ConfigBase.h"
+#include "app/startup/TermsGate.h"
 #include "car/catalogue/CarsDB.h"
 #include "match3/model/level/Match3StagesDB.h"
 #include "meta/rewards/MoneyPickupAnimation.h"
@@ -29,9 +32,9 @@ class Player : public CarJourney {
     });
   }
 
-  // The tutorial by hand, the rest by the automatic player.
-  void WinNextStage() {
-    const int before = stagesPassed();
+  // The tutorial by hand, the rest by the automatic player. Gives what the first win paid.
+  int WinNextStage() {
+    const int before = stagesPassed(), starsBefore = stars();
     Tap("Controls/Play");
     EnterStage();
     NXMatch3::Match3GameParams& params = *board().initParams;
@@ -43,8 +46,13 @@ class Player : public CarJourney {
     params.iterations = 30;
     WaitUntil(
         "the stage is won", [&] { return stagesPassed() > before; }, 10 * patience);
+    starsAtLastWin = stars();
     ComeToRest();
+    return starsAtLastWin - starsBefore;
   }
+
+  // Whether anything was bought since the last win.
+  bool hasBoughtSinceLastWin() const { return stars() < starsAtLastWin; }
 
   // False when there is nothing here that the stars would buy.
   bool Decorate() {
@@ -74,6 +82,8 @@ class Player : public CarJourney {
   }
 
  private:
+  int starsAtLastWin = 0;
+
   bool AnswerWhatIsAsked() {
     constexpr Vec2 anywhere{640, 20};
     const GameObject& top = *NavigationManager::instance()->CurrentScreen()->layerObject;
@@ -114,14 +124,20 @@ class Player : public CarJourney {
   }
 };
 
+// A new install, by pointer input only: both screens are paid from one stage list, and the garage pays at
+// least what the room does.
 TEST(WholeGame, SixtyStagesPayForBothRoomsAndBothCars) {
   Player game;
+  ASSERT_TRUE(TermsGate::isAccepted());
+  ASSERT_EQ(ConfigBase::instance().carPartsCurrencyType(), CurrencyType::diamonds);
   game.ComeToRest();
   ASSERT_EQ(Match3StagesDB::instance()->stages.size(), 60u);
+  const int roomPay = MoneyPickupAnimation::settings().numberOfStars;
+  std::vector<int> winsWithNothingToBuy;
 
   for (int stage = 1; stage <= 60; ++stage) {
     SCOPED_TRACE(stage);
-    game.WinNextStage();
+    EXPECT_EQ(game.WinNextStage(), roomPay);
     while (game.Decorate()) {
     }
 
@@ -130,10 +146,16 @@ TEST(WholeGame, SixtyStagesPayForBothRoomsAndBothCars) {
     while (game.Repair()) {
     }
     if (stage % 7 == 0) {
-      game.WinNextStage();
+      if (!game.hasBoughtSinceLastWin()) winsWithNothingToBuy.push_back(stage);
       ++stage;
+      EXPECT_GE(game.WinNextStage(), roomPay) << "stage " << stage << ", from the garage";
+      while (game.Repair()) {
+      }
     }
     game.GoThrough("Controls/Home");
+    while (game.Decorate()) {
+    }
+    if (!game.hasBoughtSinceLastWin()) winsWithNothingToBuy.push_back(stage);
 
     if (stage % 9 == 0) {
       const int stars = game.stars(), coins = game.coins();
@@ -146,6 +168,11 @@ TEST(WholeGame, SixtyStagesPayForBothRoomsAndBothCars) {
 
   for (const auto* room : RoomsDB::instance()->rooms()) EXPECT_TRUE(room->isPassed()) << room->name;
   for (const auto* car : CarsDB::instance()->cars()) EXPECT_TRUE(car->isPassed()) << car->name;
+  // A win that leaves the player a star short of every two-star object and part on offer buys nothing, and
+  // so do the last few, once the dearer stages of the garage have paid for everything.
+  constexpr std::size_t mostWinsWithNothingToBuy = 18;
+  EXPECT_LE(winsWithNothingToBuy.size(), mostWinsWithNothingToBuy)
+      << testing::PrintToString(winsWithNothingToBuy);
 }
 
 // A room pays the same for every stage; the garage pays that much or more.
