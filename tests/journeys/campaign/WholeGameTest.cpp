@@ -1,12 +1,20 @@
 // One player, from the terms to the last bolt, with nothing but what the stages pay.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "app/config/ConfigBase.h"
 #include "app/startup/TermsGate.h"
 #include "car/catalogue/CarsDB.h"
+#include "engine/data/Records.h"
+#include "engine/platform/AssetPath.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/render/Sprite.h"
 #include "match3/model/level/Match3StagesDB.h"
 #include "meta/rewards/MoneyPickupAnimation.h"
 #include "rooms/catalogue/RoomsDB.h"
@@ -184,6 +192,44 @@ TEST(WholeGame, TheLowerPayOfEveryStageCoversAllThereIsToBuyWithLittleLeftOver) 
   const int income = game.stars() + stages * MoneyPickupAnimation::settings().numberOfStars;
   EXPECT_GE(income, cost);
   EXPECT_LE(income, cost + 3);
+}
+
+// The screens' own pictures are looked up as they are built, at every start, where a missing one is an error.
+// These are the pictures and scenes that only the data names.
+TEST(ShippedData, NamesOnlyPicturesAndScenesThatShip) {
+  HeadlessGame game;
+  std::vector<std::string> missing;
+  std::function<void(const Json&, const std::string&)> lookForPictures = [&](const Json& json,
+                                                                             const std::string& file) {
+    if (const auto* members = json.object()) {
+      for (const auto& [key, value] : *members) {
+        const std::string* name = value.text();
+        const bool namesPicture = key == "sprite" || key.ends_with("Sprite");
+        if (namesPicture && name && !name->empty() && !Sprite::TryFind(*name))
+          missing.push_back(file + ": " + *name);
+        lookForPictures(value, file);
+      }
+    } else if (const auto* elements = json.array()) {
+      for (const Json& element : *elements) lookForPictures(element, file);
+    }
+  };
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(AssetPath("config"))) {
+    if (entry.path().extension() != ".json") continue;
+    const std::string file = entry.path().lexically_relative(AssetPath()).string();
+    lookForPictures(ParseJsonFile(FileSystem{}.Read(entry.path()), file), file);
+  }
+  for (const auto* car : CarsDB::instance()->cars()) {
+    for (const std::string& scene : {car->sceneName, car->locationSceneName}) {
+      if (!std::filesystem::exists(AssetPath("cars") / scene / "scene.json"))
+        missing.push_back(car->name + ": " + scene);
+    }
+  }
+  for (const auto* room : RoomsDB::instance()->rooms()) {
+    const auto folder = room->sceneName.empty() ? AssetPath(room->assetBundleURLAndroid)
+                                                : AssetPath("rooms") / room->sceneName;
+    if (!std::filesystem::exists(folder)) missing.push_back(room->name + ": " + folder.string());
+  }
+  EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 }  // namespace
