@@ -4,7 +4,7 @@ import numpy as np
 
 from kit import fittings, garage
 from kit.body import Body, blend, common, lining, oblong, pebble, split, with_edges
-from kit.car import Car, Panel, bricks, paint_choices, replaces, seat_choices, variation
+from kit.car import Car, Panel, bricks, replaces, variation
 from kit.materials import aged
 from kit.mesh import X, Y, Z, ball, block, box, circle, join, lathe, rod, tube
 
@@ -219,28 +219,11 @@ class Classic(Car):
 
     def add_customizations(self):
         self.wheel_styles = [fittings.steel_wheel(), fittings.wire_wheel(), fittings.sports_wheel()]
-        self.paint = self.customization(
-            "Paintwork",
-            "paint",
-            "Choosing",
-            [((side * 0.76, 0.78, -0.95), X * side) for side in (1, -1)],
-            paint_choices("Paint", ["#1fc4cc", "#ee5a47", "#ffc23d", "#8fd3a8", "#3f7fdb", "#f59ab5"]),
+        self.paint = self.paintwork(
+            "Paint", (0.76, 0.78, -0.95), ["#1fc4cc", "#ee5a47", "#ffc23d", "#8fd3a8", "#3f7fdb", "#f59ab5"]
         )
-        self.wheels = self.customization(
-            "WheelStyle",
-            "wheel",
-            "Choosing",
-            [((side * 0.8, AXLE, FRONT), X * side) for side in (1, -1)],
-            [variation("wheel_steel"), variation("wheel_wire"), variation("wheel_sport")],
-        )
-        self.trim = self.customization(
-            "Upholstery",
-            "seat",
-            "Cabin",
-            [((0.55, 1.12, -0.1), X)],
-            seat_choices("Leather", ["#dc583e", "#b9783f", "#2a8f96", "#3a3a42"]),
-            openHingesWhileChoosing=[self.doors[0]],
-        )
+        self.wheels = self.wheel_choice((0.8, AXLE, FRONT), ["wheel_steel", "wheel_wire", "wheel_sport"])
+        self.trim = self.upholstery("Cabin", (0.55, 1.12, -0.1), "Leather", ["#dc583e", "#b9783f", "#2a8f96", "#3a3a42"])
         self.load = self.customization(
             "RoofLoad",
             "cargo",
@@ -251,10 +234,6 @@ class Classic(Car):
         )
 
     def add_wreck(self):
-        self.piece(self.found("Chassis", suspendExploding=True), "Structure", self.structure)
-        self.rusty_body = self.found("RustyBody")
-        for name in ("Shell", "Roof", "Bonnet", "Boot", "LeftDoor"):
-            self.add_panel(self.rusty_body, self.panels[name], self.old_looks[name])
         relics = aged(
             fittings.headlamp(0.125).turned(X, 24).turned(Y, -14).moved(LAMP * (-1, 0.98, 1.01))
             + self.body.beading(self.work.mouth, 0.02, "Chrome")
@@ -262,8 +241,10 @@ class Classic(Car):
             + self.body.glazed(self.work.rear_window)
             + self.body.glazed(self.work.quarter)
         )
-        self.info_box(
-            self.piece(self.rusty_body, "Relics", relics),
+        self.rusty_body = self.wreck_body(
+            self.structure,
+            "RightDoor",
+            relics,
             (0, 1.15, 0.62),
             (0.3, 0.4, 0.9),
             "Forty years in a barn. The hens have moved out.",
@@ -281,8 +262,7 @@ class Classic(Car):
             fittings.sprung_seat(0.46).moved(0.29, 0.34, -0.08)
             + fittings.sprung_seat(0.46).turned(Y, 9).moved(-0.29, 0.34, -0.08),
         )
-        ragged = [(0.2, 0.285 + y * (0.032 + 0.014 * np.sin(i * 2.4)), z * 0.42) for i, (z, y, _) in enumerate(circle(1, 22))]
-        self.piece(self.rust_hole, "Hole", self.body.decal(ragged, X, "Tread"))
+        self.piece(self.rust_hole, "Hole", self.body.rust_hole((0.285, 0), 0.032, 0.014, 0.42, 22))
 
     def add_start(self):
         self.next_step("Start")
@@ -302,18 +282,16 @@ class Classic(Car):
 
     def add_first_repairs(self):
         self.next_step("FirstRepairs")
-        front_wheel = self.task(
+        self.wheel_change(
             "FrontWheel",
-            "Change the wheel",
+            "FrontRight",
             2,
-            "Wheel",
             (0.8, AXLE, FRONT),
-            X,
             "One good wheel. It's a start!",
+            self.old_front,
             ["That tyre gave up years ago. Hold to undo the nuts."],
+            hints=True,
         )
-        self.change_wheel(front_wheel, "FrontRight", self.wheel_styles, self.wheels, hints=True)
-        replaces(front_wheel, self.old_front)
         self.sill = self.task(
             "Sill",
             "Weld the sill",
@@ -335,30 +313,10 @@ class Classic(Car):
 
     def add_mechanics(self):
         self.next_step("Mechanics")
-        other_wheels = self.task(
-            "Wheels",
-            "Three more wheels",
-            1,
-            "Side",
-            (0.8, AXLE, REAR),
-            X,
-            "She's back on her own four feet!",
-            by_hand=False,
-            customizationToShowAfterPurchase=self.wheels,
+        self.other_wheels(
+            (0.8, AXLE, REAR), "She's back on her own four feet!", ("RearRight", "FrontLeft", "RearLeft"), self.old_others
         )
-        for corner in ("RearRight", "FrontLeft", "RearLeft"):
-            self.new_wheel(other_wheels, corner, self.wheel_styles, self.wheels)
-        replaces(other_wheels, self.old_others)
-        engine = self.task(
-            "Engine",
-            "Fit the engine",
-            2,
-            "Engine",
-            (0, 0.98, 1.1),
-            (0, 0.6, 0.8),
-            "Thirty whole horsepower. Hold on to your hat!",
-            hingesToTurnOnDuringPurchase=[self.bonnet],
-        )
+        engine = self.engine_task((0, 0.98, 1.1), "Thirty whole horsepower. Hold on to your hat!")
         motor = self.dragged(
             engine,
             "Motor",
@@ -417,34 +375,19 @@ class Classic(Car):
 
     def add_stripping(self):
         self.next_step("Stripping")
-        self.blast = self.task(
-            "SandBlast",
-            "Blast off the rust",
+        self.blast = self.blast_task(
             2,
-            "Spray",
             (0.7, 0.85, 0.6),
-            X,
             "Clean steel from nose to tail.",
+            (self.sill, self.new_door, self.rust_hole),
             ["Goggles on! Sweep the blaster over all that rust."],
         )
-        self.sand_blast(self.blast, self.panels.values(), self.old_looks)
-        replaces(self.blast, self.rusty_body, self.sill, self.new_door, self.rust_hole)
 
     def add_painting(self):
         self.next_step("Painting")
-        painted = self.task(
-            "Paint",
-            "Spray the paint",
-            2,
-            "Spray",
-            (0.7, 0.85, 0.6),
-            X,
-            "Oh, look at that shine!",
-            ["My favourite part. Long, even strokes."],
-            customizationToShowAfterPurchase=self.paint,
+        self.paint_task(
+            (0.7, 0.85, 0.6), "Oh, look at that shine!", "Paint", self.blast, ["My favourite part. Long, even strokes."]
         )
-        self.spray_paint(painted, self.panels.values(), "Paint", self.paint)
-        replaces(painted, self.blast)
 
     def add_cabin(self):
         self.next_step("Cabin")
@@ -491,10 +434,7 @@ class Classic(Car):
         glass = self.task(
             "Glass", "Fit the glass", 1, "Main", (0, 1.2, 0.58), (0.2, 0.4, 0.9), "Crystal clear, and no more draughts."
         )
-        wipers = join(
-            fittings.wiper(self.body.hit((x, 1.0, 0), Z, 0.018), self.body.hit((x + 0.24, 1.08, 0), Z, 0.016))
-            for x in (-0.32, 0.06)
-        )
+        wipers = self.body.wipers((-0.32, 0.06), 1.0, 1.08)
         self.dragged(glass, "Windscreen", self.body.glazed(self.work.windscreen) + wipers, (0, 0.35, 0.6), "Windscreen")
         self.add_to_doors(glass, "Window", self.body.glazed(self.work.door_glass), self.doors, skipAnimation=True)
         quarter = self.body.glazed(self.work.quarter)

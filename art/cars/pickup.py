@@ -6,10 +6,10 @@ import numpy as np
 
 from kit import fittings
 from kit.body import Body, blend, common, lining, oblong, pebble, split, with_edges
-from kit.car import Car, Panel, bricks, icon, paint_choices, replaces, seat_choices, variation
+from kit.car import Car, Panel, bricks, icon, replaces, variation
 from kit.light import occluded
 from kit.materials import aged
-from kit.mesh import X, Y, Z, ball, block, box, circle, disc, join, lathe, lettering, rod, spline, tube, unit
+from kit.mesh import X, Y, Z, ball, block, box, disc, join, lathe, lettering, rod, spline, tube, unit
 
 FRONT, REAR, AXLE, ARCH, FLOOR = 1.32, -1.22, 0.36, 0.425, 0.34
 LAMP = np.array([0.63, 0.81, 1.95])
@@ -323,28 +323,11 @@ class Pickup(Car):
 
     def add_customizations(self):
         self.wheel_styles = [fittings.steel_wheel(), fittings.steel_wheel("Coral", "Rubber"), fittings.sports_wheel()]
-        self.paint = self.customization(
-            "Paintwork",
-            "paint",
-            "Choosing",
-            [((side * 0.7, 1.1, -1.0), X * side) for side in (1, -1)],
-            paint_choices("RedPaint", ["#e83f31", "#f7a823", "#2f8f5b", "#5db4e6", "#2c4a8f", "#3b3d45"]),
+        self.paint = self.paintwork(
+            "RedPaint", (0.7, 1.1, -1.0), ["#e83f31", "#f7a823", "#2f8f5b", "#5db4e6", "#2c4a8f", "#3b3d45"]
         )
-        self.wheels = self.customization(
-            "WheelStyle",
-            "wheel",
-            "Choosing",
-            [((side * 0.92, AXLE, FRONT), X * side) for side in (1, -1)],
-            [variation("wheel_steel"), variation("wheel_farm"), variation("wheel_sport")],
-        )
-        self.trim = self.customization(
-            "Upholstery",
-            "seat",
-            "Cab",
-            [((0.7, 1.42, 0.1), X)],
-            seat_choices("TanLeather", ["#b9783f", "#c9503a", "#4c8a58", "#3a3a42"]),
-            openHingesWhileChoosing=[self.doors[0]],
-        )
+        self.wheels = self.wheel_choice((0.92, AXLE, FRONT), ["wheel_steel", "wheel_farm", "wheel_sport"])
+        self.trim = self.upholstery("Cab", (0.7, 1.42, 0.1), "TanLeather", ["#b9783f", "#c9503a", "#4c8a58", "#3a3a42"])
         self.load = self.customization(
             "BedLoad",
             "cargo",
@@ -356,18 +339,16 @@ class Pickup(Car):
         )
 
     def add_wreck(self):
-        self.piece(self.found("Chassis", suspendExploding=True), "Structure", self.structure)
-        self.rusty_body = self.found("RustyBody")
-        for name in [name for name in self.panels if name != "Tailgate"]:
-            self.add_panel(self.rusty_body, self.panels[name], self.old_looks[name])
         relics = aged(
             fittings.headlamp(0.14).moved(LAMP)
             + self.body.beading(self.work.mouth, 0.024, "Chrome")
             + self.body.glazed(self.work.windscreen)
             + fittings.bumper(0.86, 0.26, 0.06).turned(Z, 10).moved(0, 0.27, 2.1)
         )
-        self.info_box(
-            self.piece(self.rusty_body, "Relics", relics),
+        self.rusty_body = self.wreck_body(
+            self.structure,
+            "Tailgate",
+            relics,
             (0.7, 1.25, -1.4),
             (0.9, 0.4, 0),
             "She carried apples to market until the hedge swallowed her.",
@@ -383,8 +364,7 @@ class Pickup(Car):
         self.piece(self.old_others, "Bricks", bricks(-0.73, FRONT, 0.24))
         self.piece(self.old_seat, "Bench", fittings.sprung_seat(1.2).moved(0, 0.58, -0.04))
         self.piece(self.old_planks, "Planks", planks("OldWood", (0, 1, 3, 5)))
-        ragged = [(0.2, 0.59 + y * (0.06 + 0.025 * np.sin(i * 2.4)), 0.1 + z * 0.25) for i, (z, y, _) in enumerate(circle(1, 18))]
-        self.piece(self.rust_hole, "Hole", self.body.decal(ragged, X, "Tread"), hinge=self.doors[0])
+        self.piece(self.rust_hole, "Hole", self.body.rust_hole((0.59, 0.1), 0.06, 0.025, 0.25, 18), hinge=self.doors[0])
 
     def add_start(self):
         self.next_step("Start")
@@ -400,36 +380,12 @@ class Pickup(Car):
             toSayBeforeWork=["Give them a good pull. Mind the thorns!"],
         )
         replaces(clearing, self.weeds)
-        rear_wheel = self.task("RearWheel", "Change the wheel", 1, "Wheel", (0.92, AXLE, REAR), X, "Those nuts put up a fight.")
-        self.change_wheel(rear_wheel, "RearRight", self.wheel_styles, self.wheels, hints=False)
-        replaces(rear_wheel, self.old_rear)
+        self.wheel_change("RearWheel", "RearRight", 1, (0.92, AXLE, REAR), "Those nuts put up a fight.", self.old_rear)
 
     def add_mechanics(self):
         self.next_step("Mechanics")
-        other_wheels = self.task(
-            "Wheels",
-            "Three more wheels",
-            1,
-            "Side",
-            (0.92, AXLE, FRONT),
-            X,
-            "Now she stands tall.",
-            by_hand=False,
-            customizationToShowAfterPurchase=self.wheels,
-        )
-        for corner in ("FrontRight", "FrontLeft", "RearLeft"):
-            self.new_wheel(other_wheels, corner, self.wheel_styles, self.wheels)
-        replaces(other_wheels, self.old_others)
-        engine = self.task(
-            "Engine",
-            "Fit the engine",
-            2,
-            "Engine",
-            (0, 1.28, 1.4),
-            (0, 0.6, 0.8),
-            "That will pull a barn down. Start her up!",
-            hingesToTurnOnDuringPurchase=[self.bonnet],
-        )
+        self.other_wheels((0.92, AXLE, FRONT), "Now she stands tall.", ("FrontRight", "FrontLeft", "RearLeft"), self.old_others)
+        engine = self.engine_task((0, 1.28, 1.4), "That will pull a barn down. Start her up!")
         motor = (fittings.engine("Teal") + fittings.air_cleaner().moved(-0.17, 0.33, -0.1)).scaled(1.3).moved(0, 0.62, 1.22)
         self.bolt(
             self.dragged(engine, "Motor", motor, (0, 0.4, 0.5), "Engine", hinge=self.mount),
@@ -463,26 +419,13 @@ class Pickup(Car):
 
     def add_stripping(self):
         self.next_step("Stripping")
-        self.blast = self.task(
-            "SandBlast", "Blast off the rust", 1, "Spray", (0.8, 1.05, 0.7), X, "Good thick steel under all that."
+        self.blast = self.blast_task(
+            1, (0.8, 1.05, 0.7), "Good thick steel under all that.", (self.patch, self.new_gate, self.rust_hole)
         )
-        self.sand_blast(self.blast, self.panels.values(), self.old_looks)
-        replaces(self.blast, self.rusty_body, self.patch, self.new_gate, self.rust_hole)
 
     def add_painting(self):
         self.next_step("Painting")
-        painted = self.task(
-            "Paint",
-            "Spray the paint",
-            2,
-            "Spray",
-            (0.8, 1.05, 0.7),
-            X,
-            "They'll see her coming three fields away!",
-            customizationToShowAfterPurchase=self.paint,
-        )
-        self.spray_paint(painted, self.panels.values(), "RedPaint", self.paint)
-        replaces(painted, self.blast)
+        self.paint_task((0.8, 1.05, 0.7), "They'll see her coming three fields away!", "RedPaint", self.blast)
 
     def add_cab(self):
         self.next_step("Fitting")
@@ -503,10 +446,7 @@ class Pickup(Car):
         self.piece(cab, "SeatBox", block((1.16, 0.2, 0.4), (0, 0.52, -0.03), "Black"))
         self.piece(cab, "Fascia", fittings.dashboard(1.22).aimed(-Z, (0, 1.14, 0.55)))
         self.piece(cab, "SteeringWheel", fittings.steering_wheel().scaled(1.15).aimed((0, 0.6, -1), (-0.3, 1.19, 0.3)))
-        wipers = join(
-            fittings.wiper(self.body.hit((x, 1.31, 0), Z, 0.018), self.body.hit((x + 0.24, 1.41, 0), Z, 0.016))
-            for x in (-0.4, 0.12)
-        )
+        wipers = self.body.wipers((-0.4, 0.12), 1.31, 1.41)
         divider = self.body.strip([(0, y, 0) for y in np.linspace(1.33, 1.62, 3)], Z, 0.012, "Chrome")
         self.piece(cab, "Windscreen", self.body.glazed(self.work.windscreen) + wipers + divider, (0, 0.35, 0.6))
         self.piece(cab, "RearWindow", self.body.glazed(self.work.rear_window), (0, 0.5, -0.6))

@@ -9,7 +9,8 @@ from functools import reduce
 import bpy
 import numpy as np
 
-from .mesh import Mesh, from_blender, grid, join, ramp, tube, unit
+from . import fittings
+from .mesh import X, Z, Mesh, circle, from_blender, grid, join, ramp, tube, unit
 
 SHUT_LINE = 0.004  # half the gap between two panels
 THICKNESS = 0.028
@@ -205,6 +206,20 @@ class Body:
         outline = np.array(outline, float)
         rings = [self.hit(outline + (outline.mean(axis=0) - outline) * t, direction, lift) for t in (0, 0.5, 1)]
         return grid(rings, material, [self.normals(ring) for ring in rings], closed=True).shaded(0.9)
+
+    def rust_hole(self, middle, half_height, raggedness, half_length, count):
+        """A hole in the right-hand side: `middle` is its (y, z), and its top and bottom edges are ragged."""
+        outline = [
+            (0.2, middle[0] + y * (half_height + raggedness * np.sin(i * 2.4)), middle[1] + z * half_length)
+            for i, (z, y, _) in enumerate(circle(1, count))
+        ]
+        return self.decal(outline, X, "Tread")
+
+    def wipers(self, spindles, low, high):
+        """A blade on the windscreen from each spindle's x at height `low`, across to 0.24 further at `high`."""
+        return join(
+            fittings.wiper(self.hit((x, low, 0), Z, 0.018), self.hit((x + 0.24, high, 0), Z, 0.016)) for x in spindles
+        )
 
     def repair_plate(self, bottom, top, back, front):
         """Bright steel that lies on the right-hand side."""
