@@ -176,6 +176,19 @@ void NXServerRequestsBackend::ExecuteRequestWithPid(ServerRequestPtr request, On
   Launch(ThenCallBack(SendWithPid(request), request, std::move(onComplete)));
 }
 
+void NXServerRequestsBackend::SendWithPidLogged(std::string_view logLine, ServerRequestPtr request,
+                                                OnComplete onComplete, std::optional<TimeSpan> keepFor) {
+  if (!logLine.empty()) log::Info("{}", logLine);
+  if (keepFor) KeepInMemory(*request, *keepFor);
+  ExecuteRequestWithPid(std::move(request), std::move(onComplete));
+}
+
+Routine NXServerRequestsBackend::SendWithPidAndNonce(ServerRequestPtr request,
+                                                     std::optional<std::string>& nonce, NoncePolicy policy,
+                                                     OnComplete onComplete) {
+  return ThenCallBack(SendWithPidAndNonce(request, nonce, policy), request, std::move(onComplete));
+}
+
 Routine NXServerRequestsBackend::CallWhenRequestComplete(ServerRequestPtr request, OnComplete callback) {
   return Launch(ThenCallBack(WaitUntilSent(request), request, std::move(callback)));
 }
@@ -183,8 +196,7 @@ Routine NXServerRequestsBackend::CallWhenRequestComplete(ServerRequestPtr reques
 // The cloud save
 
 Routine NXServerRequestsBackend::DoSyncCsData(Ptr<CloudSyncRequest> dataRequest, OnComplete onComplete) {
-  return ThenCallBack(SendWithPidAndNonce(dataRequest, dataRequest->nonce, NoncePolicy::Logged), dataRequest,
-                      std::move(onComplete));
+  return SendWithPidAndNonce(dataRequest, dataRequest->nonce, NoncePolicy::Logged, std::move(onComplete));
 }
 
 Routine NXServerRequestsBackend::GetCSData(Ptr<CloudSyncRequest> dataRequest, OnComplete onComplete) {
@@ -201,19 +213,16 @@ void NXServerRequestsBackend::UpdateCSData(Ptr<UpdateCloudSyncDataRequest> dataR
 
 void NXServerRequestsBackend::GetCompetitionLeaderboards(Ptr<LeaderboardsRequest> lead,
                                                          OnComplete onComplete) {
-  log::Info("GetLeaderboards");
-  ExecuteRequestWithPid(std::move(lead), std::move(onComplete));
+  SendWithPidLogged("GetLeaderboards", std::move(lead), std::move(onComplete));
 }
 
 void NXServerRequestsBackend::GetEventsLeaderboards(Ptr<EventLeadRequest> lead, OnComplete onComplete) {
-  log::Info("Get Events Leaderboards");
-  ExecuteRequestWithPid(std::move(lead), std::move(onComplete));
+  SendWithPidLogged("Get Events Leaderboards", std::move(lead), std::move(onComplete));
 }
 
 void NXServerRequestsBackend::GetSegmentedCompetitionLeaderboards(Ptr<SegmentedLeaderboardsRequest> lead,
                                                                   OnComplete onComplete) {
-  log::Info("GetLeaderboards");
-  ExecuteRequestWithPid(std::move(lead), std::move(onComplete));
+  SendWithPidLogged("GetLeaderboards", std::move(lead), std::move(onComplete));
 }
 
 void NXServerRequestsBackend::GetActiveCompetition(Ptr<ActiveCompetitionRequest> request,
@@ -223,8 +232,7 @@ void NXServerRequestsBackend::GetActiveCompetition(Ptr<ActiveCompetitionRequest>
 
 void NXServerRequestsBackend::GetPlayerPositionList(Ptr<GetPlayerPositionsRequest> request,
                                                     OnComplete onComplete) {
-  log::Info("GetFriendProfiles");
-  ExecuteRequestWithPid(std::move(request), std::move(onComplete));
+  SendWithPidLogged("GetFriendProfiles", std::move(request), std::move(onComplete));
 }
 
 void NXServerRequestsBackend::UpdateUser(Ptr<UpdateRequest> update, OnComplete onComplete) {
@@ -233,75 +241,62 @@ void NXServerRequestsBackend::UpdateUser(Ptr<UpdateRequest> update, OnComplete o
     log::Info("Update success {}", EnumName(request->status));
     Call(onComplete, request);
   };
-  Launch(ThenCallBack(SendWithPidAndNonce(update, update->nonce, NoncePolicy::Unlogged), update, report));
+  Launch(SendWithPidAndNonce(update, update->nonce, NoncePolicy::Unlogged, report));
 }
 
 void NXServerRequestsBackend::UpdateEventsLeaderboards(Ptr<EventScoreUpdateRequest> update,
                                                        OnComplete onComplete) {
-  Launch(ThenCallBack(SendWithPidAndNonce(update, update->nonce, NoncePolicy::Unlogged), update,
-                      std::move(onComplete)));
+  Launch(SendWithPidAndNonce(update, update->nonce, NoncePolicy::Unlogged, std::move(onComplete)));
 }
 
 void NXServerRequestsBackend::UploadLeadData(Ptr<UploadLeadDataRequest> request, OnComplete onComplete) {
   log::Info("UpdateLeadData");
-  Launch(ThenCallBack(SendWithPidAndNonce(request, request->nonce, NoncePolicy::Logged), request,
-                      std::move(onComplete)));
+  Launch(SendWithPidAndNonce(request, request->nonce, NoncePolicy::Logged, std::move(onComplete)));
 }
 
 void NXServerRequestsBackend::GetPrizes(Ptr<GetPrizesRequest> request, OnComplete onComplete) {
-  log::Info("GetPrizes");
-  ExecuteRequestWithPid(std::move(request), std::move(onComplete));
+  SendWithPidLogged("GetPrizes", std::move(request), std::move(onComplete));
 }
 
 void NXServerRequestsBackend::GetCombinationPrizes(Ptr<GetPrizesRequestCombinationLead> request,
                                                    OnComplete onComplete) {
-  log::Info("GetPrizes");
-  ExecuteRequestWithPid(std::move(request), std::move(onComplete));
+  SendWithPidLogged("GetPrizes", std::move(request), std::move(onComplete));
 }
 
 void NXServerRequestsBackend::AckPrizes(Ptr<AckPrizesRequest> request, OnComplete onComplete) {
-  log::Info("AckPrizes");
-  ExecuteRequestWithPid(std::move(request), std::move(onComplete));
+  SendWithPidLogged("AckPrizes", std::move(request), std::move(onComplete));
 }
 
 void NXServerRequestsBackend::GetAppMessagesRequest(Ptr<AppMessagesRequest> request, OnComplete onComplete) {
-  ExecuteRequestWithPid(std::move(request), std::move(onComplete));
+  SendWithPidLogged("", std::move(request), std::move(onComplete));
 }
 
 void NXServerRequestsBackend::UpdateAppMessagesRequest(Ptr<UpdateAppMessageRead> request,
                                                        OnComplete onComplete) {
-  ExecuteRequestWithPid(std::move(request), std::move(onComplete));
+  SendWithPidLogged("", std::move(request), std::move(onComplete));
 }
 
 void NXServerRequestsBackend::GetMessagesForPlayer(Ptr<NXServerPlayerMessages> request,
                                                    OnComplete onComplete) {
-  log::Info("messagesRequest");
-  KeepInMemory(*request, messagesLifetime);
-  ExecuteRequestWithPid(std::move(request), std::move(onComplete));
+  SendWithPidLogged("messagesRequest", std::move(request), std::move(onComplete), messagesLifetime);
 }
 
 void NXServerRequestsBackend::MarkMessagesAsRead(Ptr<NXServerMarkMessagesAsRead> request,
                                                  OnComplete onComplete) {
-  log::Info("markAsReadRequest");
-  ExecuteRequestWithPid(std::move(request), std::move(onComplete));
+  SendWithPidLogged("markAsReadRequest", std::move(request), std::move(onComplete));
 }
 
 void NXServerRequestsBackend::GetFacebookInvites(Ptr<FacebookInviteFriends> request, OnComplete onComplete) {
-  log::Info("inviteRequest");
-  KeepInMemory(*request, friendListLifetime);
-  ExecuteRequestWithPid(std::move(request), std::move(onComplete));
+  SendWithPidLogged("inviteRequest", std::move(request), std::move(onComplete), friendListLifetime);
 }
 
 void NXServerRequestsBackend::GetFacebookPlayers(Ptr<FacebookPlayingFriends> request, OnComplete onComplete) {
-  log::Info("playersRequest");
-  KeepInMemory(*request, friendListLifetime);
-  ExecuteRequestWithPid(std::move(request), std::move(onComplete));
+  SendWithPidLogged("playersRequest", std::move(request), std::move(onComplete), friendListLifetime);
 }
 
 void NXServerRequestsBackend::GetFriendProfiles(Ptr<NXServerGetFriendProfiles> request,
                                                 OnComplete onComplete) {
-  log::Info("GetFriendProfiles");
-  ExecuteRequestWithPid(std::move(request), std::move(onComplete));
+  SendWithPidLogged("GetFriendProfiles", std::move(request), std::move(onComplete));
 }
 
 }  // namespace rivetta

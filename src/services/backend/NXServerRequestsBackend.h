@@ -89,6 +89,13 @@ class NXServerRequestsBackend : public BehaviourSingletonInit<NXServerRequestsBa
   // `nonce` is a field of the request.
   Routine SendWithPidAndNonce(ServerRequestPtr request, std::optional<std::string>& nonce,
                               NoncePolicy policy);
+  // The same, then calls back with the request.
+  Routine SendWithPidAndNonce(ServerRequestPtr request, std::optional<std::string>& nonce, NoncePolicy policy,
+                              OnComplete onComplete);
+  // An operation that needs the id: logs its line, when it has one, and lets the request be answered from
+  // memory for `keepFor`, when that is given.
+  void SendWithPidLogged(std::string_view logLine, ServerRequestPtr request, OnComplete onComplete,
+                         std::optional<TimeSpan> keepFor = {});
   Routine Launch(Routine routine);
 
   ProtoModels::RequestsBackendStorage storage;
