@@ -97,10 +97,9 @@ void AddGoals(GameObject& layer, Editor& editor) {
   editor.goalsPanel = panel;
 
   Text(card, "MovesTitle", "Moves", Heading(26, palette::softInk), TopStrip(34, 14));
-  const Stepper moves = AddStepper(card, "Moves", Top({148, 46}, {0, 50}));
-  moves.less.onClick.Connect(panel, &Goals::ButtonCallback_LessMoves);
-  moves.more.onClick.Connect(panel, &Goals::ButtonCallback_MoreMoves);
-  panel.movesCountLabel = moves.value;
+  panel.movesCountLabel =
+      AddStepper(card, "Moves", Top({148, 46}, {0, 50}))
+          .Connect(panel, &Goals::ButtonCallback_LessMoves, &Goals::ButtonCallback_MoreMoves);
 
   Text(card, "GoalsTitle", "Goals", Heading(26, palette::softInk), TopStrip(34, 112));
   panel.goalsPool.SetTemplate(*ScrollArea(card, "List", Scrolling::Vertical, Fill(10, 84, 10, 148)).content,

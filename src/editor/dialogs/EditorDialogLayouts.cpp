@@ -35,10 +35,8 @@ void LayOutChipRow(GameObject& object) {
   Fill(66, 8, 12, 2).ApplyTo(CaptionOf(type).gameObject());
   row.image = Picture(FaceOf(type), "Picture", "board/chip_any", Left({44, 44}, {14, 3}));
 
-  const Stepper weight = AddStepper(object, "Weight", Center({200, 52}, {62, 0}));
-  weight.less.onClick.Connect(row, &Row::ButtonCallback_OnSub);
-  weight.more.onClick.Connect(row, &Row::ButtonCallback_OnAdd);
-  row.countLabel = weight.value;
+  row.countLabel = AddStepper(object, "Weight", Center({200, 52}, {62, 0}))
+                       .Connect(row, &Row::ButtonCallback_OnSub, &Row::ButtonCallback_OnAdd);
   IconButton(object, "Delete", "ui/glyphs/trash", Tint::Coral, Right({52, 52}, {10, 0}))
       .onClick.Connect(row, &Row::ButtonCallback_OnDelete);
 }
@@ -92,10 +90,9 @@ void LayOutCountChangeDialog(GameObject& layer) {
       Panel(*dialog.dialogContainer, "Panel", Surface::Card, Center({330, 150}, {-215, 0})).gameObject();
   Arrive(panel, Arrival::Pop);
   dialog.titleLabel = Text(panel, "Title", "", Heading(26), Top({296, 40}, {0, 14}));
-  const Stepper count = AddStepper(panel, "Count", BottomLeft({190, 60}, {24, 24}));
-  count.less.onClick.Connect(dialog, &CountChangeDialog::ButtonCallback_OnSubtract);
-  count.more.onClick.Connect(dialog, &CountChangeDialog::ButtonCallback_OnAdd);
-  dialog.countLabel = count.value;
+  dialog.countLabel = AddStepper(panel, "Count", BottomLeft({190, 60}, {24, 24}))
+                          .Connect(dialog, &CountChangeDialog::ButtonCallback_OnSubtract,
+                                   &CountChangeDialog::ButtonCallback_OnAdd);
   IconButton(panel, "Done", "ui/glyphs/tick", Tint::Green, BottomRight({60, 60}, {24, 24}))
       .onClick.Connect(dialog, &CountChangeDialog::ButtonCallback_OnExit);
 }
@@ -107,10 +104,10 @@ void LayOutSelectGoalDialog(GameObject& layer) {
   dialog.goalsPool.SetTemplate(Box(frame.content, "Kinds", Top({0, 80}, {0, 14})), "Kind",
                                [](GameObject& object) { LayOutGoalCard(object, 79, false); });
 
-  const Stepper count = AddStepper(frame.content, "Count", Bottom({400, 84}, {0, 80}));
-  count.less.onClick.Connect(dialog, &SelectGoalDialog::ButtonCallback_OnRemoveCollectCount);
-  count.more.onClick.Connect(dialog, &SelectGoalDialog::ButtonCallback_OnAddCollectCount);
-  dialog.bigGoal = LayOutGoalTile(Box(count.value.gameObject(), "Choice", Center({0, 0})), 160);
+  Label& count = AddStepper(frame.content, "Count", Bottom({400, 84}, {0, 80}))
+                     .Connect(dialog, &SelectGoalDialog::ButtonCallback_OnRemoveCollectCount,
+                              &SelectGoalDialog::ButtonCallback_OnAddCollectCount);
+  dialog.bigGoal = LayOutGoalTile(Box(count.gameObject(), "Choice", Center({0, 0})), 160);
   TextButton(frame.buttons, "CollectAll", "Collect all", Tint::Teal, Center(buttonSize))
       .onClick.Connect(dialog, &SelectGoalDialog::ButtonCallback_OnCollectAll);
   TextButton(frame.buttons, "Done", "Done", Tint::Green, Center(buttonSize))

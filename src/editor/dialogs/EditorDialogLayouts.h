@@ -17,6 +17,14 @@ struct Stepper {
   Button& less;
   Label& value;
   Button& more;
+
+  // Sends the two buttons' clicks to methods of `owner`, and answers the number's label.
+  template <class Owner, class LessMethod, class MoreMethod>
+  Label& Connect(Owner& owner, LessMethod onLess, MoreMethod onMore) const {
+    less.onClick.Connect(owner, onLess);
+    more.onClick.Connect(owner, onMore);
+    return value;
+  }
 };
 Stepper AddStepper(GameObject& parent, std::string name, const theme::Place& place);
 
