@@ -4,12 +4,12 @@
 #include "app/navigation/UILayer.h"
 #include "app/theme/Theme.h"
 #include "car/camera/CameraLookAt.h"
-#include "car/dev/PlayerPositionRequestTest.h"
 #include "car/dev/VehicleLoadCarTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/lighting/Light.h"
 #include "engine/scene/World.h"
+#include "services/backend/PlayerPositionRequestTest.h"
 
 namespace rivetta {
 

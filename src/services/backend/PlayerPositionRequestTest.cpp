@@ -1,4 +1,4 @@
-#include "car/dev/PlayerPositionRequestTest.h"
+#include "services/backend/PlayerPositionRequestTest.h"
 
 #include <cstdint>
 #include <string>
