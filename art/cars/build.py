@@ -5,7 +5,7 @@ import sys
 from pathlib import Path
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, str(Path(__file__).parent))
+sys.path[:0] = [str(Path(__file__).parent), str(Path(__file__).resolve().parents[1])]
 
 chosen = sys.argv[sys.argv.index("--") + 1 :] if "--" in sys.argv else []
 for name in chosen or ["classic", "pickup", "workshop", "tools"]:

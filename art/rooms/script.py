@@ -4,9 +4,12 @@
 """
 
 import json
+import sys
 from dataclasses import dataclass
 from math import atan2, degrees
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
 from records import write_json
 

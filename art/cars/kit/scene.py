@@ -1,9 +1,9 @@
 """A tree of named objects with their components, written as a model and the scene file that goes with it."""
 
-import json
 from pathlib import Path
 
 import numpy as np
+from records import write_json
 
 from .glb import write_glb
 from .materials import MATERIALS
@@ -45,17 +45,6 @@ def _plain(value):
     return round(float(value), 4) + 0 if isinstance(value, float) else value
 
 
-def _dump(value, indent="", width=120):
-    """JSON that keeps on one line whatever fits there."""
-    line = json.dumps(value)
-    if len(indent) + len(line) <= width or not isinstance(value, (dict, list)):
-        return line
-    inner = indent + "  "
-    if isinstance(value, list):
-        return "[\n" + ",\n".join(inner + _dump(element, inner) for element in value) + f"\n{indent}]"
-    return "{\n" + ",\n".join(f'{inner}"{key}": {_dump(member, inner)}' for key, member in value.items()) + f"\n{indent}}}"
-
-
 def save(root, folder, file="scene.json", materials=None):
     """`materials` are the scene's own, and spares that no mesh starts with."""
     directory = ASSETS / "cars" / folder
@@ -64,4 +53,4 @@ def save(root, folder, file="scene.json", materials=None):
     table = {name: MATERIALS.get(name) for name in used} | (materials or {})
     write_glb(directory / "model.glb", root, table)
     objects = {node.path(): _plain(node.entry) for node in root.walk() if node.entry}
-    (directory / file).write_text(_dump({"materials": table, "objects": objects}) + "\n")
+    write_json({"materials": table, "objects": objects}, directory / file, width=120)

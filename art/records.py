@@ -1,4 +1,4 @@
-"""Writes JSON that people can read and compare."""
+"""Writes JSON that people can read and compare: the cars' and the rooms' scripts share it."""
 
 import json
 
