@@ -201,9 +201,6 @@ class Classic(Car):
         self.mount = self.engine_mount((0, 0.45, 1.02), (0, 0.85, 1.05), self.bonnet)
 
     def list_panels(self):
-        door_skin, door_lining = with_edges(self.work.door), lining(self.work.door, "Lining") + fittings.door_card(
-            self.body, 0.46, 0.88, -0.35, 0.39
-        )
         self.panels = {
             panel.name: panel
             for panel in (
@@ -211,8 +208,7 @@ class Classic(Car):
                 Panel("Roof", self.work.roof, Y, lining(self.work.roof, "Lining"), tag="roof"),
                 Panel("Bonnet", with_edges(self.work.bonnet), (0, 0.7, 0.5), lining(self.work.bonnet, "Primer"), self.bonnet),
                 Panel("Boot", with_edges(self.work.boot), (0, 0.4, -0.7)),
-                Panel("RightDoor", door_skin, X * 0.8, door_lining, self.doors[0]),
-                Panel("LeftDoor", door_skin.mirrored(), X * -0.8, door_lining.mirrored(), self.doors[1]),
+                *self.door_panels(self.work.door, fittings.door_card(self.body, 0.46, 0.88, -0.35, 0.39), X * 0.8),
             )
         }
         self.old_looks = dict.fromkeys(self.panels, "FadedBlue") | dict(Roof="FadedCream", RightDoor="FadedYellow")

@@ -298,9 +298,6 @@ class Pickup(Car):
         self.gate.entry["PartHinge"]["partsToCloseWhenClosing"] = [self.slide]
 
     def list_panels(self):
-        door_skin, door_lining = with_edges(self.work.door), lining(self.work.door, "Lining") + fittings.door_card(
-            self.body, 0.62, 1.12, -0.22, 0.44
-        )
         self.panels = {
             panel.name: panel
             for panel in (
@@ -315,8 +312,7 @@ class Pickup(Car):
                 Panel("Bed", self.box_bed, (0, 0.6, -0.4)),
                 Panel("RearWings", self.work.rear_wings, (0, 0.2, -0.6), self.work.rear_wing_linings),
                 Panel("Tailgate", tailgate(), (0, 0.2, -0.7), hinge=self.gate),
-                Panel("RightDoor", door_skin, X, door_lining, self.doors[0]),
-                Panel("LeftDoor", door_skin.mirrored(), -X, door_lining.mirrored(), self.doors[1]),
+                *self.door_panels(self.work.door, fittings.door_card(self.body, 0.62, 1.12, -0.22, 0.44), X),
             )
         }
         self.old_looks = dict.fromkeys(self.panels, "FadedGreen") | dict(Roof="FadedCream", Tailgate="FadedBlue")

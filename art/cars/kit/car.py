@@ -6,6 +6,7 @@ from math import cos, radians, sin
 import numpy as np
 
 from . import fittings
+from .body import lining, with_edges
 from .light import contact_shadow, obstacle, occluded
 from .materials import MATERIALS, aged, repainting
 from .mesh import X, Y, Z, Mesh, box, join, ramp
@@ -407,6 +408,14 @@ class Car:
             showNutTutorialHand=hints,
             toSayBefore=["Slide the new wheel onto the hub."] * hints,
             hideToSayWhenWorking=True,
+        )
+
+    def door_panels(self, door, card, offset):
+        """The right-hand door with its lining and `card` inside, and its mirror image. `offset` is the way it comes off."""
+        skin, inside = with_edges(door), lining(door, "Lining") + card
+        return (
+            Panel("RightDoor", skin, offset, inside, self.doors[0]),
+            Panel("LeftDoor", skin.mirrored(), -offset, inside.mirrored(), self.doors[1]),
         )
 
     def add_panel(self, part, panel, material, **info):
