@@ -333,15 +333,7 @@ class Classic(Car):
             "Wrong colour, perfect fit.",
             ["The scrapyard had just one door left."],
         )
-        self.add_panel(
-            self.new_door,
-            self.panels["RightDoor"],
-            self.old_looks["RightDoor"],
-            displayName="Door",
-            showAtStart=True,
-            directControl=True,
-            stopGoingUnderZero=True,
-        )
+        self.dragged_panel(self.new_door, "RightDoor", "Door")
 
     def add_ancillaries(self):
         self.next_step("Ancillaries")

@@ -402,15 +402,7 @@ class Pickup(Car):
         self.new_gate = self.task(
             "Tailgate", "Hang a tailgate", 1, "Bed", (0, 1.0, BED_BACK), (0.6, 0.3, -0.7), "No more apples on the road."
         )
-        hung = self.add_panel(
-            self.new_gate,
-            self.panels["Tailgate"],
-            self.old_looks["Tailgate"],
-            displayName="Tailgate",
-            showAtStart=True,
-            directControl=True,
-            stopGoingUnderZero=True,
-        )
+        hung = self.dragged_panel(self.new_gate, "Tailgate", "Tailgate")
         self.bolt(hung, [(x, BED_FLOOR - 0.02, BED_BACK - 0.03) for x in (0.5, 0.17, -0.17, -0.5)], -Z)
 
     def add_stripping(self):

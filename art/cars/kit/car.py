@@ -410,6 +410,18 @@ class Car:
             hideToSayWhenWorking=True,
         )
 
+    def dragged_panel(self, part, name, title):
+        """A panel that the wreck lacks, in its old look, dragged into place."""
+        return self.add_panel(
+            part,
+            self.panels[name],
+            self.old_looks[name],
+            displayName=title,
+            showAtStart=True,
+            directControl=True,
+            stopGoingUnderZero=True,
+        )
+
     def door_panels(self, door, card, offset):
         """The right-hand door with its lining and `card` inside, and its mirror image. `offset` is the way it comes off."""
         skin, inside = with_edges(door), lining(door, "Lining") + card
