@@ -4,9 +4,10 @@ import numpy as np
 
 from kit import fittings, garage
 from kit.body import Body, blend, common, lining, oblong, pebble, split, with_edges
-from kit.car import Car, Panel, bricks, replaces, variation
+from kit.car import Panel, bricks, replaces, variation
 from kit.materials import aged
 from kit.mesh import X, Y, Z, ball, block, box, circle, join, lathe, rod, tube
+from kit.restoration import Restoration
 
 FRONT, REAR, AXLE, ARCH, FLOOR = 1.02, -1.0, 0.3, 0.355, 0.22
 LAMP = np.array([0.51, 0.715, 1.56])
@@ -156,7 +157,7 @@ def luggage():
     return [load.moved(0, 1.545, -0.26) for load in (cases, boards, tree)]
 
 
-class Classic(Car):
+class Classic(Restoration):
     def __init__(self):
         self.work = Bodywork()
         self.body, self.structure = self.work.body, self.work.inner_structure()

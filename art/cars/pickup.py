@@ -6,10 +6,11 @@ import numpy as np
 
 from kit import fittings
 from kit.body import Body, blend, common, lining, oblong, pebble, split, with_edges
-from kit.car import Car, Panel, bricks, icon, replaces, variation
+from kit.car import Panel, bricks, icon, replaces, variation
 from kit.light import occluded
 from kit.materials import aged
 from kit.mesh import X, Y, Z, ball, block, box, disc, join, lathe, lettering, rod, spline, tube, unit
+from kit.restoration import Restoration
 
 FRONT, REAR, AXLE, ARCH, FLOOR = 1.32, -1.22, 0.36, 0.425, 0.34
 LAMP = np.array([0.63, 0.81, 1.95])
@@ -242,7 +243,7 @@ def brambles(body):
     return join(growth).shaded(0.95)
 
 
-class Pickup(Car):
+class Pickup(Restoration):
     def __init__(self):
         self.work = Bodywork()
         self.body, self.structure, self.box_bed = self.work.body, self.work.inner_structure(), bed()
