@@ -3,25 +3,19 @@
 #include <benchmark/benchmark.h>
 
 #include "Allocations.h"
+#include "Boards.h"
 #include "match3/game/autoplay/AutoPlay.h"
 #include "support/HeadlessGame.h"
-#include "support/TestBoard.h"
 
 namespace rivetta::NXMatch3 {
 namespace {
 
-// Five colours, no obstacles, and a goal that takes some thirty moves.
-LevelDefinition Plain9x9() {
-  Rows rows(9, "? ? ? ? ? ? ? ? ?");
-  rows.front() = "?+gen ?+gen ?+gen ?+gen ?+gen ?+gen ?+gen ?+gen ?+gen";
-  LevelDefinition level = DrawLevel(rows);
-  level.goals = {.movesCount = 30, .goals = {Collect(ItemColor::Red, 120), Collect(ItemColor::Blue, 120)}};
-  return level;
-}
+// A goal that takes some thirty moves.
+LevelDefinition ThirtyMoves() { return Plain9x9(30, 120); }
 
 void AutoPlayMoves(benchmark::State& state) {
   const HeadlessGame game;
-  const LevelDefinition level = Plain9x9();
+  const LevelDefinition level = ThirtyMoves();
   std::int64_t moves = 0;
   for (int seed = 1; auto _ : state) moves += AutoPlay({level}, seed++).moves;
   state.SetItemsProcessed(moves);
@@ -29,7 +23,7 @@ void AutoPlayMoves(benchmark::State& state) {
 
 // No board time passes, so no hint comes due.
 void SettledStep(benchmark::State& state) {
-  TestBoard board(Plain9x9());
+  TestBoard board(ThirtyMoves());
   board.Settle();
   std::int64_t allocations = 0;
   for (auto _ : state) {

@@ -4,19 +4,11 @@
 
 #include <algorithm>
 
+#include "Boards.h"
 #include "support/LevelJourney.h"
-#include "support/TestBoard.h"
 
 namespace rivetta::NXMatch3 {
 namespace {
-
-LevelDefinition FullBoard() {
-  Rows rows(9, "? ? ? ? ? ? ? ? ?");
-  rows.front() = "?+gen ?+gen ?+gen ?+gen ?+gen ?+gen ?+gen ?+gen ?+gen";
-  LevelDefinition level = DrawLevel(rows);
-  level.goals = {50, {Collect(ItemColor::Red, 999999), Collect(ItemColor::Blue, 999999)}};
-  return level;
-}
 
 void SetOffBomb(Match3Game& game) {
   Slot* slot = game.GetSlot({4, 2});
@@ -27,7 +19,7 @@ void SetOffBomb(Match3Game& game) {
 
 void LevelFrame(benchmark::State& state, DrawStatistics (Engine::*finishFrame)()) {
   LevelJourney game;
-  game.Play(FullBoard());
+  game.Play(Plain9x9(50, 999999));
   Match3Game& board = game.board();
   int mostDrawCalls = (game.engine().*finishFrame)().drawCalls;
   for (auto _ : state) {
