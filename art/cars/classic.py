@@ -311,6 +311,7 @@ class Classic(Car):
             X,
             "One good wheel. It's a start!",
             ["That tyre gave up years ago. Hold to undo the nuts."],
+            sign="wheel",
         )
         self.change_wheel(front_wheel, "FrontRight", self.wheel_styles, self.wheels, hints=True)
         replaces(front_wheel, self.old_front)
@@ -323,6 +324,7 @@ class Classic(Car):
             X,
             "Solid as the day she was built.",
             ["I can see the floor through this sill. Let's patch it."],
+            sign="welder",
         )
         hint = "Put the patch on, then hold to weld it."
         plate = self.body.repair_plate(0.232, 0.335, -0.5, 0.5)
@@ -345,6 +347,7 @@ class Classic(Car):
             "She's back on her own four feet!",
             by_hand=False,
             customizationToShowAfterPurchase=self.wheels,
+            sign="wheel",
         )
         for corner in ("RearRight", "FrontLeft", "RearLeft"):
             self.new_wheel(other_wheels, corner, self.wheel_styles, self.wheels)
@@ -358,6 +361,7 @@ class Classic(Car):
             (0, 0.6, 0.8),
             "Thirty whole horsepower. Hold on to your hat!",
             hingesToTurnOnDuringPurchase=[self.bonnet],
+            sign="motor",
         )
         motor = self.dragged(
             engine,
@@ -378,6 +382,7 @@ class Classic(Car):
             X,
             "Wrong colour, perfect fit.",
             ["The scrapyard had just one door left."],
+            sign="door",
         )
         self.add_panel(
             self.new_door,
@@ -401,6 +406,7 @@ class Classic(Car):
             "Lift the bonnet and start her up!",
             by_hand=False,
             hingesToTurnOnDuringPurchase=[self.bonnet],
+            sign="battery",
         )
         self.piece(extras, "Radiator", fittings.radiator(0.44, 0.32).moved(0, 0.56, 1.37), (0, 0.6, 0.5))
         self.piece(extras, "Battery", fittings.battery().moved(0.3, 0.72, 0.84))
@@ -426,6 +432,7 @@ class Classic(Car):
             X,
             "Clean steel from nose to tail.",
             ["Goggles on! Sweep the blaster over all that rust."],
+            sign="blaster",
         )
         self.sand_blast(self.blast, self.panels.values(), self.old_looks)
         replaces(self.blast, self.rusty_body, self.sill, self.new_door, self.rust_hole)
@@ -442,6 +449,7 @@ class Classic(Car):
             "Oh, look at that shine!",
             ["My favourite part. Long, even strokes."],
             customizationToShowAfterPurchase=self.paint,
+            sign="paint",
         )
         self.spray_paint(painted, self.panels.values(), "Paint", self.paint)
         replaces(painted, self.blast)
@@ -459,6 +467,7 @@ class Classic(Car):
             by_hand=False,
             hingesToTurnOnDuringPurchase=[self.doors[0]],
             customizationToShowAfterPurchase=self.trim,
+            sign="seat",
         )
         for name, width, height, at in (
             ("Bench", 0.82, 0.42, (0, 0.42, -0.72)),
@@ -477,6 +486,7 @@ class Classic(Car):
             "Even the clock works!",
             by_hand=False,
             hingesToTurnOnDuringPurchase=[self.doors[0]],
+            sign="steering",
         )
         self.piece(dash, "Fascia", fittings.dashboard(1.08).aimed(-Z, (0, 0.85, 0.47)))
         self.piece(dash, "SteeringWheel", fittings.steering_wheel().aimed((0, 0.5, -1), (-0.28, 0.9, 0.24)))
@@ -489,7 +499,8 @@ class Classic(Car):
     def add_glass(self):
         self.next_step("Face")
         glass = self.task(
-            "Glass", "Fit the glass", 1, "Main", (0, 1.2, 0.58), (0.2, 0.4, 0.9), "Crystal clear, and no more draughts."
+            "Glass", "Fit the glass", 1, "Main", (0, 1.2, 0.58), (0.2, 0.4, 0.9), "Crystal clear, and no more draughts.",
+            sign="windscreen",
         )
         wipers = join(
             fittings.wiper(self.body.hit((x, 1.0, 0), Z, 0.018), self.body.hit((x + 0.24, 1.08, 0), Z, 0.016))
@@ -506,7 +517,9 @@ class Classic(Car):
             self.piece(glass, name, mesh, offset, skipAnimation=True)
 
     def add_lamps(self):
-        lamps = self.task("Lamps", "Lamps all round", 1, "Nose", LAMP + (0, 0, 0.05), (0.3, 0, 1), "Look who's opened her eyes!")
+        lamps = self.task(
+            "Lamps", "Lamps all round", 1, "Nose", LAMP + (0, 0, 0.05), (0.3, 0, 1), "Look who's opened her eyes!", sign="lamp"
+        )
         for name, side in (("Right", 1), ("Left", -1)):
             self.dragged(
                 lamps,
@@ -529,7 +542,9 @@ class Classic(Car):
         self.piece(lamps, "TailLamps", tail_lamps.paired(), -Z, skipAnimation=True)
 
     def add_chrome(self):
-        chrome = self.task("Chrome", "Grille and chrome", 1, "Main", (0, 0.52, 1.65), Z, "And there's her smile.", by_hand=False)
+        chrome = self.task(
+            "Chrome", "Grille and chrome", 1, "Main", (0, 0.52, 1.65), Z, "And there's her smile.", by_hand=False, sign="grille"
+        )
         self.piece(chrome, "Grille", self.work.grille(), Z)
         spear = self.body.strip(
             [(0, 0.6, 1.0)], [(0, np.sin(a), np.cos(a)) for a in np.radians(np.linspace(24, 115, 9))], 0.009, "Chrome"
@@ -558,7 +573,9 @@ class Classic(Car):
 
     def add_finishing(self):
         self.next_step("Finishing")
-        bumpers = self.task("Bumpers", "Bolt on the bumpers", 1, "Nose", (0.4, 0.33, 1.7), Z, "Bright enough to do your hair in.")
+        bumpers = self.task(
+            "Bumpers", "Bolt on the bumpers", 1, "Nose", (0.4, 0.33, 1.7), Z, "Bright enough to do your hair in.", sign="drill"
+        )
         self.bolt(
             self.dragged(bumpers, "Front", bumper(1.67), Z * 0.55, "Front bumper", cameraName="Nose"),
             [(x, 0.33, 1.693) for x in (0.225, -0.225)],
@@ -581,6 +598,7 @@ class Classic(Car):
             "Pippin is ready for the seaside!",
             by_hand=False,
             customizationToShowAfterPurchase=self.load,
+            sign="cargo",
         )
         self.piece(rack, "Rack", roof_rack())
         cargo = self.piece(rack, "Load", at=(0, 1.55, -0.26))

@@ -388,7 +388,9 @@ class Pickup(Car):
 
     def add_start(self):
         self.next_step("Start")
-        clearing = self.task("Clearing", "Clear the brambles", 1, "Wing", (0.8, 1.05, 1.3), X, "So there is a truck under there!")
+        clearing = self.task(
+            "Clearing", "Clear the brambles", 1, "Wing", (0.8, 1.05, 1.3), X, "So there is a truck under there!", sign="shears"
+        )
         self.piece(
             clearing,
             "Runners",
@@ -400,7 +402,9 @@ class Pickup(Car):
             toSayBeforeWork=["Give them a good pull. Mind the thorns!"],
         )
         replaces(clearing, self.weeds)
-        rear_wheel = self.task("RearWheel", "Change the wheel", 1, "Wheel", (0.92, AXLE, REAR), X, "Those nuts put up a fight.")
+        rear_wheel = self.task(
+            "RearWheel", "Change the wheel", 1, "Wheel", (0.92, AXLE, REAR), X, "Those nuts put up a fight.", sign="wheel"
+        )
         self.change_wheel(rear_wheel, "RearRight", self.wheel_styles, self.wheels, hints=False)
         replaces(rear_wheel, self.old_rear)
 
@@ -416,6 +420,7 @@ class Pickup(Car):
             "Now she stands tall.",
             by_hand=False,
             customizationToShowAfterPurchase=self.wheels,
+            sign="wheel",
         )
         for corner in ("FrontRight", "FrontLeft", "RearLeft"):
             self.new_wheel(other_wheels, corner, self.wheel_styles, self.wheels)
@@ -429,6 +434,7 @@ class Pickup(Car):
             (0, 0.6, 0.8),
             "That will pull a barn down. Start her up!",
             hingesToTurnOnDuringPurchase=[self.bonnet],
+            sign="motor",
         )
         motor = (fittings.engine("Teal") + fittings.air_cleaner().moved(-0.17, 0.33, -0.1)).scaled(1.3).moved(0, 0.62, 1.22)
         self.bolt(
@@ -442,13 +448,16 @@ class Pickup(Car):
 
     def add_metalwork(self):
         self.next_step("Metalwork")
-        self.patch = self.task("DoorPatch", "Patch the door", 1, "Door", (0.78, 0.6, 0.1), X, "Two neat seams. You're a natural!")
+        self.patch = self.task(
+            "DoorPatch", "Patch the door", 1, "Door", (0.78, 0.6, 0.1), X, "Two neat seams. You're a natural!", sign="welder"
+        )
         plate = self.body.repair_plate(0.49, 0.7, -0.2, 0.4)
         patch_plate = self.dragged(self.patch, "Patch", plate, (0.5, 0.1, 0), "Steel patch", hinge=self.doors[0])
         seams = [[self.body.on_side(y, z, 0.014) for z in ends] for y, ends in ((0.7, (-0.2, 0.4)), (0.49, (0.4, -0.2)))]
         self.weld(patch_plate, seams, X, "Door")
         self.new_gate = self.task(
-            "Tailgate", "Hang a tailgate", 1, "Bed", (0, 1.0, BED_BACK), (0.6, 0.3, -0.7), "No more apples on the road."
+            "Tailgate", "Hang a tailgate", 1, "Bed", (0, 1.0, BED_BACK), (0.6, 0.3, -0.7), "No more apples on the road.",
+            sign="door",
         )
         hung = self.add_panel(
             self.new_gate,
@@ -464,7 +473,7 @@ class Pickup(Car):
     def add_stripping(self):
         self.next_step("Stripping")
         self.blast = self.task(
-            "SandBlast", "Blast off the rust", 1, "Spray", (0.8, 1.05, 0.7), X, "Good thick steel under all that."
+            "SandBlast", "Blast off the rust", 1, "Spray", (0.8, 1.05, 0.7), X, "Good thick steel under all that.", sign="blaster"
         )
         self.sand_blast(self.blast, self.panels.values(), self.old_looks)
         replaces(self.blast, self.rusty_body, self.patch, self.new_gate, self.rust_hole)
@@ -480,6 +489,7 @@ class Pickup(Car):
             X,
             "They'll see her coming three fields away!",
             customizationToShowAfterPurchase=self.paint,
+            sign="paint",
         )
         self.spray_paint(painted, self.panels.values(), "RedPaint", self.paint)
         replaces(painted, self.blast)
@@ -498,6 +508,7 @@ class Pickup(Car):
             delaySubpartAnimation=0.08,
             hingesToTurnOnDuringPurchase=[self.doors[0]],
             customizationToShowAfterPurchase=self.trim,
+            sign="seat",
         )
         self.upholster(cab, "Bench", [mesh.moved(0, 0.6, -0.02) for mesh in fittings.seat(1.24, "TanLeather", 0.56)], self.trim)
         self.piece(cab, "SeatBox", block((1.16, 0.2, 0.4), (0, 0.52, -0.03), "Black"))
@@ -513,7 +524,9 @@ class Pickup(Car):
         replaces(cab, self.old_seat)
 
     def add_chrome(self):
-        chrome = self.task("Chrome", "Lamps and chrome", 1, "Nose", (0, 0.7, 2.08), (0.3, 0, 1), "What a handsome face.")
+        chrome = self.task(
+            "Chrome", "Lamps and chrome", 1, "Nose", (0, 0.7, 2.08), (0.3, 0, 1), "What a handsome face.", sign="grille"
+        )
         self.dragged(chrome, "Grille", self.work.grille(), Z * 0.6, "Grille")
         markers = self.body.mounted(fittings.small_lamp(0.042, "AmberLens"), (0.63, 0.56, 1.6), Z)
         self.dragged(
@@ -576,6 +589,7 @@ class Pickup(Car):
             "Mmm, fresh varnish.",
             by_hand=False,
             animType="MoveOffset",
+            sign="timber",
         )
         for lane in range(6):
             self.piece(timber, f"Plank{lane}", planks("Wood", [lane]), (0, 0.9, -0.3), stopGoingUnderZero=True)
@@ -594,6 +608,7 @@ class Pickup(Car):
             "Bramble is back in business!",
             by_hand=False,
             customizationToShowAfterPurchase=self.load,
+            sign="churn",
         )
         self.piece(
             cargo,
