@@ -35,6 +35,7 @@ from kit import (
     shadowed,
     solid,
     sparkle,
+    stud,
     tube,
     turned,
 )
@@ -193,13 +194,15 @@ def blaster():
 
 
 def motor():
-    fins = line("".join(f"M{x} 30V44" for x in (40, 52, 64, 76, 88)), STEEL.shade, 3)
+    ribs = line("M52 62V96M72 62V96M92 62V96", CORAL.shade, 4)
     return [
-        solid(box(28, 24, 72, 26, 8), STEEL, fins, depth=3),
-        solid(box(18, 46, 92, 56, 12), CORAL, fill(box(30, 58, 68, 6, 3), CORAL.shade)),
-        solid(oval(30, 98, 18), IRON, depth=3),
-        solid(oval(30, 98, 7), STEEL, depth=2, edge=1.4),
-        solid(box(92, 92, 26, 14, 5), STEEL, depth=2),
+        solid(oval(70, 30, 30, 10), IRON, depth=3),
+        solid(box(28, 36, 90, 24, 10), STEEL, stud(42, 48), stud(104, 48), depth=3),
+        solid(box(34, 56, 78, 48, 8), CORAL, ribs),
+        tube("M24 66L24 100", RUBBER, 8),
+        solid(oval(24, 64, 12), STEEL, depth=2, edge=1.6),
+        solid(oval(24, 100, 16), IRON, depth=3),
+        solid(oval(24, 100, 6), STEEL, depth=2, edge=1.4),
     ]
 
 
