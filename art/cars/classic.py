@@ -298,6 +298,7 @@ class Classic(Restoration):
             X,
             "Solid as the day she was built.",
             ["I can see the floor through this sill. Let's patch it."],
+            sign="welder",
         )
         hint = "Put the patch on, then hold to weld it."
         plate = self.body.repair_plate(0.232, 0.335, -0.5, 0.5)
@@ -333,6 +334,7 @@ class Classic(Restoration):
             X,
             "Wrong colour, perfect fit.",
             ["The scrapyard had just one door left."],
+            sign="door",
         )
         self.dragged_panel(self.new_door, "RightDoor", "Door")
 
@@ -348,6 +350,7 @@ class Classic(Restoration):
             "Lift the bonnet and start her up!",
             by_hand=False,
             hingesToTurnOnDuringPurchase=[self.bonnet],
+            sign="battery",
         )
         self.piece(extras, "Radiator", fittings.radiator(0.44, 0.32).moved(0, 0.56, 1.37), (0, 0.6, 0.5))
         self.piece(extras, "Battery", fittings.battery().moved(0.3, 0.72, 0.84))
@@ -391,6 +394,7 @@ class Classic(Restoration):
             by_hand=False,
             hingesToTurnOnDuringPurchase=[self.doors[0]],
             customizationToShowAfterPurchase=self.trim,
+            sign="seat",
         )
         for name, width, height, at in (
             ("Bench", 0.82, 0.42, (0, 0.42, -0.72)),
@@ -409,6 +413,7 @@ class Classic(Restoration):
             "Even the clock works!",
             by_hand=False,
             hingesToTurnOnDuringPurchase=[self.doors[0]],
+            sign="steering",
         )
         self.piece(dash, "Fascia", fittings.dashboard(1.08).aimed(-Z, (0, 0.85, 0.47)))
         self.piece(dash, "SteeringWheel", fittings.steering_wheel().aimed((0, 0.5, -1), (-0.28, 0.9, 0.24)))
@@ -421,7 +426,8 @@ class Classic(Restoration):
     def add_glass(self):
         self.next_step("Face")
         glass = self.task(
-            "Glass", "Fit the glass", 1, "Main", (0, 1.2, 0.58), (0.2, 0.4, 0.9), "Crystal clear, and no more draughts."
+            "Glass", "Fit the glass", 1, "Main", (0, 1.2, 0.58), (0.2, 0.4, 0.9), "Crystal clear, and no more draughts.",
+            sign="windscreen",
         )
         wipers = self.body.wipers((-0.32, 0.06), 1.0, 1.08)
         self.dragged(glass, "Windscreen", self.body.glazed(self.work.windscreen) + wipers, (0, 0.35, 0.6), "Windscreen")
@@ -435,7 +441,9 @@ class Classic(Restoration):
             self.piece(glass, name, mesh, offset, skipAnimation=True)
 
     def add_lamps(self):
-        lamps = self.task("Lamps", "Lamps all round", 1, "Nose", LAMP + (0, 0, 0.05), (0.3, 0, 1), "Look who's opened her eyes!")
+        lamps = self.task(
+            "Lamps", "Lamps all round", 1, "Nose", LAMP + (0, 0, 0.05), (0.3, 0, 1), "Look who's opened her eyes!", sign="lamp"
+        )
         for name, side in (("Right", 1), ("Left", -1)):
             self.dragged(
                 lamps,
@@ -458,7 +466,9 @@ class Classic(Restoration):
         self.piece(lamps, "TailLamps", tail_lamps.paired(), -Z, skipAnimation=True)
 
     def add_chrome(self):
-        chrome = self.task("Chrome", "Grille and chrome", 1, "Main", (0, 0.52, 1.65), Z, "And there's her smile.", by_hand=False)
+        chrome = self.task(
+            "Chrome", "Grille and chrome", 1, "Main", (0, 0.52, 1.65), Z, "And there's her smile.", by_hand=False, sign="grille"
+        )
         self.piece(chrome, "Grille", self.work.grille(), Z)
         spear = self.body.strip(
             [(0, 0.6, 1.0)], [(0, np.sin(a), np.cos(a)) for a in np.radians(np.linspace(24, 115, 9))], 0.009, "Chrome"
@@ -487,7 +497,9 @@ class Classic(Restoration):
 
     def add_finishing(self):
         self.next_step("Finishing")
-        bumpers = self.task("Bumpers", "Bolt on the bumpers", 1, "Nose", (0.4, 0.33, 1.7), Z, "Bright enough to do your hair in.")
+        bumpers = self.task(
+            "Bumpers", "Bolt on the bumpers", 1, "Nose", (0.4, 0.33, 1.7), Z, "Bright enough to do your hair in.", sign="drill"
+        )
         self.bolt(
             self.dragged(bumpers, "Front", bumper(1.67), Z * 0.55, "Front bumper", cameraName="Nose"),
             [(x, 0.33, 1.693) for x in (0.225, -0.225)],
@@ -510,6 +522,7 @@ class Classic(Restoration):
             "Pippin is ready for the seaside!",
             by_hand=False,
             customizationToShowAfterPurchase=self.load,
+            sign="cargo",
         )
         self.piece(rack, "Rack", roof_rack())
         cargo = self.piece(rack, "Load", at=(0, 1.55, -0.26))

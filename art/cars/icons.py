@@ -21,7 +21,9 @@ from kit import (
     Material,
     box,
     fill,
+    glint,
     gloss,
+    glow,
     group,
     line,
     linear,
@@ -33,6 +35,7 @@ from kit import (
     shadowed,
     solid,
     sparkle,
+    stud,
     tube,
     turned,
 )
@@ -158,6 +161,131 @@ def key():
     ]
 
 
+def drill():
+    chuck = [solid(box(10, 30, 22, 22, 5), IRON, depth=3), tube("M11 41H0", STEEL, 5)]
+    body = solid(box(28, 20, 78, 38, 16), YELLOW, fill(box(90, 26, 8, 26, 3), RUBBER.base))
+    grip = solid(polygon([(58, 50), (88, 50), (84, 104), (58, 104)], 8), RUBBER, line("M66 62V94", RUBBER.light, 3))
+    return [grip, solid(box(44, 98, 54, 22, 7), YELLOW), body, chuck]
+
+
+def welder():
+    tip = polar(64, 68, 54, 40)
+    torch = group(
+        tube("M64 118V104", RUBBER, 12),
+        solid(box(46, 56, 36, 52, 14), CORAL, line("M52 70H76M52 82H76M52 94H76", CORAL.shade, 4)),
+        solid(box(55, 22, 18, 38, 5), STEEL, depth=3),
+        solid(box(52, 10, 24, 16, 6), GOLD, depth=3),
+        transform=turned(40, 64, 68),
+    )
+    rays = "".join("M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*polar(*tip, 14, a), *polar(*tip, 30, a)) for a in (0, 60, 120, 200, 260, 320))
+    return [torch, glow(*tip, 34, "#fff4a4"), line(rays, GOLD.base, 5), sparkle(*tip, 20)]
+
+
+def blaster():
+    grains = [solid(oval(x, y, r), WOOD, depth=1, edge=1.2) for x, y, r in ((14, 60, 5), (8, 78, 4), (22, 84, 4), (6, 46, 3), (24, 70, 3))]
+    return [
+        tube("M92 104Q110 118 124 112", CORAL, 8),
+        solid(polygon([(70, 66), (92, 66), (96, 108), (76, 108)], 6), STEEL),
+        solid(box(32, 50, 74, 24, 10), STEEL, line("M48 56H96", STEEL.light, 3)),
+        solid(box(26, 55, 12, 14, 3), IRON, depth=2),
+        solid("M56 50L50 18Q50 10 58 10H90Q98 10 98 18L92 50Z", WOOD, fill(box(52, 22, 44, 8), WOOD.shade)),
+        grains,
+    ]
+
+
+def motor():
+    ribs = line("M52 62V96M72 62V96M92 62V96", CORAL.shade, 4)
+    return [
+        solid(oval(70, 30, 30, 10), IRON, depth=3),
+        solid(box(28, 36, 90, 24, 10), STEEL, stud(42, 48), stud(104, 48), depth=3),
+        solid(box(34, 56, 78, 48, 8), CORAL, ribs),
+        tube("M24 66L24 100", RUBBER, 8),
+        solid(oval(24, 64, 12), STEEL, depth=2, edge=1.6),
+        solid(oval(24, 100, 16), IRON, depth=3),
+        solid(oval(24, 100, 6), STEEL, depth=2, edge=1.4),
+    ]
+
+
+def door():
+    glass = fill("M30 30H86Q98 30 98 44V60H30Z", "#cdeffb", stroke=TEAL.ink, stroke_width=2)
+    return solid(
+        "M26 18H90Q112 18 112 42V104Q112 114 102 114H26Q16 114 16 104V28Q16 18 26 18Z",
+        TEAL,
+        glass,
+        gloss(88, 40, 8, 3),
+        line("M30 74H98", TEAL.shade, 3),
+        tube("M80 84H98", STEEL, 5),
+    )
+
+
+def battery():
+    plus = line("M38 70H50M44 64V76", "#ffffff", 4)
+    minus = line("M78 70H90", "#ffffff", 4)
+    return [
+        solid(box(28, 20, 18, 16, 4), CORAL, depth=3),
+        solid(box(82, 20, 18, 16, 4), STEEL, depth=3),
+        solid(box(14, 32, 100, 80, 12), IRON, fill(box(14, 32, 100, 18), TEAL.base), plus, minus),
+    ]
+
+
+def steering():
+    return [
+        tube("M64 64L22 76M64 64L106 76M64 64V108", STEEL, 9),
+        tube(oval(64, 64, 46), WOOD, 14),
+        solid(oval(64, 64, 15), CREAM, depth=3),
+        solid(oval(64, 64, 6), GOLD, depth=2, edge=1.4),
+    ]
+
+
+GLASS = Material("#ffffff", "#bfe9f7", "#6fb8d6", "#1d5a74")
+
+
+def windscreen():
+    shape = "M30 26Q64 16 98 26L116 94Q64 108 12 94Z"
+    return [
+        solid(shape, GLASS, glint("M40 38L30 80", 5), glint("M54 34L48 56", 4), depth=3),
+        tube("M40 96L86 58", IRON, 5),
+        solid(oval(40, 96, 6), IRON, depth=2, edge=1.4),
+    ]
+
+
+def lamp():
+    beams = [fill(polygon([(84, y0), (126, y1), (126, y2), (84, y3)], 3), GOLD.base, stroke=GOLD.shade, stroke_width=2)
+             for y0, y1, y2, y3 in ((46, 26, 38, 54), (60, 58, 70, 68), (74, 90, 102, 82))]
+    return [
+        beams,
+        solid(oval(52, 64, 44), STEEL),
+        solid(oval(52, 64, 33), GOLD._replace(base="#fff8d8", light="#ffffff"), gloss(40, 50, 12, 7), depth=3, edge=1.6),
+    ]
+
+
+def grille():
+    bars = line("".join(f"M24 {y}H104" for y in (52, 64, 76, 88)), IRON.base, 5)
+    return [
+        solid(box(12, 36, 104, 68, 28), STEEL, fill(box(22, 46, 84, 48, 20), IRON.shade), bars),
+        solid(oval(64, 30, 14, 10), CORAL, depth=3),
+        sparkle(100, 30, 12),
+    ]
+
+
+def shears():
+    blade = "M66 66L28 10Q20 6 22 16L58 72Z"
+    return [
+        tube("M62 70Q42 92 26 116", CORAL, 14),
+        tube("M66 70Q86 92 102 116", CORAL, 14),
+        solid(blade, STEEL, depth=3),
+        solid("M62 66L100 10Q108 6 106 16L70 72Z", STEEL, depth=3),
+        solid(oval(64, 68, 7), GOLD, depth=2, edge=1.4),
+    ]
+
+
+def timber():
+    def plank(x, y):
+        grain = line(f"M{x + 16} {y + 8}Q{x + 50} {y + 3} {x + 90} {y + 10}", WOOD.shade, 2.5)
+        return solid(box(x, y, 100, 24, 6), WOOD, grain, fill(oval(x + 94, y + 12, 5, 9), WOOD.light))
+    return [plank(4, 78), plank(20, 50), plank(10, 22)]
+
+
 ICONS = dict(
     wrench=wrench(),
     paint=spray_can(),
@@ -186,6 +314,18 @@ ICONS = dict(
     engine=key(),
     stop=solid(box(24, 24, 80, 80, 16), CORAL),
     info=[solid(oval(64, 24, 13), TEAL, depth=3), solid(box(52, 46, 24, 70, 10), TEAL)],
+    drill=drill(),
+    welder=welder(),
+    blaster=blaster(),
+    motor=motor(),
+    door=door(),
+    battery=battery(),
+    steering=steering(),
+    windscreen=windscreen(),
+    lamp=lamp(),
+    grille=grille(),
+    shears=shears(),
+    timber=timber(),
 )
 
 for name, picture in ICONS.items():

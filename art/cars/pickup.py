@@ -365,7 +365,9 @@ class Pickup(Restoration):
 
     def add_start(self):
         self.next_step("Start")
-        clearing = self.task("Clearing", "Clear the brambles", 1, "Wing", (0.8, 1.05, 1.3), X, "So there is a truck under there!")
+        clearing = self.task(
+            "Clearing", "Clear the brambles", 1, "Wing", (0.8, 1.05, 1.3), X, "So there is a truck under there!", sign="shears"
+        )
         self.piece(
             clearing,
             "Runners",
@@ -395,13 +397,16 @@ class Pickup(Restoration):
 
     def add_metalwork(self):
         self.next_step("Metalwork")
-        self.patch = self.task("DoorPatch", "Patch the door", 1, "Door", (0.78, 0.6, 0.1), X, "Two neat seams. You're a natural!")
+        self.patch = self.task(
+            "DoorPatch", "Patch the door", 1, "Door", (0.78, 0.6, 0.1), X, "Two neat seams. You're a natural!", sign="welder"
+        )
         plate = self.body.repair_plate(0.49, 0.7, -0.2, 0.4)
         patch_plate = self.dragged(self.patch, "Patch", plate, (0.5, 0.1, 0), "Steel patch", hinge=self.doors[0])
         seams = [[self.body.on_side(y, z, 0.014) for z in ends] for y, ends in ((0.7, (-0.2, 0.4)), (0.49, (0.4, -0.2)))]
         self.weld(patch_plate, seams, X, "Door")
         self.new_gate = self.task(
-            "Tailgate", "Hang a tailgate", 1, "Bed", (0, 1.0, BED_BACK), (0.6, 0.3, -0.7), "No more apples on the road."
+            "Tailgate", "Hang a tailgate", 1, "Bed", (0, 1.0, BED_BACK), (0.6, 0.3, -0.7), "No more apples on the road.",
+            sign="door",
         )
         hung = self.dragged_panel(self.new_gate, "Tailgate", "Tailgate")
         self.bolt(hung, [(x, BED_FLOOR - 0.02, BED_BACK - 0.03) for x in (0.5, 0.17, -0.17, -0.5)], -Z)
@@ -430,6 +435,7 @@ class Pickup(Restoration):
             delaySubpartAnimation=0.08,
             hingesToTurnOnDuringPurchase=[self.doors[0]],
             customizationToShowAfterPurchase=self.trim,
+            sign="seat",
         )
         self.upholster(cab, "Bench", [mesh.moved(0, 0.6, -0.02) for mesh in fittings.seat(1.24, "TanLeather", 0.56)], self.trim)
         self.piece(cab, "SeatBox", block((1.16, 0.2, 0.4), (0, 0.52, -0.03), "Black"))
@@ -442,7 +448,9 @@ class Pickup(Restoration):
         replaces(cab, self.old_seat)
 
     def add_chrome(self):
-        chrome = self.task("Chrome", "Lamps and chrome", 1, "Nose", (0, 0.7, 2.08), (0.3, 0, 1), "What a handsome face.")
+        chrome = self.task(
+            "Chrome", "Lamps and chrome", 1, "Nose", (0, 0.7, 2.08), (0.3, 0, 1), "What a handsome face.", sign="grille"
+        )
         self.dragged(chrome, "Grille", self.work.grille(), Z * 0.6, "Grille")
         markers = self.body.mounted(fittings.small_lamp(0.042, "AmberLens"), (0.63, 0.56, 1.6), Z)
         self.dragged(
@@ -505,6 +513,7 @@ class Pickup(Restoration):
             "Mmm, fresh varnish.",
             by_hand=False,
             animType="MoveOffset",
+            sign="timber",
         )
         for lane in range(6):
             self.piece(timber, f"Plank{lane}", planks("Wood", [lane]), (0, 0.9, -0.3), stopGoingUnderZero=True)
@@ -523,6 +532,7 @@ class Pickup(Restoration):
             "Bramble is back in business!",
             by_hand=False,
             customizationToShowAfterPurchase=self.load,
+            sign="churn",
         )
         self.piece(
             cargo,

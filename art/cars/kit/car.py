@@ -161,7 +161,8 @@ class Car:
         """A part that the wreck comes with."""
         return self.wreck.add(name, CarModelPart=dict(partInfo=dict(isDefault=True, hideWhenAnyActive=list(until), **info)))
 
-    def task(self, name, title, price, view, button, facing, praise, before=(), by_hand=True, **info):
+    def task(self, name, title, price, view, button, facing, praise, before=(), by_hand=True, sign="wrench", **info):
+        """`sign` is the icon of its button and card: the tool the task takes, or else what it fits."""
         info = (
             dict(
                 displayName_=title,
@@ -182,7 +183,7 @@ class Car:
             "Task_buttonHandle",
             at=button,
             facing=facing,
-            WorldButtonHandle=dict(sprite=icon("wrench"), additionalAngleTolerance=35),
+            WorldButtonHandle=dict(sprite=icon(sign), additionalAngleTolerance=35),
         )
         return part
 

@@ -47,7 +47,7 @@ class Restoration(Car):
 
     def wheel_change(self, name, corner, price, button, praise, replaced, before=(), hints=False):
         """The first wheel, changed by hand: see `change_wheel`."""
-        part = self.task(name, "Change the wheel", price, "Wheel", button, X, praise, before)
+        part = self.task(name, "Change the wheel", price, "Wheel", button, X, praise, before, sign="wheel")
         self.change_wheel(part, corner, self.wheel_styles, self.wheels, hints=hints)
         replaces(part, replaced)
         return part
@@ -64,6 +64,7 @@ class Restoration(Car):
             praise,
             by_hand=False,
             customizationToShowAfterPurchase=self.wheels,
+            sign="wheel",
         )
         for corner in corners:
             self.new_wheel(part, corner, self.wheel_styles, self.wheels)
@@ -73,7 +74,9 @@ class Restoration(Car):
     def engine_task(self, button, praise):
         """The bonnet opens while it is bought."""
         return self.task(
-            "Engine", "Fit the engine", 2, "Engine", button, (0, 0.6, 0.8), praise, hingesToTurnOnDuringPurchase=[self.bonnet]
+            "Engine", "Fit the engine", 2, "Engine", button, (0, 0.6, 0.8), praise,
+            hingesToTurnOnDuringPurchase=[self.bonnet],
+            sign="motor",
         )
 
     def dragged_panel(self, part, name, title):
@@ -90,14 +93,15 @@ class Restoration(Car):
 
     def blast_task(self, price, button, praise, replaced, before=()):
         """Takes every panel from its old look to bare steel, and so ends the rusty body and the repairs made on it."""
-        part = self.task("SandBlast", "Blast off the rust", price, "Spray", button, X, praise, before)
+        part = self.task("SandBlast", "Blast off the rust", price, "Spray", button, X, praise, before, sign="blaster")
         self.sand_blast(part, self.panels.values(), self.old_looks)
         replaces(part, self.rusty_body, *replaced)
         return part
 
     def paint_task(self, button, praise, paint, replaced, before=()):
         part = self.task(
-            "Paint", "Spray the paint", 2, "Spray", button, X, praise, before, customizationToShowAfterPurchase=self.paint
+            "Paint", "Spray the paint", 2, "Spray", button, X, praise, before, customizationToShowAfterPurchase=self.paint,
+            sign="paint",
         )
         self.spray_paint(part, self.panels.values(), paint, self.paint)
         replaces(part, replaced)

@@ -24,12 +24,30 @@ void AddBlock(GameObject& yard, const MaterialPtr& material, Vec3 position, Vec3
   block.AddComponent<MeshRenderer>(Mesh::Cube(), material);
 }
 
-// Crosses on the ground show the speed.
+// A square of tarmac, kerbed in the workshop's colours, in a field. Crosses on it show the speed.
+constexpr int padHalf = 36;
+
+void AddKerbs(GameObject& yard) {
+  const MaterialPtr kerbs[] = {Material::Solid(theme::palette::coral),
+                               Material::Solid(theme::palette::cream)};
+  constexpr int stone = 5;
+  for (int along = -padHalf, index = 0; along < padHalf; along += stone, ++index) {
+    const MaterialPtr& kerb = kerbs[index % 2];
+    const float middle = along + stone / 2.0f;
+    for (const float side : {-padHalf - 0.5f, padHalf + 0.5f}) {
+      AddBlock(yard, kerb, {middle, 0.05f, side}, {stone, 0.16f, 1});
+      AddBlock(yard, kerb, {side, 0.05f, middle}, {1, 0.16f, stone});
+    }
+  }
+}
+
 void AddTarmac(GameObject& yard) {
-  AddBlock(yard, Material::Solid(Color::Hex(0x4a4a50)), {0, -0.53f, 0}, {400, 1, 400});
+  AddBlock(yard, Material::Solid(Color::Hex(0x3f7a2c)), {0, -0.56f, 0}, {1000, 1, 1000});
+  AddBlock(yard, Material::Solid(Color::Hex(0x3e4048)), {0, -0.53f, 0}, {2 * padHalf, 1, 2 * padHalf});
+  AddKerbs(yard);
   const MaterialPtr paint = Material::Solid(theme::palette::cream);
-  for (int x = -60; x <= 60; x += 10) {
-    for (int z = -60; z <= 60; z += 10) {
+  for (int x = -30; x <= 30; x += 10) {
+    for (int z = -30; z <= 30; z += 10) {
       AddBlock(yard, paint, Vec3(x + 3, -0.03f, z + 3), {1.2f, 0.04f, 0.2f});
       AddBlock(yard, paint, Vec3(x + 3, -0.03f, z + 3), {0.2f, 0.04f, 1.2f});
     }
