@@ -1,6 +1,7 @@
 #include "meta/pregame/PreGameDialog.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "app/helpers/NXUtil.h"
@@ -67,13 +68,16 @@ void PreGameDialog::Init() {
 void PreGameDialog::ShowTitleAndMessage() {
   const bool hasMessage = NXUtil::HasText(shopParams.textToDisplay);
   NXUtil::ChangeText(cashNeededText, shopParams.textToDisplay);
+  const std::string levelTitle = fmt::format("Level {}", stage().index + 1);
   if (stage().shouldUseStarDialog()) {
-    NXUtil::ChangeText(stageNameLabel, "Get Cash");
+    // A stage that pays a star, and no cash, keeps its number: a title promising cash would belie the
+    // star beneath it.
+    NXUtil::ChangeText(stageNameLabel, shopParams.paysCash || hasMessage ? "Get Cash" : levelTitle);
     const VisualStyleSet& prizeStyle = shopParams.paysCash ? cashStyle : starStyle;
     (hasMessage ? cashNeededStyle : prizeStyle).Apply();
     return;
   }
-  NXUtil::ChangeText(stageNameLabel, fmt::format("Level {}", stage().index + 1));
+  NXUtil::ChangeText(stageNameLabel, levelTitle);
   boostersStyle.Apply();
   if (hasMessage) boostersCashNeededStyle.Apply();
 }

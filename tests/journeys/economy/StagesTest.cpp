@@ -91,8 +91,15 @@ TEST(AroundAStage, ThePreGameDialogMergesGoalsAndShowsDifficultyStreakAndMessage
   stage.difficulty = Match3StagesDB::Stage::Difficulty::Hard;
   dialog.Show({.stage = &stage});
   game.Photograph("pre_game_star");
-  EXPECT_EQ(game.TextOf("StageName"), "Get Cash");
+  EXPECT_EQ(game.TextOf("StageName"), "Level 13");
+  EXPECT_TRUE(game.IsShown("PreGameDialog/Reward"));
   EXPECT_FALSE(game.IsShown("PreGameDialog/Boosters"));
+
+  game.PressBack();
+  dialog.Show({.stage = &stage, .paysCash = true});
+  game.Settle();
+  EXPECT_EQ(game.TextOf("StageName"), "Get Cash");
+  EXPECT_TRUE(game.IsShown("PreGameDialog/CashReward"));
 }
 
 TEST(AroundAStage, AfterFiveLossesARefillLeadsBackToTheStage) {
