@@ -27,6 +27,12 @@ TEST(Settings, KeepMusicOffAcrossARestartAndOpenTheLegalPages) {
   OpenSettings(game);
   EXPECT_FALSE(game.IsShown("InGameSettingsScreen/Developer"));
   game.Tap("InGameSettingsScreen/Music/On");
+  // The caption is part of the switch, too.
+  const Vec2 soundsCaption =
+      game.ScreenPointOf(game.WaitFor("InGameSettingsScreen/Sounds/Caption").position());
+  game.Tap(soundsCaption);
+  EXPECT_TRUE(game.IsShown("InGameSettingsScreen/Sounds/Off"));
+  game.Tap(soundsCaption);
   game.Tap("InGameSettingsScreen/Privacy");
   EXPECT_EQ(game.desktop->openedAddresses, std::vector<std::string>{"https://example.org/privacy"});
 

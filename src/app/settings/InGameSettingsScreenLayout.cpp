@@ -14,10 +14,17 @@ using namespace theme;
 constexpr Vec2 settingsTileSize{212, 196};
 constexpr Vec2 soundSwitchSize{104, 104};
 
-GameObject& SettingsTile(GameObject& row, const std::string& name, const std::string& caption) {
+// A tap anywhere on the tile, its caption included, does what its button does.
+struct SettingsTile {
+  GameObject& tile;
+  Button& area;
+};
+
+SettingsTile AddSettingsTile(GameObject& row, const std::string& name, const std::string& caption) {
   GameObject& tile = Panel(row, name, Surface::Card, Center(settingsTileSize)).gameObject();
+  Button& area = TapArea(tile, "Area", Fill());
   Text(tile, "Caption", caption, Heading(32), BottomStrip(44, 22));
-  return tile;
+  return {tile, area};
 }
 
 Button& TileButton(GameObject& tile, const std::string& name, std::string_view glyph, Tint tint) {
@@ -26,8 +33,9 @@ Button& TileButton(GameObject& tile, const std::string& name, std::string_view g
 
 void AddSoundSwitch(GameObject& row, const std::string& name, std::string_view glyph,
                     ToggleSoundsButton::SoundType type) {
-  GameObject& tile = SettingsTile(row, name, name);
+  const auto [tile, area] = AddSettingsTile(row, name, name);
   auto& toggle = tile.AddComponent<ToggleSoundsButton>();
+  area.onClick.Connect(toggle, &ToggleSoundsButton::ButtonCallback_OnClick);
   toggle.soundType = type;
 
   Button& on = TileButton(tile, "On", glyph, Tint::Green);
@@ -85,7 +93,9 @@ void LayOutInGameSettingsScreen(GameObject& layer) {
   GameObject& tiles = Row(frame.content, "Tiles", 20, TopStrip(settingsTileSize.y, 2));
   AddSoundSwitch(tiles, "Music", "ui/glyphs/music", ToggleSoundsButton::SoundType::Music);
   AddSoundSwitch(tiles, "Sounds", "ui/glyphs/sound", ToggleSoundsButton::SoundType::SoundFx);
-  TileButton(SettingsTile(tiles, "Rating", "Rate us"), "Rate", "ui/glyphs/star", Tint::Gold)
+  const auto [rating, ratingArea] = AddSettingsTile(tiles, "Rating", "Rate us");
+  ratingArea.onClick.Connect(screen, &InGameSettingsScreen::ButtonCallback_OnRate);
+  TileButton(rating, "Rate", "ui/glyphs/star", Tint::Gold)
       .onClick.Connect(screen, &InGameSettingsScreen::ButtonCallback_OnRate);
 
   AddCloudSaveCard(frame.content, TopStrip(136, 214));
