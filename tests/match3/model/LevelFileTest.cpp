@@ -109,15 +109,20 @@ TEST(ShippedLevels, AreEachPlayedByAStage) {
   EXPECT_EQ(boards, FileSystem{}.List(AssetPath("levels")).size());
 }
 
-// The dialog before a stage shows the counts as the level writes them, so they must be true.
+// The dialog before a stage shows the counts as the level writes them, or, for a goal of everything there
+// is, as it counts its cells, so they must be what the board counts.
 TEST(ShippedLevels, HoldAsManyObstaclesAsTheirGoalsAskFor) {
   using enum ChipType;
   for (const LevelDefinition& level : ShippedLevels()) {
     TestBoard board{level};
     for (const GoalConfig& goal : level.goals.goals) {
-      if (std::ranges::count(std::array{Box, Chain, Carpet, PickupGrass}, goal.chipType) == 0) continue;
+      SCOPED_TRACE(level.name + ", " + std::string(EnumName(goal.chipType)));
       const auto& counter = board.game().goals.GetChipTypeCounter(goal.chipTypeDef());
-      EXPECT_EQ(goal.collectCount, counter.countAtStart) << level.name;
+      if (goal.isCollectAllPresentAtStart()) {
+        EXPECT_EQ(level.CountChips(goal.chipType), counter.countAtStart);
+      } else if (std::ranges::count(std::array{Box, Chain, Carpet, PickupGrass, MonsterBlocker}, goal.chipType)) {
+        EXPECT_EQ(goal.collectCount, counter.countAtStart);
+      }
     }
   }
 }
