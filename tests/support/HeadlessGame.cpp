@@ -18,13 +18,14 @@ void HeadlessGame::Step(int frames, float seconds) {
 }
 
 void HeadlessGame::Start() {
-  Application::Options options{.platform = {.dataFolder = dataFolder,
-                                            .isDeveloperMode = setup.isDeveloperMode,
-                                            .fileSystem = disk,
-                                            .clock = clock,
-                                            .desktop = desktop},
-                               .window = setup.window,
-                               .seed = setup.seed};
+  Application::Options options{
+      .platform = {.dataFolder = dataFolder,
+                   .isDeveloperMode = setup.isDeveloperMode,
+                   .fileSystem = setup.waitsForTheDisk ? std::make_shared<FileSystem>() : disk,
+                   .clock = clock,
+                   .desktop = desktop},
+      .window = setup.window,
+      .seed = setup.seed};
   for (const auto& [name, json] : setup.replacements) options.resources.Replace(name, json);
   for (const auto& [name, json] : setup.overlays) options.resources.Overlay(name, json);
   if (!setup.settings.empty()) {

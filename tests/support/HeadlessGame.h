@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +29,10 @@ struct GameSetup {
   // The text of the settings file.
   std::string settings;
   bool isDeveloperMode = false;
+  // Where the saves are kept, instead of an empty folder of its own.
+  std::filesystem::path dataFolder;
+  // As the game does, every write waits until it is on the disk.
+  bool waitsForTheDisk = false;
   int64_t seed = 1;
   WindowOptions window;
 };
@@ -40,7 +45,7 @@ class HeadlessGame {
   GameSetup setup;
   LogWatch log;
   const TemporaryFolder folder;
-  const std::filesystem::path dataFolder = folder.path / "data";
+  const std::filesystem::path dataFolder = setup.dataFolder.empty() ? folder.path / "data" : setup.dataFolder;
   const std::shared_ptr<FaultyFileSystem> disk = std::make_shared<FaultyFileSystem>();
   const std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
   const std::shared_ptr<RecordingDesktop> desktop = std::make_shared<RecordingDesktop>();

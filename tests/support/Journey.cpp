@@ -127,6 +127,13 @@ Vec2 Journey::ScreenPointOf(Vec3 worldPoint) const {
   return camera->WorldToScreenPoint(worldPoint);
 }
 
+std::optional<Vec2> Journey::TouchPoint(const Spot& spot) const {
+  const GameObject* object = ObjectAt(spot);
+  if (!object) return std::nullopt;
+  const Vec2 point = ScreenPointOf(MiddleOf(*object));
+  return IsUncovered(*object, point) ? std::optional(point) : std::nullopt;
+}
+
 Bitmap Journey::Screenshot(std::string_view name) {
   Bitmap picture = engine().Screenshot();
   const std::filesystem::path file = AssetPath().parent_path() / "screens" / fmt::format("{}.png", name);

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -69,6 +70,8 @@ class Journey : public HeadlessGame {
   std::string TextOf(std::string_view path);
   // Whether some active label holds this text.
   bool Reads(std::string_view text) const;
+  // Where a press would land on the object, if it is shown and nothing covers it.
+  std::optional<Vec2> TouchPoint(const Spot& spot) const;
   // Where the interface's camera shows a point of the world.
   Vec2 ScreenPointOf(Vec3 worldPoint) const;
   // Also saved as build/<preset>/screens/<name>.png.

@@ -1,11 +1,15 @@
 #include "rooms/screen/DecorateRoomScreen.h"
 
+#include <utility>
+
 #include "app/Application.h"
 #include "app/dialogs/Dialog.h"
 #include "app/helpers/NXUtil.h"
+#include "app/singletons/PerRun.h"
 #include "app/sound/NXSoundSystem.h"
 #include "app/startup/TermsGate.h"
 #include "engine/core/Frame.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"
@@ -30,6 +34,16 @@ using Stage = NXMatch3::Match3StagesDB::Stage;
 Stage& CurrentStage() { return *NXMatch3::Match3StagesDB::instance()->currentStage(); }
 
 Vec3 DeviceTilt() { return glm::clamp(Input::current().acceleration(), -1.0f, 1.0f); }
+
+PerRun<bool> hasSaidReady;
+
+// Once a run, after the first frame that shows the loaded room with its controls has been drawn. Start times
+// are read off this line.
+Routine DoSayReady() {
+  co_await endOfFrame;
+  log::Info("Home screen ready, {:.0f} ms after launch",
+            Platform::current().clock().secondsSinceStart() * 1000);
+}
 
 void HideAllOf(ComponentPool& pool) {
   pool.Clear();
@@ -132,6 +146,7 @@ Routine DecorateRoomScreen::DoLoadScene(RoomsDB::Room* room) {
   }
   if (confirmations) confirmations->ResumeShow();
   InitScene(true);
+  if (scene() && !std::exchange(*hasSaidReady, true)) StartRoutine(DoSayReady());
 }
 
 void DecorateRoomScreen::ShowState(const VisualStyleSet& style) {

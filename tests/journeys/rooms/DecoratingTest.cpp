@@ -12,6 +12,7 @@
 #include "rooms/mirror/RoomSceneRenderObject.h"
 #include "rooms/scene/VisualObjectVariation.h"
 #include "rooms/script/DecoratingSceneConfig.h"
+#include "rooms/state/RoomsBackend.h"
 #include "rooms/widgets/WideAspectBars.h"
 #include "support/RoomJourney.h"
 
@@ -217,6 +218,22 @@ TEST(Decorating, TheLastObjectCompletesTheRoomAndOpensTheNext) {
   game.Photograph("kitchen", 2);
   game.ArriveOwningAllBut({});
   game.Photograph("kitchen-finished", 2);
+}
+
+// Start times are read off this line.
+TEST(Decorating, SaysOnceARunThatTheHomeScreenIsReady) {
+  RoomJourney game;
+  game.WaitForRoom();
+  EXPECT_EQ(game.log.Count("Home screen ready"), 1);
+  RoomsBackend::instance().SetSelectedRoomIndex(1);
+  game.home().Init();
+  game.WaitForRoom();
+  EXPECT_EQ(game.room().roomName(), "Kitchen");
+
+  game.Restart();
+  game.EnterMainScene();
+  game.WaitForRoom();
+  EXPECT_EQ(game.log.Count("Home screen ready"), 2);
 }
 
 TEST(Decorating, ARoomLeftJustBeforeItsCompletionStillGivesItsGift) {
