@@ -39,6 +39,9 @@ struct Bitmap {
   // PNG or JPEG. Nothing when the picture cannot be read.
   static std::optional<Bitmap> Load(const std::filesystem::path& file);
   static std::optional<Bitmap> Decode(std::span<const uint8_t> bytes);
+  // The width and height that a PNG or WebP header gives, read without decoding the picture. Nothing for
+  // other kinds, or when the header is cut short or damaged.
+  static std::optional<PixelRect> SizeOf(std::span<const uint8_t> bytes);
   // Creates the file's folder. False when it cannot be written.
   bool SavePng(const std::filesystem::path& file) const;
 

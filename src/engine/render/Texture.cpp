@@ -1,7 +1,10 @@
 #include "engine/render/Texture.h"
 
+#include <optional>
+#include <span>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 
 namespace rivetta {
@@ -30,14 +33,24 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap, TextureSampling sampling) {
 }
 
 TexturePtr Texture::FromEncoded(std::string bytes, TextureSampling sampling) {
-  const auto decode = [](const std::string& encoded) {
-    return Bitmap::Decode({reinterpret_cast<const uint8_t*>(encoded.data()), encoded.size()});
+  const auto view = [](const std::string& encoded) {
+    return std::span(reinterpret_cast<const uint8_t*>(encoded.data()), encoded.size());
   };
-  const std::optional<Bitmap> picture = decode(bytes);
-  if (!picture) return nullptr;
+  // Most pictures tell their size in their header, and are then decoded only when first drawn.
+  std::optional<PixelRect> size = Bitmap::SizeOf(view(bytes));
+  if (!size) {
+    const std::optional<Bitmap> picture = Bitmap::Decode(view(bytes));
+    if (!picture) return nullptr;
+    size = PixelRect{0, 0, picture->width, picture->height};
+  }
   return std::make_shared<Texture>(
-      picture->width, picture->height,
-      [bytes = std::move(bytes), decode] { return decode(bytes).value_or(Bitmap(1, 1)); }, sampling);
+      size->width, size->height,
+      [bytes = std::move(bytes), view] {
+        std::optional<Bitmap> picture = Bitmap::Decode(view(bytes));
+        if (!picture) log::Error("A picture whose header reads well cannot be decoded");
+        return std::move(picture).value_or(Bitmap(1, 1));
+      },
+      sampling);
 }
 
 Bitmap Texture::LoadPixels() const { return source ? source() : Bitmap(width_, height_); }

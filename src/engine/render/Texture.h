@@ -36,8 +36,8 @@ class Texture {
   // The texture of the sprite of that name; see `Sprite::Find`.
   static TexturePtr Find(std::string_view name);
   static TexturePtr FromBitmap(Bitmap bitmap, TextureSampling sampling = {});
-  // Keeps only the PNG or JPEG bytes, which are far smaller than the pixels, and decodes them when drawn.
-  // Nothing when they are not a picture.
+  // Keeps only the encoded bytes, which are far smaller than the pixels, and decodes them when drawn.
+  // Nothing when they are not a picture; of a PNG or WebP only the header is read to tell.
   static TexturePtr FromEncoded(std::string bytes, TextureSampling sampling = {});
 
   int width() const { return width_; }
