@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
+#include "engine/text/DistanceField.h"
 #include "engine/text/TextRenderer.h"
 #include "support/Stage.h"
 
@@ -10,6 +13,32 @@ namespace {
 
 float WidthOf(std::string_view text, const TextStyle& style = {}) {
   return TextLayout(text, style, {}).size().x;
+}
+
+// A ring, so that a pixel's nearest edge may be either circle, and the field must find the nearer.
+TEST(DistanceField, EachPixelTellsHowFarTheNearestEdgeIs) {
+  constexpr int oversampling = 3, spread = 12, side = 40 * oversampling;
+  constexpr float inner = 12, outer = 44, limit = spread * oversampling;
+  const auto signedDistance = [&](float x, float y) {
+    const float d = std::hypot(x - side / 2.0f, y - side / 2.0f);
+    return std::min(d - inner, outer - d);
+  };
+  Coverage ring{side, side, std::vector<uint8_t>(side * side)};
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      ring.values[y * side + x] =
+          static_cast<uint8_t>(std::clamp(signedDistance(x, y) * 255 + 127.5f, 0.0f, 255.0f));
+    }
+  }
+  const Bitmap field = DistanceField(ring, oversampling, spread);
+  ASSERT_EQ(field.width, 40);
+  for (int row = 0; row < field.height; ++row) {
+    for (int column = 0; column < field.width; ++column) {
+      const float distance = signedDistance(column * oversampling + 1, row * oversampling + 1);
+      const float expected = 255 * (0.5f + 0.5f * std::clamp(distance, -limit, limit) / limit);
+      EXPECT_NEAR(field.At(column, row).a, expected, 2) << column << ", " << row;
+    }
+  }
 }
 
 TEST(TextLayout, WrapsAtSpacesAndSplitsOnlyAWordThatFitsNoLine) {
