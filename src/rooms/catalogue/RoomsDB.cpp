@@ -16,7 +16,9 @@ namespace {
 
 using RequestPtr = std::shared_ptr<RoomsDB::LoadRoomRequest>;
 
-constexpr size_t filesPerFrame = 12;
+// A picture is read with its header alone and decoded when first drawn, so a file costs a fraction of a
+// millisecond, and a room of a hundred files takes three frames.
+constexpr size_t filesPerFrame = 36;
 
 // The room keeps the bundle until its next load.
 RoomFiles FilesInBundle(Handle<AssetBundle> bundle) {
