@@ -97,6 +97,7 @@ TEST_F(Talking, WithoutItsOwnTapAreaPointersReachWhatIsUnderIt) {
   dialog->ShowSingleLine("Tighten every nut.", TalkCharacter::M_CrossHands);
   game.Settle();
   game.Screenshot("talking_single_line");
+  EXPECT_FALSE(game.IsShown("TalkingDialog/Shade"));
   game.Tap(Vec2(640, 120));
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(game.IsShown("TalkingDialog"));
@@ -104,6 +105,7 @@ TEST_F(Talking, WithoutItsOwnTapAreaPointersReachWhatIsUnderIt) {
   auto arguments = Say({{"One"}, {"Two"}});
   arguments.inputHandler = pointers;
   dialog->Show(arguments);
+  EXPECT_TRUE(game.IsShown("TalkingDialog/Shade"));
   game.Tap(Vec2(640, 120));
   EXPECT_EQ(game.TextOf("TalkingDialog/Line"), "Two");
   game.Tap(Vec2(640, 120));

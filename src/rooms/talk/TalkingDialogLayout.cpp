@@ -61,17 +61,26 @@ GameObject& AddMechanic(GameObject& layer, TalkingDialog& dialog) {
   return figure;
 }
 
-// While a tap is awaited, the screen behind is shaded.
+// Where the bubble stands while she talks, clear of the figure and as low as its two lines allow, so that a
+// board behind it shows all but its lowest row.
+constexpr Vec2 bubbleSize{716, 128};
+constexpr Vec2 bubbleMargin{262, 10};
+constexpr Vec2 promptSize{220, 30};
+constexpr Vec2 promptInset{30, 7};
+
+// Over the bubble, in its lower right corner, so that it never lies on what is behind.
 void AddTapArea(GameObject& layer, TalkingDialog& dialog) {
   Button& anywhere = Sounding(TapArea(layer, "Next"), SFXType::Flip);
   anywhere.onClick.Connect(dialog, &TalkingDialog::ButtonCallback_OnClick);
   GameObject& area = anywhere.gameObject();
   dialog.clickContainer = area;
-  Picture(area, "Shade", "", Fill(), palette::dusk.WithAlpha(0.28f));
+  const Vec2 corner = bubbleMargin + Vec2{bubbleSize.x - promptSize.x - promptInset.x, promptInset.y};
   GameObject& prompt =
-      Text(area, "Prompt", "Tap to continue", Outlined(24, Tint::Cream), BottomLeft({200, 36}, {830, 14}))
+      Text(area, "Prompt", "Tap to continue", Aligned(Heading(22, palette::softInk), TextAlign::Right),
+           BottomLeft(promptSize, corner))
           .gameObject();
   Arrive(prompt, Arrival::Fade, 0.5f);
+  KeepMoving(prompt, Idling::Pulse);
 }
 
 }  // namespace
@@ -79,18 +88,22 @@ void AddTapArea(GameObject& layer, TalkingDialog& dialog) {
 void LayOutTalkingDialog(GameObject& layer) {
   auto& dialog = layer.AddComponent<TalkingDialog>();
   Arrive(layer, Arrival::Fade);
-  AddTapArea(layer, dialog);
+  // A conversation shades what is behind; a single line leaves the work behind it in plain view.
+  GameObject& shade = Picture(layer, "Shade", "", Fill(-64), palette::dusk.WithAlpha(0.5f)).gameObject();
 
   Image& bubble = Panel(layer, "Bubble", Surface::Bubble, Fill());
   bubble.raycastTarget = false;
   Arrive(bubble.gameObject(), Arrival::Pop, 0.08f);
   Image& tail = Picture(bubble.gameObject(), "Tail", "ui/bubble_tail", Left({44, 32}, {-28, 10}));
   tail.gameObject().SetLocalRotation(Euler(0, 0, -90));
-  dialog.talkLabel = Text(bubble.gameObject(), "Line", "", Body(30), Fill(36, 22, 36, 12));
-  dialog.arrange = [&figure = AddMechanic(layer, dialog), &bubble](bool isSingleLine) {
-    figure.SetLocalScale(Vec3(isSingleLine ? 0.52f : 0.82f));
-    figure.rect().SetAnchoredPosition(isSingleLine ? Vec2{-62, 12} : Vec2{0, 0});
-    const Place place = isSingleLine ? BottomLeft({600, 82}, {206, 4}) : BottomLeft({680, 156}, {366, 50});
+  dialog.talkLabel = Text(bubble.gameObject(), "Line", "", Body(30), Fill(40, 32, 40, 10));
+  GameObject& figure = AddMechanic(layer, dialog);
+  AddTapArea(layer, dialog);
+  dialog.arrange = [&figure, &bubble, &shade](bool isSingleLine) {
+    shade.SetActive(!isSingleLine);
+    figure.SetLocalScale(Vec3(isSingleLine ? 0.52f : 0.7f));
+    figure.rect().SetAnchoredPosition(isSingleLine ? Vec2{-62, 12} : Vec2{-50, -4});
+    const Place place = isSingleLine ? BottomLeft({600, 82}, {206, 4}) : BottomLeft(bubbleSize, bubbleMargin);
     place.ApplyTo(bubble.gameObject());
   };
 }

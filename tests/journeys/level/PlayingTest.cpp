@@ -229,7 +229,12 @@ TEST(Playing, TheMechanicHasHerSayBeforeTheBoardStarts) {
                        {"You can do it!", TalkCharacter::M_GoodJob}},
              .levelIndex = 2});
   game.StepSeconds(1);
-  game.Screenshot("talking_dialog");
+  const Bitmap talking = game.Screenshot("talking_dialog");
+  // The prompt lies on the bubble, not on the board's frame.
+  const auto corners = [&](std::string_view path) { return game.Find(path)->rect().worldCorners(); };
+  const auto bubble = corners("TalkingDialog/Bubble"), prompt = corners("TalkingDialog/Next/Prompt");
+  const Rect onBubble = Rect::Between(Vec2(bubble[0]), Vec2(bubble[2]));
+  EXPECT_TRUE(onBubble.Contains(Vec2(prompt[0])) && onBubble.Contains(Vec2(prompt[2])));
   game.Tap("TalkingDialog/Next");
   EXPECT_EQ(game.TextOf("TalkingDialog/Line"), "You can do it!");
   game.StepSeconds(1);
@@ -240,6 +245,9 @@ TEST(Playing, TheMechanicHasHerSayBeforeTheBoardStarts) {
   game.Step();
   EXPECT_FALSE(game.IsShown("TalkingDialog"));
   EXPECT_EQ(game.timesStarted, 1);
+  // What she talks about is shaded while she talks.
+  const Vec2 sky{1200, 680};
+  EXPECT_LT(BrightnessAt(talking, sky), BrightnessAt(game.Screenshot("talking_done"), sky) * 0.7);
 }
 
 TEST(Playing, BoardsOfAnyShapeFillThePlayAreaAndTakeTouchesInAnyWindow) {
