@@ -106,10 +106,11 @@ Label& AddRewardSection(GameObject& content, const std::string& name, std::strin
   return Text(section, "Text", std::move(text), Wrapping(Heading(36)), Fill(200, 6, 16, 22));
 }
 
-Label& AddMessageBubble(GameObject& layer) {
-  GameObject& bubble = Picture(layer, "Message", "ui/bubble", Center({270, 200}, {-484, 0})).gameObject();
-  Arrive(bubble, Arrival::FromLeft, 0.15f);
-  return Text(bubble, "Text", "", Body(27), Fill(24));
+// A plate beside the boosters, across the dialog from the win streak's.
+Label& AddMessagePlate(GameObject& layer) {
+  GameObject& plate = Panel(layer, "Message", Surface::Plate, Center({280, 170}, {-482, -110})).gameObject();
+  Arrive(plate, Arrival::FromLeft, 0.15f);
+  return Text(plate, "Text", "", Wrapping(Outlined(28)), Fill(26, 22, 26, 24));
 }
 
 }  // namespace
@@ -136,7 +137,7 @@ void LayOutPreGameDialog(GameObject& layer) {
   GameObject* star = addPromise("Reward", "ui/prizes/star", "Win the level\nto earn a star!");
   GameObject* cash = addPromise("CashReward", "ui/prizes/cash", "Win the level\nto earn cash!");
   Label& need = AddRewardSection(frame.content, "Need", "ui/prizes/cash", "", lowerHalf);
-  Label& message = AddMessageBubble(layer);
+  Label& message = AddMessagePlate(layer);
   dialog.cashNeededText = {need, message};
   dialog.widgetsToHide = {
       goals, boosters, star, cash, need.gameObject().parent(), message.gameObject().parent()};
