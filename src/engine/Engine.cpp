@@ -90,7 +90,7 @@ DrawStatistics Engine::PrepareFrame() {
 DrawStatistics Engine::Submit() {
   OpenWindow();
   const DrawStatistics statistics = PrepareFrame();
-  graphics_->DrawFrame(*renderFrame, renderSettings, window->picture(), window->pixelSize());
+  graphics_->DrawFrame(*renderFrame, renderSettings, window->picture(), window->pixelSize(), barColor);
   return statistics;
 }
 

@@ -28,6 +28,9 @@ class Engine {
  public:
   Input input;
   RenderSettings renderSettings;
+  // The bars beside the picture glow with its nearest edges. An opaque colour here fills them instead, for a
+  // picture with bars of its own to reach the window's edges.
+  Color barColor = colors::clear;
   int targetFrameRate = 60;
 
   explicit Engine(WindowOptions windowOptions = {});

@@ -71,6 +71,14 @@ TEST(Engine, FillsTheBarsBesideThePictureWithItsNearestEdgeDimmed) {
   }
   // The picture casts a shadow on the bar beside it.
   EXPECT_LT(window.At(320, 59).r, window.At(320, 5).r);
+
+  // A picture with bars of its own has them reach the window's edges.
+  stage.engine.barColor = Color::Hex(0x140a0c);
+  stage.Shoot();
+  const Bitmap barred = stage.engine.graphics().ReadWindow({0, 0, 640, 480});
+  for (const int y : {0, 59, 420, 479}) EXPECT_EQ(barred.At(320, y), (Pixel{20, 10, 12, 255})) << y;
+  EXPECT_TRUE(LooksLike(barred.At(320, 100), pixels::red));
+  EXPECT_TRUE(LooksLike(barred.At(320, 380), pixels::blue));
 }
 
 TEST(Engine, ReportsOnlyChangesOfFocusPauseAndQuit) {

@@ -205,7 +205,7 @@ void LayOutAssembleCarScreen(GameObject& layer) {
 // The bars of a cinema screen.
 void LayOutIntroScreen(GameObject& layer) {
   constexpr Color black = Color::Hex(0x140a0c);
-  layer.AddComponent<IntroScreen>();
+  layer.AddComponent<IntroScreen>().barColor = black;
   Arrive(Picture(layer, "TopBar", "", TopStrip(130, -60), black).gameObject(), Arrival::FromTop);
   Arrive(Picture(layer, "BottomBar", "", BottomStrip(130, -60), black).gameObject(), Arrival::FromBottom);
 }

@@ -42,7 +42,7 @@ Graphics::Graphics() : device(std::make_unique<GlDevice>()), blitQuad(ClipSpaceQ
 Graphics::~Graphics() = default;
 
 void Graphics::DrawFrame(const RenderFrame& frame, const RenderSettings& settings, PixelRect picture,
-                         glm::ivec2 windowSize) {
+                         glm::ivec2 windowSize, Color barColor) {
   device->DropUnused();
   GiveBackAfterBulkChange(device->TakeTextureTurnover());
   const auto views = frame.views();
@@ -64,12 +64,12 @@ void Graphics::DrawFrame(const RenderFrame& frame, const RenderSettings& setting
       device->DrawView(*view, settings);
     }
   }
-  SurroundPicture(picture, windowSize);
+  SurroundPicture(picture, windowSize, barColor);
 }
 
 // The bars take the picture as it would be if it covered the window, shrunk until a texel spans a good part
 // of a bar, so that what they show is a soft glow of the nearest edge rather than a second, cut-off copy.
-void Graphics::SurroundPicture(PixelRect picture, glm::ivec2 windowSize) {
+void Graphics::SurroundPicture(PixelRect picture, glm::ivec2 windowSize, Color barColor) {
   const PixelRect window{0, 0, windowSize.x, windowSize.y};
   if (picture == window || picture.width < 2 || picture.height < 2) return;
 
@@ -93,6 +93,7 @@ void Graphics::SurroundPicture(PixelRect picture, glm::ivec2 windowSize) {
     surround->SetColor(Color(0.58f, 0.52f, 0.47f));
   }
   surround->SetMainTexture(shrunkPictures.back());
+  surround->SetColor("_BarColor", barColor);
 
   // Where the picture would lie if it covered the window, and so where each bar reads it.
   const Vec2 cover = Vec2(picture.width, picture.height) *

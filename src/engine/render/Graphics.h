@@ -28,9 +28,10 @@ class Graphics {
   ~Graphics();
 
   // `picture` is the part of the window that shows screen space. Around it the window shows the picture's
-  // own edges, widened, blurred and dimmed, so that a window of another shape has no black bars.
+  // own edges, widened, blurred and dimmed, so that a window of another shape has no black bars; as much of
+  // `barColor` as its alpha says is mixed in.
   void DrawFrame(const RenderFrame& frame, const RenderSettings& settings, PixelRect picture,
-                 glm::ivec2 windowSize);
+                 glm::ivec2 windowSize, Color barColor = colors::clear);
   Bitmap ReadWindow(PixelRect area);
   // Waits until everything asked for has been drawn.
   void Finish();
@@ -55,7 +56,7 @@ class Graphics {
 
  private:
   void DrawSmoothly(const CameraView& view, const RenderSettings& settings, PixelRect picture, bool isFirst);
-  void SurroundPicture(PixelRect picture, glm::ivec2 windowSize);
+  void SurroundPicture(PixelRect picture, glm::ivec2 windowSize, Color barColor);
 
   std::unique_ptr<GlDevice> device;
   std::shared_ptr<const Mesh> blitQuad;

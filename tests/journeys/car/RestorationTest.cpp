@@ -6,6 +6,7 @@
 #include "car/hinges/PartHinge.h"
 #include "car/screen/CarVariationPanel.h"
 #include "car/variants/VariantGroup.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/AlphaGroup.h"
 #include "meta/store/InAppPurchaseConfirmScreen.h"
 #include "rooms/state/RoomsBackend.h"
@@ -34,6 +35,25 @@ WorldButton& TurnToWorldButton(CarJourney& game, const std::function<bool(const 
   });
   game.Step(2);
   return *FindWorldButton(fits);
+}
+
+// Beside a 4:3 window's picture the window shows bars of its own.
+TEST(CarRestoration, TheIntrosBarsRunOnToTheEdgesOfTheWindow) {
+  CarJourney game{{.window = {.width = 1024, .height = 768}}};
+  const auto column = [&] {
+    game.engine().Draw();
+    const Bitmap window = game.engine().graphics().ReadWindow({0, 0, 1024, 768});
+    std::vector<Pixel> pixels;
+    for (const int y : {0, 95, 96, 140, 627, 671, 672, 767}) pixels.push_back(window.At(512, y));
+    return pixels;
+  };
+  game.OpenCarScreen();
+  game.WaitFor("IntroScreen");
+  game.StepSeconds(2);
+  EXPECT_THAT(column(), testing::Each(Pixel{20, 10, 12, 255}));
+
+  game.WaitUntilGone("IntroScreen");
+  EXPECT_NE(column().back(), (Pixel{20, 10, 12, 255}));
 }
 
 TEST(CarRestoration, AFirstVisitPlaysTheIntroOnceAndLaysOutTheTools) {
