@@ -55,6 +55,10 @@ void Graphics::DrawFrame(const RenderFrame& frame, const RenderSettings& setting
   device->TargetWindow(picture);
   device->Clear(firstOnScreen == views.end() ? colors::black
                                              : (*firstOnScreen)->camera().backgroundColor.WithAlpha(1));
+  // Only the car's view is smoothed, and its buffers are the size of the window, four samples deep: once no
+  // view asks for them they are let go, rather than held for the rest of the run.
+  if (std::ranges::none_of(views, [](const auto& view) { return view->camera().smoothsEdges; }))
+    smoothPicture.reset();
   for (const auto& view : std::span(firstOnScreen, views.end())) {
     const bool isFirst = view == *firstOnScreen;
     if (view->camera().smoothsEdges) {
