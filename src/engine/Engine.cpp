@@ -52,6 +52,7 @@ void Engine::Step(float seconds, Drawing drawing) {
   input.BeginFrame();
   events.Process(input);
   world_->Update();
+  if (graphics_) graphics_->NoteDestroyedObjects(world_->TakeDestroyedObjects());
   if (drawing == Drawing::On && !(window && window->isMinimised())) {
     Submit();
     window->Present();

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GlResources.h"
 #include "engine/ui/Image.h"
 #include "support/Printers.h"
 #include "support/Stage.h"
@@ -112,6 +115,37 @@ TEST_F(Drawing2D, TransparentTexelsLeaveNoFringe) {
 
   Shoot();
   EXPECT_TRUE(LooksLike(At(0, 0), {127, 0, 0, 255}, 5));
+}
+
+// The card's copy of a picture that has not been drawn for a while is let go, and made again when it is
+// drawn; that of a texture that was drawn into is kept, since its pixels exist nowhere else.
+TEST_F(Drawing2D, APictureLeftUndrawnIsReadAgainWhileADrawnIntoTextureKeepsItsPixels) {
+  auto reads = std::make_shared<int>(0);
+  const auto picture = std::make_shared<Texture>(1, 1, [reads] {
+    ++*reads;
+    return Bitmap(1, 1, red);
+  });
+  const auto target = std::make_shared<RenderTexture>(RenderTextureDescriptor{4, 4});
+  engine.graphics().SetActiveTarget(target);
+  engine.graphics().Clear(Color(0, 1, 0));
+  engine.graphics().SetActiveTarget(nullptr);
+  SpriteRenderer& left = AddBlock({-20, -5, 10, 10}, white);
+  left.sprite = Sprite::FromTexture(picture);
+  SpriteRenderer& right = AddBlock({10, -5, 10, 10}, white);
+  right.sprite = Sprite::FromTexture(target);
+
+  const auto shootBoth = [&] {
+    Shoot();
+    EXPECT_TRUE(LooksLike(At(-15, 0), red));
+    EXPECT_TRUE(LooksLike(At(15, 0), green));
+  };
+  shootBoth();
+  EXPECT_EQ(*reads, 1);
+  for (SpriteRenderer* block : {&left, &right}) block->gameObject().SetActive(false);
+  for (uint64_t frame = 0; frame <= GlResources::idleFrames; ++frame) engine.Draw();
+  for (SpriteRenderer* block : {&left, &right}) block->gameObject().SetActive(true);
+  shootBoth();
+  EXPECT_EQ(*reads, 2);
 }
 
 TEST_F(Drawing2D, SlicedSpriteKeepsItsBorder) {

@@ -77,6 +77,23 @@ TEST_F(SceneTest, AComponentLivesFromItsBuildToTheEndOfTheFrameThatDestroysIt) {
   EXPECT_EQ(root.childCount(), 0);
 }
 
+// What is left with a screen is counted whole, once.
+TEST_F(SceneTest, TheDestroyedCountHoldsDescendantsAndStartsAfreshWhenTaken) {
+  GameObject& screen = root.AddChild("screen");
+  screen.AddChild("panel").AddChild("label");
+  GameObject& inactive = screen.AddChild("hidden");
+  inactive.SetActive(false);
+  GameObject& lone = root.AddChild("lone");
+  world.TakeDestroyedObjects();
+
+  Destroy(screen);
+  Destroy(lone);
+  EXPECT_EQ(world.TakeDestroyedObjects(), 0u);
+  world.Step();
+  EXPECT_EQ(world.TakeDestroyedObjects(), 5u);
+  EXPECT_EQ(world.TakeDestroyedObjects(), 0u);
+}
+
 TEST_F(SceneTest, AnObjectMayHideItselfWhileItIsBeingShown) {
   root.SetActive(false);
   root.AddComponent<LifeWitness>(trace).onEnable = [this] { root.SetActive(false); };

@@ -14,6 +14,7 @@ void HeadlessGame::Step(int frames, float seconds) {
   for (int i = 0; i < frames; ++i) {
     clock->Advance(std::chrono::round<TimeSpan>(std::chrono::duration<double>{seconds}));
     running->Step(seconds);
+    if (setup.drawEvery > 0 && ++framesStepped % setup.drawEvery == 0) engine().Draw();
   }
 }
 

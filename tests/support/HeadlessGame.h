@@ -35,6 +35,8 @@ struct GameSetup {
   bool waitsForTheDisk = false;
   int64_t seed = 1;
   WindowOptions window;
+  // Draws every that many frames, as a window would; 0 draws only when asked.
+  int drawEvery = 0;
 };
 
 class HeadlessGame {
@@ -67,6 +69,7 @@ class HeadlessGame {
 
  private:
   std::optional<Application> running;
+  int64_t framesStepped = 0;
 };
 
 }  // namespace rivetta

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -28,11 +29,12 @@ void KeepFreedMemory() {
   mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
 }
 
-// Pictures come and go in bulk when a screen or a room is entered or left, and what they leave behind would
-// otherwise stay ours, unused, until the next bulk change.
-void GiveBackAfterBulkChange(size_t pictureBytes) {
-  constexpr size_t bulk = 8 << 20;
-  if (pictureBytes >= bulk) malloc_trim(0);
+// Pictures and objects come and go in bulk when a screen or a room is entered or left, and what they leave
+// behind would otherwise stay ours, unused, until the next bulk change.
+void GiveBackAfterBulkChange(size_t pictureBytes, size_t destroyedObjects) {
+  constexpr size_t bulkBytes = 8 << 20;
+  constexpr size_t bulkObjects = 200;
+  if (pictureBytes >= bulkBytes || destroyedObjects >= bulkObjects) malloc_trim(0);
 }
 
 }  // namespace
@@ -44,7 +46,7 @@ Graphics::~Graphics() = default;
 void Graphics::DrawFrame(const RenderFrame& frame, const RenderSettings& settings, PixelRect picture,
                          glm::ivec2 windowSize, Color barColor) {
   device->DropUnused();
-  GiveBackAfterBulkChange(device->TakeTextureTurnover());
+  GiveBackAfterBulkChange(device->TakeTextureTurnover(), std::exchange(destroyedObjects, 0));
   const auto views = frame.views();
   const auto firstOnScreen =
       std::ranges::find_if(views, [](const auto& view) { return !view->camera().targetTexture; });
@@ -55,6 +57,10 @@ void Graphics::DrawFrame(const RenderFrame& frame, const RenderSettings& setting
   device->TargetWindow(picture);
   device->Clear(firstOnScreen == views.end() ? colors::black
                                              : (*firstOnScreen)->camera().backgroundColor.WithAlpha(1));
+  // Only the car's view is smoothed, and its buffers are the size of the window, four samples deep: once no
+  // view asks for them they are let go, rather than held for the rest of the run.
+  if (std::ranges::none_of(views, [](const auto& view) { return view->camera().smoothsEdges; }))
+    smoothPicture.reset();
   for (const auto& view : std::span(firstOnScreen, views.end())) {
     const bool isFirst = view == *firstOnScreen;
     if (view->camera().smoothsEdges) {

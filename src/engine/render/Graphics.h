@@ -33,6 +33,8 @@ class Graphics {
   void DrawFrame(const RenderFrame& frame, const RenderSettings& settings, PixelRect picture,
                  glm::ivec2 windowSize, Color barColor = colors::clear);
   Bitmap ReadWindow(PixelRect area);
+  // Objects come and go in bulk when a screen is left, and the next frame then hands their memory back.
+  void NoteDestroyedObjects(size_t count) { destroyedObjects += count; }
   // Waits until everything asked for has been drawn.
   void Finish();
 
@@ -60,6 +62,7 @@ class Graphics {
 
   std::unique_ptr<GlDevice> device;
   std::shared_ptr<const Mesh> blitQuad;
+  size_t destroyedObjects = 0;
   RenderTexturePtr smoothPicture;
   std::vector<RenderTexturePtr> shrunkPictures;  // each half the one before
   std::shared_ptr<Material> surround;

@@ -47,6 +47,8 @@ class Texture {
 
   // Decodes the picture anew on every call.
   Bitmap LoadPixels() const;
+  // False for one that is only drawn into, whose pixels live on the graphics card alone.
+  bool canReload() const { return source != nullptr; }
   // Says that the source now gives other pixels.
   void Invalidate() { key.Touch(); }
 

@@ -214,7 +214,8 @@ void World::DestroyNow(GameObject& object) {
   for (Component* component : object.GetComponentsInChildren<Component>()) component->Retire();
 
   // No destructor may reach a half-destroyed neighbour through a handle.
-  object.Visit(Search::IncludeInactive, [](GameObject& part) {
+  object.Visit(Search::IncludeInactive, [this](GameObject& part) {
+    ++destroyedObjects;
     part.ExpireHandles();
     for (const auto& component : part.components_) component->ExpireHandles();
   });

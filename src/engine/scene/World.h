@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Frame.h"
@@ -122,6 +123,9 @@ class World {
   void SetFocused(bool focused);
   void NotifyQuit();
 
+  // How many objects were destroyed since the last call, their descendants included.
+  size_t TakeDestroyedObjects() { return std::exchange(destroyedObjects, 0); }
+
  private:
   friend class GameObject;
   friend void Destroy(GameObject*);
@@ -146,6 +150,8 @@ class World {
   void DestroyDoomed();
   void DestroyNow(GameObject& object);
   static void DestroyNow(Component& component);
+
+  size_t destroyedObjects = 0;
 
   std::map<std::string, Scene::Builder, std::less<>> builders;
   std::vector<std::unique_ptr<Scene>> scenes;

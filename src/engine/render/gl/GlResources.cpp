@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlResources.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
@@ -45,7 +46,7 @@ T ElementOr(const std::vector<T>& list, size_t index, T fallback) {
   return index < list.size() ? list[index] : fallback;
 }
 
-void Upload(const Mesh& mesh, GpuMesh& gpu) {
+size_t Upload(const Mesh& mesh, GpuMesh& gpu) {
   std::vector<MeshVertex> vertices;
   vertices.reserve(mesh.vertices().size());
   for (size_t i = 0; i < mesh.vertices().size(); ++i) {
@@ -63,6 +64,7 @@ void Upload(const Mesh& mesh, GpuMesh& gpu) {
   Fill<MeshVertex>(gpu, vertices, indices, GL_STATIC_DRAW);
   Describe<MeshVertex>(Attribute::Normal, 3, offsetof(MeshVertex, normal));
   Describe<MeshVertex>(Attribute::Uv1, 2, offsetof(MeshVertex, uv1));
+  return vertices.size() * sizeof(MeshVertex) + indices.size() * sizeof(uint32_t);
 }
 
 // Returns whether the picture is opaque.
@@ -105,10 +107,13 @@ GpuTexture& GlResources::Refreshed(const Texture& texture) {
   GpuTexture& gpu = textures[texture.gpuKey().identity()];
   glBindTexture(GL_TEXTURE_2D, gpu.name);
   if (gpu.revision != texture.gpuKey().revision()) {
-    gpu.bytes = Upload(texture, gpu);
-    turnover += gpu.bytes;
+    // A refresh of the same size takes the memory that it gives back.
+    const size_t before = std::exchange(gpu.bytes, Upload(texture, gpu));
+    turnover += gpu.bytes > before ? gpu.bytes - before : before - gpu.bytes;
   }
   gpu.revision = texture.gpuKey().revision();
+  gpu.canReload = texture.canReload();
+  gpu.lastDrawn = frame;
   return gpu;
 }
 
@@ -117,7 +122,7 @@ const GpuTexture& GlResources::Bind(const Texture* texture) { return Refreshed(t
 const GpuMesh& GlResources::Bind(const Mesh& mesh) {
   GpuMesh& gpu = meshes[mesh.gpuKey().identity()];
   glBindVertexArray(gpu.layout);
-  if (gpu.revision != mesh.gpuKey().revision()) Upload(mesh, gpu);
+  if (gpu.revision != mesh.gpuKey().revision()) gpu.bytes = Upload(mesh, gpu);
   gpu.revision = mesh.gpuKey().revision();
   return gpu;
 }
@@ -154,11 +159,23 @@ void GlResources::UploadStream(std::span<const DrawList::StreamVertex> vertices,
 }
 
 void GlResources::DropUnused() {
+  ++frame;
   const auto isOrphan = [](const auto& entry) { return entry.first.expired(); };
-  for (const auto& entry : textures)
-    if (isOrphan(entry)) turnover += entry.second.bytes;
-  std::erase_if(textures, isOrphan);
-  std::erase_if(meshes, isOrphan);
+  // A target keeps what was drawn into it, which could not be had again.
+  const auto isIdle = [this](const auto& entry) {
+    const GpuTexture& gpu = entry.second;
+    return gpu.canReload && !gpu.framebuffer && frame - gpu.lastDrawn > idleFrames;
+  };
+  std::erase_if(textures, [&](const auto& entry) {
+    const bool drop = isOrphan(entry) || isIdle(entry);
+    if (drop) turnover += entry.second.bytes;
+    return drop;
+  });
+  std::erase_if(meshes, [&](const auto& entry) {
+    const bool drop = isOrphan(entry);
+    if (drop) turnover += entry.second.bytes;
+    return drop;
+  });
 }
 
 }  // namespace rivetta

@@ -26,7 +26,9 @@ struct GpuTexture {
   std::optional<GlFramebuffer> framebuffer;
   std::optional<GlRenderbuffer> depthAndStencil;
   std::optional<GlMultisampleBuffer> samples;
-  size_t bytes = 0;  // of the picture and its smaller copies
+  size_t bytes = 0;        // of the picture and its smaller copies
+  bool canReload = false;  // whether its pixels can be had again from the texture
+  uint64_t lastDrawn = 0;  // the frame
 };
 
 struct GpuMesh {
@@ -35,6 +37,7 @@ struct GpuMesh {
   GlBuffer indices;
   uint64_t revision = 0;
   std::vector<uint32_t> firstIndices;  // of each sub-mesh
+  size_t bytes = 0;
 };
 
 class GlResources {
@@ -50,12 +53,18 @@ class GlResources {
   void UploadStream(std::span<const DrawList::StreamVertex> vertices, std::span<const uint32_t> indices);
   void BindStream() const { glBindVertexArray(stream.layout); }
 
+  // Ten seconds at the usual rate, so that what a dialog or a screen change hides for a moment stays.
+  static constexpr uint64_t idleFrames = 600;
+
+  // Once a frame: frees the copies whose owner is gone, and those of pictures that no frame has drawn for a
+  // while and that can be read again, such as the atlas pages of a screen that was left.
   void DropUnused();
-  // The bytes of pictures uploaded or freed since the last call.
+  // The bytes that copies of pictures and meshes have taken or given back since the last call.
   size_t TakeTurnover() { return std::exchange(turnover, 0); }
 
  private:
   size_t turnover = 0;
+  uint64_t frame = 0;
   template <class T>
   using ByOwner = std::map<std::weak_ptr<const void>, T, std::owner_less<>>;
 

@@ -1,0 +1,150 @@
+// How much of the machine's memory the game holds while it draws at 1280 x 720: with the home room, a car and
+// a level loaded, and after fifty levels in one process. The high-water mark counts from the start of
+// the process, so run each of these alone (--benchmark_filter). One iteration each: what is measured is a
+// size, not a time.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "match3/model/level/Match3StagesDB.h"
+#include "rooms/widgets/VariationPanel.h"
+#include "support/CarJourney.h"
+
+namespace rivetta {
+namespace {
+
+using NXMatch3::Match3StagesDB;
+
+struct Resident {
+  double nowMB = 0;
+  double peakMB = 0;
+};
+
+Resident ReadResident() {
+  std::ifstream status("/proc/self/status");
+  Resident resident;
+  for (std::string line; std::getline(status, line);) {
+    const auto kilobytes = [&] { return std::stod(line.substr(line.find(':') + 1)) / 1024; };
+    if (line.starts_with("VmRSS:")) resident.nowMB = kilobytes();
+    if (line.starts_with("VmHWM:")) resident.peakMB = kilobytes();
+  }
+  return resident;
+}
+
+void Report(benchmark::State& state, const std::string& name, Resident resident) {
+  state.counters[name + "MB"] = resident.nowMB;
+  state.counters[name + "PeakMB"] = resident.peakMB;
+}
+
+// Plays from the home screen, drawing every frame, and answers whatever a win brings up.
+class Player : public CarJourney {
+ public:
+  explicit Player(int drawEvery) : CarJourney({.drawEvery = drawEvery}) { ComeToRest(); }
+
+  void ComeToRest() {
+    int quietFrames = 0;
+    WaitUntil("the home screen is at rest", [&] {
+      quietFrames = AnswerWhatIsAsked() || !IsShown("Controls/Play") ? 0 : quietFrames + 1;
+      return quietFrames > 20;
+    });
+  }
+
+  void VisitGarage() {
+    Tap("Controls/Garage");
+    ComeToRest();
+    StepSeconds(3);
+    Tap("Controls/Home");
+    ComeToRest();
+  }
+
+  // The tutorial's moves by hand, the rest by the automatic player. Stays on the board for a few seconds
+  // first.
+  void EnterLevel() {
+    Tap("Controls/Play");
+    EnterStage();
+    for (const auto& step : std::vector(board().level.tutorialMatches)) {
+      Swipe(step.slotToSwipe, step.exchangeSlot);
+      StepSeconds(6);
+    }
+  }
+
+  void WinLevel() {
+    const int before = Match3StagesDB::instance()->stagesPassed();
+    NXMatch3::Match3GameParams& params = *board().initParams;
+    params.isAIPlayer = true;
+    params.iterations = 30;
+    WaitUntil(
+        "the stage is won", [&] { return Match3StagesDB::instance()->stagesPassed() > before; },
+        10 * patience);
+    ComeToRest();
+  }
+
+ private:
+  bool AnswerWhatIsAsked() {
+    constexpr Vec2 anywhere{640, 20};
+    const GameObject& top = *NavigationManager::instance()->CurrentScreen()->layerObject;
+    if (IsShown("ConfirmPurchase")) {
+      DragCardOntoTarget();
+    } else if (home().parts.variationPanel->isLive()) {
+      StepSeconds(1);
+      CloseVariations();
+    } else if (IsShown("RatingScreen/No")) {
+      StepSeconds(2);
+      if (IsShown("RatingScreen/No")) Tap("RatingScreen/No");
+    } else if (IsShown("Dialog/Ok")) {
+      Tap("Dialog/Ok");
+    } else if (top.name == "AssembleCarScreen" && !IsShown("Controls/Play") && !IsShown("WinScreen")) {
+      Work();
+      Step(5);
+    } else if (IsShown("TextDialog") || IsShown("WinScreen") || !IsShown("Controls/Play")) {
+      Tap(anywhere);
+      Step(10);
+    } else {
+      return false;
+    }
+    return true;
+  }
+};
+
+void MemoryLoaded(benchmark::State& state) {
+  for (auto _ : state) {
+    Player game(1);
+    game.VisitGarage();
+    game.EnterLevel();
+    game.StepSeconds(3);
+    Report(state, "resident", ReadResident());
+  }
+}
+
+// Every third frame is drawn, which keeps the run within minutes; pictures are let go after three times as
+// long.
+void MemoryOverLevels(benchmark::State& state) {
+  for (auto _ : state) {
+    Player game(3);
+    game.VisitGarage();
+    game.EnterLevel();
+    game.WinLevel();
+    const Resident first = ReadResident();
+    for (int level = 2; level <= state.range(0); ++level) {
+      game.EnterLevel();
+      game.WinLevel();
+    }
+    const Resident last = ReadResident();
+    Report(state, "afterFirst", first);
+    Report(state, "afterLast", last);
+    state.counters["growthMB"] = last.nowMB - first.nowMB;
+  }
+}
+
+BENCHMARK(MemoryLoaded)->Name("Memory/RoomCarLevel")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(MemoryOverLevels)
+    ->Name("Memory/Levels")
+    ->Arg(50)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+}  // namespace
+}  // namespace rivetta
