@@ -18,124 +18,17 @@
 #include "match3/model/level/Match3StagesDB.h"
 #include "meta/rewards/MoneyPickupAnimation.h"
 #include "rooms/catalogue/RoomsDB.h"
-#include "rooms/state/RoomsBackend.h"
-#include "rooms/widgets/VariationPanel.h"
-#include "support/CarJourney.h"
+#include "support/CampaignJourney.h"
 
 namespace rivetta {
 namespace {
 
 using NXMatch3::Match3StagesDB;
 
-class Player : public CarJourney {
- public:
-  static int stagesPassed() { return Match3StagesDB::instance()->stagesPassed(); }
-
-  // Taps through whatever is asked, until a home screen has had its controls up for a while.
-  void ComeToRest() {
-    int quietFrames = 0;
-    WaitUntil("the home screen is at rest", [&] {
-      quietFrames = AnswerWhatIsAsked() || !IsShown("Controls/Play") ? 0 : quietFrames + 1;
-      return quietFrames > 20;
-    });
-  }
-
-  // The tutorial by hand, the rest by the automatic player. Gives what the first win paid.
-  int WinNextStage() {
-    const int before = stagesPassed(), starsBefore = stars();
-    Tap("Controls/Play");
-    EnterStage();
-    NXMatch3::Match3GameParams& params = *board().initParams;
-    for (const auto& step : std::vector(board().level.tutorialMatches)) {
-      Swipe(step.slotToSwipe, step.exchangeSlot);
-      StepSeconds(6);
-    }
-    params.isAIPlayer = true;
-    params.iterations = 30;
-    WaitUntil(
-        "the stage is won", [&] { return stagesPassed() > before; }, 10 * patience);
-    starsAtLastWin = stars();
-    ComeToRest();
-    return starsAtLastWin - starsBefore;
-  }
-
-  // Whether anything was bought since the last win.
-  bool hasBoughtSinceLastWin() const { return stars() < starsAtLastWin; }
-
-  // False when there is nothing here that the stars would buy.
-  bool Decorate() {
-    for (VisualObjectBehaviour* object : room().visualObjectBehaviours) {
-      const auto& item = object->visualObject;
-      if (!item.IsForSale(room()) || item.sceneObjectInfo.price.cost > stars()) continue;
-      Buy(item.name);
-      ComeToRest();
-      return true;
-    }
-    return false;
-  }
-
-  bool Repair() {
-    for (CarModelPart* part : car().AvailablePartsAsTasks()) {
-      if (part->partInfo.price > cash()) continue;
-      PickTask(part->partInfo.displayName());
-      ComeToRest();
-      return true;
-    }
-    return false;
-  }
-
-  void GoThrough(const char* door) {
-    Tap(door);
-    ComeToRest();
-  }
-
- private:
-  int starsAtLastWin = 0;
-
-  bool AnswerWhatIsAsked() {
-    constexpr Vec2 anywhere{640, 20};
-    const GameObject& top = *NavigationManager::instance()->CurrentScreen()->layerObject;
-    if (IsShown("ConfirmPurchase")) {
-      DragCardOntoTarget();
-    } else if (home().parts.variationPanel->isLive()) {
-      StepSeconds(1);
-      CloseVariations();
-    } else if (IsShown("RatingScreen/No")) {
-      StepSeconds(2);
-      if (IsShown("RatingScreen/No")) Tap("RatingScreen/No");
-    } else if (IsShown("Dialog/Ok")) {
-      Tap("Dialog/Ok");
-    } else if (top.name.starts_with("ScrollableSelect")) {
-      LeaveCarousel(top.name);
-    } else if (top.name == "AssembleCarScreen" && !IsShown("Controls/Play") && !IsShown("WinScreen")) {
-      Work();
-      Step(5);
-    } else if (IsShown("TextDialog") || IsShown("WinScreen") || !IsShown("Controls/Play")) {
-      Tap(anywhere);
-      Step(10);
-    } else {
-      return false;
-    }
-    return true;
-  }
-
-  // Rooms and cars share one selection, so the second pair waits until the first is finished.
-  void LeaveCarousel(std::string carousel) {
-    StepSeconds(5);
-    const bool isFirstPairDone =
-        RoomsDB::instance()->rooms()[0]->isPassed() && CarsDB::instance()->cars()[0]->isPassed();
-    if (isFirstPairDone && RoomsBackend::instance().selectedRoomIndex() == 0) {
-      Tap(WaitFor(carousel + "/Strip").Child(2));
-    } else {
-      Tap(carousel + "/Back");
-    }
-  }
-};
-
 // A new install, by pointer input only: both screens are paid from one stage list, and the garage pays at
 // least what the room does.
 TEST(WholeGame, SixtyStagesPayForBothRoomsAndBothCars) {
-  Player game;
+  CampaignJourney game;
   ASSERT_TRUE(TermsGate::isAccepted());
   ASSERT_EQ(ConfigBase::instance().carPartsCurrencyType(), CurrencyType::diamonds);
   game.ComeToRest();
@@ -185,7 +78,7 @@ TEST(WholeGame, SixtyStagesPayForBothRoomsAndBothCars) {
 
 // A room pays the same for every stage; the garage pays that much or more.
 TEST(WholeGame, TheLowerPayOfEveryStageCoversAllThereIsToBuyWithLittleLeftOver) {
-  Player game;
+  CampaignJourney game;
   int cost = CarsDB::instance()->totalPriceForAllCars();
   for (const auto* room : RoomsDB::instance()->rooms()) cost += room->totalStarsInRoom;
   const auto stages = static_cast<int>(Match3StagesDB::instance()->stages.size());

@@ -1,36 +1,109 @@
-// Restless fingers on the whole game, with the simulated store and the development server on. For a long run:
+// Restless fingers on the whole game, with the simulated store and the development server on. Each seed
+// comes back as a player who has already won some stages and spent their pay: ten seeds in a row start in
+// each tenth of the campaign in turn. For a long run:
 //
 //   RIVETTA_SOAK_SEED=7 RIVETTA_SOAK_MINUTES=60 build/sanitize/bin/services-tests --gtest_filter='Soak.*'
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <set>
+#include <string>
 
 #include "app/navigation/NavigationManager.h"
+#include "car/catalogue/CarsDB.h"
+#include "car/format/SceneFile.h"
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/input/HitTest.h"
+#include "engine/platform/AssetPath.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "match3/model/level/Match3StagesDB.h"
+#include "rooms/catalogue/RoomsDB.h"
+#include "rooms/state/RoomsBackend.h"
+#include "services/bundles/BundlePacker.h"
 #include "services/online/TestServer.h"
-#include "support/RoomJourney.h"
+#include "services/storage/NXPlayerSettings.h"
+#include "support/CampaignJourney.h"
 
 namespace rivetta {
 namespace {
 
 constexpr double longestStayOnADialog = 240;
+constexpr int stagesInATenth = 6;
+
+// The development server also serves the car that comes as a download, as the real bucket does.
+void PublishTheDownloadedCar(const TestServer& server) {
+  const std::filesystem::path pickup = server.folder.path / "pickup";
+  std::filesystem::create_directory(pickup);
+  for (const auto file : {SceneFile::sceneFileName, SceneFile::modelFileName}) {
+    std::filesystem::copy(AssetPath("cars/pickup") / file, pickup);
+  }
+  BundlePacker{.folders = {pickup}}.PackInto(server.folder.path / "vorlund_ab");
+}
 
 int FromEnvironment(const char* name, int fallback) {
   const char* value = std::getenv(name);
   return value ? std::atoi(value) : fallback;
 }
 
-class RestlessPlayer : public RoomJourney {
+// What a save holds that the player has earned or paid for.
+struct Holdings {
+  int stagesPassed = 0;
+  std::vector<int64_t> balances;
+  // "room/object" for every object or car part that is owned, and "room" for a finished room or car.
+  std::set<std::string> owned, finished;
+
+  static Holdings Now() {
+    Holdings now{.stagesPassed = CampaignJourney::stagesPassed()};
+    for (const CurrencyType type :
+         {CurrencyType::coins, CurrencyType::nxdollars, CurrencyType::diamonds, CurrencyType::ruby}) {
+      now.balances.push_back(NXPlayerSettings::instance().walletManager.CurrencyCount(type));
+    }
+    for (const auto& room : RoomsBackend::instance().rooms()) {
+      const std::string name = room.name.value_or("");
+      if (room.isPassed) now.finished.insert(name);
+      for (const auto& object : room.visualObjects) {
+        if (object.isOwned) now.owned.insert(name + "/" + object.name.value_or(""));
+      }
+    }
+    return now;
+  }
+
+  // Nothing earned or bought is ever taken back, whatever else is spent.
+  void ExpectKeptBy(const Holdings& later) const {
+    EXPECT_GE(later.stagesPassed, stagesPassed);
+    EXPECT_TRUE(std::ranges::includes(later.owned, owned)) << "a purchase was lost";
+    EXPECT_TRUE(std::ranges::includes(later.finished, finished)) << "a finished room or car was lost";
+  }
+
+  bool operator==(const Holdings&) const = default;
+};
+
+void PrintTo(const Holdings& holdings, std::ostream* out) {
+  *out << holdings.stagesPassed << " stages, balances";
+  for (const int64_t balance : holdings.balances) *out << " " << balance;
+  *out << ", " << holdings.owned.size() << " owned, " << holdings.finished.size() << " finished";
+}
+
+class RestlessPlayer : public CampaignJourney {
  public:
-  RestlessPlayer(GameSetup setup, int seed) : RoomJourney(std::move(setup)), dice(seed) {}
+  RestlessPlayer(GameSetup setup, int seed) : CampaignJourney(std::move(setup)), dice(seed) {}
 
   double now() const { return clock->secondsSinceStart(); }
-  static int stagesPassed() { return NXMatch3::Match3StagesDB::instance()->stagesPassed(); }
+
+  // A returning player: these stages were won, and their pay spent, in an earlier run.
+  void ComeBackHaving(int stages) {
+    ComeToRest();
+    for (int stage = 0; stage < stages; ++stage) {
+      WinNextStage();
+      SpendEverything();
+    }
+    RestartWithoutLoss();
+    kept = Holdings::Now();
+  }
 
   void DoAnything() {
     const int roll = dice.Range(0, 1000);
@@ -53,6 +126,10 @@ class RestlessPlayer : public RoomJourney {
       GetOn();
     }
     if (!hasQuit()) PlayFor(*this, dice.Value() * dice.Value());
+    NoteWhereItIs();
+    const Holdings holdings = Holdings::Now();
+    kept.ExpectKeptBy(holdings);
+    kept = holdings;
   }
 
   void ExpectNotStuck() {
@@ -66,7 +143,12 @@ class RestlessPlayer : public RoomJourney {
     ASSERT_LT(now() - topLayerSince, longestStayOnADialog) << "stuck on " << name;
   }
 
+  // Where the player has been: rooms and cars by name, stages by number.
+  std::set<std::string> roomsMet, carsMet;
+  std::set<int> stagesPlayed;
+
  private:
+  NXMatch3::GameScreen& level() const { return LevelJourney::screen(); }
   Vec2 Anywhere() { return Vec2{dice.Value(), dice.Value()} * screen::size; }
 
   Vec2 AnyButton() {
@@ -80,17 +162,41 @@ class RestlessPlayer : public RoomJourney {
     return spots.empty() ? Anywhere() : spots[dice.Range(0, static_cast<int>(spots.size()))];
   }
 
-  // What chance alone would hardly ever do: finish a level, or drag a card home.
+  // What chance alone would hardly ever do: start the next stage and stay to finish it, or drag a card home.
   void GetOn() {
-    if (screen().isLive() && screen().initParams) {
-      screen().initParams->isAIPlayer = dice.Range(0, 3) > 0;
-      screen().initParams->iterations = 10;
+    if (level().isLive() && level().initParams && level().stageState()->currentGameProgress()) {
+      level().initParams->isAIPlayer = dice.Range(0, 3) > 0;
+      level().initParams->iterations = 10;
+      if (level().initParams->isAIPlayer) {
+        const double until = now() + dice.Range(5.0f, 45.0f);
+        while (now() < until && !hasQuit() && level().isLive() && !IsShown("WinScreen")) Step();
+      }
+    }
+    for (const char* button : {"Controls/Play", "PreGameDialog/Play", "WinScreen/Tap"}) {
+      if (IsShown(button)) Tap(AnyButtonAt(button));
     }
     for (const auto& [piece, target] :
          {std::pair{"ConfirmPurchase/Card", "ConfirmPurchase/Target"}, {"Drag/Piece", "Drag/Target"}}) {
       if (Find(piece) && Find(target))
         Drag(ScreenPointOf(Find(piece)->position()), ScreenPointOf(Find(target)->position()));
     }
+  }
+
+  // A tap goes where the object is, whatever may lie over it.
+  Vec2 AnyButtonAt(const char* path) { return ScreenPointOf(Find(path)->position()); }
+
+  void NoteWhereItIs() {
+    if (hasQuit()) return;
+    const auto* layer = NavigationManager::instance()->CurrentScreen();
+    if (!layer) return;
+    const std::string& name = layer->layerObject->name;
+    if (name == "DecorateRoomScreen" && home().isRoomLoaded())
+      roomsMet.insert(RoomsDB::instance()->ActiveRoom().name);
+    if (name == "AssembleCarScreen" && CarsDB::instance()->Active())
+      carsMet.insert(CarsDB::instance()->Active()->name);
+    if (name == "GameScreen" && level().stageState()->currentGameProgress())
+      stagesPlayed.insert(std::min(stagesPassed() + 1,
+                                   static_cast<int>(NXMatch3::Match3StagesDB::instance()->stages.size())));
   }
 
   void LookAway() {
@@ -103,15 +209,17 @@ class RestlessPlayer : public RoomJourney {
     world().SetFocused(true);
   }
 
+  // A restart finds the save exactly as it was left.
   void RestartWithoutLoss() {
-    const auto before = std::pair(stagesPassed(), stars());
+    const Holdings before = Holdings::Now();
     Restart();
-    EXPECT_EQ(std::pair(stagesPassed(), stars()), before);
+    EXPECT_EQ(Holdings::Now(), before);
     EnterMainScene();
     Step(2);
   }
 
   RandomGenerator dice;
+  Holdings kept;
   std::string topLayer;
   double topLayerSince = 0;
 };
@@ -119,6 +227,7 @@ class RestlessPlayer : public RoomJourney {
 TEST(Soak, RandomInputNeverCrashesSticksOrLosesTheSave) {
   const int seed = FromEnvironment("RIVETTA_SOAK_SEED", 1);
   TestServer server;
+  PublishTheDownloadedCar(server);
   GameSetup setup = server.setup();
   setup.seed = seed;
   setup.settings = Json::Parse(setup.settings)
@@ -127,13 +236,21 @@ TEST(Soak, RandomInputNeverCrashesSticksOrLosesTheSave) {
                        .Dump();
 
   RestlessPlayer game(setup, seed);
-  game.SetStars(20);
-  const double end = game.now() + 60 * FromEnvironment("RIVETTA_SOAK_MINUTES", 5);
+  const int stagesBefore = (seed - 1) % 10 * stagesInATenth + RandomGenerator(seed).Range(0, stagesInATenth);
+  game.ComeBackHaving(stagesBefore);
+  game.SetStars(game.stars() + 20);
+  const double start = game.now();
+  const double end = start + 60 * FromEnvironment("RIVETTA_SOAK_MINUTES", 5);
   while (game.now() < end && !HasFailure()) {
     game.DoAnything();
     game.ExpectNotStuck();
   }
-  fmt::print("Seed {} passed {} stages and has {} stars\n", seed, game.stagesPassed(), game.stars());
+  const auto list = [](const auto& names) { return fmt::format("{}", fmt::join(names, " ")); };
+  fmt::print(
+      "Seed {} came back after stage {}, passed {} stages in {:.0f} minutes, played stages {}, met "
+      "rooms {} and cars {}, and has {} stars\n",
+      seed, stagesBefore, game.stagesPassed() - stagesBefore, (game.now() - start) / 60,
+      list(game.stagesPlayed), list(game.roomsMet), list(game.carsMet), game.stars());
 }
 
 }  // namespace
