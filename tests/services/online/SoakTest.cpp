@@ -125,7 +125,8 @@ class RestlessPlayer : public CampaignJourney {
     } else {
       GetOn();
     }
-    if (!hasQuit()) PlayFor(*this, dice.Value() * dice.Value());
+    if (hasQuit()) return;
+    PlayFor(*this, dice.Value() * dice.Value());
     NoteWhereItIs();
     const Holdings holdings = Holdings::Now();
     kept.ExpectKeptBy(holdings);
@@ -173,7 +174,7 @@ class RestlessPlayer : public CampaignJourney {
       }
     }
     for (const char* button : {"Controls/Play", "PreGameDialog/Play", "WinScreen/Tap"}) {
-      if (IsShown(button)) Tap(AnyButtonAt(button));
+      if (IsShown(button)) Tap(PointOf(button));
     }
     for (const auto& [piece, target] :
          {std::pair{"ConfirmPurchase/Card", "ConfirmPurchase/Target"}, {"Drag/Piece", "Drag/Target"}}) {
@@ -183,10 +184,9 @@ class RestlessPlayer : public CampaignJourney {
   }
 
   // A tap goes where the object is, whatever may lie over it.
-  Vec2 AnyButtonAt(const char* path) { return ScreenPointOf(Find(path)->position()); }
+  Vec2 PointOf(const char* path) { return ScreenPointOf(Find(path)->position()); }
 
   void NoteWhereItIs() {
-    if (hasQuit()) return;
     const auto* layer = NavigationManager::instance()->CurrentScreen();
     if (!layer) return;
     const std::string& name = layer->layerObject->name;
