@@ -168,9 +168,11 @@ class RestlessPlayer : public CampaignJourney {
     if (level().isLive() && level().initParams && level().stageState()->currentGameProgress()) {
       level().initParams->isAIPlayer = dice.Range(0, 3) > 0;
       level().initParams->iterations = 10;
-      if (level().initParams->isAIPlayer) {
-        const double until = now() + dice.Range(5.0f, 45.0f);
-        while (now() < until && !hasQuit() && level().isLive() && !IsShown("WinScreen")) Step();
+      const double until = now() + dice.Range(5.0f, 45.0f);
+      while (level().initParams->isAIPlayer && now() < until && !hasQuit() && level().isLive() &&
+             level().stageState()->currentGameProgress() && !IsShown("WinScreen")) {
+        MakeTheScriptedMove();
+        Step();
       }
     }
     for (const char* button : {"Controls/Play", "PreGameDialog/Play", "WinScreen/Tap"}) {
@@ -181,6 +183,16 @@ class RestlessPlayer : public CampaignJourney {
       if (Find(piece) && Find(target))
         Drag(ScreenPointOf(Find(piece)->position()), ScreenPointOf(Find(target)->position()));
     }
+  }
+
+  // The automatic player waits while a tutorial shows a move, so make that move as a player would.
+  void MakeTheScriptedMove() {
+    const NXMatch3::Match3Game& game = board();
+    const auto& steps = game.level.tutorialMatches;
+    const int move = game.board->userMovesCount;
+    if (move >= std::ssize(steps) || !steps[move].isEnabled) return;
+    Swipe(steps[move].slotToSwipe, steps[move].exchangeSlot);
+    StepSeconds(1);
   }
 
   // A tap goes where the object is, whatever may lie over it.
