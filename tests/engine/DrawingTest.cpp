@@ -148,6 +148,19 @@ TEST_F(Drawing2D, APictureLeftUndrawnIsReadAgainWhileADrawnIntoTextureKeepsItsPi
   EXPECT_EQ(*reads, 2);
 }
 
+// Drawn at a sixteenth of its width, a picture shows the mean of its columns: every smaller copy down to a
+// single pixel is there, odd sizes included, or the texture would sample as black.
+TEST_F(Drawing2D, APictureDrawnSmallShowsTheMeanOfItsPixels) {
+  std::vector<Pixel> columns;
+  for (int column = 0; column < 63; ++column) columns.push_back(column % 2 ? green : red);
+  Bitmap bitmap(static_cast<int>(columns.size()), 1);
+  bitmap.pixels = columns;
+  AddBlock({0, 0, 4, 4}, white).sprite = Sprite::FromTexture(Texture::FromBitmap(bitmap, {}));
+
+  Shoot();
+  EXPECT_TRUE(LooksLike(At(2, 2), {128, 128, 0, 255}, 12));
+}
+
 TEST_F(Drawing2D, SlicedSpriteKeepsItsBorder) {
   auto sprite = std::make_shared<Sprite>(*Sprite::FromTexture(Stripes({red, red, green, green, blue, blue})));
   sprite->border = {.left = 2, .right = 2};

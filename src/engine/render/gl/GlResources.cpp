@@ -1,6 +1,8 @@
 #include "engine/render/gl/GlResources.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "engine/render/Mesh.h"
@@ -81,6 +83,28 @@ bool Premultiply(Bitmap& bitmap) {
   return isOpaque;
 }
 
+// The next smaller copy of a premultiplied picture: each pixel the mean of the two by two it stands for, as
+// the driver would make it. The driver's own way runs through the software rasteriser and takes several times
+// as long, which a start and every atlas page pay.
+Bitmap Halved(const Bitmap& picture) {
+  Bitmap half(std::max(1, picture.width / 2), std::max(1, picture.height / 2));
+  const size_t rowBytes = static_cast<size_t>(picture.width) * sizeof(Pixel);
+  const size_t nextColumn = picture.width > 1 ? sizeof(Pixel) : 0;
+  const size_t nextRow = picture.height > 1 ? rowBytes : 0;
+  const auto* source = reinterpret_cast<const uint8_t*>(picture.pixels.data());
+  auto* out = reinterpret_cast<uint8_t*>(half.pixels.data());
+  for (int y = 0; y < half.height; ++y) {
+    const uint8_t* top = source + 2 * static_cast<size_t>(y) * rowBytes;
+    const uint8_t* bottom = top + nextRow;
+    for (size_t x = 0; x < static_cast<size_t>(half.width) * sizeof(Pixel); ++x) {
+      const size_t left = x / sizeof(Pixel) * 2 * sizeof(Pixel) + x % sizeof(Pixel);
+      const size_t right = left + nextColumn;
+      *out++ = static_cast<uint8_t>((top[left] + top[right] + bottom[left] + bottom[right] + 2) / 4);
+    }
+  }
+  return half;
+}
+
 size_t Upload(const Texture& texture, GpuTexture& gpu) {
   // Told first how it is sampled, the driver makes room for the mip levels at once rather than moving the
   // picture.
@@ -94,11 +118,18 @@ size_t Upload(const Texture& texture, GpuTexture& gpu) {
 
   Bitmap bitmap = texture.LoadPixels();
   gpu.isOpaque = Premultiply(bitmap);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               bitmap.pixels.data());
-  if (lastMipLevel > 0) glGenerateMipmap(GL_TEXTURE_2D);
-  const size_t bytes = bitmap.pixels.size() * sizeof(Pixel);
-  return lastMipLevel > 0 ? bytes / 3 * 4 : bytes;
+  size_t bytes = 0;
+  const auto uploadLevel = [&bytes](int level, const Bitmap& picture) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels.data());
+    bytes += picture.pixels.size() * sizeof(Pixel);
+  };
+  uploadLevel(0, bitmap);
+  for (int level = 1; level <= lastMipLevel && (bitmap.width > 1 || bitmap.height > 1); ++level) {
+    bitmap = Halved(bitmap);
+    uploadLevel(level, bitmap);
+  }
+  return bytes;
 }
 
 }  // namespace
