@@ -57,6 +57,10 @@ void Graphics::DrawFrame(const RenderFrame& frame, const RenderSettings& setting
   device->TargetWindow(picture);
   device->Clear(firstOnScreen == views.end() ? colors::black
                                              : (*firstOnScreen)->camera().backgroundColor.WithAlpha(1));
+  // Only the car's view is smoothed, and its buffers are the size of the window, four samples deep: once no
+  // view asks for them they are let go, rather than held for the rest of the run.
+  if (std::ranges::none_of(views, [](const auto& view) { return view->camera().smoothsEdges; }))
+    smoothPicture.reset();
   for (const auto& view : std::span(firstOnScreen, views.end())) {
     const bool isFirst = view == *firstOnScreen;
     if (view->camera().smoothsEdges) {
@@ -129,9 +133,6 @@ void Graphics::SurroundPicture(PixelRect picture, glm::ivec2 windowSize, Color b
 void Graphics::DrawSmoothly(const CameraView& view, const RenderSettings& settings, PixelRect picture,
                             bool isFirst) {
   const RenderTextureDescriptor wanted{picture.width, picture.height};
-  // Only the car's view is smoothed, into buffers the size of the window and four samples deep. They are kept
-  // once made: the driver holds on to the memory of a deleted set for a while, so that letting them go
-  // between visits to the garage saves nothing and can leave two sets resident.
   if (!smoothPicture || smoothPicture->descriptor() != wanted)
     smoothPicture = std::make_shared<RenderTexture>(wanted);
   device->DrawViewInto(*smoothPicture, isFirst ? view.camera().backgroundColor.WithAlpha(1) : colors::clear,
