@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "match3/model/level/Match3StagesDB.h"
-#include "rooms/widgets/VariationPanel.h"
-#include "support/CarJourney.h"
+#include "support/CampaignJourney.h"
 
 namespace rivetta {
 namespace {
@@ -39,24 +38,14 @@ void Report(benchmark::State& state, const std::string& name, Resident resident)
 }
 
 // Plays from the home screen, drawing every frame, and answers whatever a win brings up.
-class Player : public CarJourney {
+class Player : public CampaignJourney {
  public:
-  explicit Player(int drawEvery) : CarJourney({.drawEvery = drawEvery}) { ComeToRest(); }
-
-  void ComeToRest() {
-    int quietFrames = 0;
-    WaitUntil("the home screen is at rest", [&] {
-      quietFrames = AnswerWhatIsAsked() || !IsShown("Controls/Play") ? 0 : quietFrames + 1;
-      return quietFrames > 20;
-    });
-  }
+  explicit Player(int drawEvery) : CampaignJourney({.drawEvery = drawEvery}) { ComeToRest(); }
 
   void VisitGarage() {
-    Tap("Controls/Garage");
-    ComeToRest();
+    GoThrough("Controls/Garage");
     StepSeconds(3);
-    Tap("Controls/Home");
-    ComeToRest();
+    GoThrough("Controls/Home");
   }
 
   // The tutorial's moves by hand, the rest by the automatic player. Stays on the board for a few seconds
@@ -79,32 +68,6 @@ class Player : public CarJourney {
         "the stage is won", [&] { return Match3StagesDB::instance()->stagesPassed() > before; },
         10 * patience);
     ComeToRest();
-  }
-
- private:
-  bool AnswerWhatIsAsked() {
-    constexpr Vec2 anywhere{640, 20};
-    const GameObject& top = *NavigationManager::instance()->CurrentScreen()->layerObject;
-    if (IsShown("ConfirmPurchase")) {
-      DragCardOntoTarget();
-    } else if (home().parts.variationPanel->isLive()) {
-      StepSeconds(1);
-      CloseVariations();
-    } else if (IsShown("RatingScreen/No")) {
-      StepSeconds(2);
-      if (IsShown("RatingScreen/No")) Tap("RatingScreen/No");
-    } else if (IsShown("Dialog/Ok")) {
-      Tap("Dialog/Ok");
-    } else if (top.name == "AssembleCarScreen" && !IsShown("Controls/Play") && !IsShown("WinScreen")) {
-      Work();
-      Step(5);
-    } else if (IsShown("TextDialog") || IsShown("WinScreen") || !IsShown("Controls/Play")) {
-      Tap(anywhere);
-      Step(10);
-    } else {
-      return false;
-    }
-    return true;
   }
 };
 
