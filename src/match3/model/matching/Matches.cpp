@@ -4,6 +4,7 @@
 
 #include "match3/model/board/Match3Board.h"
 #include "match3/model/board/Slot.h"
+#include "match3/model/matching/RecordPool.h"
 
 namespace rivetta::NXMatch3 {
 
@@ -20,22 +21,15 @@ void Matches::Init(const Match3Board& owner) {
 void Matches::Clear() {
   // Only the islands of the result are on the map.
   if (!islands.empty()) std::ranges::fill(islandsMap, nullptr);
-  connectionPool.insert(connectionPool.end(), connectionsList.begin(), connectionsList.end());
-  connectionsList.clear();
-  islandPool.insert(islandPool.end(), islands.begin(), islands.end());
-  islands.clear();
+  ReturnAllToPool(connectionsList, connectionPool);
+  ReturnAllToPool(islands, islandPool);
 }
 
 void Matches::SetIsland(IntVector2 position, Island* island) {
   if (board->IsInBoard(position)) islandsMap[board->Index(position)] = island;
 }
 
-Connection& Matches::NextConnectionFromPool() {
-  if (connectionPool.empty()) return connectionsList.emplace_back();
-  connectionsList.push_back(connectionPool.back());
-  connectionPool.pop_back();
-  return connectionsList.back();
-}
+Connection& Matches::NextConnectionFromPool() { return TakeFromPool(connectionsList, connectionPool); }
 
 Island* Matches::NextIslandFromPool() {
   Island* island = nullptr;

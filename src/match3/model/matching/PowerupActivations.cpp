@@ -5,6 +5,7 @@
 #include "match3/game/Match3Game.h"
 #include "match3/model/board/Slot.h"
 #include "match3/model/chips/Chip.h"
+#include "match3/model/matching/RecordPool.h"
 
 namespace rivetta::NXMatch3 {
 
@@ -50,17 +51,9 @@ void PowerupActivations::Fill(const Match3Game* game) {
   }
 }
 
-void PowerupActivations::ReturnToPool() {
-  powerupsPool.insert(powerupsPool.end(), powerups.begin(), powerups.end());
-  powerups.clear();
-}
+void PowerupActivations::ReturnToPool() { ReturnAllToPool(powerups, powerupsPool); }
 
-PowerupActivation& PowerupActivations::GetPowerupActivation() {
-  if (powerupsPool.empty()) return powerups.emplace_back();
-  powerups.push_back(powerupsPool.back());
-  powerupsPool.pop_back();
-  return powerups.back();
-}
+PowerupActivation& PowerupActivations::GetPowerupActivation() { return TakeFromPool(powerups, powerupsPool); }
 
 std::vector<PowerupActivation> PowerupActivations::CreatePotentialActivations(ChipType powerupType,
                                                                               Slot* slot) {

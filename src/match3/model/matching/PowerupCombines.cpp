@@ -6,6 +6,7 @@
 #include "match3/game/Match3Game.h"
 #include "match3/model/board/Slot.h"
 #include "match3/model/chips/Chip.h"
+#include "match3/model/matching/RecordPool.h"
 
 namespace rivetta::NXMatch3 {
 namespace {
@@ -129,17 +130,9 @@ void PowerupCombines::Fill(const Match3Game* game) {
   }
 }
 
-void PowerupCombines::ReturnToPool() {
-  combinesPool.insert(combinesPool.end(), combines.begin(), combines.end());
-  combines.clear();
-}
+void PowerupCombines::ReturnToPool() { ReturnAllToPool(combines, combinesPool); }
 
-PowerupCombine& PowerupCombines::GetCombineFromPool() {
-  if (combinesPool.empty()) return combines.emplace_back();
-  combines.push_back(combinesPool.back());
-  combinesPool.pop_back();
-  return combines.back();
-}
+PowerupCombine& PowerupCombines::GetCombineFromPool() { return TakeFromPool(combines, combinesPool); }
 
 const std::vector<PowerupCombine>& PowerupCombines::FilterCombines(CombineType type) {
   filteredCombines.clear();
