@@ -1,5 +1,6 @@
 #include "support/LevelJourney.h"
 
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -48,12 +49,23 @@ void LevelJourney::WaitForRest() {
   constexpr int quietFrames = 45;
   int quiet = 0;
   WaitUntil("the board to rest", [&] {
-    quiet = board().isBoardFullySettled() && !board().board->isShufflingBoard ? quiet + 1 : 0;
+    // A tutorial step keeps the board busy until its move is made.
+    const bool awaitsTutorialMove =
+        board().isTutorialActive() &&
+        std::ssize(board().tutorialMatchProgressList()) == board().board->userMovesCount + 1;
+    const bool isSettled = board().isBoardFullySettled() || awaitsTutorialMove;
+    quiet = isSettled && !board().board->isShufflingBoard ? quiet + 1 : 0;
     return quiet > quietFrames || board().board->isGameEnded;
   });
 }
 
 void LevelJourney::MakeAnyMove() {
+  // While a tutorial step shows its move, the board takes no other.
+  if (board().isTutorialActive()) {
+    const TutorialMatch& step = board().initParams->level->tutorialMatches.at(board().board->userMovesCount);
+    Swipe(step.slotToSwipe, step.exchangeSlot);
+    return;
+  }
   const auto& moves = board().board->potentialMatches.matchesList();
   if (moves.empty()) throw std::runtime_error("There is no move to make");
   Swipe(moves.front().swipeSlot.position, moves.front().positionOfSlotMissingForMatch());

@@ -37,7 +37,8 @@ class LevelJourney : public Journey, private Match3GameListener {
   // Swipes, and waits for the board to come to rest.
   void Swap(IntVector2 from, IntVector2 to);
   void WaitForRest();
-  // Makes the first of the moves that there are, without waiting for what follows.
+  // Makes the first of the moves that there are, or the one a tutorial shows, without waiting for what
+  // follows.
   void MakeAnyMove();
   void PressExit();
   // Gives the player that many coins, no more and no fewer.

@@ -110,7 +110,8 @@ TEST(ShippedLevels, AreEachPlayedByAStage) {
 }
 
 // The dialog before a stage shows the counts as the level writes them, or, for a goal of everything there
-// is, as it counts its cells, so they must be what the board counts.
+// is, as it counts its cells, so they must be what the board counts. Nothing makes more rocks, so a rock goal
+// above the board's count could never be met, and the automatic player would play on for ever.
 TEST(ShippedLevels, HoldAsManyObstaclesAsTheirGoalsAskFor) {
   using enum ChipType;
   for (const LevelDefinition& level : ShippedLevels()) {
@@ -122,6 +123,9 @@ TEST(ShippedLevels, HoldAsManyObstaclesAsTheirGoalsAskFor) {
         EXPECT_EQ(level.CountChips(goal.chipType), counter.countAtStart);
       } else if (std::ranges::count(std::array{Box, Chain, Carpet, PickupGrass, MonsterBlocker}, goal.chipType)) {
         EXPECT_EQ(goal.collectCount, counter.countAtStart);
+      } else if (goal.chipType == RockBlocker) {
+        // A rock books one hit more than its count at the start.
+        EXPECT_EQ(goal.collectCount, counter.countAtStart + level.CountChips(RockBlocker));
       }
     }
   }
