@@ -199,7 +199,7 @@ TEST(Online, AStageIsReportedWithinFiveSecondsUnderItsExperiment) {
   TestServer server;
   GameSetup setup = server.setup();
   setup.replacements["ShortList"] =
-      R"({"stages": [{"levelReference": {"levelName": "004-special-delivery"}}]})";
+      R"({"stages": [{"levelReference": {"levelName": "005-special-delivery"}}]})";
   setup.replacements["Experiments"] =
       R"({"experimentsDefinition": {"experiments": [{"name": "list", "guid": "1",
       "customDimensionToMark": "trial", "variations": [{"name": "short",
@@ -215,7 +215,7 @@ TEST(Online, AStageIsReportedWithinFiveSecondsUnderItsExperiment) {
   EXPECT_EQ(row["attributes"]["event_type"], Json("stage_completed"));
   EXPECT_EQ(row["attributes"]["trial"], Json("list-short"));
   EXPECT_EQ(row["attributes"]["event_place"], Json("ShortList/0"));
-  EXPECT_EQ(row["attributes"]["level_name"], Json("004-special-delivery"));
+  EXPECT_EQ(row["attributes"]["level_name"], Json("005-special-delivery"));
   EXPECT_EQ(row["metrics"]["stages_passed"].integer(), 1);
   EXPECT_GE(row["metrics"]["play_duration_sec"].number(), 5);
 }
