@@ -131,17 +131,27 @@ TEST(ShippedLevels, HoldAsManyObstaclesAsTheirGoalsAskFor) {
   }
 }
 
+// A step that shows a match of four or more teaches the powerup it makes.
 TEST(ShippedLevels, TeachMovesThatWorkWhateverFallsIn) {
   for (const LevelDefinition& level : ShippedLevels()) {
     for (int seed = 1; seed <= 5 && !level.tutorialMatches.empty(); ++seed) {
       TestBoard board{level, {.params = {.setRandomSeed = true, .randomSeed = seed}}};
       Match3Game& game = board.game();
+      const auto powerups = [&] {
+        return std::ranges::count_if(board.board().slots, [](const Slot* slot) {
+          return slot && slot->chip() && slot->chip()->isPowerup();
+        });
+      };
       for (int step = 0; const TutorialMatch& match : level.tutorialMatches) {
-        SCOPED_TRACE(level.name + ", seed " + std::to_string(seed));
+        SCOPED_TRACE(level.name + ", seed " + std::to_string(seed) + ", step " + std::to_string(step));
         board.StepUntil([&] { return game.isTutorialActive() && !game.isUserInteractionSuspended(); });
+        const auto powerupsBefore = powerups();
         ASSERT_TRUE(game.TrySwitchSlots(match.slotToSwipe, match.exchangeSlot, true));
         board.StepUntil([&] { return game.isBoardFullySettled(); });
         ASSERT_EQ(board.movesMade(), ++step);
+        if (match.matchingSlots.size() >= 4) {
+          EXPECT_GT(powerups(), powerupsBefore);
+        }
       }
     }
   }
