@@ -40,11 +40,12 @@ def _layout_points(room, points):
 
 
 def _outline(item):
-    """On the floor under the object, or on the wall behind it."""
+    """On what the object stands on, or on the wall behind it."""
     width, depth, height = item.size
     if item.kind in ("walls", "hanging"):
         return item.in_room([(item.centre[0] + x * width, 0, item.centre[2] + (z + 0.5) * height) for x, z in QUAD])
-    return item.in_room([(item.centre[0] + x * (width + 0.14), item.centre[1] + y * (depth + 0.14), 0) for x, y in QUAD])
+    return item.in_room([(item.centre[0] + x * (width + 0.14), item.centre[1] + y * (depth + 0.14), item.centre[2])
+                         for x, y in QUAD])
 
 
 def _foot(item):

@@ -7,6 +7,7 @@ from shell import *
 
 WINDOWS = [Window("back", 1.62, 3.02, 1.2, 2.45, 2), Window("left", -2.15, -1.0, 0.96, 2.45, 2)]
 WORKTOP = 0.92
+SILL = WINDOWS[0].sill + 0.02
 
 
 def as_found():
@@ -574,6 +575,193 @@ def trestle():
     newspapers(1.15, 0.1, 2)
 
 
+def rag_rug():
+    with at(scale=(1, 0.42, 1)):
+        for i in range(9):
+            hoop(0, 0, 0.012, 0.12 + i * 0.075, 0.03, cloth((CORAL, CREAM, TEAL, BUTTER, CORAL, CREAM, SAGE)[i % 7]), 48)
+        disc(0, 0, 0, 0.1, 0.03, cloth(CREAM), 24)
+
+
+def striped_runner():
+    box(0, 0, 0, 1.46, 0.62, 0.016, cloth(NAVY), 0.006)
+    sheet(lambda u, v: ((u - 0.5) * 1.42, (v - 0.5) * 0.58, 0.017), 2, 2, Paint(picture=ground(CREAM) + "".join(
+        rect(x, 0, 7, 100, (CORAL, NAVY, MUSTARD)[i % 3]) for i, x in enumerate(range(4, 100, 12))), grain=(55, 55, 55)))
+    for side in (-1, 1):
+        for y in np.linspace(-0.29, 0.29, 16):
+            tube([(side * 0.73, y, 0.01), (side * 0.8, y + 0.01 * sin(y * 40), 0.006)], 0.009, CREAM, 5)
+
+
+def checked_mat():
+    box(0, 0, 0, 1.42, 0.6, 0.016, cloth(TEAL), 0.006)
+    sheet(lambda u, v: ((u - 0.5) * 1.3, (v - 0.5) * 0.48, 0.017), 2, 2, gingham(WHITE, TEAL, 0.16))
+
+
+def ladle(x, z, head, paint):
+    tube([(x, -0.05, z), (x, -0.05, z - 0.32)], 0.009, paint, 6)
+    ball(x, -0.05, z - 0.34 - head, (head, head * 0.55, head), paint, 14)
+
+
+def copper_rail():
+    tube([(-0.3, -0.05, 1.98), (0.3, -0.05, 1.98)], 0.012, BRASS)
+    for side in (-1, 1):
+        box(side * 0.3, -0.02, 1.95, 0.03, 0.04, 0.06, BRASS)
+    ladle(-0.2, 1.96, 0.05, COPPER)
+    ladle(-0.05, 1.96, 0.035, STEEL)
+    with at(0.08, -0.05, 1.62):
+        tube([(0, 0, 0.34), (0, 0, 0.18)], 0.009, OAK, 6)
+        box(0, 0, 0.02, 0.07, 0.012, 0.16, OAK, 0.005)
+    with at(0.21, -0.05, 1.62):
+        tube([(0, 0, 0.34), (0, 0, 0.2)], 0.01, IRON, 6)
+        for turn in (0, 60, 120):
+            with at(turn=turn):
+                tube([(0, 0, 0.2), *arc(0, 0, 0.12, 0.05, 90, 270, 8)[1:], (0, 0, 0.2)], 0.004, STEEL, 4)
+
+
+def enamel_set():
+    box(0, -0.01, 1.9, 0.6, 0.02, 0.1, OAK)
+    for x in (-0.21, -0.07, 0.07, 0.21):
+        ball(x, -0.035, 1.95, 0.012, BRASS, 8)
+    ladle(-0.21, 1.94, 0.045, glaze(TEAL))
+    ladle(0.07, 1.94, 0.04, glaze(CREAM))
+    with at(-0.07, -0.06, 1.38, tilt=90):
+        disc(0, 0, 0, 0.12, 0.07, glaze(CORAL), 24)
+        for i in range(7):
+            disc(0.07 * cos(i * 0.9), 0.07 * sin(i * 0.9), 0.065, 0.01, 0.01, WHITE, 8)
+    tube([(-0.07, -0.06, 1.5), (-0.07, -0.05, 1.94)], 0.008, IRON, 5)
+    with at(0.21, -0.05, 1.94):
+        tube([(0, 0, 0), (0, 0, -0.3)], 0.01, PINE, 6)
+        box(0, 0, -0.42, 0.08, 0.012, 0.13, glaze(CORAL), 0.005)
+
+
+def pegboard():
+    box(0, -0.01, 1.3, 0.6, 0.02, 0.68, glaze(MINT), 0.01)
+    with at(-0.15, -0.035, 1.55, tilt=90):
+        disc(0, 0, 0, 0.11, 0.04, IRON, 24)
+    tube([(-0.15, -0.04, 1.66), (-0.15, -0.04, 1.88)], 0.013, OAK)
+    ladle(0.06, 1.92, 0.04, STEEL)
+    with at(0.2, -0.035, 1.42):
+        box(0, 0, 0, 0.12, 0.012, 0.16, OAK, 0.01)
+        tube([(0, 0, 0.16), (0, 0, 0.42)], 0.009, OAK, 6)
+    for i, color in enumerate((CORAL, MUSTARD)):
+        cup(-0.14 + i * 0.16, -0.08, 1.36, color)
+
+
+def vegetables(x, y, z, seed, spread=0.13):
+    chance = Random(seed)
+    for i in range(7):
+        color = ("#c8995c", "#d9893a", CORAL, "#9c5aa0", "#c8995c", "#9ccf45", CORAL)[(i + seed) % 7]
+        ball(x + chance.uniform(-spread, spread), y + chance.uniform(-0.08, 0.08), z + 0.05 + (i > 3) * 0.04,
+             (0.05, 0.045, 0.045), color, 12)
+
+
+def wire_rack():
+    for a in (-0.2, 0.2):
+        for b in (-0.38, -0.06):
+            tube([(a, b, 0), (a, b, 0.8)], 0.01, STEEL, 6)
+    for i, z in enumerate((0.06, 0.33, 0.6)):
+        with at(0, -0.22, z):
+            box(0, 0, 0, 0.42, 0.34, 0.012, STEEL, 0.004)
+            for side in (-1, 1):
+                tube([(-0.2, side * 0.16, 0.1), (0.2, side * 0.16, 0.1)], 0.007, STEEL, 5)
+                tube([(side * 0.2, -0.16, 0.1), (side * 0.2, 0.16, 0.1)], 0.007, STEEL, 5)
+            vegetables(0, 0, 0, i)
+
+
+def crate_stack():
+    for i, (z, turn) in enumerate(((0, 3), (0.27, -4), (0.54, 5))):
+        with at(0, -0.22, z, turn=turn):
+            box(0, 0, 0, 0.46, 0.34, 0.03, PINE)
+            for side in (-1, 1):
+                box(side * 0.215, 0, 0.02, 0.03, 0.34, 0.22, PINE)
+                box(0, side * 0.155, 0.06, 0.46, 0.03, 0.08, PINE)
+            vegetables(0, 0, 0.02, i + 3)
+
+
+def basket_stand():
+    for a in (-0.2, 0.2):
+        tube([(a, -0.22, 0), (a, -0.22, 0.86)], 0.018, OAK, 8)
+    box(0, -0.22, 0.84, 0.46, 0.1, 0.04, OAK)
+    for i, z in enumerate((0.08, 0.42)):
+        tube([(-0.2, -0.22, z + 0.2), (0.2, -0.22, z + 0.2)], 0.014, OAK, 6)
+        basket(0, -0.22, z, 0.19, 0.2, ("#d9a864", "#c98e58")[i])
+        vegetables(0, -0.22, z + 0.12, i + 5, 0.1)
+
+
+def scale_pan(radius, paint):
+    lathe(0, 0, 0, smooth([(0, 0), (radius * 0.6, 0), (radius, 0.07), (radius * 0.96, 0.075), (radius * 0.56, 0.012), (0, 0.012)]),
+          paint, 28)
+
+
+def cream_scales():
+    with at(0, 0, WORKTOP):
+        box(0, 0, 0, 0.24, 0.17, 0.1, glaze(CREAM), 0.04)
+        with at(0, -0.086, 0.05, tilt=90):
+            disc(0, 0, 0, 0.045, 0.01, WHITE, 20)
+            hoop(0, 0, 0.01, 0.045, 0.008, CORAL, 20)
+            tube([(0, 0, 0.012), (0.02, 0.03, 0.012)], 0.003, CORAL, 4)
+        with at(0, 0, 0.1):
+            disc(0, 0, 0, 0.03, 0.02, IRON, 12)
+            with at(0, 0, 0.02):
+                scale_pan(0.12, COPPER)
+
+
+def balance_scales():
+    with at(0, 0, WORKTOP):
+        box(0, 0, 0, 0.26, 0.14, 0.03, WALNUT, 0.01)
+        tube([(0, 0, 0.03), (0, 0, 0.2)], 0.012, BRASS, 8)
+        tube([(-0.1, 0, 0.2), (0.1, 0, 0.2)], 0.008, BRASS, 6)
+        for side in (-1, 1):
+            with at(side * 0.1, 0, 0.2):
+                for turn in (0, 120, 240):
+                    with at(turn=turn):
+                        tube([(0, 0, 0), (0.05, 0, -0.12)], 0.0025, BRASS, 4)
+                with at(0, 0, -0.13):
+                    scale_pan(0.06, BRASS)
+        disc(0.1, 0, 0.08, 0.022, 0.03, BRASS, 12)
+        disc(0.1, 0, 0.11, 0.016, 0.022, BRASS, 12)
+        vegetables(-0.1, 0, 0.06, 2, 0.02)
+
+
+def coral_scales():
+    with at(0, 0, WORKTOP):
+        lathe(0, 0, 0, smooth([(0, 0), (0.1, 0), (0.11, 0.03), (0.08, 0.12), (0.05, 0.14), (0, 0.14)]), glaze(CORAL), 28)
+        with at(0, -0.075, 0.07, tilt=75):
+            disc(0, 0, 0, 0.04, 0.01, WHITE, 20)
+            tube([(0, 0, 0.012), (0.015, 0.03, 0.012)], 0.003, INK, 4)
+        with at(0, 0, 0.14):
+            scale_pan(0.11, glaze(WHITE))
+        ball(0.03, 0, 0.2, (0.06, 0.05, 0.04), "#f3e3c0", 14)
+
+
+def sill_pot(x, height, paint, kind, seed):
+    plant(x, -0.03, 0, height, paint, kind, seed)
+
+
+def terracotta_herbs():
+    with at(0, 0, SILL):
+        for x, height, kind in ((-0.5, 0.26, "bush"), (-0.24, 0.3, "spiky"), (0.3, 0.24, "bush"), (0.52, 0.28, "trailing")):
+            sill_pot(x, height, CLAY, kind, round(x * 10) + 20)
+
+
+def enamel_tins():
+    with at(0, 0, SILL):
+        for x, color, kind in ((-0.46, CREAM, "spiky"), (-0.2, CORAL, "bush"), (0.34, TEAL, "bush")):
+            disc(x, -0.03, 0, 0.07, 0.11, glaze(color), 20)
+            hoop(x, -0.03, 0.11, 0.07, 0.008, STEEL, 20)
+            plant(x, -0.03, 0.04, 0.22, glaze(color), kind, round(x * 10) + 30)
+        with at(0.56, -0.03, 0):
+            lathe(0, 0, 0, [(0, 0), (0.06, 0), (0.065, 0.1), (0.045, 0.12), (0, 0.12)], Paint(MINT, metal=True), 18)
+            tube(smooth([(0.05, 0, 0.06), (0.14, 0, 0.13), (0.17, 0, 0.15)]), 0.01, Paint(MINT, metal=True), 6)
+            tube(arc(0, 0, 0.12, 0.045, 0, 180, 8), 0.006, Paint(MINT, metal=True), 5)
+
+
+def jam_jar_herbs():
+    with at(0, 0, SILL):
+        for x, kind, seed in ((-0.5, "trailing", 40), (-0.26, "bush", 41), (0.3, "spiky", 42), (0.54, "bush", 43)):
+            disc(x, -0.03, 0, 0.065, 0.12, Paint("#cfeae6", gloss=0.2), 18)
+            disc(x, -0.03, 0.09, 0.068, 0.02, gingham(WHITE, CORAL, 0.05), 18)
+            plant(x, -0.03, 0.03, 0.24, Paint("#cfeae6", gloss=0.2), kind, seed)
+
 ROOM = Room(
     name="Kitchen", folder="art/rooms/Kitchen",
     camera=Camera((6.2, -9.2, 4.3), (2.2, -1.3, 0.9), 46.5), sunbeam=(0.56, -0.66, -0.5), windows=WINDOWS, shabby=as_found,
@@ -585,17 +773,28 @@ ROOM = Room(
              (2.9, -1.35, 0), kind="floor", size=(3.6, 2.5, 0), centre=(2.9, -2.5, 0), swatch=(4.3, -2.0, 0)),
         Item("walls", "Walls", 0, 1, [butter_and_metro, lemon_grove, seaside_tiles], "It feels like summer in here.",
              (5.05, 0, 1.85), kind="walls", size=(2.0, 0, 1.3), centre=(4.3, 0, 1.2), swatch=(4.0, 0, 1.5)),
+        Item("rug", "Rug", 1, 1, [rag_rug, striped_runner, checked_mat], "Warm toes while the kettle boils.",
+             (-0.4, 0, 0), kind="rug", spot=(3.85, -1.12, 0), size=(1.5, 0.66, 0)),
         Item("shelves", "Shelves", 1, 1, [open_shelves, plate_rack, herb_garden], "Everything within reach.",
              (-0.35, -0.15, 1.65), fallen_shelf, "hanging", (0.76, 0, 0), (1.26, 0.28, 1.0), (0, -0.15, 1.52), is_hit_by_outline=True),
-        Item("counter", "Counter", 0, 2, [teal_farmhouse, coral_diner, gingham_cottage], "And the tap has stopped dripping!",
+        Item("rail", "Utensils", 1, 1, [copper_rail, enamel_set, pegboard], "A ladle for every soup.",
+             (-0.22, -0.1, 1.4), kind="hanging", spot=(0, -0.56, 90), size=(0.64, 0.12, 0.72), centre=(0, -0.06, 1.28)),
+        Item("veg", "Vegetable Rack", 2, 1, [wire_rack, crate_stack, basket_stand], "Potatoes, onions and apples for pie.",
+             (0, -0.25, 0.6), spot=(0, -1.85, 90), size=(0.5, 0.42, 0.86), centre=(0, -0.22, 0)),
+        Item("herbs", "Herbs", 2, 1, [terracotta_herbs, enamel_tins, jam_jar_herbs], "Fresh from our own little garden.",
+             (0, -0.05, 1.5), spot=(2.3, 0, 0), size=(1.2, 0.16, 0.36), centre=(0, -0.03, SILL)),
+        Item("counter", "Counter", 0, 1, [teal_farmhouse, coral_diner, gingham_cottage], "And the tap has stopped dripping!",
              (0.4, -0.6, 0.85), leaky_cupboards, spot=(1.66, 0, 0), size=(3.16, 0.7, 1.2), centre=(0, -0.37, 0), needs=["walls"]),
-        Item("cooker", "Cooker", 1, 2, [cream_range, cherry_cooker, navy_bakers_oven], "Purrs like a tuned engine.",
+        Item("scales", "Scales", 2, 1, [cream_scales, balance_scales, coral_scales], "Just the right amount of flour.",
+             (0, 0, WORKTOP), spot=(1.77, -0.44, 0), size=(0.27, 0.24, 0.26), centre=(0, 0, WORKTOP), needs=["counter"],
+             is_hit_by_outline=True),
+        Item("cooker", "Cooker", 1, 1, [cream_range, cherry_cooker, navy_bakers_oven], "Purrs like a tuned engine.",
              (0.2, -0.6, 0.6), rusty_cooker, spot=(3.8, 0, 0), size=(1.02, 0.72, 2.5), centre=(0, -0.38, 0),
              thumbnail_rows=290),
-        Item("fridge", "Fridge", 1, 2, [mint_bubble, sunny_double, oak_larder], "Cold lemonade, at last!",
+        Item("fridge", "Fridge", 1, 1, [mint_bubble, sunny_double, oak_larder], "Cold lemonade, at last!",
              (0, -0.6, 1.2), stacked_crates, spot=(4.84, 0, 0), size=(0.88, 0.76, 1.9), centre=(0, -0.4, 0)),
-        Item("dresser", "Dresser", 2, 2, [welsh_dresser, bakers_rack, coffee_bar], "Grandma would have loved this.",
+        Item("dresser", "Dresser", 2, 1, [welsh_dresser, bakers_rack, coffee_bar], "Grandma would have loved this.",
              (0, -0.3, 1.0), stepladder, spot=(0, -3.05, 90), size=(1.34, 0.52, 2.1), centre=(0, -0.28, 0)),
-        Item("table", "Table", 2, 2, [checked_cloth, farmhouse_table, diner_set], "Pull up a chair!",
+        Item("table", "Table", 2, 1, [checked_cloth, farmhouse_table, diner_set], "Pull up a chair!",
              (0, 0, 0.7), trestle, spot=(2.5, -2.75, 8), size=(2.4, 1.4, 1.25)),
     ])

@@ -555,6 +555,174 @@ def cold_hearth():
             box(0, 0, 0, 0.23, 0.11, 0.09, grimy("#93786a"))
 
 
+def radio_cabinet(body, grille):
+    box(0, -0.24, 0.14, 0.84, 0.4, 0.52, body, 0.04)
+    box(0, -0.24, 0.65, 0.88, 0.44, 0.03, body, 0.014)
+    box(-0.14, -0.445, 0.22, 0.44, 0.02, 0.36, cloth(grille), 0.01)
+    for x in (-0.3, 0.02):
+        box(x, -0.45, 0.22, 0.025, 0.025, 0.36, body, 0.006)
+    with at(0.24, -0.445, 0.46, tilt=90):
+        disc(0, 0, 0, 0.085, 0.015, Paint(BUTTER, glow=0.6), 24)
+        hoop(0, 0, 0.012, 0.085, 0.012, BRASS)
+        tube([(0, 0, 0.02), (0.05, 0.045, 0.02)], 0.005, CORAL, 5)
+    for x in (0.17, 0.31):
+        with at(x, -0.445, 0.27, tilt=90):
+            disc(0, 0, 0, 0.032, 0.04, BRASS, 14)
+
+
+def walnut_radiogram():
+    legs(0.7, 0.28, 0.16, WALNUT, 0.025, 0.03, -0.24)
+    radio_cabinet(WALNUT, "#e9d5a8")
+    box(0, -0.24, 0.68, 0.5, 0.26, 0.004, stripes(CREAM, WHITE, 0.04))
+    vase(-0.24, -0.24, 0.68, 0.36, glaze(TEAL), (CORAL, BUTTER))
+    framed(0.2, 0.82, 0.2, 0.26, flower_picture(), BRASS, -0.16, -8)
+
+
+def teal_wireless():
+    box(0, -0.22, 0, 0.86, 0.38, 0.05, "#6b4a30")
+    box(0, -0.22, 0.04, 0.86, 0.38, 0.4, OAK, 0.02)
+    for side in (-1, 1):
+        box(side * 0.21, -0.415, 0.08, 0.4, 0.02, 0.32, OAK)
+        ball(side * 0.05, -0.43, 0.3, 0.02, BRASS)
+    with at(-0.08, 0, 0.44):
+        box(0, -0.22, 0, 0.5, 0.26, 0.3, glaze(TEAL), 0.1)
+        with at(-0.1, -0.352, 0.15, tilt=90):
+            disc(0, 0, 0, 0.095, 0.012, cloth(CREAM), 28)
+            for i in range(4):
+                hoop(0, 0, 0.012, 0.02 + i * 0.022, 0.004, DEEP_TEAL, 20)
+        with at(0.13, -0.352, 0.18, tilt=90):
+            disc(0, 0, 0, 0.055, 0.012, Paint(BUTTER, glow=0.6), 20)
+            hoop(0, 0, 0.01, 0.055, 0.01, WHITE)
+        for x in (0.08, 0.18):
+            with at(x, -0.352, 0.06, tilt=90):
+                disc(0, 0, 0, 0.022, 0.03, CREAM, 12)
+    plant(0.3, -0.22, 0.44, 0.3, glaze(CORAL), "trailing", 3)
+
+
+def cathedral_radio():
+    legs(0.44, 0.24, 0.4, PINE, 0.02, 0.03, -0.22)
+    disc(0, -0.22, 0.38, 0.3, 0.04, PINE, 32)
+    with at(0, 0, 0.42):
+        outline = [(0.2, 0)] + [(x, z) for x, _, z in arc(0, 0, 0.24, 0.2, 0, 180)] + [(-0.2, 0)]
+        slab(outline, -0.12, 0.2, wood("#a8663a"))
+        inner = [(0.13, 0.12)] + [(x, z) for x, _, z in arc(0, 0, 0.26, 0.13, 0, 180)] + [(-0.13, 0.12)]
+        slab(inner, -0.32, 0.01, cloth(BUTTER))
+        for x in (-0.06, 0, 0.06):
+            box(x, -0.33, 0.12, 0.014, 0.01, 0.24 - abs(x) * 1.2, WALNUT, 0.004)
+        for x in (-0.1, 0, 0.1):
+            with at(x, -0.32, 0.06, tilt=90):
+                disc(0, 0, 0, 0.022, 0.03, CREAM, 12)
+    basket(0.3, -0.25, 0, 0.12, 0.2)
+    for i, color in enumerate((CORAL, TEAL)):
+        ball(0.3 + 0.05 * (i * 2 - 1), -0.25, 0.21, 0.06, cloth(color))
+
+
+def fiddle_fig():
+    plant(0, 0, 0, 1.6, glaze(TEAL), "broad", 4)
+
+
+def snake_plant():
+    plant(0, 0, 0, 1.45, glaze(MUSTARD), "spiky", 5)
+
+
+def kentia_palm():
+    basket(0, 0, 0, 0.25, 0.34)
+    with at(0, 0, 0.12):
+        for i in range(9):
+            with at(turn=i * 137.5 + 20):
+                stem = smooth([(0, 0, 0.2), (0.1 + i * 0.012, 0, 0.9 + (i % 3) * 0.12), (0.32 + i * 0.02, 0, 1.2 + (i % 3) * 0.1)])
+                tube(stem, 0.008, LEAF, 5)
+                for j in range(5):
+                    point = stem[int(len(stem) * (0.45 + j * 0.1))]
+                    for side in (-1, 1):
+                        with at(*point, turn=side * 70, roll=-30 + j * 9):
+                            leaf(0.3 - j * 0.03, 0.06, 0.5, mix("#2f8f4a", "#8fd14f", (i + j) % 4 / 3))
+
+
+def portrait(base, coat, hair, skin="#f4c9a2"):
+    return Paint(picture=ground(base) + f'<ellipse cx="50" cy="104" rx="34" ry="40" fill="{coat}"/>'
+                 + dot(50, 36, 21, hair) + dot(50, 44, 17, skin) + dot(44, 43, 1.8, INK) + dot(56, 43, 1.8, INK)
+                 + path("M44 51Q50 56 56 51", stroke=INK, width=1.6))
+
+
+def gallery_frames():
+    framed(-0.22, 2.2, 0.26, 0.34, portrait(BUTTER, CORAL, "#8a5a3c"), OAK)
+    framed(0.1, 2.27, 0.3, 0.26, portrait(SKY, NAVY, WHITE, "#eab890"), WALNUT)
+    framed(0.09, 2.04, 0.18, 0.16, portrait(MINT, TEAL, "#5a3a28"), BRASS)
+
+
+def oval_portrait():
+    with at(0, -0.01, 2.2, tilt=90, scale=(0.8, 1, 1)):
+        disc(0, 0, 0, 0.24, 0.02, portrait(BLUSH, "#6f4aa0", "#d9d9d9", "#f0c4a0"), 40)
+        hoop(0, 0, 0.02, 0.24, 0.028, BRASS, 40)
+    tube(smooth([(-0.09, -0.01, 2.38), (0, -0.01, 2.5), (0.09, -0.01, 2.38)]), 0.004, BRASS, 4)
+    ball(0, -0.02, 2.5, 0.015, BRASS, 8)
+    for side in (-1, 1):
+        framed(side * 0.3, 2.14, 0.16, 0.2, portrait((CREAM, BUTTER)[side > 0], (SAGE, CORAL)[side > 0], "#7a4a2c"), WHITE)
+
+
+def picture_ledge():
+    box(0, -0.06, 2.02, 0.76, 0.12, 0.035, WHITE, 0.01)
+    box(0, -0.12, 2.05, 0.76, 0.015, 0.03, WHITE, 0.005)
+    for x, width, height, lean, face, frame in ((-0.23, 0.24, 0.3, -6, portrait(PEACH, TEAL, "#5a3a28"), WALNUT),
+                                                (0.05, 0.2, 0.24, -7, portrait(SKY, CORAL, "#e0e0e0", "#eab890"), BRASS),
+                                                (0.27, 0.16, 0.19, -8, portrait(MINT, MUSTARD, "#8a5a3c"), OAK)):
+        with at(x, -0.03, 2.055, tilt=lean):
+            framed(0, height / 2, width, height, face, frame)
+
+
+def wicker_bed():
+    basket(0, 0, 0, 0.27, 0.15)
+    ball(0, 0, 0.12, (0.25, 0.25, 0.06), cloth(CORAL), 24)
+    ball(0.22, -0.26, 0.06, 0.06, cloth(TEAL), 14)
+    tube(smooth([(0.22, -0.26, 0.06), (0.3, -0.34, 0.01), (0.42, -0.3, 0.005)]), 0.004, TEAL, 4)
+    with at(-0.3, -0.22, 0, turn=30):
+        ball(0, 0, 0.03, (0.05, 0.03, 0.03), "#a9a6b0", 12)
+        tube([(0.05, 0, 0.02), (0.1, 0.03, 0.005)], 0.004, BLUSH, 4)
+
+
+def round_cushion_bed():
+    with at(scale=(1, 0.9, 1)):
+        disc(0, 0, 0, 0.3, 0.05, cloth(DEEP_TEAL), 36)
+        hoop(0, 0, 0.1, 0.26, 0.075, cloth(TEAL), 36)
+        ball(0, 0, 0.07, (0.22, 0.22, 0.04), dots(CREAM, TEAL, 0.1), 24)
+    with at(0.32, -0.2, 0):
+        lathe(0, 0, 0, [(0, 0), (0.08, 0), (0.1, 0.05), (0.09, 0.05), (0.07, 0.015), (0, 0.015)], glaze(CORAL), 20)
+        disc(0, 0, 0.015, 0.07, 0.02, "#a86a3c", 14)
+
+
+def crate_bed():
+    with at(turn=8):
+        box(0, 0, 0, 0.58, 0.42, 0.04, OAK)
+        for side in (-1, 1):
+            box(side * 0.27, 0, 0.03, 0.04, 0.42, 0.18, OAK)
+            box(0, side * 0.19, 0.03, 0.58, 0.04, 0.12 + 0.06 * (side > 0), OAK)
+        sheet(lambda u, v: ((u - 0.5) * 0.52, (v - 0.5) * 0.36, 0.09 + 0.025 * sin(u * 9) * sin(v * 7)), 10, 8,
+              gingham(WHITE, MUSTARD), (2, 2))
+        ball(0.1, 0.02, 0.11, 0.055, cloth(BERRY), 12)
+
+
+def tufted_pouffe():
+    lathe(0, 0, 0, smooth([(0, 0), (0.2, 0), (0.24, 0.07), (0.24, 0.26), (0.2, 0.33), (0, 0.34)]), cloth(MUSTARD), 36)
+    for i in range(6):
+        ball(0.12 * cos(i * pi / 3), 0.12 * sin(i * pi / 3), 0.325, 0.013, BRASS, 8)
+    ball(0, 0, 0.34, 0.015, BRASS, 8)
+
+
+def knitted_pouffe():
+    lathe(0, 0, 0, smooth([(0, 0), (0.19, 0), (0.23, 0.1), (0.23, 0.21), (0.19, 0.3), (0, 0.31)]), cloth(CORAL), ribs=14,
+          rib_depth=0.06)
+    hoop(0, 0, 0.3, 0.1, 0.018, cloth(CREAM), 24)
+
+
+def padded_footstool():
+    legs(0.42, 0.28, 0.2, WALNUT, 0.022, 0.04)
+    box(0, 0, 0.18, 0.54, 0.4, 0.06, WALNUT, 0.02)
+    box(0, 0, 0.23, 0.52, 0.38, 0.12, gingham(CREAM, TEAL, 0.08), 0.055)
+    for x in (-0.13, 0.13):
+        ball(x, 0, 0.35, 0.014, DEEP_TEAL, 8)
+
+
 ROOM = Room(
     name="LivingRoom", folder="assets/rooms/LivingRoom",
     camera=Camera((7.5, -8.7, 4.35), (1.72, -1.62, 0.9), 46.5), sunbeam=(0.86, -0.16, -0.44), windows=WINDOWS, shabby=as_found,
@@ -562,7 +730,7 @@ ROOM = Room(
             ("Warm and Bright", "So cosy! All it needs is a quiet corner and a fire."),
             ("Home at Last", "We did it! This is a real home again.")],
     items=[
-        Item("floor", "Floor", 0, 2, [honey_planks, walnut_herringbone, cream_diamonds], "Not a single creak!",
+        Item("floor", "Floor", 0, 1, [honey_planks, walnut_herringbone, cream_diamonds], "Not a single creak!",
              (1.15, -1.6, 0), kind="floor", size=(3.2, 2.9, 0), centre=(2.7, -2.75, 0), swatch=(3.0, -1.5, 0), needs=["sofa"]),
         Item("walls", "Walls", 0, 1, [mint_stripes, peach_blossom, blue_fans], "Goodbye, cracks. Hello, colour!",
              (1.15, 0, 1.95), kind="walls", size=(3.0, 0, 1.3), centre=(1.9, 0, 1.15), swatch=(4.1, 0, 1.15), needs=["sofa"]),
@@ -570,18 +738,28 @@ ROOM = Room(
              (-1.0, -0.05, 0), litter, "rug", (2.45, -2.3, 0), (2.8, 2.3, 0)),
         Item("curtains", "Curtains", 1, 1, [tied_drapes, daisy_valance, striped_blinds], "Just look at that sunshine!",
              (0, -0.2, 1.65), boarded_window, "hanging", (0, -2.1, 90), (2.5, 0.25, 1.9), (0, -0.13, 0.72)),
+        Item("radio", "Radio", 1, 1, [walnut_radiogram, teal_wireless, cathedral_radio], "Grandma's favourite song!",
+             (0.1, -0.3, 0.45), spot=(0, -2.1, 90), size=(0.9, 0.44, 0.82), centre=(0, -0.24, 0)),
+        Item("photos", "Photos", 2, 1, [gallery_frames, oval_portrait, picture_ledge], "The whole family, together again.",
+             (0, -0.05, 2.22), kind="hanging", spot=(0.5, 0, 0), size=(0.72, 0.12, 0.5), centre=(0, -0.04, 1.98)),
         Item("lamp", "Lamp", 1, 1, [fringed_lamp, tripod_lamp, globe_lamp], "What a lovely glow.",
              (0, 0, 1.1), forgotten_corner, spot=(0.5, -0.45, 0), size=(0.62, 0.62, 1.9),
              extras={"isVisualObjectOverriden": True, "objectOverride": {
                  "isSettingSaved": True, "visualObjectName": "lamp", "iconHandlePositionOffset": [10, 20, 0]}}),
+        Item("plant", "Houseplant", 1, 1, [fiddle_fig, snake_plant, kentia_palm], "It's good to have something growing.",
+             (0, 0, 1.3), spot=(3.44, -0.26, 0), size=(0.42, 0.42, 1.6)),
         Item("sofa", "Sofa", 0, 1, [coral_rolled, teal_teak, golden_shell], "No more springs in the back!",
              (0, -0.1, 0.6), sagging_sofa, spot=(2.15, -0.58, 0), size=(2.35, 0.95, 1.05), extras={"autoSelect": True}),
-        Item("bookcase", "Bookcase", 2, 2, [arched_bookcase, ladder_shelves, cubby_cabinet], "Every book has a home again.",
+        Item("bookcase", "Bookcase", 2, 1, [arched_bookcase, ladder_shelves, cubby_cabinet], "Every book has a home again.",
              (0, -0.3, 1.1), broken_shelves, spot=(0, -4.06, 90), size=(1.18, 0.42, 2.0), centre=(0, -0.24, 0)),
-        Item("fireplace", "Fireplace", 2, 2, [brick_hearth, tiled_mantel, enamel_stove], "Hear it crackle?",
+        Item("fireplace", "Fireplace", 2, 1, [brick_hearth, tiled_mantel, enamel_stove], "Hear it crackle?",
              (0, -0.3, 0.8), cold_hearth, spot=(4.25, 0, 0), size=(1.42, 0.6, 1.3), centre=(0, -0.33, 0)),
-        Item("table", "Coffee Table", 1, 2, [tea_table, travel_trunk, wheel_table], "Just in time for tea.",
+        Item("bed", "Cat Bed", 2, 1, [wicker_bed, round_cushion_bed, crate_bed], "Sprocket will still pick the armchair.",
+             (0, 0, 0.2), spot=(3.98, -1.08, -10), size=(0.66, 0.56, 0.26), needs=["armchair"]),
+        Item("table", "Coffee Table", 1, 1, [tea_table, travel_trunk, wheel_table], "Just in time for tea.",
              (0, 0, 0.4), crate, spot=(2.45, -2.15, 0), size=(1.16, 1.0, 0.8), needs=["rug"]),
-        Item("armchair", "Armchair", 2, 2, [wing_chair, rocking_chair, wicker_nest], "Sprocket has claimed it already!",
+        Item("armchair", "Armchair", 2, 1, [wing_chair, rocking_chair, wicker_nest], "Sprocket has claimed it already!",
              (0, 0, 0.8), moving_boxes, spot=(1.75, -4.0, 76), size=(0.95, 0.9, 1.15)),
+        Item("footstool", "Footstool", 2, 1, [tufted_pouffe, knitted_pouffe, padded_footstool], "Feet up, Grandpa!",
+             (0, 0, 0.32), spot=(2.62, -3.3, 12), size=(0.5, 0.46, 0.36), needs=["armchair"]),
     ])

@@ -75,7 +75,7 @@ WINDOW_MARKERS = {"LivingRoom": (0, -2.1, 1.7), "Kitchen": (2.3, 0, 1.8)}
 # The first scene whose condition holds is played, so the latest comes first.
 SCENES = {
     "LivingRoom": [
-        ("home", "o('armchair') && o('bookcase') && o('fireplace')", BY_THE_TABLE, [
+        ("home", "o('armchair') && o('bookcase') && o('fireplace') && o('photos') && o('bed') && o('footstool')", BY_THE_TABLE, [
             cheer(RIVETTA, "Welcome home, Grandpa!"),
             say(GUS, "It's even lovelier than I remember. Thank you both.")]),
         ("fireside", "u('fireplace') && (o('armchair') || o('bookcase'))", BY_THE_TABLE, [
@@ -87,6 +87,9 @@ SCENES = {
         ("cat", "u('armchair')", BY_THE_TABLE, [
             say(GUS, "Has anyone seen Sprocket?", AT_FEET),
             say(RIVETTA, "Put a comfy chair there and he'll turn up.", at_object("armchair"))]),
+        ("snug", "u('photos') || u('bed') || u('footstool')", BY_THE_TABLE, [
+            say(GUS, "Sprocket and I both like a soft spot by the fire.", AT_FEET),
+            say(RIVETTA, "Then let's finish this room properly!")]),
         ("tea", "u('table')", BY_THE_HEARTH, [
             say(GUS, "My teacup has had enough of that crate.", at_object("table")),
             say(RIVETTA, "One table, coming up!")]),
@@ -96,9 +99,12 @@ SCENES = {
         ("cosy", "u('lamp') || u('rug')", BY_THE_HEARTH, [
             say(RIVETTA, "A soft rug, a warm lamp...", at_object("lamp")),
             cheer(GUS, "Now you're talking!")]),
+        ("music", "u('radio') || u('plant')", BY_THE_HEARTH, [
+            say(GUS, "Your grandma kept music playing and plants in every corner.", AT_WINDOW),
+            say(RIVETTA, "Then this room needs both!")]),
         ("creaks", "o('walls') && !o('floor')", BY_THE_WINDOW, [
             say(GUS, "Mind that board. It bites.", at_point(2.6, -3.6, 0)),
-            say(RIVETTA, "A level or two, and we'll have stars for a new floor!")]),
+            say(RIVETTA, "One more level, and we'll have a star for a new floor!")]),
         ("cracks", "o('sofa')", BY_THE_WINDOW, [
             say(GUS, "What a sofa! It puts my old walls to shame.", at_object("sofa")),
             say(RIVETTA, "If I can fix an engine, we can fix a wall.", AT_GUS)]),
@@ -107,7 +113,7 @@ SCENES = {
             say(RIVETTA, "We'll start with that sofa, Grandpa.", at_object("sofa"))]),
     ],
     "Kitchen": [
-        ("breakfast", "o('table') && o('dresser')", AT_BREAKFAST, [
+        ("breakfast", "o('table') && o('dresser') && o('veg') && o('herbs') && o('scales')", AT_BREAKFAST, [
             cheer(GUS, "Breakfast is served!"),
             say(RIVETTA, "There will always be a place here for you.")]),
         ("china", "o('table') && u('dresser')", AT_BREAKFAST, [
@@ -116,12 +122,18 @@ SCENES = {
         ("seats", "u('table')", AT_BREAKFAST, [
             say(RIVETTA, "We can't eat pancakes off two planks.", at_object("table")),
             say(GUS, "I could. But I'd rather not!")]),
+        ("garden", "u('veg') || u('herbs') || u('scales')", AT_BREAKFAST, [
+            say(GUS, "A good pie needs apples and a pinch of something green.", UPWARDS),
+            say(RIVETTA, "Leave the finishing touches to me!")]),
         ("pie", "u('cooker')", BY_THE_COOKER, [
             say(GUS, "That cooker backfires worse than my first car.", at_object("cooker")),
             say(RIVETTA, "Bake me an apple pie and it's a deal.", AT_GUS)]),
         ("stores", "u('fridge') || u('shelves')", BY_THE_COOKER, [
             say(GUS, "Now, where shall I keep my jam?", UPWARDS),
             say(RIVETTA, "Leave that to us!")]),
+        ("tools", "u('rail') || u('rug')", BY_THE_COOKER, [
+            say(RIVETTA, "A cook keeps her tools on the wall, just like a mechanic.", at_object("rail")),
+            say(GUS, "And a rug for warm toes!")]),
         ("drip", "u('counter')", BY_THE_SINK, [
             say(GUS, "Drip, drip, drip. All night long.", at_object("counter")),
             cheer(RIVETTA, "Pass me the spanner!")]),

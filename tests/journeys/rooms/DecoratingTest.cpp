@@ -60,7 +60,7 @@ TEST(Decorating, ANewPlayerIsWelcomedAndLedThroughTheFirstPurchase) {
   EXPECT_TRUE(game.IsShown("Confetti"));
   EXPECT_EQ(game.TextOf("TextDialog/Percent"), "0%");
   game.Photograph("progress", 1.7f);
-  EXPECT_EQ(game.TextOf("TextDialog/Percent"), "10%");
+  EXPECT_EQ(game.TextOf("TextDialog/Percent"), "6%");
   EXPECT_EQ(game.ReadMessages(), LinesOf("sofa"));
 
   EXPECT_EQ(game.TextOf("Play/Number"), "1");
@@ -123,7 +123,7 @@ TEST(Decorating, CompletingAGroupSaysItsLineAndPopsUpTheNextOneByOne) {
   EXPECT_FALSE(game.IsShown("curtains/markers"));
   game.WaitFor("curtains/markers");
   const float before = frame::Time();
-  game.WaitFor("lamp/markers");
+  game.WaitFor("radio/markers");
   EXPECT_NEAR(frame::Time() - before, 0.05f, 0.02f);
   EXPECT_FALSE(game.IsShown("tableMarker/Buy")) << "it waits for the rug";
   game.Photograph("second-group", 2);

@@ -19,7 +19,7 @@ int Lives() { return EnergyManager::instance()->ownedPlayCoins(); }
 TEST(RoomStages, AnObjectThatCostsTooMuchLeadsToAStageWhoseWinPaysForIt) {
   RoomJourney game;
   Match3StagesDB::instance()->stages[1].startMessages = {"First", "Second"};
-  game.SetStars(1);
+  game.SetStars(0);
   game.ArriveOwning({"sofa"});
   game.Buy("floor");
   EXPECT_FALSE(game.Object("floor").visualObject.isOwned());
@@ -31,13 +31,13 @@ TEST(RoomStages, AnObjectThatCostsTooMuchLeadsToAStageWhoseWinPaysForIt) {
   game.Win();
   game.Photograph("win-flight");
   game.WaitUntilGone("WinScreen");
-  EXPECT_EQ(game.stars(), 2);
+  EXPECT_EQ(game.stars(), 1);
   EXPECT_GT(game.coins(), 150);
   EXPECT_EQ(Lives(), 5);
 
   EXPECT_THAT(game.ReadMessages(), testing::ElementsAre("First", "Second"));
   EXPECT_EQ(game.TextOf("Play/Number"), "2");
-  EXPECT_EQ(game.TextOf("Currencies/Stars"), "2");
+  EXPECT_EQ(game.TextOf("Currencies/Stars"), "1");
   game.Buy("floor");
   EXPECT_EQ(game.stars(), 0);
 }
