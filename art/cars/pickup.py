@@ -444,7 +444,7 @@ class Pickup(Restoration):
             "Signs",
             (0.82, 0.95, 0.1),
             X,
-            "Now the whole market knows who grew them.",
+            "Now the whole market knows what she carries.",
             by_hand=False,
             mustBuildFirst=[paint],
             sign="lettering",
@@ -579,7 +579,7 @@ class Pickup(Restoration):
     def door_sign(self, side):
         """Two lines in cream, laid on the door of that side, readable from outside it."""
         words = []
-        for text, size, y in (("FRESH", 0.1, 0.96), ("APPLES", 0.15, 0.83)):
+        for text, size, y in (("FRESH", 0.11, 0.97), ("APPLES", 0.18, 0.82)):
             letters = lettering(text, size, "Cream")
             inside = np.column_stack([np.full(len(letters.points), 0.2 * side), y + letters.points[:, 1], 0.1 - side * letters.points[:, 0]])
             on_door = self.body.hit(inside, (side, 0, 0), 0.004)
