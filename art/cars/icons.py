@@ -290,11 +290,11 @@ def jack():
     handle = tube("M88 96L122 36", STEEL, 7)
     return [
         handle,
-        tube("M118 42L124 31", RUBBER, 11),
+        tube("M118 42L124 31", CORAL, 11),
         solid(polygon([(30, 92), (44, 58), (56, 62), (50, 92)], 4), IRON, depth=3),
-        solid(polygon([(28, 56), (78, 78), (72, 92), (22, 70)], 6), CORAL),
+        solid(polygon([(28, 56), (78, 78), (72, 92), (22, 70)], 6), YELLOW),
         solid(box(16, 44, 34, 12, 4), STEEL, depth=3),
-        solid(box(8, 86, 96, 18, 8), CORAL, line("M20 95H92", CORAL.shade, 3)),
+        solid(box(8, 86, 96, 18, 8), YELLOW, line("M20 95H92", YELLOW.shade, 3)),
         [solid(oval(x, 108, 10), RUBBER, depth=2) for x in (24, 86)],
     ]
 
