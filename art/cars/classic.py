@@ -124,6 +124,20 @@ class Bodywork:
     def waistline(self, start, end):
         return self.body.strip([(0.2, 0.875, z) for z in np.linspace(start, end, 7)], X, 0.011, "Chrome", 0.008)
 
+    def coachline(self, start, end):
+        """A thin painted line along the flank, below the chrome."""
+        path = self.body.hit([(0.2, 0.7, z) for z in np.linspace(start, end, 9)], X, 0.002)
+        return tube(path, 0.014, "Cream", 4, up=self.body.normals(path), height=0.002)
+
+
+def sill_outline(half_height, half_length, raggedness=0.0):
+    """Points inside the sill round a patch at its middle, ragged at the top and bottom edges when rotten."""
+    square = [np.clip(1.25 * np.array((np.cos(a), np.sin(a))), -1, 1) for a in np.radians(np.arange(0, 360, 360 / 28))]
+    return [
+        (0.2, 0.285 + y * half_height + raggedness * np.sin(i * 2.4) * (abs(y) > 0.9), z * half_length)
+        for i, (z, y) in enumerate(square)
+    ]
+
 
 def bumper(z):
     blade = fittings.bumper(0.69, 0.23) + fittings.number_plate("PIP 58").moved(0, -0.012, 0.036)
@@ -186,8 +200,12 @@ class Classic(Restoration):
         self.view("Wheel", (1.0, 0.14, FRONT), 42, 11, 3.0)
         self.view("Side", (0.3, 0.55, 0), 68, 10, 5.2)
         self.view("Choosing", (0, 0.32, 0.1), 62, 11, 6.7)
+        self.view("Jack", (0.7, 0.25, 0.7), 55, 10, 3.4)
         self.view("Sill", (0.75, 0.27, 0), 66, 12, 2.7)
+        self.view("Rot", (0.75, 0.3, 0.05), 96, 6, 2.5)
         self.view("Engine", (0, 0.9, 1.1), 28, 30, 3.6)
+        self.view("Exhaust", (0.4, 0.22, -0.85), 104, 8, 3.3)
+        self.view("Coachline", (0.5, 0.7, 0.05), 74, 8, 4.3)
         self.view("Spray", (0, 0.72, 0.1), 62, 24, 5.2, swing=22)
         self.view("Cabin", (0.4, 0.42, -0.05), 88, 12, 3.9)
         self.view("Dashboard", (0, 0.82, 0.25), 125, 12, 2.8)
@@ -275,29 +293,69 @@ class Classic(Restoration):
             autoShow=True,
             suspendExploding=True,
         )
-        garage.lay_out_tools(self, self.tools, (1.0, 0, -1.95), (-0.1, 0, -2.25))
+        self.floor_jack = self.found("FloorJack", hideWhenNotActive=[self.tools])
+        garage.lay_out_tools(self, self.tools, (1.0, 0, -1.95), (-0.1, 0, -2.25), self.floor_jack)
 
     def add_first_repairs(self):
         self.next_step("FirstRepairs")
+        self.jack = self.task(
+            "Jack",
+            "Jack her up",
+            1,
+            "Jack",
+            (0.85, 0.35, 0.58),
+            X,
+            "Up she goes. Mind your toes!",
+            ["That flat tyre has to come off. Slide the jack under her."],
+            sign="jack",
+        )
+        self.dragged(self.jack, "TrolleyJack", garage.trolley_jack().turned(Y, -90).moved(0.62, 0, 0.6), X * 0.9, "Trolley jack")
+        # She takes her own jack from beside the tool chest, and puts it back when all four wheels are on.
+        self.floor_jack.entry["CarModelPart"]["partInfo"]["hideWhenAnyShowing"] = [self.jack]
         self.wheel_change(
             "FrontWheel",
             "FrontRight",
-            2,
+            1,
             (0.8, AXLE, FRONT),
             "One good wheel. It's a start!",
             self.old_front,
             ["That tyre gave up years ago. Hold to undo the nuts."],
             hints=True,
+            mustBuildFirst=[self.jack],
         )
+        self.rot = self.task(
+            "Rot",
+            "Cut out the rot",
+            1,
+            "Rot",
+            (0.74, 0.3, 0.1),
+            X,
+            "The rot's out. Clean edges to weld to.",
+            ["I can see the floor through this sill. The rotten bit has to go first."],
+            sign="grinder",
+        )
+        self.piece(
+            self.rot,
+            "RottenSteel",
+            self.body.decal(sill_outline(0.05, 0.46, 0.012), X, "Rust", 0.007)
+            + self.body.rust_hole((0.285, 0), 0.032, 0.014, 0.42, 22).moved(0.004, 0, 0),
+            (0.6, 0.05, 0),
+            displayName="Rotten steel",
+            removing=True,
+            directControl=True,
+            toSayBeforeWork=["It's cut round. Now pull it out."],
+        )
+        self.piece(self.rot, "Opening", self.body.decal(sill_outline(0.036, 0.43), X, "Tread", 0.003), skipAnimation=True)
+        replaces(self.rot, self.rust_hole)
         self.sill = self.task(
             "Sill",
             "Weld the sill",
-            2,
+            1,
             "Sill",
             (0.72, 0.3, 0),
             X,
             "Solid as the day she was built.",
-            ["I can see the floor through this sill. Let's patch it."],
+            mustBuildFirst=[self.rot],
             sign="welder",
         )
         hint = "Put the patch on, then hold to weld it."
@@ -312,9 +370,13 @@ class Classic(Restoration):
     def add_mechanics(self):
         self.next_step("Mechanics")
         self.other_wheels(
-            (0.8, AXLE, REAR), "She's back on her own four feet!", ("RearRight", "FrontLeft", "RearLeft"), self.old_others
+            (0.8, AXLE, REAR),
+            "She's back on her own four feet!",
+            ("RearRight", "FrontLeft", "RearLeft"),
+            self.old_others,
+            self.jack,
         )
-        engine = self.engine_task((0, 0.98, 1.1), "Thirty whole horsepower. Hold on to your hat!")
+        engine = self.engine_task(1, (0, 0.98, 1.1), "Thirty whole horsepower. Hold on to your hat!")
         motor = self.dragged(
             engine,
             "Motor",
@@ -325,6 +387,24 @@ class Classic(Restoration):
             toSayBefore=["Lower it in, nice and slow."],
         )
         self.bolt(motor, [(0, 0.79, 0.92), (0, 0.79, 1.03)], Y, "Brass", 0.8)
+        exhaust = self.task(
+            "Exhaust",
+            "Fit the exhaust",
+            1,
+            "Exhaust",
+            (0.62, 0.3, -1.35),
+            (0.6, 0.2, -0.8),
+            "No more fumes in the cabin.",
+            ["A new pipe from the engine to the tail. Slide it in under her."],
+            mustBuildFirst=[engine],
+            sign="exhaust",
+        )
+        pipe = fittings.exhaust(
+            [(0.12, 0.36, 0.74), (0.2, 0.19, 0.55), (0.3, 0.18, -0.55), (0.38, 0.18, -1.2), (0.4, 0.22, -1.5), (0.4, 0.22, -1.66)],
+            (0.33, 0.18, -0.85),
+            0.5,
+        )
+        self.dragged(exhaust, "Pipe", pipe, X * 0.8, "Exhaust pipe")
         self.new_door = self.task(
             "Door",
             "Hang a door",
@@ -355,31 +435,50 @@ class Classic(Restoration):
         self.piece(extras, "Radiator", fittings.radiator(0.44, 0.32).moved(0, 0.56, 1.37), (0, 0.6, 0.5))
         self.piece(extras, "Battery", fittings.battery().moved(0.3, 0.72, 0.84))
         self.piece(extras, "AirCleaner", fittings.air_cleaner().moved(-0.2, 0.78, 0.92), hinge=self.mount)
-        self.piece(
-            extras,
-            "Exhaust",
-            lathe([(0.026, -0.4), (0.03, 0), (0.022, 0, "Black"), (0.02, -0.03), (0, -0.03)], "Chrome", 10).aimed(
-                -Z, (0.4, 0.22, -1.66)
-            ),
-            -Z,
-        )
         self.mount.entry["PartHinge"]["onlyShowWhenActive"] = [extras]
 
     def add_stripping(self):
         self.next_step("Stripping")
         self.blast = self.blast_task(
-            2,
+            1,
             (0.7, 0.85, 0.6),
             "Clean steel from nose to tail.",
-            (self.sill, self.new_door, self.rust_hole),
+            (self.sill, self.new_door, self.rust_hole, self.rot),
             ["Goggles on! Sweep the blaster over all that rust."],
+        )
+        self.primer = self.primer_task(
+            (0.7, 0.85, 0.6),
+            "Smooth and grey, like a pebble.",
+            self.blast,
+            ["Bare steel rusts overnight. A coat of primer keeps it safe."],
+            mustBuildFirst=[self.blast],
         )
 
     def add_painting(self):
         self.next_step("Painting")
-        self.paint_task(
-            (0.7, 0.85, 0.6), "Oh, look at that shine!", "Paint", self.blast, ["My favourite part. Long, even strokes."]
+        paint = self.paint_task(
+            1,
+            (0.7, 0.85, 0.6),
+            "Oh, look at that shine!",
+            "Paint",
+            self.primer,
+            ["My favourite part. Long, even strokes."],
+            under="PrimerCoat",
         )
+        line = self.task(
+            "Coachline",
+            "Paint the coachline",
+            1,
+            "Coachline",
+            (0.8, 0.72, 0.1),
+            X,
+            "One steady line, nose to tail. Just like the old days.",
+            by_hand=False,
+            mustBuildFirst=[paint],
+            sign="coachline",
+        )
+        self.piece(line, "Flanks", (self.work.coachline(-1.2, -0.45) + self.work.coachline(0.49, 1.3)).paired(), X)
+        self.add_to_doors(line, "DoorLine", self.work.coachline(-0.41, 0.45), self.doors)
 
     def add_cabin(self):
         self.next_step("Cabin")

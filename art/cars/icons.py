@@ -286,6 +286,92 @@ def timber():
     return [plank(4, 78), plank(20, 50), plank(10, 22)]
 
 
+def jack():
+    handle = tube("M88 96L122 36", STEEL, 7)
+    return [
+        handle,
+        tube("M118 42L124 31", CORAL, 11),
+        solid(polygon([(30, 92), (44, 58), (56, 62), (50, 92)], 4), IRON, depth=3),
+        solid(polygon([(28, 56), (78, 78), (72, 92), (22, 70)], 6), YELLOW),
+        solid(box(16, 44, 34, 12, 4), STEEL, depth=3),
+        solid(box(8, 86, 96, 18, 8), YELLOW, line("M20 95H92", YELLOW.shade, 3)),
+        [solid(oval(x, 108, 10), RUBBER, depth=2) for x in (24, 86)],
+    ]
+
+
+def grinder():
+    sparks = "".join(f"M{x0} {y0}L{x1} {y1}" for x0, y0, x1, y1 in ((40, 84, 14, 100), (44, 90, 26, 118), (34, 80, 6, 82), (48, 92, 46, 122)))
+    return [
+        line(sparks, GOLD.base, 4),
+        solid(oval(40, 74, 30, 10), STEEL, fill(oval(40, 74, 8, 3), IRON.shade), depth=3, transform=turned(-30, 40, 74)),
+        solid(box(46, 42, 30, 30, 8), IRON, depth=3),
+        solid(box(64, 34, 60, 34, 16), YELLOW, line("M84 42V60M96 42V60", YELLOW.shade, 3)),
+        tube("M62 34L50 16", RUBBER, 10),
+        sparkle(16, 98, 12),
+    ]
+
+
+def exhaust():
+    puffs = [solid(oval(x, y, r), STEEL._replace(base="#e8eef4"), depth=1, edge=1) for x, y, r in ((112, 44, 9), (120, 26, 7), (102, 24, 6))]
+    return [
+        tube("M10 40Q14 78 34 80", IRON, 12),
+        solid(box(30, 64, 60, 34, 16), STEEL, line("M42 70V92M78 70V92", STEEL.shade, 3), gloss(52, 72, 10, 3, 0)),
+        tube("M88 82H100", IRON, 12),
+        solid(box(96, 70, 20, 22, 6), STEEL, fill(oval(112, 81, 4, 7), RUBBER.ink), depth=3),
+        puffs,
+    ]
+
+
+def spray_gun(mist_colour):
+    mist = [
+        solid(oval(x, y, r), mist_colour, depth=2, edge=1.6)
+        for x, y, r in ((96, 62, 6), (112, 52, 6), (114, 72, 8), (124, 60, 4))
+    ]
+    return [
+        solid(box(44, 4, 34, 30, 8), STEEL, fill(box(44, 4, 34, 8, 4), mist_colour.base), depth=3),
+        tube("M60 32V44", STEEL, 8),
+        solid(box(20, 40, 66, 22, 10), STEEL, line("M30 48H74", STEEL.light, 3)),
+        solid(box(84, 44, 12, 14, 3), IRON, depth=2),
+        solid(polygon([(30, 58), (50, 58), (44, 112), (24, 112)], 7), IRON),
+        tube("M52 66Q60 72 56 84", STEEL, 5),
+        mist,
+    ]
+
+
+def coachline():
+    return [
+        solid(box(4, 30, 120, 72, 18), TEAL, fill(box(4, 58, 120, 6), CREAM.base), gloss(96, 44, 10, 3)),
+        group(
+            tube("M66 20L82 -6", WOOD, 9),
+            solid(box(60, 20, 12, 14, 3), STEEL, depth=2),
+            solid("M60 34H72L68 62Q66 66 64 62Z", BROWN, depth=2),
+            transform=turned(36, 66, 60),
+        ),
+    ]
+
+
+def radiator():
+    fins = line("".join(f"M{x} 44V112" for x in range(28, 104, 10)), IRON.light, 3)
+    return [
+        tube("M112 58Q126 76 110 100", RUBBER, 10),
+        solid(box(18, 38, 92, 80, 6), IRON, fill(box(24, 44, 80, 68, 3), IRON.shade), fins),
+        solid(box(12, 22, 104, 22, 9), GOLD),
+        solid(box(52, 8, 24, 16, 5), STEEL, depth=3),
+    ]
+
+
+def lettering():
+    letter = "M40 104L64 24 88 104H72L67 86H61L56 104ZM64 50L59 72H69Z"
+    return [
+        solid(box(8, 12, 112, 104, 18), CORAL, gloss(28, 30, 10, 3)),
+        solid(letter, CREAM, depth=3, edge=1.6),
+        group(
+            tube("M100 60L120 28", WOOD, 7),
+            solid("M94 62L104 68 98 86Q94 90 92 84Z", BROWN, depth=2),
+        ),
+    ]
+
+
 ICONS = dict(
     wrench=wrench(),
     paint=spray_can(),
@@ -326,6 +412,13 @@ ICONS = dict(
     grille=grille(),
     shears=shears(),
     timber=timber(),
+    jack=jack(),
+    grinder=grinder(),
+    exhaust=exhaust(),
+    primer=spray_gun(STEEL._replace(light="#eef0f2", base="#a9adb2", shade="#70757c")),
+    coachline=coachline(),
+    radiator=radiator(),
+    lettering=lettering(),
 )
 
 for name, picture in ICONS.items():

@@ -272,8 +272,10 @@ class Pickup(Restoration):
         self.view("Choosing", (0, 0.4, 0.1), 62, 11, 7.8)
         self.view("Door", (0.75, 0.62, 0.1), 70, 12, 2.6)
         self.view("Engine", (0, 1.15, 1.3), 35, 26, 4.0)
+        self.view("Radiator", (0, 1.0, 1.65), 18, 34, 3.1)
         self.view("Spray", (0, 0.9, 0.1), 66, 24, 6.3, swing=22)
         self.view("Cab", (0.4, 0.72, 0), 90, 10, 4.2)
+        self.view("Signs", (0.75, 0.9, 0.1), 84, 6, 3.3)
         self.view("Nose", (0, 0.75, 1.8), 40, 12, 4.4)
         self.view("Bumper", (0.08, 0.5, 2.1), 28, 12, 2.5)
         self.view("Bed", (0, 1.0, -1.5), 138, 28, 4.8)
@@ -384,7 +386,7 @@ class Pickup(Restoration):
     def add_mechanics(self):
         self.next_step("Mechanics")
         self.other_wheels((0.92, AXLE, FRONT), "Now she stands tall.", ("FrontRight", "FrontLeft", "RearLeft"), self.old_others)
-        engine = self.engine_task((0, 1.28, 1.4), "That will pull a barn down. Start her up!")
+        engine = self.engine_task(1, (0, 1.28, 1.4), "That will pull a barn down.")
         motor = (fittings.engine("Teal") + fittings.air_cleaner().moved(-0.17, 0.33, -0.1)).scaled(1.3).moved(0, 0.62, 1.22)
         self.bolt(
             self.dragged(engine, "Motor", motor, (0, 0.4, 0.5), "Engine", hinge=self.mount),
@@ -392,8 +394,23 @@ class Pickup(Restoration):
             Y,
             "Brass",
         )
-        self.dragged(engine, "Radiator", fittings.radiator(0.5, 0.42).moved(0, 0.76, 1.76), (0, 0.5, 0.3), "Radiator")
         self.piece(engine, "Battery", fittings.battery().moved(0.33, 0.93, 0.92), skipAnimation=True)
+        cooling = self.task(
+            "Radiator",
+            "Fit the radiator",
+            1,
+            "Radiator",
+            (0, 1.22, 1.7),
+            (0, 0.6, 0.8),
+            "Cool as a cucumber. Start her up!",
+            ["She'll boil over without one. In it goes."],
+            hingesToTurnOnDuringPurchase=[self.bonnet],
+            mustBuildFirst=[engine],
+            sign="radiator",
+        )
+        self.dragged(cooling, "Radiator", fittings.radiator(0.5, 0.42).moved(0, 0.76, 1.76), (0, 0.5, 0.3), "Radiator")
+        hoses = tube([(-0.1, 0.6, 1.72), (-0.12, 0.58, 1.6), (-0.18, 0.7, 1.48), (-0.16, 0.78, 1.42)], 0.022, "Rubber", 6)
+        self.piece(cooling, "Hoses", hoses.shaded(0.8), skipAnimation=True)
 
     def add_metalwork(self):
         self.next_step("Metalwork")
@@ -419,7 +436,21 @@ class Pickup(Restoration):
 
     def add_painting(self):
         self.next_step("Painting")
-        self.paint_task((0.8, 1.05, 0.7), "They'll see her coming three fields away!", "RedPaint", self.blast)
+        paint = self.paint_task(1, (0.8, 1.05, 0.7), "They'll see her coming three fields away!", "RedPaint", self.blast)
+        signs = self.task(
+            "Signs",
+            "Sign-write the doors",
+            1,
+            "Signs",
+            (0.82, 0.95, 0.1),
+            X,
+            "Now the whole market knows what she carries.",
+            by_hand=False,
+            mustBuildFirst=[paint],
+            sign="lettering",
+        )
+        for name, side in (("Right", 1), ("Left", -1)):
+            self.piece(signs, name + "Sign", self.door_sign(side), X * side, hinge=self.doors[side < 0])
 
     def add_cab(self):
         self.next_step("Fitting")
@@ -543,6 +574,17 @@ class Pickup(Restoration):
         goods = self.piece(cargo, "Load", at=(0, BED_FLOOR, BED_MIDDLE), hinge=self.slide)
         for mesh in loads():
             self.add_mesh(self.variant(goods, self.load), "Mesh", mesh, BoxCollider={})
+
+
+    def door_sign(self, side):
+        """Two lines in cream, laid on the door of that side, readable from outside it."""
+        words = []
+        for text, size, y in (("FRESH", 0.11, 0.97), ("APPLES", 0.18, 0.82)):
+            letters = lettering(text, size, "Cream")
+            inside = np.column_stack([np.full(len(letters.points), 0.2 * side), y + letters.points[:, 1], 0.1 - side * letters.points[:, 0]])
+            on_door = self.body.hit(inside, (side, 0, 0), 0.004)
+            words.append(letters.but(points=on_door, normals=self.body.normals(on_door)).wound_by_normals())
+        return join(words).shaded(1)
 
 
 def build():

@@ -370,10 +370,22 @@ class Car:
         for panel in panels:
             self.add_panel(part, panel, "BareSteel")
 
-    def spray_paint(self, part, panels, paint, customization):
+    def prime(self, part, panels):
+        self._spray_step(
+            part,
+            panels,
+            {panel.name: "BareSteel" for panel in panels},
+            {panel.name: "PrimerCoat" for panel in panels},
+            particleColor=MATERIALS["PrimerCoat"]["_Color"],
+            toolVariantIndex=1,
+        )
+        for panel in panels:
+            self.add_panel(part, panel, "PrimerCoat")
+
+    def spray_paint(self, part, panels, paint, customization, under="BareSteel"):
         looks = {panel.name: "RoofPaint" if panel.tag == "roof" else paint for panel in panels}
         self._spray_step(
-            part, panels, dict.fromkeys(looks, "BareSteel"), looks, particleColor=MATERIALS[paint]["_Color"], toolVariantIndex=1
+            part, panels, dict.fromkeys(looks, under), looks, particleColor=MATERIALS[paint]["_Color"], toolVariantIndex=1
         )
         self.materials["MetallicPaint"] = MATERIALS["MetallicPaint"]
         for panel in panels:

@@ -274,3 +274,12 @@ def surfboard(length, color):
     board = lathe(profile, color, 12).scaled(0.22, 0.028, length / 2)
     stripe = lathe(profile, "Cream", 6).scaled(0.06, 0.036, length / 2 + 0.003)
     return board + stripe + ball(1, (0, 0, 0), "Cream", 8).scaled(0.008, 0.1, 0.06).turned(X, -30).moved(0, 0.075, -length * 0.39)
+
+
+def exhaust(path, silencer_at, silencer_length):
+    """A pipe along `path`, with a silencer along z and a chrome tail at the path's end, pointing -z."""
+    pipe = tube(path, 0.022, "Iron", 6)
+    can = lathe([(0, -silencer_length / 2), (0.06, -silencer_length / 2), (0.07, -silencer_length / 2 + 0.03),
+                 (0.07, silencer_length / 2 - 0.03), (0.06, silencer_length / 2), (0, silencer_length / 2)], "Steel", 12)
+    tail = lathe([(0.026, -0.12), (0.03, 0), (0.022, 0, "Black"), (0.02, -0.03), (0, -0.03)], "Chrome", 10)
+    return pipe + can.moved(silencer_at) + tail.aimed(-Z, path[-1])

@@ -61,11 +61,12 @@ def oil_can():
     return can + tube([(0, 0.17, 0), (0, 0.24, 0.04), (0, 0.28, 0.14)], 0.007, "Brass", 4)
 
 
-def lay_out_tools(car, part, chest_at, jack_at):
+def lay_out_tools(car, part, chest_at, jack_at, jack_part=None):
+    """`jack_part`, if given, holds the jack instead, so that it can leave the floor while it is in use."""
     add_chest(car, part, (0.24, 0.18, 0.5), "Coral", chest_at)
     can_at = (chest_at[0] + 0.32, 0, chest_at[2] + 0.1)
     car.piece(part, "OilCan", oil_can().moved(can_at))
-    car.piece(part, "Jack", trolley_jack().turned(Y, 120).moved(jack_at))
+    car.piece(jack_part or part, "Jack", trolley_jack().turned(Y, 120).moved(jack_at))
     shadows = (
         shadow_pool(0.13, 0.26, 0.14, 0.55, sides=12).moved(chest_at)
         + shadow_pool(0.06, 0.06, 0.07, 0.5, sides=12).moved(can_at)

@@ -26,6 +26,7 @@ MATERIALS = {
     "Brass": surface("#f2be55", 0.9, 0.8),
     "Iron": surface("#4a5058", 0.55, 0.2),
     "Primer": surface("#949aa0", 0.3),
+    "PrimerCoat": surface("#a3a8ab", 0.42),
     "Underbody": surface("#2b2a2d", 0.1),
     "Black": surface("#1d1e22", 0.5),
     "Rubber": surface("#303136", 0.48),
@@ -69,7 +70,7 @@ MATERIALS = {
 
 # The skin is drawn first and what it mostly hides last, which spares shading the same pixel twice.
 for queue, names in {
-    1900: "Paint RedPaint RoofPaint MetallicPaint BareSteel FadedBlue FadedGreen FadedCream FadedYellow",
+    1900: "Paint RedPaint RoofPaint MetallicPaint BareSteel PrimerCoat FadedBlue FadedGreen FadedCream FadedYellow",
     2100: "Lining Carpet Primer",
     2200: "Underbody",
     2400: "Baked",

@@ -45,14 +45,14 @@ class Restoration(Car):
             "Upholstery", "seat", view, [(handle, X)], seat_choices(cover, colors), openHingesWhileChoosing=[self.doors[0]]
         )
 
-    def wheel_change(self, name, corner, price, button, praise, replaced, before=(), hints=False):
+    def wheel_change(self, name, corner, price, button, praise, replaced, before=(), hints=False, **info):
         """The first wheel, changed by hand: see `change_wheel`."""
-        part = self.task(name, "Change the wheel", price, "Wheel", button, X, praise, before, sign="wheel")
+        part = self.task(name, "Change the wheel", price, "Wheel", button, X, praise, before, sign="wheel", **info)
         self.change_wheel(part, corner, self.wheel_styles, self.wheels, hints=hints)
         replaces(part, replaced)
         return part
 
-    def other_wheels(self, button, praise, corners, replaced):
+    def other_wheels(self, button, praise, corners, *replaced):
         """The rest of the new wheels, which simply appear."""
         part = self.task(
             "Wheels",
@@ -68,13 +68,13 @@ class Restoration(Car):
         )
         for corner in corners:
             self.new_wheel(part, corner, self.wheel_styles, self.wheels)
-        replaces(part, replaced)
+        replaces(part, *replaced)
         return part
 
-    def engine_task(self, button, praise):
+    def engine_task(self, price, button, praise):
         """The bonnet opens while it is bought."""
         return self.task(
-            "Engine", "Fit the engine", 2, "Engine", button, (0, 0.6, 0.8), praise,
+            "Engine", "Fit the engine", price, "Engine", button, (0, 0.6, 0.8), praise,
             hingesToTurnOnDuringPurchase=[self.bonnet],
             sign="motor",
         )
@@ -98,12 +98,20 @@ class Restoration(Car):
         replaces(part, self.rusty_body, *replaced)
         return part
 
-    def paint_task(self, button, praise, paint, replaced, before=()):
+    def primer_task(self, button, praise, replaced, before=(), **info):
+        """Takes every panel from bare steel to grey primer, the coat that the paint goes on."""
+        part = self.task("Primer", "Prime the body", 1, "Spray", button, X, praise, before, sign="primer", **info)
+        self.prime(part, self.panels.values())
+        replaces(part, replaced)
+        return part
+
+    def paint_task(self, price, button, praise, paint, replaced, before=(), under="BareSteel"):
+        """`under` is what the panels are when the spraying starts."""
         part = self.task(
-            "Paint", "Spray the paint", 2, "Spray", button, X, praise, before, customizationToShowAfterPurchase=self.paint,
+            "Paint", "Spray the paint", price, "Spray", button, X, praise, before, customizationToShowAfterPurchase=self.paint,
             sign="paint",
         )
-        self.spray_paint(part, self.panels.values(), paint, self.paint)
+        self.spray_paint(part, self.panels.values(), paint, self.paint, under)
         replaces(part, replaced)
         return part
 

@@ -63,7 +63,7 @@ TEST(CarStages, APartThatCostsTooMuchLeadsToTheStageThatPaysForIt) {
   game.Tap("TalkingDialog/Next");
   game.WaitFor("PreGameDialog");
   game.Settle();
-  EXPECT_TRUE(game.Reads(R"(2 <sprite name="UI_Menu_Icon_Cash"> needed to repair this part)"));
+  EXPECT_TRUE(game.Reads(R"(1 <sprite name="UI_Menu_Icon_Cash"> needed to repair this part)"));
   game.Screenshot("car/cash_needed");
 
   const int64_t coins = CoinsInWallet();

@@ -141,7 +141,7 @@ TEST(CarRestoration, AWheelIsPickedFromTheTasksPaidForOnceAndChangedByHand) {
   game.Tap(TurnToWorldButton(game, [](auto& button) {
              return button.carModelPart() == &CarJourney::Part("FrontWheel");
            }).buttonCanvas->gameObject());
-  EXPECT_EQ(game.TextOf("CompletionDialog/Share"), "6%");
+  EXPECT_EQ(game.TextOf("CompletionDialog/Share"), "9%");
   GameObject& card = game.TaskCard("Change the wheel");
   EXPECT_TRUE(card.FindDescendant("Selected")->activeSelf());
   game.StepSeconds(1);
@@ -153,7 +153,7 @@ TEST(CarRestoration, AWheelIsPickedFromTheTasksPaidForOnceAndChangedByHand) {
   game.PressBack();
   EXPECT_EQ(game.cash(), 5);
   game.WaitUntilGone("CompletionDialog", 30);
-  EXPECT_EQ(game.cash(), 3);
+  EXPECT_EQ(game.cash(), 4);
   EXPECT_FALSE(game.IsShown("AssembleCarScreen/Controls"));
 
   game.WorkUntil("Drag/Piece");
@@ -169,7 +169,7 @@ TEST(CarRestoration, AWheelIsPickedFromTheTasksPaidForOnceAndChangedByHand) {
   EXPECT_FALSE(game.Reads("Old wheel")) << "beyond the target counts too";
 
   game.WorkUntilIdle();
-  EXPECT_EQ(game.cash(), 3);
+  EXPECT_EQ(game.cash(), 4);
 }
 
 TEST(CarRestoration, APurchaseThatTheStoreConfirmsLateWaitsUntilThePartIsFitted) {
