@@ -34,7 +34,16 @@ TEST(WholeGame, SixtyStagesPayForBothRoomsAndBothCars) {
   game.ComeToRest();
   ASSERT_EQ(Match3StagesDB::instance()->stages.size(), 60u);
   const int roomPay = MoneyPickupAnimation::settings().numberOfStars;
+  const auto everythingIsBought = [] {
+    return std::ranges::all_of(RoomsDB::instance()->rooms(),
+                               [](const auto* room) { return room->isPassed(); }) &&
+           std::ranges::all_of(CarsDB::instance()->cars(), [](const auto* car) { return car->isPassed(); });
+  };
+  // Every win buys something until there is nothing left to buy.
   std::vector<int> winsWithNothingToBuy;
+  const auto noteWhetherBought = [&](int stage) {
+    if (!game.hasBoughtSinceLastWin() && !everythingIsBought()) winsWithNothingToBuy.push_back(stage);
+  };
 
   for (int stage = 1; stage <= 60; ++stage) {
     SCOPED_TRACE(stage);
@@ -47,7 +56,7 @@ TEST(WholeGame, SixtyStagesPayForBothRoomsAndBothCars) {
     while (game.Repair()) {
     }
     if (stage % 7 == 0) {
-      if (!game.hasBoughtSinceLastWin()) winsWithNothingToBuy.push_back(stage);
+      noteWhetherBought(stage);
       ++stage;
       EXPECT_GE(game.WinNextStage(), roomPay) << "stage " << stage << ", from the garage";
       while (game.Repair()) {
@@ -56,7 +65,7 @@ TEST(WholeGame, SixtyStagesPayForBothRoomsAndBothCars) {
     game.GoThrough("Controls/Home");
     while (game.Decorate()) {
     }
-    if (!game.hasBoughtSinceLastWin()) winsWithNothingToBuy.push_back(stage);
+    noteWhetherBought(stage);
 
     if (stage % 9 == 0) {
       const int stars = game.stars(), coins = game.coins();
@@ -69,11 +78,7 @@ TEST(WholeGame, SixtyStagesPayForBothRoomsAndBothCars) {
 
   for (const auto* room : RoomsDB::instance()->rooms()) EXPECT_TRUE(room->isPassed()) << room->name;
   for (const auto* car : CarsDB::instance()->cars()) EXPECT_TRUE(car->isPassed()) << car->name;
-  // A win that leaves the player a star short of every two-star object and part on offer buys nothing, and
-  // so do the last few, once the dearer stages of the garage have paid for everything.
-  constexpr std::size_t mostWinsWithNothingToBuy = 18;
-  EXPECT_LE(winsWithNothingToBuy.size(), mostWinsWithNothingToBuy)
-      << testing::PrintToString(winsWithNothingToBuy);
+  EXPECT_THAT(winsWithNothingToBuy, testing::IsEmpty());
 }
 
 // A room pays the same for every stage; the garage pays that much or more.
