@@ -148,6 +148,21 @@ TEST_F(Drawing2D, APictureLeftUndrawnIsReadAgainWhileADrawnIntoTextureKeepsItsPi
   EXPECT_EQ(*reads, 2);
 }
 
+// Freed memory is handed back after a frame that freed much of it, so the smoothing buffers, four samples
+// deep, count in full both when they are made and when they are let go.
+TEST_F(Drawing2D, SmoothingBuffersCountInFullInWhatTheCardTakesAndGivesBack) {
+  engine.graphics();
+  GlResources resources;
+  auto target = std::make_shared<RenderTexture>(RenderTextureDescriptor{64, 32});
+  resources.BindTarget(*target);
+  resources.BindSamples(*target);
+  const size_t sampleBytes = size_t{64} * 32 * 4 * 8;
+  EXPECT_GE(resources.TakeTurnover(), sampleBytes);
+  target.reset();
+  resources.DropUnused();
+  EXPECT_GE(resources.TakeTurnover(), sampleBytes);
+}
+
 // Drawn at a sixteenth of its width, a picture shows the mean of its columns: every smaller copy down to a
 // single pixel is there, odd sizes included, or the texture would sample as black.
 TEST_F(Drawing2D, APictureDrawnSmallShowsTheMeanOfItsPixels) {

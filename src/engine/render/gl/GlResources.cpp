@@ -178,7 +178,7 @@ GLuint GlResources::BindTarget(const RenderTexture& target) {
 
 const GlMultisampleBuffer& GlResources::BindSamples(const RenderTexture& target) {
   GpuTexture& gpu = Refreshed(target);
-  if (!gpu.samples) gpu.samples.emplace(target.width(), target.height());
+  if (!gpu.samples) turnover += gpu.samples.emplace(target.width(), target.height()).bytes();
   gpu.samples->Bind();
   return *gpu.samples;
 }
@@ -199,7 +199,7 @@ void GlResources::DropUnused() {
   };
   std::erase_if(textures, [&](const auto& entry) {
     const bool drop = isOrphan(entry) || isIdle(entry);
-    if (drop) turnover += entry.second.bytes;
+    if (drop) turnover += entry.second.bytes + (entry.second.samples ? entry.second.samples->bytes() : 0);
     return drop;
   });
   std::erase_if(meshes, [&](const auto& entry) {
