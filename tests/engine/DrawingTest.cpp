@@ -118,7 +118,9 @@ TEST_F(Drawing2D, TransparentTexelsLeaveNoFringe) {
 }
 
 // The card's copy of a picture that has not been drawn for a while is let go, and made again when it is
-// drawn; that of a texture that was drawn into is kept, since its pixels exist nowhere else.
+// drawn; that of a texture that was drawn into is kept, since its pixels exist nowhere else. A while is
+// counted by the clock: a second's frames, however many, let nothing go, and a few frames over ten seconds
+// do.
 TEST_F(Drawing2D, APictureLeftUndrawnIsReadAgainWhileADrawnIntoTextureKeepsItsPixels) {
   auto reads = std::make_shared<int>(0);
   const auto picture = std::make_shared<Texture>(1, 1, [reads] {
@@ -141,10 +143,15 @@ TEST_F(Drawing2D, APictureLeftUndrawnIsReadAgainWhileADrawnIntoTextureKeepsItsPi
   };
   shootBoth();
   EXPECT_EQ(*reads, 1);
-  for (SpriteRenderer* block : {&left, &right}) block->gameObject().SetActive(false);
-  for (uint64_t frame = 0; frame <= GlResources::idleFrames; ++frame) engine.Draw();
-  for (SpriteRenderer* block : {&left, &right}) block->gameObject().SetActive(true);
-  shootBoth();
+  const auto hideFor = [&](float seconds, int frames) {
+    for (SpriteRenderer* block : {&left, &right}) block->gameObject().SetActive(false);
+    for (int frame = 0; frame < frames; ++frame) engine.Step(seconds / frames, Drawing::On);
+    for (SpriteRenderer* block : {&left, &right}) block->gameObject().SetActive(true);
+    shootBoth();
+  };
+  hideFor(1, 1000);
+  EXPECT_EQ(*reads, 1);
+  hideFor(GlResources::idleSeconds + 1, 40);
   EXPECT_EQ(*reads, 2);
 }
 
