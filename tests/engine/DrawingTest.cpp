@@ -315,5 +315,14 @@ TEST_F(Drawing2D, PackedArtKeepsItsSizeBorderAndPlaceOnThePage) {
   EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("ui/nothing")));
 }
 
+// The board's effects also play on other screens, so they lie on a page of their own, and those screens need
+// not hold the board's pieces.
+TEST_F(Drawing2D, EffectsThatOtherScreensShowLieApartFromTheBoardsPieces) {
+  const TexturePtr star = Texture::Find("board/fx/star");
+  ASSERT_TRUE(star);
+  EXPECT_NE(&star->page(), &Texture::Find("board/chip_red")->page());
+  EXPECT_EQ(&star->page(), &Texture::Find("board/fx/confetti")->page());
+}
+
 }  // namespace
 }  // namespace rivetta
