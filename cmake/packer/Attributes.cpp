@@ -35,6 +35,8 @@ bool Assign(Attributes& attributes, const std::string& name, const std::string& 
     attributes.repeats = value == "repeat";
   } else if (name == "mipmaps" && (value == "on" || value == "off")) {
     attributes.hasMipmaps = value == "on";
+  } else if (name == "page" && !value.empty()) {
+    attributes.page = value;
   } else {
     return false;
   }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 
 namespace rivetta::packer {
 
@@ -14,6 +15,9 @@ struct Attributes {
   float pixelsPerUnit = 1;                 // data-ppu
   bool repeats = false;                    // data-wrap="repeat" or "clamp"; textures only
   bool hasMipmaps = true;                  // data-mipmaps="on" or "off"; textures only
+  // data-page="name"; atlases only. Pictures of one name share pages that no other picture is on, so that a
+  // screen that draws only a few of an atlas's pictures need not hold all of them.
+  std::string page;
 
   static Attributes Of(const std::filesystem::path& folder, const std::filesystem::path& picture);
 };

@@ -1,7 +1,7 @@
 // The build's picture packer: rivetta-packer atlas|textures SOURCES RASTERS LISTING INDEX
 //
-// "atlas" packs the listed pictures into shared pages; "textures" gives each a page of its own. The pages are
-// written beside the index, which engine/render/ArtIndex reads:
+// "atlas" packs the listed pictures into shared pages, apart from those named for other pages; "textures"
+// gives each a page of its own. The pages are written beside the index, which engine/render/ArtIndex reads:
 //   page "file" width height repeats lastMipLevel
 //   sprite "name" x y width height density pixelsPerUnit pivotX pivotY left bottom right top
 // A sprite lies on the page above it; x and y count page pixels from the top-left corner, and `density` is
@@ -124,7 +124,7 @@ std::pair<size_t, int> Place(std::span<Picture> pictures, int pageWidth) {
   return {placed, std::ranges::max(skyline)};
 }
 
-void PackAtlas(std::span<Picture> pictures, Index& index) {
+void PackPages(std::span<Picture> pictures, Index& index) {
   std::ranges::stable_sort(pictures, std::greater{}, [](const Picture& p) { return p.bitmap.height; });
   while (!pictures.empty()) {
     const int width = PageWidth(pictures);
@@ -138,6 +138,18 @@ void PackAtlas(std::span<Picture> pictures, Index& index) {
     }
     page.Write(pageFile);
     pictures = pictures.subspan(placed);
+  }
+}
+
+// Those without a page name come first.
+void PackAtlas(std::span<Picture> pictures, Index& index) {
+  std::ranges::stable_sort(pictures, {}, [](const Picture& p) { return p.attributes.page; });
+  while (!pictures.empty()) {
+    const auto others = std::ranges::find_if(
+        pictures, [&](const Picture& p) { return p.attributes.page != pictures.front().attributes.page; });
+    const auto group = static_cast<size_t>(others - pictures.begin());
+    PackPages(pictures.first(group), index);
+    pictures = pictures.subspan(group);
   }
 }
 

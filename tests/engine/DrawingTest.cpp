@@ -118,7 +118,9 @@ TEST_F(Drawing2D, TransparentTexelsLeaveNoFringe) {
 }
 
 // The card's copy of a picture that has not been drawn for a while is let go, and made again when it is
-// drawn; that of a texture that was drawn into is kept, since its pixels exist nowhere else.
+// drawn; that of a texture that was drawn into is kept, since its pixels exist nowhere else. A while is
+// counted by the clock: a second's frames, however many, let nothing go, and a few frames over ten seconds
+// do.
 TEST_F(Drawing2D, APictureLeftUndrawnIsReadAgainWhileADrawnIntoTextureKeepsItsPixels) {
   auto reads = std::make_shared<int>(0);
   const auto picture = std::make_shared<Texture>(1, 1, [reads] {
@@ -141,11 +143,31 @@ TEST_F(Drawing2D, APictureLeftUndrawnIsReadAgainWhileADrawnIntoTextureKeepsItsPi
   };
   shootBoth();
   EXPECT_EQ(*reads, 1);
-  for (SpriteRenderer* block : {&left, &right}) block->gameObject().SetActive(false);
-  for (uint64_t frame = 0; frame <= GlResources::idleFrames; ++frame) engine.Draw();
-  for (SpriteRenderer* block : {&left, &right}) block->gameObject().SetActive(true);
-  shootBoth();
+  const auto hideFor = [&](float seconds, int frames) {
+    for (SpriteRenderer* block : {&left, &right}) block->gameObject().SetActive(false);
+    for (int frame = 0; frame < frames; ++frame) engine.Step(seconds / frames, Drawing::On);
+    for (SpriteRenderer* block : {&left, &right}) block->gameObject().SetActive(true);
+    shootBoth();
+  };
+  hideFor(1, 1000);
+  EXPECT_EQ(*reads, 1);
+  hideFor(GlResources::idleSeconds + 1, 40);
   EXPECT_EQ(*reads, 2);
+}
+
+// Freed memory is handed back after a frame that freed much of it, so the smoothing buffers, four samples
+// deep, count in full both when they are made and when they are let go.
+TEST_F(Drawing2D, SmoothingBuffersCountInFullInWhatTheCardTakesAndGivesBack) {
+  engine.graphics();
+  GlResources resources;
+  auto target = std::make_shared<RenderTexture>(RenderTextureDescriptor{64, 32});
+  resources.BindTarget(*target);
+  resources.BindSamples(*target);
+  const size_t sampleBytes = size_t{64} * 32 * 4 * 8;
+  EXPECT_GE(resources.TakeTurnover(), sampleBytes);
+  target.reset();
+  resources.DropUnused();
+  EXPECT_GE(resources.TakeTurnover(), sampleBytes);
 }
 
 // Drawn at a sixteenth of its width, a picture shows the mean of its columns: every smaller copy down to a
@@ -291,6 +313,15 @@ TEST_F(Drawing2D, PackedArtKeepsItsSizeBorderAndPlaceOnThePage) {
   EXPECT_FALSE(Sprite::Find(""));
   EXPECT_FALSE(Sprite::Find("ui/nothing"));
   EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("ui/nothing")));
+}
+
+// The board's effects also play on other screens, so they lie on a page of their own, and those screens need
+// not hold the board's pieces.
+TEST_F(Drawing2D, EffectsThatOtherScreensShowLieApartFromTheBoardsPieces) {
+  const TexturePtr star = Texture::Find("board/fx/star");
+  ASSERT_TRUE(star);
+  EXPECT_NE(&star->page(), &Texture::Find("board/chip_red")->page());
+  EXPECT_EQ(&star->page(), &Texture::Find("board/fx/confetti")->page());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@ namespace rivetta {
 GlMultisampleBuffer::GlMultisampleBuffer(int width, int height) : width(width), height(height) {
   Bind();
   const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
-    constexpr int samples = 4;
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);

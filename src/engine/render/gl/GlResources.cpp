@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/core/Frame.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 
@@ -144,7 +145,7 @@ GpuTexture& GlResources::Refreshed(const Texture& texture) {
   }
   gpu.revision = texture.gpuKey().revision();
   gpu.canReload = texture.canReload();
-  gpu.lastDrawn = frame;
+  gpu.lastDrawn = now;
   return gpu;
 }
 
@@ -178,7 +179,7 @@ GLuint GlResources::BindTarget(const RenderTexture& target) {
 
 const GlMultisampleBuffer& GlResources::BindSamples(const RenderTexture& target) {
   GpuTexture& gpu = Refreshed(target);
-  if (!gpu.samples) gpu.samples.emplace(target.width(), target.height());
+  if (!gpu.samples) turnover += gpu.samples.emplace(target.width(), target.height()).bytes();
   gpu.samples->Bind();
   return *gpu.samples;
 }
@@ -190,16 +191,16 @@ void GlResources::UploadStream(std::span<const DrawList::StreamVertex> vertices,
 }
 
 void GlResources::DropUnused() {
-  ++frame;
+  now = frame::UnscaledTime();
   const auto isOrphan = [](const auto& entry) { return entry.first.expired(); };
   // A target keeps what was drawn into it, which could not be had again.
   const auto isIdle = [this](const auto& entry) {
     const GpuTexture& gpu = entry.second;
-    return gpu.canReload && !gpu.framebuffer && frame - gpu.lastDrawn > idleFrames;
+    return gpu.canReload && !gpu.framebuffer && now - gpu.lastDrawn > idleSeconds;
   };
   std::erase_if(textures, [&](const auto& entry) {
     const bool drop = isOrphan(entry) || isIdle(entry);
-    if (drop) turnover += entry.second.bytes;
+    if (drop) turnover += entry.second.bytes + (entry.second.samples ? entry.second.samples->bytes() : 0);
     return drop;
   });
   std::erase_if(meshes, [&](const auto& entry) {

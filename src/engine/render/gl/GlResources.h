@@ -28,7 +28,7 @@ struct GpuTexture {
   std::optional<GlMultisampleBuffer> samples;
   size_t bytes = 0;        // of the picture and its smaller copies
   bool canReload = false;  // whether its pixels can be had again from the texture
-  uint64_t lastDrawn = 0;  // the frame
+  float lastDrawn = 0;     // by the clock's unscaled time
 };
 
 struct GpuMesh {
@@ -53,8 +53,9 @@ class GlResources {
   void UploadStream(std::span<const DrawList::StreamVertex> vertices, std::span<const uint32_t> indices);
   void BindStream() const { glBindVertexArray(stream.layout); }
 
-  // Ten seconds at the usual rate, so that what a dialog or a screen change hides for a moment stays.
-  static constexpr uint64_t idleFrames = 600;
+  // So that what a dialog or a screen change hides for a moment stays. Counted by the clock rather than in
+  // frames, since a slow machine draws fewer of them and would hold a screen that was left for longer.
+  static constexpr float idleSeconds = 10;
 
   // Once a frame: frees the copies whose owner is gone, and those of pictures that no frame has drawn for a
   // while and that can be read again, such as the atlas pages of a screen that was left.
@@ -64,7 +65,7 @@ class GlResources {
 
  private:
   size_t turnover = 0;
-  uint64_t frame = 0;
+  float now = 0;  // the clock's unscaled time at the last call of DropUnused
   template <class T>
   using ByOwner = std::map<std::weak_ptr<const void>, T, std::owner_less<>>;
 
