@@ -411,6 +411,7 @@ class Pickup(Restoration):
         self.dragged(cooling, "Radiator", fittings.radiator(0.5, 0.42).moved(0, 0.76, 1.76), (0, 0.5, 0.3), "Radiator")
         hoses = tube([(-0.1, 0.6, 1.72), (-0.12, 0.58, 1.6), (-0.18, 0.7, 1.48), (-0.16, 0.78, 1.42)], 0.022, "Rubber", 6)
         self.piece(cooling, "Hoses", hoses.shaded(0.8), skipAnimation=True)
+        self.mount.entry["PartHinge"]["onlyShowWhenActive"] = [cooling]
 
     def add_metalwork(self):
         self.next_step("Metalwork")

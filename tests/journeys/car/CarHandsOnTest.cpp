@@ -16,6 +16,7 @@
 #include "car/welding/WeldSphere.h"
 #include "engine/render/MeshRenderer.h"
 #include "match3/view/screen/TutorialHandController.h"
+#include "rooms/state/RoomsBackend.h"
 #include "services/bundles/files/AssetBundle.h"
 #include "support/CarJourney.h"
 
@@ -75,6 +76,25 @@ TEST(CarByHand, ADoorOpensInOneSecondAndShutsInThreeQuarters) {
   EXPECT_NEAR(secondsToSwing(), 1, 0.06f);
   game.Screenshot("car/car_door_open");
   EXPECT_NEAR(secondsToSwing(), 0.75f, 0.06f);
+}
+
+// The mechanic says when to start her up: only then does the engine run and get a button to start it.
+TEST(CarByHand, TheEngineCanBeStartedOnceTheMechanicSaysSo) {
+  for (const auto& [carIndex, lastPart] : {std::pair{0, "Ancillaries"}, std::pair{1, "Radiator"}}) {
+    SCOPED_TRACE(lastPart);
+    CarJourney game;
+    RoomsBackend::instance().SetSelectedRoomIndex(carIndex);
+    game.OpenCarBefore(lastPart);
+    const PartHinge& engine =
+        *game.car().gameObject().FindDescendant("EngineMount")->GetComponent<PartHinge>();
+    EXPECT_FALSE(engine.isAnyPartShowing());
+    EXPECT_THAT(game.Part(lastPart).partInfo.thingToSay, testing::HasSubstr("tart her up!"));
+
+    StartTask(game, lastPart);
+    game.WorkUntilIdle();
+    ASSERT_TRUE(game.Part(lastPart).partInfo.isOwned());
+    EXPECT_TRUE(engine.isAnyPartShowing());
+  }
 }
 
 TEST(CarByHand, ChangesAWheel) {
