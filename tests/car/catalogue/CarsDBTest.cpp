@@ -4,6 +4,8 @@
 #include "car/catalogue/CarLocation.h"
 #include "car/catalogue/CarScene.h"
 #include "car/catalogue/CarsDB.h"
+#include "car/model/CarModel.h"
+#include "car/model/CarModelPart.h"
 #include "rooms/state/RoomsBackend.h"
 #include "services/bundles/files/AssetBundle.h"
 #include "support/HeadlessGame.h"
@@ -58,6 +60,22 @@ TEST(CarsDB, LoadsEachShippedCarOfflineInPlaceOfTheOneBefore) {
     EXPECT_FALSE(sceneBefore || locationBefore);
     sceneBefore = car->sceneBehaviour;
     locationBefore = car->carLocation;
+  }
+}
+
+// The totals are written into the catalogue by hand, and what the campaign must pay for is counted from them.
+TEST(CarsDB, TotalsEachShippedCarAtWhatItsPartsCostInEitherCurrency) {
+  HeadlessGame game;
+  for (CarsDB::Car* car : CarsDB::instance()->cars()) {
+    ASSERT_FALSE(LoadToEnd(game, *car)->isError) << car->name;
+    int price = 0, rubyPrice = 0;
+    for (const CarModelPart* part : car->sceneBehaviour->carModel->parts) {
+      if (part->partInfo.isDefault) continue;
+      price += part->partInfo.price;
+      rubyPrice += part->partInfo.rubyPrice;
+    }
+    EXPECT_EQ(car->totalPrice, price) << car->name;
+    EXPECT_EQ(car->totalPriceRuby, rubyPrice) << car->name;
   }
 }
 

@@ -109,6 +109,24 @@ TEST(ShippedLevels, AreEachPlayedByAStage) {
   EXPECT_EQ(boards, FileSystem{}.List(AssetPath("levels")).size());
 }
 
+// Every hit on a rock books one towards a rock goal, and a rock takes one hit more than its level, the count
+// it brings to the board at the start. Frosted rocks are rocks to the goal too.
+int RockHitsOnBoard(const LevelDefinition& level, TestBoard& board) {
+  const GoalConfig rocks{.chipType = ChipType::RockBlocker};
+  return board.game().goals.GetChipTypeCounter(rocks.chipTypeDef()).countAtStart +
+         level.CountChips(ChipType::RockBlocker) + level.CountChips(ChipType::SnowRockBlocker);
+}
+
+TEST(RockGoals, CountTheHitsOfPlainAndFrostedRocksAlike) {
+  const LevelDefinition level = ParseLevel(R"({
+    "board": [". . .", "r s2 .", ". . ."],
+    "legend": {"r": {"chipType": "RockBlocker"}, "s2": {"chipType": "SnowRockBlocker", "itemLevel": 1}}
+  })",
+                                           "rocks");
+  TestBoard board{level};
+  EXPECT_EQ(RockHitsOnBoard(level, board), 3);
+}
+
 // The dialog before a stage shows the counts as the level writes them, or, for a goal of everything there
 // is, as it counts its cells, so they must be what the board counts. Nothing makes more rocks, so a rock goal
 // above the board's count could never be met, and the automatic player would play on for ever.
@@ -124,8 +142,7 @@ TEST(ShippedLevels, HoldAsManyObstaclesAsTheirGoalsAskFor) {
       } else if (std::ranges::count(std::array{Box, Chain, Carpet, PickupGrass, MonsterBlocker}, goal.chipType)) {
         EXPECT_EQ(goal.collectCount, counter.countAtStart);
       } else if (goal.chipType == RockBlocker) {
-        // A rock books one hit more than its count at the start.
-        EXPECT_EQ(goal.collectCount, counter.countAtStart + level.CountChips(RockBlocker));
+        EXPECT_EQ(goal.collectCount, RockHitsOnBoard(level, board));
       }
     }
   }
