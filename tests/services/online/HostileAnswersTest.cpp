@@ -3,7 +3,6 @@
 #include <chrono>
 #include <fstream>
 
-#include "engine/net/WebRequest.h"
 #include "services/analytics/AWSFirehoseAnalytics.h"
 #include "services/backend/NXFetchTextureIncremental.h"
 #include "services/backend/NXServerRequestsBackend.h"
@@ -52,9 +51,10 @@ Cost Measure(HeadlessGame& game, const std::function<bool()>& isOver) {
 // None while the game is still at it, then whether it refused the answer.
 using Outcome = std::function<std::optional<bool>()>;
 
+// Sets one part of the game on the server, and tells the outcome.
 class Client {
  public:
-  explicit Client(std::string serverUrl) : bucket(serverUrl + "vorlund_ab/") {}
+  Client(HeadlessGame& game, const std::string& serverUrl) : game(game), bucket(serverUrl + "vorlund_ab/") {}
 
   Outcome FetchSave() {
     backend().GetCSData(std::make_shared<GetCloudSyncDataRequest>(), Callback());
@@ -72,23 +72,24 @@ class Client {
       return request->IsError;
     };
   }
-  Outcome DownloadBundle(std::string name) {
-    const auto download = std::make_shared<BundleDownload>(bucket + name);
+  Outcome DownloadRoom() {
+    const auto download = std::make_shared<BundleDownload>(bucket + "room.zip");
     return [download]() -> std::optional<bool> {
       if (!download->Poll()) return std::nullopt;
       return download->isError();
     };
   }
-  Outcome FetchPicture(std::string name) {
+  Outcome FetchPicture() {
     const auto result = std::make_shared<std::optional<bool>>();
     NXFetchTextureIncremental::instance()->GetTicketForFetchTexturesQueue(
-        {{1, bucket + name}}, [result](const auto& results, bool) { *result = !results.at(0).texture; });
+        {{1, bucket + "face.png"}},
+        [result](const auto& results, bool) { *result = !results.at(0).texture; });
     return [result] { return *result; };
   }
-  Outcome DeliverAnalytics(HeadlessGame& game) {
+  Outcome DeliverAnalytics() {
     auto& client = game.AddRoot("Analytics").AddComponent<AWSFirehoseAnalytics>();
     for (int row = 0; row < 10; ++row) client.model().events.push_back({.dataJSON = "{}"});
-    return [&game, &client]() -> std::optional<bool> {
+    return [this, &client]() -> std::optional<bool> {
       if (game.log.Count("Refused") == 0) return std::nullopt;
       return !client.model().events.empty();
     };
@@ -107,6 +108,7 @@ class Client {
     };
   }
 
+  HeadlessGame& game;
   const std::string bucket;
   ServerRequestPtr finished;
 };
@@ -115,7 +117,7 @@ struct HostileAnswer {
   const char* what;
   std::string path;
   std::string body;
-  std::function<Outcome(Client&, HeadlessGame&)> start;
+  Outcome (Client::*start)();
 };
 
 std::string IdAnswer(std::string id) {
@@ -123,7 +125,7 @@ std::string IdAnswer(std::string id) {
 }
 
 TEST(HostileAnswers, AreRefusedWithOneLineAndNeitherFreezeNorSwellTheGame) {
-  const auto save = [](Client& client, HeadlessGame&) { return client.FetchSave(); };
+  const auto save = &Client::FetchSave;
   const HostileAnswer answers[] = {
       {"a nonce of 64 MB", "/client/nonce", std::string(64 * megabyte, 'n'), save},
       {"a nonce that is not a token", "/client/nonce", "a b\r\nX-Forwarded: 1", save},
@@ -131,23 +133,21 @@ TEST(HostileAnswers, AreRefusedWithOneLineAndNeitherFreezeNorSwellTheGame) {
       {"a player id that is not a token", "/users/getId", IdAnswer("../7 7"), save},
       {"a cloud save of 24 MB", "/cs/get", std::string(24 * megabyte, '\x0a'), save},
       {"a message list of 8 MB", "/messages/getMessages", std::string(8 * megabyte, '\x0a'),
-       [](Client& client, HeadlessGame&) { return client.FetchMessages(); }},
+       &Client::FetchMessages},
       {"a manifest of 8 MB", "/vorlund_ab/AssetBundleManifest.bmani", std::string(8 * megabyte, ' '),
-       [](Client& client, HeadlessGame&) { return client.LoadManifest(); }},
-      {"a bundle of 40 MB", "/vorlund_ab/room.zip", std::string(40 * megabyte, 'z'),
-       [](Client& client, HeadlessGame&) { return client.DownloadBundle("room.zip"); }},
-      {"a picture of 16 MB", "/vorlund_ab/face.png", std::string(16 * megabyte, 'p'),
-       [](Client& client, HeadlessGame&) { return client.FetchPicture("face.png"); }},
+       &Client::LoadManifest},
+      {"a bundle of 40 MB", "/vorlund_ab/room.zip", std::string(40 * megabyte, 'z'), &Client::DownloadRoom},
+      {"a picture of 16 MB", "/vorlund_ab/face.png", std::string(16 * megabyte, 'p'), &Client::FetchPicture},
       {"an answer of 8 MB from the analytics stream", "/", std::string(8 * megabyte, 'x'),
-       [](Client& client, HeadlessGame& game) { return client.DeliverAnalytics(game); }},
+       &Client::DeliverAnalytics},
   };
   for (const HostileAnswer& answer : answers) {
     SCOPED_TRACE(answer.what);
     TestServer server;
     HeadlessGame game(server.setup());
     server->SetAnswer(answer.path, answer.body);
-    Client client(server->url());
-    const Outcome outcome = answer.start(client, game);
+    Client client(game, server->url());
+    const Outcome outcome = (client.*answer.start)();
     const Cost cost = Measure(game, [&] { return outcome().has_value(); });
     EXPECT_EQ(outcome(), true);
     EXPECT_LT(cost.longestStepSeconds, 0.5);

@@ -45,7 +45,7 @@ class IdRequest : public ProtoRequest<ProtoModels::Pid> {
   std::size_t largestAnswer() const override { return largestTokenAnswer; }
 };
 
-// An answer that holds any file but those the game syncs, or a file twice, fails the request.
+// An answer that holds any file but those the game syncs, a file twice or too large a file fails the request.
 class CloudSyncRequest : public ProtoRequestPid<ProtoModels::CloudSyncData> {
  public:
   std::string app = NXServerConstants::instance().appName;
