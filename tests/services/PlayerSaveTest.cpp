@@ -151,6 +151,8 @@ TEST(PlayerSave, IsNeverWrittenOverWhileItCannotBeRead) {
     NXNotificationCenter::instance()->Broadcast("MessageConflictResolved");
     EXPECT_EQ(game.log.Count("player.bytes cannot be read (cannot read "), isRead ? 0 : 1);
     if (!isRead) {
+      // Nothing writes over it: neither its owner nor a cloud save that has been taken.
+      EXPECT_THROW(NXFileIO::instance().Write("player.bytes", "theirs"), FileError);
       EXPECT_EQ(stored(), before);
     }
 
