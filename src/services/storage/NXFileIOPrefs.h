@@ -4,7 +4,7 @@
 // that is not a bare file name never exists, and cannot be read or written.
 //
 // A copy that cannot be written is logged once, and again only after it has been written since. A file whose
-// copies exist but could not be read is held for the rest of the run: nothing is written over it.
+// copies exist but could not be read is held: nothing is written over it until one of them has been read.
 #pragma once
 
 #include <exception>
