@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "support/Resident.h"
+
 namespace rivetta {
 
 RawConnection::RawConnection(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
@@ -56,6 +58,36 @@ std::string RawConnection::Answer(std::chrono::milliseconds patience) {
     answer.append(buffer.data(), static_cast<std::size_t>(count));
   }
   return answer;
+}
+
+Drippers::Drippers(int port, unsigned count) {
+  using namespace std::chrono_literals;
+  for (unsigned i = 0; i < count; ++i) {
+    connections.emplace_back(port);
+    // A burst of connections overflows a short queue of them, and a dropped one is tried again only a second
+    // later.
+    std::this_thread::sleep_for(2ms);
+  }
+  thread = std::thread([this] {
+    for (std::string next = "GET /"; !isOver; next = "a") {
+      for (RawConnection& connection : connections) connection.Send(next);
+      std::this_thread::sleep_for(250ms);
+    }
+  });
+}
+
+Drippers::~Drippers() {
+  isOver = true;
+  thread.join();
+}
+
+double GrowthWhileSending(RawConnection& connection, std::string_view piece, int count) {
+  const double before = Resident::Now().nowMB;
+  double most = before;
+  for (int sent = 0; sent < count && !connection.HasAnswer() && connection.Send(piece); ++sent) {
+    most = std::max(most, Resident::Now().nowMB);
+  }
+  return std::max(most, Resident::Now().nowMB) - before;
 }
 
 int StatusOf(std::string_view answer) {

@@ -2,9 +2,12 @@
 // careless or hostile client would, and reads the answer as it comes.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace rivetta {
 
@@ -27,6 +30,23 @@ class RawConnection {
  private:
   int socket = -1;
 };
+
+// Connections that each send "GET /" and then one byte more every quarter of a second, never ending their
+// request line, until they are destroyed.
+class Drippers {
+ public:
+  Drippers(int port, unsigned count);
+  ~Drippers();
+
+ private:
+  std::vector<RawConnection> connections;
+  std::atomic<bool> isOver = false;
+  std::thread thread;
+};
+
+// Sends `piece` up to `count` times, stopping once an answer arrives or the server stops reading. Gives how
+// much this process's resident memory grew meanwhile at most, in MB: the server under test runs in it.
+double GrowthWhileSending(RawConnection& connection, std::string_view piece, int count);
 
 // "HTTP/1.1 200 OK ..." gives 200; no answer gives 0.
 int StatusOf(std::string_view answer);

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -23,14 +23,6 @@ using devserver::DevServer;
 constexpr const char* publicKey = "limits-public-key";
 constexpr const char* privateKey = "limits-private-key";
 constexpr double growthThatWouldHoldTheBodyMB = 200;
-
-double ResidentMB() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stod(line.substr(line.find(':') + 1)) / 1024;
-  }
-  return 0;
-}
 
 class DevServerLimits : public testing::Test {
  protected:
@@ -78,16 +70,11 @@ TEST_F(DevServerLimits, RefusesABodyPastItsLimitWithoutKeepingIt) {
   };
   for (const Case& sent : cases) {
     SCOPED_TRACE(sent.name);
-    const double before = ResidentMB();
-    double most = before;
     RawConnection connection(server->port());
     connection.Send("POST /cs/update HTTP/1.1\r\nHost: 127.0.0.1\r\n" + sent.headers + "\r\n");
-    for (int piece = 0; piece < 300 && !connection.HasAnswer() && connection.Send(sent.piece); ++piece) {
-      most = std::max(most, ResidentMB());
-    }
+    EXPECT_LT(GrowthWhileSending(connection, sent.piece, 300), growthThatWouldHoldTheBodyMB);
     const std::string answer = connection.Answer(20s);
     EXPECT_EQ(StatusOf(answer), 413) << answer.substr(0, 200);
-    EXPECT_LT(std::max(most, ResidentMB()) - before, growthThatWouldHoldTheBodyMB);
   }
   EXPECT_EQ(StatusOf(Exchange("GET /cs/get HTTP/1.1\r\nContent-Length: 1\r\n\r\nA")), 413)
       << "a GET has no body";
@@ -113,24 +100,14 @@ TEST_F(DevServerLimits, NoncesLapseWithTimeAndWhenTooManyAreOutstanding) {
 
 TEST_F(DevServerLimits, ClientsThatDripTheirRequestsLeaveRoomForOthers) {
   Start({.requestReading = 1s});
-  // More of them than the server has workers.
-  std::vector<RawConnection> drippers;
-  for (unsigned i = 0; i < std::thread::hardware_concurrency() + 8; ++i)
-    drippers.emplace_back(server->port());
-  std::atomic<bool> isOver = false;
-  std::thread drip([&] {
-    for (std::string next = "GET /"; !isOver; next = "a") {
-      for (RawConnection& dripper : drippers) dripper.Send(next);
-      std::this_thread::sleep_for(250ms);
-    }
-  });
-  std::this_thread::sleep_for(300ms);
-
-  RawConnection ordinary(server->port());
-  ordinary.Send("GET /client/nonce HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-  const std::string answer = ordinary.Answer(10s);
-  isOver = true;
-  drip.join();
+  const std::string answer = [&] {
+    // More of them than the server has workers.
+    const Drippers drippers(server->port(), std::thread::hardware_concurrency() + 8);
+    std::this_thread::sleep_for(300ms);
+    RawConnection ordinary(server->port());
+    ordinary.Send("GET /client/nonce HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    return ordinary.Answer(10s);
+  }();
   EXPECT_EQ(StatusOf(answer), 200);
   EXPECT_NE(BodyOf(answer), "");
 }
