@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Guid.h"
@@ -57,6 +62,44 @@ TEST(FileSystem, ReplacesAWholeFileAndLeavesNothingBehind) {
   EXPECT_THAT([&] { disk.Write("/dev/full", "x"); }, ThrowsMessage<FileError>(HasSubstr("/dev/full")));
 }
 
+TEST(FileSystem, AReplaceThatFailsLeavesTheOldFileAndNoDraft) {
+  const TemporaryFolder folder;
+  const auto path = folder.path / "file";
+  const auto draft = folder.path / "file.tmp";
+  FileSystem disk;
+  struct Case {
+    std::function<void()> spoil;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {[&] { std::filesystem::create_symlink("/dev/full", draft); }, "No space left on device"},
+      {[&] { std::filesystem::create_directory(path); }, "Is a directory"},
+  };
+  for (const auto& [spoil, reason] : cases) {
+    std::filesystem::remove_all(path);
+    if (reason != "Is a directory") disk.Replace(path, "old");
+    spoil();
+    const auto before = std::filesystem::status(path).type();
+    EXPECT_THAT([&] { disk.Replace(path, "new"); }, ThrowsMessage<FileError>(HasSubstr(reason)));
+    EXPECT_EQ(std::filesystem::status(path).type(), before) << reason;
+    if (before == std::filesystem::file_type::regular) {
+      EXPECT_EQ(disk.Read(path), "old");
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draft))) << reason;
+  }
+}
+
+TEST(DataFolder, RemovesTheDraftsThatADyingProgramLeftBesideItsFiles) {
+  const TemporaryFolder folder;
+  FileSystem disk;
+  for (const char* name : {"kept.bytes", "kept.bytes.tmp", "alone.bytes.tmp", "notes.txt"}) {
+    disk.Write(folder.path / name, "x");
+  }
+  const DataFolder data{disk, folder.path};
+  EXPECT_THAT(disk.List(folder.path), ElementsAre(folder.path / "alone.bytes.tmp", folder.path / "kept.bytes",
+                                                  folder.path / "notes.txt"));
+}
+
 TEST(Preferences, NeverTakeADamagedValueForAnother) {
   HeadlessGame game;
   Preferences& preferences = Platform::current().preferences();
@@ -78,6 +121,38 @@ TEST(Desktop, OpensNeitherNothingNorAnOption) {
   RecordingDesktop desktop;
   for (const char* address : {"", "--manual", "https://example.com/a b;c"}) desktop.OpenAddress(address);
   EXPECT_THAT(desktop.openedAddresses, ElementsAre("https://example.com/a b;c"));
+}
+
+TEST(Desktop, SaysWhenNothingCanOpenAnAddress) {
+  const struct {
+    const char* opener;
+    const char* line;
+  } cases[] = {
+      {"true", nullptr},
+      {"false", "Nothing could open https://example.com/: false gave up with status 1"},
+      {"no-such-opener", "Nothing can open https://example.com/: no-such-opener cannot be started"},
+  };
+  for (const auto& [opener, line] : cases) {
+    SCOPED_TRACE(opener);
+    HeadlessGame game;
+    Desktop desktop;
+    desktop.opener = opener;
+    desktop.OpenAddress("https://example.com/");
+    for (int tries = 0; desktop.HearFromOpeners() && tries < 500; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(desktop.HearFromOpeners());
+    EXPECT_EQ(game.log.Count("Nothing"), line ? 1 : 0);
+    if (line) {
+      EXPECT_EQ(game.log.Count(line), 1);
+    }
+  }
+}
+
+TEST(Desktop, GivesAFileAnAddressThatTheOpenerCannotMistake) {
+  EXPECT_EQ(Desktop::FileAddress("/games/my rivetta/legal/terms.html"),
+            "file:///games/my%20rivetta/legal/terms.html");
+  EXPECT_EQ(Desktop::FileAddress("/tmp/100%;-x"), "file:///tmp/100%25%3B-x");
 }
 
 struct Tuning {
