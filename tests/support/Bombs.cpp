@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <fstream>
 #include <string_view>
 
 namespace rivetta {
@@ -144,6 +145,14 @@ std::string BlackPng(int width, int height) {
   PngChunk(png, "IDAT", data);
   PngChunk(png, "IEND", "");
   return png;
+}
+
+double PeakResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
 }
 
 }  // namespace rivetta

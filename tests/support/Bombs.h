@@ -16,4 +16,7 @@ std::string ZipOfZeros(const std::vector<std::pair<std::string, std::size_t>>& f
 // A grey PNG of this size, all black: about a 160th of a byte a pixel.
 std::string BlackPng(int width, int height);
 
+// The most memory that the process has held at once, since it started.
+double PeakResidentMegabytes();
+
 }  // namespace rivetta
