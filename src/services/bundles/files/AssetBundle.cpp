@@ -15,9 +15,9 @@
 namespace rivetta {
 namespace {
 
-// Our bundles unpack to 3 MB at the most, and no file of theirs packs smaller than a twentieth of itself.
-// Far past that a file is a bomb: unpacking it would stall the frame that reads it, and take the memory of
-// several games. At these limits a bundle's every file is unpacked in well under a tenth of a second.
+// Our bundles unpack to little more than 3 MB, and no file of theirs packs smaller than a twentieth of
+// itself. Far past that a bundle is a bomb: unpacking it would stall the frame that reads it and take
+// hundreds of megabytes. Within these limits a whole bundle unpacks in about a tenth of a second.
 constexpr zip_uint64_t largestContent = 16u << 20;
 constexpr zip_uint64_t largestRatio = 100;
 // Smaller files unpack too quickly to matter, however well they pack.
@@ -118,7 +118,8 @@ Handle<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes) {
   std::unique_ptr<AssetBundle> bundle(new AssetBundle(std::move(bytes)));
   if (!bundle->archive) return nullptr;
   if (const std::string refusal = Refusal(bundle->archive.get()); !refusal.empty()) {
-    log::Warning("The bundle {} is refused: {}", bundle->name_, refusal);
+    log::Warning("The bundle {} is refused: {}", bundle->name_.empty() ? "without a name" : bundle->name_,
+                 refusal);
     return nullptr;
   }
   return loadedBundles->emplace_back(std::move(bundle)).get();
