@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Guid.h"
@@ -13,6 +16,9 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+// About when this program started: its statics are made before `main`.
+const auto loadedAt = std::chrono::steady_clock::now();
 
 TEST(Base64, WritesAndReadsTheStandardForm) {
   const std::pair<std::string, std::string> cases[] = {
@@ -42,6 +48,14 @@ TEST(DateTime, CountsTicksFromYearOne) {
   EXPECT_EQ(DateTime::UtcNow().ticks, 638'843'760'000'000'000);
   EXPECT_EQ(DateTime::Now() - DateTime::UtcNow(), std::chrono::hours{2});
   EXPECT_NEAR(TotalSeconds(DateTime::UtcNow() - DateTime{}) / (365.2425 * 86400), 2024.4, 0.1);
+}
+
+TEST(WallClock, CountsFromTheStartOfTheProcess) {
+  const double ranBefore = std::chrono::duration<double>{std::chrono::steady_clock::now() - loadedAt}.count();
+  std::this_thread::sleep_for(std::chrono::milliseconds{30});
+  const double since = WallClock{}.secondsSinceStart();
+  EXPECT_GE(since, ranBefore + 0.03);
+  EXPECT_LT(since, 600) << "this process is not that old";
 }
 
 TEST(FileSystem, ReplacesAWholeFileAndLeavesNothingBehind) {
