@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "engine/assets/Resources.h"
@@ -69,6 +71,44 @@ TEST(FileSystem, ReplacesAWholeFileAndLeavesNothingBehind) {
   EXPECT_THAT(disk.List(folder.path), ElementsAre(path));
   EXPECT_THROW(disk.Read(folder.path), FileError);
   EXPECT_THAT([&] { disk.Write("/dev/full", "x"); }, ThrowsMessage<FileError>(HasSubstr("/dev/full")));
+}
+
+TEST(FileSystem, AReplaceThatFailsLeavesTheOldFileAndNoDraft) {
+  const TemporaryFolder folder;
+  const auto path = folder.path / "file";
+  const auto draft = folder.path / "file.tmp";
+  FileSystem disk;
+  struct Case {
+    std::function<void()> spoil;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {[&] { std::filesystem::create_symlink("/dev/full", draft); }, "No space left on device"},
+      {[&] { std::filesystem::create_directory(path); }, "Is a directory"},
+  };
+  for (const auto& [spoil, reason] : cases) {
+    std::filesystem::remove_all(path);
+    if (reason != "Is a directory") disk.Replace(path, "old");
+    spoil();
+    const auto before = std::filesystem::status(path).type();
+    EXPECT_THAT([&] { disk.Replace(path, "new"); }, ThrowsMessage<FileError>(HasSubstr(reason)));
+    EXPECT_EQ(std::filesystem::status(path).type(), before) << reason;
+    if (before == std::filesystem::file_type::regular) {
+      EXPECT_EQ(disk.Read(path), "old");
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draft))) << reason;
+  }
+}
+
+TEST(DataFolder, RemovesTheDraftsThatADyingProgramLeftBesideItsFiles) {
+  const TemporaryFolder folder;
+  FileSystem disk;
+  for (const char* name : {"kept.bytes", "kept.bytes.tmp", "alone.bytes.tmp", "notes.txt"}) {
+    disk.Write(folder.path / name, "x");
+  }
+  const DataFolder data{disk, folder.path};
+  EXPECT_THAT(disk.List(folder.path), ElementsAre(folder.path / "alone.bytes.tmp", folder.path / "kept.bytes",
+                                                  folder.path / "notes.txt"));
 }
 
 TEST(Preferences, NeverTakeADamagedValueForAnother) {

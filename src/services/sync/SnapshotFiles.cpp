@@ -1,5 +1,6 @@
 #include "services/sync/SnapshotFiles.h"
 
+#include <algorithm>
 #include <ranges>
 #include <utility>
 
@@ -8,9 +9,20 @@
 #include "match3/model/level/Match3StagesDB.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
+#include "services/sync/ConflictResolver.h"
 
 namespace rivetta {
 namespace {
+
+// Base64 takes four characters for every three bytes.
+constexpr std::size_t Base64Length(std::size_t bytes) { return (bytes + 2) / 3 * 4; }
+// What a file's entry and the snapshot hold besides the content: names, revisions and identifiers.
+constexpr std::size_t envelopeBytes = 4 << 10;
+
+std::vector<std::string> SyncedFileNames() {
+  const ConflictResolverBase* resolver = ConflictResolverBase::instance();
+  return resolver ? resolver->FilesToSync() : std::vector<std::string>{};
+}
 
 bool HoldsItsRecord(std::string_view name, std::string_view bytes) {
   if (name == NXPlayerSettings::fileName)
@@ -22,12 +34,34 @@ bool HoldsItsRecord(std::string_view name, std::string_view bytes) {
 
 }  // namespace
 
+std::size_t SnapshotFiles::largestAnswer() {
+  return (SyncedFileNames().size() + 1) * (Base64Length(largestFile) + envelopeBytes);
+}
+
+bool SnapshotFiles::HoldsOnlySyncedFiles(const ProtoModels::CloudSyncData& snapshot) {
+  if (snapshot.files.empty()) return true;
+  std::vector<std::string> unclaimed = SyncedFileNames();
+  for (const auto& file : snapshot.files) {
+    const auto synced = std::ranges::find(unclaimed, file.key.value_or(""));
+    if (synced == unclaimed.end()) {
+      log::Warning("Refused a cloud save: it holds a file that the game does not sync, or one file twice");
+      return false;
+    }
+    if (file.data.value_or("").size() > Base64Length(largestFile)) {
+      log::Warning("Refused a cloud save: it holds a file of more than {} bytes", largestFile);
+      return false;
+    }
+    unclaimed.erase(synced);
+  }
+  return true;
+}
+
 std::optional<SnapshotFiles> SnapshotFiles::Decode(const ProtoModels::CloudSyncData& snapshot) {
+  if (!HoldsOnlySyncedFiles(snapshot)) return std::nullopt;
   SnapshotFiles decoded;
   for (const auto& file : snapshot.files) {
     std::optional<std::string> bytes = file.data ? FromBase64(*file.data) : std::nullopt;
-    if (!bytes || !file.key || !IsBareFileName(*file.key) || !HoldsItsRecord(*file.key, *bytes))
-      return std::nullopt;
+    if (!bytes || !HoldsItsRecord(*file.key, *bytes)) return std::nullopt;
     decoded.files.push_back({*file.key, std::move(*bytes)});
   }
   return decoded;

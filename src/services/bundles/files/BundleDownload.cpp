@@ -27,7 +27,7 @@ bool BundleDownload::Poll() {
   if (isDone_) return true;
   if (!request) {
     if (TakeFromCache()) return isDone_ = true;
-    request.emplace(WebQuery{.url = url});
+    request.emplace(WebQuery{.url = url, .largestAnswer = expected ? expected->byteLength : largestBundle});
   }
   isDone_ = request->Poll();
   progress_ = request->progress();
