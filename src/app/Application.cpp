@@ -37,6 +37,7 @@ void Application::Run() {
 
 void Application::Step(float seconds, Drawing drawing) {
   platform.plugins().DeliverAnswers();
+  platform.desktop().HearFromOpeners();
   engine_->Step(seconds, drawing);
 }
 

@@ -134,6 +134,38 @@ TEST(Desktop, OpensNeitherNothingNorAnOption) {
   EXPECT_THAT(desktop.openedAddresses, ElementsAre("https://example.com/a b;c"));
 }
 
+TEST(Desktop, SaysWhenNothingCanOpenAnAddress) {
+  const struct {
+    const char* opener;
+    const char* line;
+  } cases[] = {
+      {"true", nullptr},
+      {"false", "Nothing could open https://example.com/: false gave up with status 1"},
+      {"no-such-opener", "Nothing can open https://example.com/: no-such-opener cannot be started"},
+  };
+  for (const auto& [opener, line] : cases) {
+    SCOPED_TRACE(opener);
+    HeadlessGame game;
+    Desktop desktop;
+    desktop.opener = opener;
+    desktop.OpenAddress("https://example.com/");
+    for (int tries = 0; desktop.HearFromOpeners() && tries < 500; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(desktop.HearFromOpeners());
+    EXPECT_EQ(game.log.Count("Nothing"), line ? 1 : 0);
+    if (line) {
+      EXPECT_EQ(game.log.Count(line), 1);
+    }
+  }
+}
+
+TEST(Desktop, GivesAFileAnAddressThatTheOpenerCannotMistake) {
+  EXPECT_EQ(Desktop::FileAddress("/games/my rivetta/legal/terms.html"),
+            "file:///games/my%20rivetta/legal/terms.html");
+  EXPECT_EQ(Desktop::FileAddress("/tmp/100%;-x"), "file:///tmp/100%25%3B-x");
+}
+
 struct Tuning {
   int lives = 5;
   std::string title = "plain";

@@ -1,5 +1,5 @@
 // Asks whether to leave a level in which moves have been made. It pops itself, and then calls back with true
-// to leave.
+// to leave. It warns of the lost life only while lives are not free, since only then is one lost.
 #pragma once
 
 #include <functional>
@@ -26,6 +26,7 @@ class ExitGameConfirmDialog : public Component {
 
   ComponentPool goalItemsPool;
   Handle<RankedBoostersContainer> rankedContainer;
+  Handle<GameObject> lifeCost;
 
  private:
   void OnEnable() override;
