@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "engine/animation/ClipPlayer.h"
@@ -84,6 +85,21 @@ TEST(Gltf, NamesTheFileAndTheFaultOfDamagedData) {
                 testing::ThrowsMessage<DataError>(
                     testing::AllOf(testing::StartsWith("door.gltf: "), testing::HasSubstr(reason))));
   }
+}
+
+TEST(Gltf, ReadsANodeOfManyExtrasWithoutHoldingUpAFrame) {
+  constexpr int count = 40'000;
+  std::string extras = R"({"price": 3)";
+  for (int i = 0; i < count; ++i) extras += fmt::format(R"(, "note{}": {})", i, i);
+  std::string text(doorFile);
+  text.replace(text.find(R"({"price": 3})"), 12, extras + "}");
+
+  const auto start = std::chrono::steady_clock::now();
+  const Model model = ReadGltf(text, "door.gltf");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  const Json& read = model.roots[0].children[0].extras;
+  EXPECT_EQ(read["price"], Json(3));
+  EXPECT_EQ(read[fmt::format("note{}", count - 1)], Json(count - 1));
 }
 
 }  // namespace
