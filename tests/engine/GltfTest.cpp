@@ -6,8 +6,11 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/models/Gltf.h"
+#include "engine/platform/TextEncoding.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "support/Bombs.h"
+#include "support/LogWatch.h"
 #include "support/Printers.h"
 
 namespace rivetta {
@@ -100,6 +103,18 @@ TEST(Gltf, ReadsANodeOfManyExtrasWithoutHoldingUpAFrame) {
   const Json& read = model.roots[0].children[0].extras;
   EXPECT_EQ(read["price"], Json(3));
   EXPECT_EQ(read[fmt::format("note{}", count - 1)], Json(count - 1));
+}
+
+TEST(Gltf, RefusesAPictureLargerThanATextureBeforeDecodingIt) {
+  const std::string file = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": []}],
+    "materials": [{"pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}],
+    "textures": [{"source": 0}],
+    "images": [{"uri": "data:image/png;base64,)" +
+                           ToBase64(BlackPng(20000, 20000)) + R"("}]})";
+  LogWatch log;
+  EXPECT_THAT([&] { ReadGltf(file, "bomb.gltf"); },
+              testing::ThrowsMessage<DataError>(testing::StartsWith("bomb.gltf: image 0 cannot be read")));
+  EXPECT_EQ(log.Count("A picture of 20000 x 20000 pixels is refused"), 1);
 }
 
 }  // namespace
