@@ -22,7 +22,7 @@ using devserver::DevServer;
 
 constexpr const char* publicKey = "limits-public-key";
 constexpr const char* privateKey = "limits-private-key";
-constexpr double growthThatWouldHoldTheBodyMB = 200;
+constexpr double growthThatWouldHoldTheRequestMB = 200;
 
 class DevServerLimits : public testing::Test {
  protected:
@@ -72,12 +72,30 @@ TEST_F(DevServerLimits, RefusesABodyPastItsLimitWithoutKeepingIt) {
     SCOPED_TRACE(sent.name);
     RawConnection connection(server->port());
     connection.Send("POST /cs/update HTTP/1.1\r\nHost: 127.0.0.1\r\n" + sent.headers + "\r\n");
-    EXPECT_LT(GrowthWhileSending(connection, sent.piece, 300), growthThatWouldHoldTheBodyMB);
+    EXPECT_LT(GrowthWhileSending(connection, sent.piece, 300), growthThatWouldHoldTheRequestMB);
     const std::string answer = connection.Answer(20s);
     EXPECT_EQ(StatusOf(answer), 413) << answer.substr(0, 200);
   }
   EXPECT_EQ(StatusOf(Exchange("GET /cs/get HTTP/1.1\r\nContent-Length: 1\r\n\r\nA")), 413)
       << "a GET has no body";
+  EXPECT_NE(AskForNonce(), "") << "the server still answers";
+}
+
+// Each header is small, but each costs the server far more to keep than its bytes, and workers serve several
+// such requests at once.
+TEST_F(DevServerLimits, RefusesHeadersPastTheirLimitWithoutKeepingThem) {
+  Start();
+  std::vector<RawConnection> connections;
+  for (int i = 0; i < 8; ++i) {
+    connections.emplace_back(server->port()).Send("GET /client/nonce HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+  }
+  std::string lines;
+  for (int i = 0; i < 20000; ++i) lines += "a:b\r\n";
+  EXPECT_LT(GrowthWhileSending(connections, lines, 60), growthThatWouldHoldTheRequestMB);
+  for (RawConnection& connection : connections) {
+    const std::string answer = connection.Answer(20s);
+    EXPECT_EQ(StatusOf(answer), 400) << answer.substr(0, 200);
+  }
   EXPECT_NE(AskForNonce(), "") << "the server still answers";
 }
 
