@@ -116,6 +116,16 @@ TEST_F(DevServerLimits, NoncesLapseWithTimeAndWhenTooManyAreOutstanding) {
   for (const std::string& nonce : newer) EXPECT_EQ(Spend(nonce), 200);
 }
 
+// Requests for paths of their own, each as long as a path can be, would otherwise keep a few kilobytes each.
+TEST_F(DevServerLimits, TellsRequestsApartByPathForSoManyPathsAndCountsTheRest) {
+  Start({.countedPaths = 2});
+  for (const char* path : {"/a", "/b", "/c", "/a", "/d"})
+    Exchange(fmt::format("GET {} HTTP/1.1\r\n\r\n", path));
+  EXPECT_EQ(server->RequestCount(), 5);
+  EXPECT_EQ(server->RequestCount("/a"), 2);
+  EXPECT_EQ(server->RequestCount("/c"), 0) << "a path past the limit is not kept";
+}
+
 TEST_F(DevServerLimits, ClientsThatDripTheirRequestsLeaveRoomForOthers) {
   Start({.requestReading = 1s});
   const std::string answer = [&] {

@@ -54,11 +54,14 @@ class DevServer::Listener {
   Fault fault = Fault::None;
   std::string faultyPath;
   TextMap fixedAnswers;
-  // A flood of one request costs one entry.
+  // A flood of one request costs one entry, and a flood of different ones no more than the limits allow: the
+  // paths past them count only in the total.
   std::map<std::string, int> requestsByPath;
+  int requestsOfOtherPaths = 0;
 
  private:
   void Serve(const httplib::Request& sent, std::string body, httplib::Response& response);
+  void Count(const httplib::Request& sent);
   void Report(const httplib::Request& sent, int status);
   Answer Route(const Request& request, Fault applies);
   Answer BundleFile(const std::string& name) const;
@@ -85,7 +88,7 @@ DevServer::Listener::Listener(Options chosen)
           },
           [this](const auto& sent, int status) {
             const std::lock_guard lock(mutex);
-            ++requestsByPath[sent.path];
+            Count(sent);
             Report(sent, status);
           }) {
   // A client that has given up must not take the server with it.
@@ -117,7 +120,7 @@ DevServer::Listener::~Listener() {
 
 void DevServer::Listener::Serve(const httplib::Request& sent, std::string body, httplib::Response& response) {
   std::unique_lock lock(mutex);
-  ++requestsByPath[sent.path];
+  Count(sent);
   const Fault applies = sent.path.find(faultyPath) == std::string::npos ? Fault::None : fault;
   const auto isLifted = [&] { return fault != applies; };
   if (applies == Fault::Delay) faultChanged.wait_for(lock, lateness, isLifted);
@@ -138,6 +141,17 @@ void DevServer::Listener::Serve(const httplib::Request& sent, std::string body, 
     SendInHalves(std::move(answer.body), applies, response);
   } else {
     response.set_content(answer.body, binaryType);
+  }
+}
+
+void DevServer::Listener::Count(const httplib::Request& sent) {
+  const auto counted = requestsByPath.find(sent.path);
+  if (counted != requestsByPath.end()) {
+    ++counted->second;
+  } else if (requestsByPath.size() < options.limits.countedPaths) {
+    requestsByPath.emplace(sent.path, 1);
+  } else {
+    ++requestsOfOtherPaths;
   }
 }
 
@@ -197,7 +211,7 @@ void DevServer::SetAnswer(const std::string& path, std::string body) {
 
 int DevServer::RequestCount(const std::string& pathPart) const {
   const std::lock_guard lock(listener->mutex);
-  int count = 0;
+  int count = pathPart.empty() ? listener->requestsOfOtherPaths : 0;
   for (const auto& [path, requests] : listener->requestsByPath) {
     if (path.find(pathPart) != path.npos) count += requests;
   }
