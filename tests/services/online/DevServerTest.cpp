@@ -31,6 +31,7 @@ class DevServerLimits : public testing::Test {
         .folder = folder.path,
         .settings =
             Json::Object{{"backend", Json::Object{{"publicKey", publicKey}, {"privateKey", privateKey}}}},
+        .report = [this](const std::string& line) { reported.push_back(line); },
         .limits = limits,
         .clock = [this] { return now; }});
   }
@@ -53,6 +54,7 @@ class DevServerLimits : public testing::Test {
 
   const TemporaryFolder folder;
   std::chrono::steady_clock::time_point now{};
+  std::vector<std::string> reported;  // read once the server is gone
   std::optional<DevServer> server;
 };
 
@@ -124,6 +126,14 @@ TEST_F(DevServerLimits, TellsRequestsApartByPathForSoManyPathsAndCountsTheRest) 
   EXPECT_EQ(server->RequestCount(), 5);
   EXPECT_EQ(server->RequestCount("/a"), 2);
   EXPECT_EQ(server->RequestCount("/c"), 0) << "a path past the limit is not kept";
+}
+
+TEST_F(DevServerLimits, ReportsAPathWithoutTheControlCharactersThatWouldWorkTheTerminal) {
+  Start();
+  Exchange("GET /%1b%5b1A%1b%5b2Kforged%07%ff HTTP/1.1\r\n\r\n");
+  server.reset();
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(reported[0], R"(GET /\x1b[1A\x1b[2Kforged\x07\xff 403)");
 }
 
 TEST_F(DevServerLimits, ClientsThatDripTheirRequestsLeaveRoomForOthers) {

@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "rivetta-devserver/server/AnalyticsStream.h"
 #include "rivetta-devserver/server/Backend.h"
 #include "rivetta-devserver/server/GuardedServer.h"
@@ -156,7 +157,8 @@ void DevServer::Listener::Count(const httplib::Request& sent) {
 }
 
 void DevServer::Listener::Report(const httplib::Request& sent, int status) {
-  if (options.report) options.report(fmt::format("{} {} {}", sent.method, sent.path, status));
+  // The path is the client's, and may hold what would work the terminal.
+  if (options.report) options.report(fmt::format("{} {} {}", sent.method, log::Escaped(sent.path), status));
 }
 
 Answer DevServer::Listener::Route(const Request& request, Fault applies) {
