@@ -120,6 +120,13 @@ struct HostileAnswer {
   Outcome (Client::*start)();
 };
 
+std::string Repeated(std::string_view piece, std::size_t count) {
+  std::string text;
+  text.reserve(piece.size() * count);
+  while (count-- > 0) text += piece;
+  return text;
+}
+
 std::string IdAnswer(std::string id) {
   return ProtoSerializer::Serialize(ProtoModels::Pid{.pid = std::move(id)});
 }
@@ -132,6 +139,8 @@ TEST(HostileAnswers, AreRefusedWithOneLineAndNeitherFreezeNorSwellTheGame) {
       {"a player id of 8 MB", "/users/getId", IdAnswer(std::string(8 * megabyte, '7')), save},
       {"a player id that is not a token", "/users/getId", IdAnswer("../7 7"), save},
       {"a cloud save of 24 MB", "/cs/get", std::string(24 * megabyte, '\x0a'), save},
+      // Each an empty file of revision 0, within the length that a cloud save may have.
+      {"a cloud save of four million files", "/cs/get", Repeated({"\x0a\x02\x10\x00", 4}, 4'500'000), save},
       {"a message list of 8 MB", "/messages/getMessages", std::string(8 * megabyte, '\x0a'),
        &Client::FetchMessages},
       {"a manifest of 8 MB", "/vorlund_ab/AssetBundleManifest.bmani", std::string(8 * megabyte, ' '),
