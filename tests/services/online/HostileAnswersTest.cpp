@@ -8,6 +8,7 @@
 #include "services/backend/NXServerRequestsBackend.h"
 #include "services/backend/messages/NXServerMessages.h"
 #include "services/bundles/BundleLoader.h"
+#include "services/bundles/DownloadRequests.h"
 #include "services/bundles/files/BundleDownload.h"
 #include "services/online/TestServer.h"
 
@@ -79,6 +80,17 @@ class Client {
       return download->isError();
     };
   }
+  // As a manifest lists it, with a length that no download can have.
+  Outcome DownloadListedRoom() {
+    const auto request = std::make_shared<DownloadAssetBundleRequest>(
+        std::vector{bucket},
+        BundleManifest::BundleId{.name = "room", .uriName = "room.zip", .byteLength = -1});
+    const auto download = std::make_shared<Routine>(request->Download());
+    return [request, download]() -> std::optional<bool> {
+      if (download->Step()) return std::nullopt;
+      return request->isError;
+    };
+  }
   Outcome FetchPicture() {
     const auto result = std::make_shared<std::optional<bool>>();
     NXFetchTextureIncremental::instance()->GetTicketForFetchTexturesQueue(
@@ -146,6 +158,8 @@ TEST(HostileAnswers, AreRefusedWithOneLineAndNeitherFreezeNorSwellTheGame) {
       {"a manifest of 8 MB", "/vorlund_ab/AssetBundleManifest.bmani", std::string(8 * megabyte, ' '),
        &Client::LoadManifest},
       {"a bundle of 40 MB", "/vorlund_ab/room.zip", std::string(40 * megabyte, 'z'), &Client::DownloadRoom},
+      {"a bundle of 40 MB that its manifest lists", "/vorlund_ab/room.zip", std::string(40 * megabyte, 'z'),
+       &Client::DownloadListedRoom},
       {"a picture of 16 MB", "/vorlund_ab/face.png", std::string(16 * megabyte, 'p'), &Client::FetchPicture},
       {"an answer of 8 MB from the analytics stream", "/", std::string(8 * megabyte, 'x'),
        &Client::DeliverAnalytics},
