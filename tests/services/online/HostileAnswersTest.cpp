@@ -153,6 +153,9 @@ TEST(HostileAnswers, AreRefusedWithOneLineAndNeitherFreezeNorSwellTheGame) {
       {"a cloud save of 24 MB", "/cs/get", std::string(24 * megabyte, '\x0a'), save},
       // Each an empty file of revision 0, within the length that a cloud save may have.
       {"a cloud save of four million files", "/cs/get", Repeated({"\x0a\x02\x10\x00", 4}, 4'500'000), save},
+      // Each an empty message with an empty title.
+      {"a message list of a quarter of a million messages", "/messages/getMessages",
+       Repeated({"\x0a\x02\x0a\x00", 4}, 250'000), &Client::FetchMessages},
       {"a message list of 8 MB", "/messages/getMessages", std::string(8 * megabyte, '\x0a'),
        &Client::FetchMessages},
       {"a manifest of 8 MB", "/vorlund_ab/AssetBundleManifest.bmani", std::string(8 * megabyte, ' '),
