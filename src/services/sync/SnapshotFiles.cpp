@@ -44,9 +44,10 @@ std::size_t SnapshotFiles::largestAnswer() {
 }
 
 bool SnapshotFiles::HoldsFewEnoughFiles(std::string_view bytes) {
+  const std::size_t synced = SyncedFileNames().size();
   std::size_t files = 0;
   try {
-    for (proto::WireReader reader(bytes); !reader.atEnd();) {
+    for (proto::WireReader reader(bytes); !reader.atEnd() && files <= synced;) {
       const proto::WireReader::Header header = reader.ReadHeader();
       if (header.tag == filesTag) ++files;
       reader.Skip(header.wireType);
@@ -54,8 +55,8 @@ bool SnapshotFiles::HoldsFewEnoughFiles(std::string_view bytes) {
   } catch (const ProtoError&) {
     return true;
   }
-  if (files <= SyncedFileNames().size()) return true;
-  log::Warning("Refused a cloud save: it holds {} files, more than the game syncs", files);
+  if (files <= synced) return true;
+  log::Warning("Refused a cloud save: it holds more than the {} files that the game syncs", synced);
   return false;
 }
 
