@@ -18,6 +18,7 @@
 #include "rivetta-devserver/server/DevServer.h"
 #include "services/backend/NXServerRequestsBackend.h"
 #include "services/backend/messages/NXServerMessages.h"
+#include "services/bundles/BundleLoader.h"
 #include "support/HeadlessGame.h"
 
 namespace rivetta {
@@ -92,27 +93,51 @@ std::string Repeated(std::string_view piece, std::size_t count) {
   return text;
 }
 
-void FetchSave(const std::function<void()>& onOver) {
+// Sets the game on the server at that address, and tells when it is over.
+using IsOver = std::function<bool()>;
+
+IsOver FetchSave(const std::string&) {
+  const auto isOver = std::make_shared<bool>(false);
   NXServerRequestsBackend::instance()->GetCSData(std::make_shared<GetCloudSyncDataRequest>(),
-                                                 [onOver](const ServerRequestPtr&) { onOver(); });
+                                                 [isOver](const ServerRequestPtr&) { *isOver = true; });
+  return [isOver] { return *isOver; };
 }
 
-void FetchMessages(const std::function<void()>& onOver) {
-  NXServerMessages::instance()->GetMessages([onOver](const ServerRequestPtr&) { onOver(); });
+IsOver FetchMessages(const std::string&) {
+  const auto isOver = std::make_shared<bool>(false);
+  NXServerMessages::instance()->GetMessages([isOver](const ServerRequestPtr&) { *isOver = true; });
+  return [isOver] { return *isOver; };
+}
+
+// The room, which depends on every other bundle that the manifest lists.
+IsOver LoadRoom(const std::string& serverUrl) {
+  BundleLoader::instance()->InitUris({serverUrl}, {serverUrl});
+  BundleLoader::instance()->LoadManifest();
+  const auto room = BundleLoader::instance()->LoadBundle("room");
+  return [room] { return room->IsDone; };
+}
+
+std::string WideManifest(int count) {
+  std::string dependencies;
+  std::string bundles;
+  for (int bundle = 0; bundle < count; ++bundle) {
+    dependencies += fmt::format(R"({}"b{}")", bundle > 0 ? "," : "", bundle);
+    bundles += fmt::format(R"(,{{"name": "b{}"}})", bundle);
+  }
+  return fmt::format(R"({{"bundles": [{{"name": "room", "dependencies": [{}]}}{}]}})", dependencies, bundles);
 }
 
 void HostileAnswer(benchmark::State& state, const std::string& path, const std::string& answer,
-                   void (*ask)(const std::function<void()>&)) {
+                   IsOver (*ask)(const std::string& serverUrl)) {
   const ServerProcess server(path, answer);
-  HeadlessGame game({.settings = fmt::format(R"({{"backend": {{"urlBase": "http://127.0.0.1:{}/", {}}}}})",
-                                             server.port, keys)});
+  const std::string serverUrl = fmt::format("http://127.0.0.1:{}/", server.port);
+  HeadlessGame game({.settings = fmt::format(R"({{"backend": {{"urlBase": "{}", {}}}}})", serverUrl, keys)});
   for (auto _ : state) {
     std::ofstream("/proc/self/clear_refs") << "5";
     const double before = ResidentMB("VmRSS:");
-    bool isOver = false;
-    ask([&isOver] { isOver = true; });
+    const IsOver isOver = ask(serverUrl);
     double longest = 0;
-    while (!isOver) {
+    while (!isOver()) {
       const Clock::time_point start = Clock::now();
       game.Step(1, WebRequest::activeCount() > 0 ? 0 : frame::nominalSeconds);
       longest = std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -134,6 +159,10 @@ BENCHMARK_CAPTURE(HostileAnswer, ManyFilesSave, "/cs/get", Repeated({"\x0a\x02\x
 // Each message empty but for an empty title.
 BENCHMARK_CAPTURE(HostileAnswer, LongMessageList, "/messages/getMessages",
                   Repeated({"\x0a\x02\x0a\x00", 4}, 250'000), FetchMessages)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(HostileAnswer, WideManifest, "/AssetBundleManifest.bmani", WideManifest(30'000), LoadRoom)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

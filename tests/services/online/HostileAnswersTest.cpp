@@ -73,6 +73,15 @@ class Client {
       return request->IsError;
     };
   }
+  Outcome LoadRoomThroughManifest() {
+    BundleLoader::instance()->InitUris({bucket}, {bucket});
+    BundleLoader::instance()->LoadManifest();
+    const auto room = BundleLoader::instance()->LoadBundle("room");
+    return [room]() -> std::optional<bool> {
+      if (!room->IsDone) return std::nullopt;
+      return room->IsError;
+    };
+  }
   Outcome DownloadRoom() {
     const auto download = std::make_shared<BundleDownload>(bucket + "room.zip");
     return [download]() -> std::optional<bool> {
@@ -139,6 +148,17 @@ std::string Repeated(std::string_view piece, std::size_t count) {
   return text;
 }
 
+// A room that depends on `count` bundles, each listed too.
+std::string WideManifest(int count) {
+  std::string dependencies;
+  std::string bundles;
+  for (int bundle = 0; bundle < count; ++bundle) {
+    dependencies += fmt::format(R"({}"b{}")", bundle > 0 ? "," : "", bundle);
+    bundles += fmt::format(R"(,{{"name": "b{}"}})", bundle);
+  }
+  return fmt::format(R"({{"bundles": [{{"name": "room", "dependencies": [{}]}}{}]}})", dependencies, bundles);
+}
+
 std::string IdAnswer(std::string id) {
   return ProtoSerializer::Serialize(ProtoModels::Pid{.pid = std::move(id)});
 }
@@ -160,6 +180,8 @@ TEST(HostileAnswers, AreRefusedWithOneLineAndNeitherFreezeNorSwellTheGame) {
        &Client::FetchMessages},
       {"a manifest of 8 MB", "/vorlund_ab/AssetBundleManifest.bmani", std::string(8 * megabyte, ' '),
        &Client::LoadManifest},
+      {"a manifest of 1 MB that lists thirty thousand bundles", "/vorlund_ab/AssetBundleManifest.bmani",
+       WideManifest(30'000), &Client::LoadRoomThroughManifest},
       {"a bundle of 40 MB", "/vorlund_ab/room.zip", std::string(40 * megabyte, 'z'), &Client::DownloadRoom},
       {"a bundle of 40 MB that its manifest lists", "/vorlund_ab/room.zip", std::string(40 * megabyte, 'z'),
        &Client::DownloadListedRoom},
