@@ -20,6 +20,7 @@
 #include "services/backend/messages/NXServerMessages.h"
 #include "services/bundles/BundleLoader.h"
 #include "support/HeadlessGame.h"
+#include "support/HostileAnswers.h"
 
 namespace rivetta {
 namespace {
@@ -34,14 +35,6 @@ void PercentEncodeValue(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * state.range());
 }
 BENCHMARK(PercentEncodeValue)->Arg(64)->Arg(64 << 10)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
-
-double ResidentMB(std::string_view field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(field)) return std::stod(line.substr(line.find(':') + 1)) / 1024;
-  }
-  return 0;
-}
 
 constexpr const char* keys = R"("publicKey": "bench-public", "privateKey": "bench-private")";
 
@@ -86,13 +79,6 @@ class ServerProcess {
   int lifeline[2]{};
 };
 
-std::string Repeated(std::string_view piece, std::size_t count) {
-  std::string text;
-  text.reserve(piece.size() * count);
-  while (count-- > 0) text += piece;
-  return text;
-}
-
 // Sets the game on the server at that address, and tells when it is over.
 using IsOver = std::function<bool()>;
 
@@ -115,16 +101,6 @@ IsOver LoadRoom(const std::string& serverUrl) {
   BundleLoader::instance()->LoadManifest();
   const auto room = BundleLoader::instance()->LoadBundle("room");
   return [room] { return room->IsDone; };
-}
-
-std::string WideManifest(int count) {
-  std::string dependencies;
-  std::string bundles;
-  for (int bundle = 0; bundle < count; ++bundle) {
-    dependencies += fmt::format(R"({}"b{}")", bundle > 0 ? "," : "", bundle);
-    bundles += fmt::format(R"(,{{"name": "b{}"}})", bundle);
-  }
-  return fmt::format(R"({{"bundles": [{{"name": "room", "dependencies": [{}]}}{}]}})", dependencies, bundles);
 }
 
 void HostileAnswer(benchmark::State& state, const std::string& path, const std::string& answer,

@@ -11,20 +11,13 @@
 #include "services/bundles/DownloadRequests.h"
 #include "services/bundles/files/BundleDownload.h"
 #include "services/online/TestServer.h"
+#include "support/HostileAnswers.h"
 
 namespace rivetta {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr std::size_t megabyte = 1 << 20;
-
-double ResidentMB(std::string_view field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(field)) return std::stod(line.substr(line.find(':') + 1)) / 1024;
-  }
-  return 0;
-}
 
 // What the game went through while it dealt with one answer.
 struct Cost {
@@ -140,24 +133,6 @@ struct HostileAnswer {
   std::string body;
   Outcome (Client::*start)();
 };
-
-std::string Repeated(std::string_view piece, std::size_t count) {
-  std::string text;
-  text.reserve(piece.size() * count);
-  while (count-- > 0) text += piece;
-  return text;
-}
-
-// A room that depends on `count` bundles, each listed too.
-std::string WideManifest(int count) {
-  std::string dependencies;
-  std::string bundles;
-  for (int bundle = 0; bundle < count; ++bundle) {
-    dependencies += fmt::format(R"({}"b{}")", bundle > 0 ? "," : "", bundle);
-    bundles += fmt::format(R"(,{{"name": "b{}"}})", bundle);
-  }
-  return fmt::format(R"({{"bundles": [{{"name": "room", "dependencies": [{}]}}{}]}})", dependencies, bundles);
-}
 
 std::string IdAnswer(std::string id) {
   return ProtoSerializer::Serialize(ProtoModels::Pid{.pid = std::move(id)});
