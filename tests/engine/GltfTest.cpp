@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/models/Gltf.h"
+#include "engine/platform/TextEncoding.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "support/Bombs.h"
+#include "support/LogWatch.h"
 #include "support/Printers.h"
 
 namespace rivetta {
@@ -84,6 +88,33 @@ TEST(Gltf, NamesTheFileAndTheFaultOfDamagedData) {
                 testing::ThrowsMessage<DataError>(
                     testing::AllOf(testing::StartsWith("door.gltf: "), testing::HasSubstr(reason))));
   }
+}
+
+TEST(Gltf, ReadsANodeOfManyExtrasWithoutHoldingUpAFrame) {
+  constexpr int count = 40'000;
+  std::string extras = R"({"price": 3)";
+  for (int i = 0; i < count; ++i) extras += fmt::format(R"(, "note{}": {})", i, i);
+  std::string text(doorFile);
+  text.replace(text.find(R"({"price": 3})"), 12, extras + "}");
+
+  const auto start = std::chrono::steady_clock::now();
+  const Model model = ReadGltf(text, "door.gltf");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  const Json& read = model.roots[0].children[0].extras;
+  EXPECT_EQ(read["price"], Json(3));
+  EXPECT_EQ(read[fmt::format("note{}", count - 1)], Json(count - 1));
+}
+
+TEST(Gltf, RefusesAPictureLargerThanATextureBeforeDecodingIt) {
+  const std::string file = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": []}],
+    "materials": [{"pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}],
+    "textures": [{"source": 0}],
+    "images": [{"uri": "data:image/png;base64,)" +
+                           ToBase64(BlackPng(20000, 20000)) + R"("}]})";
+  LogWatch log;
+  EXPECT_THAT([&] { ReadGltf(file, "bomb.gltf"); },
+              testing::ThrowsMessage<DataError>(testing::StartsWith("bomb.gltf: image 0 cannot be read")));
+  EXPECT_EQ(log.Count("A picture of 20000 x 20000 pixels is refused"), 1);
 }
 
 }  // namespace

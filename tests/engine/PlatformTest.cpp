@@ -19,6 +19,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+// About when this program started: its statics are made before `main`.
+const auto loadedAt = std::chrono::steady_clock::now();
+
 TEST(Base64, WritesAndReadsTheStandardForm) {
   const std::pair<std::string, std::string> cases[] = {
       {"", ""},        {"f", "Zg=="},          {"fo", "Zm8="},
@@ -47,6 +50,14 @@ TEST(DateTime, CountsTicksFromYearOne) {
   EXPECT_EQ(DateTime::UtcNow().ticks, 638'843'760'000'000'000);
   EXPECT_EQ(DateTime::Now() - DateTime::UtcNow(), std::chrono::hours{2});
   EXPECT_NEAR(TotalSeconds(DateTime::UtcNow() - DateTime{}) / (365.2425 * 86400), 2024.4, 0.1);
+}
+
+TEST(WallClock, CountsFromTheStartOfTheProcess) {
+  const double ranBefore = std::chrono::duration<double>{std::chrono::steady_clock::now() - loadedAt}.count();
+  std::this_thread::sleep_for(std::chrono::milliseconds{30});
+  const double since = WallClock{}.secondsSinceStart();
+  EXPECT_GE(since, ranBefore + 0.03);
+  EXPECT_LT(since, 600) << "this process is not that old";
 }
 
 TEST(FileSystem, ReplacesAWholeFileAndLeavesNothingBehind) {
@@ -159,15 +170,59 @@ struct Tuning {
   int lives = 5;
   std::string title = "plain";
   RIVETTA_FIELDS(lives, title)
+  bool operator==(const Tuning&) const = default;
 };
 
-TEST(SettingsFile, GivesEachAreaItsSectionOrItsDefaults) {
-  HeadlessGame game{{.settings = R"({"good": {"lives": 7}, "bad": {"title": "half", "lives": "many"}})"}};
-  const SettingsFile& settings = Platform::current().settings();
+// The lines that a settings file gives, each without the folder that it is in.
+std::vector<std::string> LinesAbout(const std::filesystem::path& file, const LogWatch& log) {
+  std::vector<std::string> lines;
+  for (const std::string& line : log.lines) {
+    if (line.starts_with(file.string())) lines.push_back(line.substr(file.parent_path().string().size() + 1));
+  }
+  return lines;
+}
+
+TEST(SettingsFile, ReadsEverySectionAtStartAndTellsEachMistakeOnce) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.path / "settings.json";
+  FileSystem{}.Write(file, R"({"good": {"lives": 7}, "bad": {"title": "half", "lives": "many", "colour": 1},
+                               "goood": {}, "list": [], "odd": {"lives": 2.5}})");
+  const SettingsFile::Reader readers[] = {
+      SettingsFile::Reader::Of<Tuning>("good"), SettingsFile::Reader::Of<Tuning>("bad"),
+      SettingsFile::Reader::Of<Tuning>("list"), SettingsFile::Reader::Of<Tuning>("absent")};
+  LogWatch log;
+  log.ExpectError("settings.json: ");
+  const SettingsFile settings(file, readers);
+  EXPECT_THAT(
+      LinesAbout(file, log),
+      ElementsAre("settings.json: bad: lives: expected a whole number",
+                  "settings.json: bad: colour: no such field", "settings.json: goood: no such section",
+                  "settings.json: list: expected an object", "settings.json: odd: no such section"));
+
   EXPECT_EQ(settings.Section<Tuning>("good").lives, 7);
   EXPECT_EQ(settings.Section<Tuning>("absent").lives, 5);
-  game.log.ExpectError("settings.json: bad: lives");
-  EXPECT_EQ(settings.Section<Tuning>("bad").title, "plain");
+  for (const char* section : {"bad", "bad", "list"}) EXPECT_EQ(settings.Section<Tuning>(section), Tuning{});
+  EXPECT_EQ(LinesAbout(file, log).size(), 5) << "told again when used";
+
+  // A section that the program did not name at start is read when it is asked for.
+  EXPECT_EQ(settings.Section<Tuning>("odd").lives, 5);
+  EXPECT_EQ(log.Count("settings.json: odd: lives: expected a whole number"), 1);
+}
+
+TEST(SettingsFile, AFileOfThousandsOfMistakesIsToldInAFewLines) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.path / "settings.json";
+  std::string text = "{";
+  for (int i = 0; i < 5000; ++i) text += fmt::format(R"({}"section{}": {{}})", i ? ", " : "", i);
+  FileSystem{}.Write(file, text + "}");
+  const SettingsFile::Reader readers[] = {SettingsFile::Reader::Of<Tuning>("tuning")};
+  LogWatch log;
+  log.ExpectError("settings.json: ");
+  const SettingsFile settings(file, readers);
+  const std::vector<std::string> lines = LinesAbout(file, log);
+  ASSERT_EQ(lines.size(), 21);
+  EXPECT_EQ(lines.front(), "settings.json: section0: no such section");
+  EXPECT_EQ(lines.back(), "settings.json: 4980 more problems");
 }
 
 TEST(Resources, AreReadOnceOverTheDefaults) {

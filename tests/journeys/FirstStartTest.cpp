@@ -80,5 +80,22 @@ TEST(FirstStart, TheShippedPagesSayWhatTheGameStoresAndThatItConnectsOnlyWithSet
   }
 }
 
+TEST(FirstStart, TellsEachMistakeOfTheSettingsFileOnceAndAtOnce) {
+  const char* mistakes[] = {"settings.json: analytcs: no such section",
+                            "settings.json: backend: urlBase: expected a text",
+                            "settings.json: analytics: streamRegion: expected a text",
+                            "settings.json: analytics: identityPoolId: expected a text"};
+  Journey game;
+  for (const char* mistake : mistakes) game.log.ExpectError(mistake);
+  game.setup.settings = R"({"analytcs": {}, "backend": {"urlBase": 8642},
+                            "analytics": {"streamRegion": true, "identityPoolId": []}})";
+  game.Restart();
+  for (const char* mistake : mistakes) EXPECT_EQ(game.log.Count(mistake), 1) << mistake;
+
+  game.EnterMainScene();
+  game.StepSeconds(5);
+  for (const char* mistake : mistakes) EXPECT_EQ(game.log.Count(mistake), 1) << mistake;
+}
+
 }  // namespace
 }  // namespace rivetta

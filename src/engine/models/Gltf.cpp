@@ -39,9 +39,11 @@ Json ToJson(const tinygltf::Value& value) {
     for (const auto& element : value.Get<tinygltf::Value::Array>()) elements.push_back(ToJson(element));
     return elements;
   }
-  Json object;
-  for (const std::string& key : value.Keys()) object.Set(key, ToJson(value.Get(key)));
-  return object;
+  if (!value.IsObject()) return {};
+  Json::Object members;  // the keys come sorted and once each
+  for (const auto& [key, member] : value.Get<tinygltf::Value::Object>())
+    members.emplace_back(key, ToJson(member));
+  return members;
 }
 
 void Place(Model::Node& node, const tinygltf::Node& source) {

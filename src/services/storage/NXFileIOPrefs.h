@@ -4,7 +4,7 @@
 // that is not a bare file name never exists, and cannot be read or written.
 //
 // A copy that cannot be written is logged once, and again only after it has been written since. A file whose
-// copies exist but could not be read is held for the rest of the run: nothing is written over it.
+// copies exist but could not be read is held: nothing is written over it until one of them has been read.
 #pragma once
 
 #include <exception>
@@ -33,6 +33,8 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   // the file cannot be read and no other can.
   std::optional<std::string> Read(std::string_view path) override;
   bool FileExists(std::string_view path) override;
+  // Removes both copies; throws `FileError` when one of them stays.
+  void Delete(std::string_view path) override;
 
   // For a reader that could not use the preference: logs `problem` and gives the file, if there is one.
   std::optional<std::string> FallBackToFile(std::string_view path, const std::exception& problem);

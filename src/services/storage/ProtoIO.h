@@ -1,7 +1,7 @@
 // The one place where a record becomes a file, bytes or Base64 text, and back. A load that fails gives none,
 // and its owner starts afresh. When the file was there but could not be read, the default store then refuses
-// to write over it for the rest of the run, so the owner's fresh record stays in memory. A record is encoded
-// in full before anything is written, so one that cannot be encoded leaves its file alone.
+// to write over it until a later load reads it, so the owner's fresh record stays in memory. A record is
+// encoded in full before anything is written, so one that cannot be encoded leaves its file alone.
 #pragma once
 
 #include <functional>

@@ -91,23 +91,28 @@ std::optional<SnapshotFiles> SnapshotFiles::Decode(const ProtoModels::CloudSyncD
 
 bool SnapshotFiles::ReplaceLocalFiles() const {
   NXFileIO& store = NXFileIO::instance();
-  std::vector<File> replaced;
+  std::vector<Previous> replaced;
   try {
     for (const File& file : files) {
-      replaced.push_back({file.name, store.FileExists(file.name) ? store.Read(file.name).value_or("") : ""});
+      replaced.push_back({file.name, store.FileExists(file.name) ? store.Read(file.name) : std::nullopt});
       store.Write(file.name, file.bytes);
     }
     return true;
   } catch (const FileError& error) {
     log::Warning("The cloud save could not be stored: {}", error.what());
-    for (const File& file : replaced | std::views::reverse) Restore(file);
+    for (const Previous& file : replaced | std::views::reverse) Restore(file);
     return false;
   }
 }
 
-void SnapshotFiles::Restore(const File& file) {
+// A file that was not there is removed again: an empty one would read as a record of zeros.
+void SnapshotFiles::Restore(const Previous& file) {
   try {
-    NXFileIO::instance().Write(file.name, file.bytes);
+    if (file.bytes) {
+      NXFileIO::instance().Write(file.name, *file.bytes);
+    } else {
+      NXFileIO::instance().Delete(file.name);
+    }
   } catch (const FileError& error) {
     log::Warning("A file could not be put back: {}", error.what());
   }

@@ -40,7 +40,13 @@ class SnapshotFiles {
     std::string bytes;
   };
 
-  static void Restore(const File& file);
+  // A file as it was before a snapshot replaced it: none when there was no file.
+  struct Previous {
+    std::string name;
+    std::optional<std::string> bytes;
+  };
+
+  static void Restore(const Previous& file);
 
   std::vector<File> files;
 };

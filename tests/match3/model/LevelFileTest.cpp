@@ -64,11 +64,34 @@ TEST(LevelFile, NamesFileFieldAndReasonOfWhatCannotBePlayed) {
        "monsterElements.elements[0].numberToCollect"},
       {level(R"("tutorialMatches": [{"isEnabled": true, "exchangeSlot": [2, 0]}])"),
        "tutorialMatches[0].exchangeSlot"},
+      {R"({"board": ["_ _", "_ _"]})", "slots: no cell is playing space"},
+      {level(R"("numChips": 3, "goals": {"goals": [{"itemColor": "Red"}, {"itemColor": "Orange", "collectCount": 8}]})"),
+       "goals.goals[1].itemColor: the level never makes Orange chips, and 0 of 8 start on the board"},
+      {R"({"board": ["O O ."], "numChips": 4, "goals": {"goals": [{"itemColor": "Orange", "collectCount": 3}]}})",
+       "goals.goals[0].itemColor: the level never makes Orange chips, and 2 of 3"},
   };
   for (const auto& [text, error] : cases) {
     EXPECT_THAT([&] { ParseLevel(text, "bad.json"); },
                 testing::ThrowsMessage<DataError>(testing::StartsWith("bad.json: " + error)));
   }
+}
+
+TEST(LevelFile, TakesColourGoalsThatTheBoardCanMeet) {
+  const auto level = [](const std::string& fields) {
+    return R"({"board": ["O O .", ". . ."], "goals": {"goals": [{"itemColor": "Orange", "collectCount": 2}]}, )" +
+           fields + "}";
+  };
+  const std::string cases[] = {
+      level(R"("numChips": 6)"),
+      level(R"("numChips": 3)"),
+      level(R"("generationSettings": {"chipSettings": [{"itemColor": "Red", "weight": 1},
+           {"itemColor": "Blue", "weight": 1}, {"itemColor": "Green", "weight": 1}, {"itemColor": "Orange"}]})"),
+      level(R"("numChips": 3, "generatorSlotSettings": [{"chipSettings": [{"itemColor": "Orange"}]}])"),
+      level(R"("numChips": 3, "generatorSetups": [{"position": [0, 1], "chips": [{"itemColor": "Orange"}]}])"),
+      R"({"board": [". ."], "numChips": 3, "goals": {"goals": [{"itemColor": "Orange", "collectCount": -1},
+           {"itemColor": "AnyColor", "collectCount": 30}, {"chipType": "Box", "collectCount": 3}]}})",
+  };
+  for (const std::string& text : cases) EXPECT_NO_THROW(ParseLevel(text, "good.json")) << text;
 }
 
 TEST(LevelFile, ReadsBackWhatItWrites) {

@@ -144,10 +144,58 @@ void CheckTutorialMatch(const LevelDefinition& level, const TutorialMatch& match
     at.Member("exchangeSlot").Fail("it is not next to slotToSwipe");
 }
 
-}  // namespace
+// Every colour that a chip of the level may ever be made in: at the start, by a generator, or when a growing
+// element spreads. A colour that only a list names, whatever its weight, counts too.
+std::set<ItemColor> ColorsMade(const LevelDefinition& level) {
+  std::set<ItemColor> colors;
+  for (ItemColor color : level.ChipColors()) colors.insert(color);
+  const auto addSettings = [&colors](const std::vector<ChipSetting>& settings) {
+    for (const ChipSetting& setting : settings) {
+      if (MakesColorChip(setting)) colors.insert(setting.itemColor);
+    }
+  };
+  addSettings(level.generationSettings.chipSettings);
+  for (const GeneratorSlotSettings& preset : level.generatorSlotSettings) addSettings(preset.chipSettings);
+  for (const GeneratorSetup& setup : level.generatorSetups) {
+    for (const auto& chip : setup.chips) colors.insert(chip.itemColor);
+  }
+  // With no colours of its own the board draws from the usual ones.
+  if (colors.empty()) {
+    for (int color = 0; color < usualColorCount; ++color) colors.insert(static_cast<ItemColor>(color));
+  }
+  return colors;
+}
 
-void ValidateLevel(const LevelDefinition& level, std::string_view file) {
-  const ReadContext at(file);
+int CountStartingChips(const LevelDefinition& level, ItemColor color) {
+  return static_cast<int>(std::ranges::count_if(level.slots, [color](const SlotDefinition& slot) {
+    return slot.isPlayingSpace() && slot.chipType == ChipType::Chip && slot.itemColor == color;
+  }));
+}
+
+// A goal for chips of a colour that never comes could never be met, and the level would never end.
+void CheckGoals(const LevelDefinition& level, const ReadContext& file) {
+  const std::set<ItemColor> made = ColorsMade(level);
+  CheckEach(level.goals.goals, file.Member("goals.goals"),
+            [&](const GoalConfig& goal, const ReadContext& at) {
+              const ItemColor color = goal.itemColor;
+              if (goal.chipType != ChipType::Chip || !IsOrdinaryColor(color) ||
+                  goal.isCollectAllPresentAtStart() || made.contains(color))
+                return;
+              const int present = CountStartingChips(level, color);
+              if (goal.collectCount > present) {
+                at.Member("itemColor")
+                    .Fail(fmt::format("the level never makes {} chips, and {} of {} start on the board",
+                                      EnumName(color), present, goal.collectCount));
+              }
+            });
+}
+
+void CheckPlayingSpace(const LevelDefinition& level, const ReadContext& file) {
+  if (std::ranges::none_of(level.slots, &SlotDefinition::isPlayingSpace))
+    file.Member("slots").Fail("no cell is playing space, so there is no board to play on");
+}
+
+void CheckParts(const LevelDefinition& level, const ReadContext& at) {
   CheckSize(level, at);
   CheckEach(level.slots, at.Member("slots"),
             [&](const SlotDefinition& slot, const ReadContext& atSlot) { CheckSlot(level, slot, atSlot); });
@@ -158,6 +206,19 @@ void ValidateLevel(const LevelDefinition& level, std::string_view file) {
             [&](const TutorialMatch& match, const ReadContext& atMatch) {
               CheckTutorialMatch(level, match, atMatch);
             });
+}
+
+}  // namespace
+
+void ValidateLevel(const LevelDefinition& level, std::string_view file) {
+  const ReadContext at(file);
+  CheckParts(level, at);
+  CheckPlayingSpace(level, at);
+  CheckGoals(level, at);
+}
+
+void ValidateUnfinishedLevel(const LevelDefinition& level, std::string_view file) {
+  CheckParts(level, ReadContext(file));
 }
 
 }  // namespace rivetta::NXMatch3
