@@ -19,6 +19,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+// About when this program started: its statics are made before `main`.
+const auto loadedAt = std::chrono::steady_clock::now();
+
 TEST(Base64, WritesAndReadsTheStandardForm) {
   const std::pair<std::string, std::string> cases[] = {
       {"", ""},        {"f", "Zg=="},          {"fo", "Zm8="},
@@ -47,6 +50,14 @@ TEST(DateTime, CountsTicksFromYearOne) {
   EXPECT_EQ(DateTime::UtcNow().ticks, 638'843'760'000'000'000);
   EXPECT_EQ(DateTime::Now() - DateTime::UtcNow(), std::chrono::hours{2});
   EXPECT_NEAR(TotalSeconds(DateTime::UtcNow() - DateTime{}) / (365.2425 * 86400), 2024.4, 0.1);
+}
+
+TEST(WallClock, CountsFromTheStartOfTheProcess) {
+  const double ranBefore = std::chrono::duration<double>{std::chrono::steady_clock::now() - loadedAt}.count();
+  std::this_thread::sleep_for(std::chrono::milliseconds{30});
+  const double since = WallClock{}.secondsSinceStart();
+  EXPECT_GE(since, ranBefore + 0.03);
+  EXPECT_LT(since, 600) << "this process is not that old";
 }
 
 TEST(FileSystem, ReplacesAWholeFileAndLeavesNothingBehind) {
@@ -118,9 +129,12 @@ TEST(Preferences, NeverTakeADamagedValueForAnother) {
 }
 
 TEST(Desktop, OpensNeitherNothingNorAnOption) {
+  HeadlessGame game;
   RecordingDesktop desktop;
   for (const char* address : {"", "--manual", "https://example.com/a b;c"}) desktop.OpenAddress(address);
   EXPECT_THAT(desktop.openedAddresses, ElementsAre("https://example.com/a b;c"));
+  EXPECT_EQ(game.log.Count("Nothing"), 1);
+  EXPECT_EQ(game.log.Count("Nothing can open --manual: it begins with a hyphen"), 1);
 }
 
 TEST(Desktop, SaysWhenNothingCanOpenAnAddress) {

@@ -42,6 +42,11 @@ bool NXFileIOPrefs::FileExists(std::string_view path) {
   return preferences().HasKey(path) || folder().Exists(path);
 }
 
+void NXFileIOPrefs::Delete(std::string_view path) {
+  if (preferences().HasKey(path)) preferences().DeleteKey(path);
+  if (folder().Exists(path)) folder().Remove(path);
+}
+
 std::optional<std::string> NXFileIOPrefs::FallBackToFile(std::string_view path,
                                                          const std::exception& problem) {
   log::Info("PROBLEM WITH LOADING {} {}", path, problem.what());

@@ -33,6 +33,8 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   // the file cannot be read and no other can.
   std::optional<std::string> Read(std::string_view path) override;
   bool FileExists(std::string_view path) override;
+  // Removes both copies; throws `FileError` when one of them stays.
+  void Delete(std::string_view path) override;
 
   // For a reader that could not use the preference: logs `problem` and gives the file, if there is one.
   std::optional<std::string> FallBackToFile(std::string_view path, const std::exception& problem);

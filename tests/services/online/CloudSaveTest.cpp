@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "match3/model/level/Match3StagesDB.h"
 #include "services/backend/NXServerRequestsBackend.h"
 #include "services/online/TestServer.h"
@@ -227,6 +229,24 @@ TEST(CloudSave, TakesAllOfASnapshotOrNoneWhenAWriteFails) {
         << failing;
     if (!hasFailed) break;
   }
+}
+
+// A file that the device did not have is taken away again, since an empty one reads as a record of zeros.
+TEST(CloudSave, LeavesNoFileBehindWhereThereWasNoneWhenALaterWriteFails) {
+  TestServer server;
+  Device device(server, {3, 250});
+  ASSERT_FALSE(NXFileIO::instance().FileExists("internalRB.byte"));
+  for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
+    std::filesystem::create_directories(folder / "st.bytes.tmp");
+  }
+  auto snapshot = ProtoSerializer::Deserialize<CloudSyncData>(WinningSnapshot("internalRB.byte", "eA=="));
+  std::ranges::reverse(snapshot.files);
+
+  EXPECT_FALSE(device.cloud().ResolveConflictTakeTheirs(snapshot));
+  EXPECT_EQ(device.log.Count("The cloud save could not be stored"), 1);
+  EXPECT_FALSE(NXFileIO::instance().FileExists("internalRB.byte"));
+  device.Restart();
+  EXPECT_EQ(device.progress(), (Progress{3, 250}));
 }
 
 TEST(CloudSave, SendsNothingWithoutAListOfFiles) {
