@@ -29,7 +29,11 @@ TEST(Log, KeepsAnOutsideValueOnOneHarmlessLine) {
        "31m and \xc2\x85",
        R"(\u009b31m and \u0085)"},
       {"\xff\xfe broken \xe2\x82 and \xc0\x8a", R"(\xff\xfe broken \xe2\x82 and \xc0\x8a)"},
-      {"Größe 5 €, 🚗, \xc2\xa0", "Größe 5 €, 🚗, \xc2\xa0"},
+      // An overlong ESC in three and four bytes, a surrogate, and a code point past U+10FFFF.
+      {"\xe0\x80\x9b \xf0\x80\x80\x9b \xed\xa0\x80 \xf4\x90\x80\x80",
+       R"(\xe0\x80\x9b \xf0\x80\x80\x9b \xed\xa0\x80 \xf4\x90\x80\x80)"},
+      {"Größe 5 €, 🚗, \xc2\xa0 \xe0\xa0\x80 \xed\x9f\xbf \xf4\x8f\xbf\xbf",
+       "Größe 5 €, 🚗, \xc2\xa0 \xe0\xa0\x80 \xed\x9f\xbf \xf4\x8f\xbf\xbf"},
   };
   for (const auto& [value, shown] : cases) {
     Heard heard;
