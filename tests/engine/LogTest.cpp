@@ -42,7 +42,7 @@ TEST(Log, KeepsAnOutsideValueOnOneHarmlessLine) {
   }
 }
 
-TEST(Log, CutsALongValueAndSaysHowLongItWas) {
+TEST(Log, CutsALongValueAndSaysHowLongItWasUnlessItIsWhole) {
   const std::string atTheLimit(log::longestText, 'a');
   // A character that would straddle the cut goes whole.
   const std::string straddling = std::string(log::longestText - 1, 'b') + "€" + std::string(100, 'b');
@@ -53,9 +53,12 @@ TEST(Log, CutsALongValueAndSaysHowLongItWas) {
   log::Info("[{}] {}", std::string(5000, '\n'), 7);
   log::Warning("{}", straddling);
   log::Warning("{:>4}|{:.2}", "ab", "\x1b[31m");
-  EXPECT_THAT(heard.lines,
-              ElementsAre(atTheLimit, "[" + escapedNewlines + "… (5000 bytes)] 7",
-                          std::string(log::longestText - 1, 'b') + "… (402 bytes)", "  ab|\\x1b["));
+  // A record of the game's own goes whole, and still on one line.
+  const std::string record = std::string(1000, 'r') + "\n";
+  log::Info("row {}", log::Whole{record});
+  EXPECT_THAT(heard.lines, ElementsAre(atTheLimit, "[" + escapedNewlines + "… (5000 bytes)] 7",
+                                       std::string(log::longestText - 1, 'b') + "… (402 bytes)",
+                                       "  ab|\\x1b[", "row " + std::string(1000, 'r') + "\\n"));
 }
 
 TEST(Log, ShowsOnlyWarningsAndErrorsUntilAskedForMore) {
