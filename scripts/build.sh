@@ -1,6 +1,7 @@
 # What ./play and ./check share. Sourced from the project's root.
 
-# Installing needs root, or sudo to become it. Without either, says in one line what to run as root, and fails.
+# Installing needs root, or a sudo that lets the user become it. Without either, says in one line what to run as
+# root, and fails.
 install_missing_packages() {
   local package missing=() as_root=()
   for package in $(grep -v '^#' scripts/packages.txt); do
@@ -9,7 +10,8 @@ install_missing_packages() {
   ((${#missing[@]})) || return 0
 
   if (($(id -u) != 0)); then
-    if ! command -v sudo >/dev/null; then
+    # sudo asks for the password here when it wants one, and may refuse the user.
+    if ! command -v sudo >/dev/null || ! sudo true; then
       echo "Packages are missing, and installing them needs root or sudo. As root, run:" \
         "apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
       return 1

@@ -14,6 +14,7 @@
 #include "support/Bombs.h"
 #include "support/Fakes.h"
 #include "support/LogWatch.h"
+#include "support/Resident.h"
 
 namespace rivetta {
 namespace {
@@ -138,13 +139,13 @@ TEST(EncodedPictures, ThoseLargerThanATextureOrOfAnotherKindAreRefusedBeforeDeco
     EXPECT_EQ(Bitmap::SizeOf(BytesOf(bytes)), size);
     FileSystem{}.Write(folder.path / name, bytes);
     LogWatch log;
-    const double peak = PeakResidentMegabytes();
+    const double peak = Resident::Now().peakMB;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(Bitmap::Decode(BytesOf(bytes)));
     EXPECT_FALSE(Bitmap::Load(folder.path / name));
     EXPECT_FALSE(Texture::FromEncoded(bytes));
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.5);
-    EXPECT_LT(PeakResidentMegabytes() - peak, 200);
+    EXPECT_LT(Resident::Now().peakMB - peak, 200);
     EXPECT_EQ(log.Count(warning), size ? 3 : 2);
   }
 }

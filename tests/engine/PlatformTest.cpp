@@ -129,9 +129,12 @@ TEST(Preferences, NeverTakeADamagedValueForAnother) {
 }
 
 TEST(Desktop, OpensNeitherNothingNorAnOption) {
+  HeadlessGame game;
   RecordingDesktop desktop;
   for (const char* address : {"", "--manual", "https://example.com/a b;c"}) desktop.OpenAddress(address);
   EXPECT_THAT(desktop.openedAddresses, ElementsAre("https://example.com/a b;c"));
+  EXPECT_EQ(game.log.Count("Nothing"), 1);
+  EXPECT_EQ(game.log.Count("Nothing can open --manual: it begins with a hyphen"), 1);
 }
 
 TEST(Desktop, SaysWhenNothingCanOpenAnAddress) {

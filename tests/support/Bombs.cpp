@@ -1,9 +1,12 @@
 #include "support/Bombs.h"
 
+#include <fmt/ranges.h>
+
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <string_view>
+
+#include "engine/platform/TextEncoding.h"
 
 namespace rivetta {
 namespace {
@@ -147,12 +150,16 @@ std::string BlackPng(int width, int height) {
   return png;
 }
 
-double PeakResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return 0;
+std::string GltfOfPictures(const std::string& picture, int textures) {
+  std::vector<std::string> materials;
+  for (int i = 0; i < textures; ++i)
+    materials.push_back(
+        fmt::format(R"({{"pbrMetallicRoughness": {{"baseColorTexture": {{"index": {}}}}}}})", i));
+  return fmt::format(R"({{"asset": {{"version": "2.0"}}, "scenes": [{{"nodes": []}}], "materials": [{}],
+    "textures": [{}], "images": [{{"uri": "data:image/png;base64,{}"}}]}})",
+                     fmt::join(materials, ", "),
+                     fmt::join(std::vector<std::string>(textures, R"({"source": 0})"), ", "),
+                     ToBase64(picture));
 }
 
 }  // namespace rivetta

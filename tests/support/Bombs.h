@@ -16,7 +16,7 @@ std::string ZipOfZeros(const std::vector<std::pair<std::string, std::size_t>>& f
 // A grey PNG of this size, all black: about a 160th of a byte a pixel.
 std::string BlackPng(int width, int height);
 
-// The most memory that the process has held at once, since it started.
-double PeakResidentMegabytes();
+// A glTF file whose textures, this many, each show the one picture, in a material of its own.
+std::string GltfOfPictures(const std::string& picture, int textures);
 
 }  // namespace rivetta

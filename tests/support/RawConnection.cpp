@@ -81,10 +81,14 @@ Drippers::~Drippers() {
   thread.join();
 }
 
-double GrowthWhileSending(RawConnection& connection, std::string_view piece, int count) {
+double GrowthWhileSending(std::span<RawConnection> connections, std::string_view piece, int count) {
   const double before = Resident::Now().nowMB;
   double most = before;
-  for (int sent = 0; sent < count && !connection.HasAnswer() && connection.Send(piece); ++sent) {
+  std::vector<bool> isSending(connections.size(), true);
+  for (int sent = 0; sent < count && std::ranges::count(isSending, true) > 0; ++sent) {
+    for (std::size_t i = 0; i < connections.size(); ++i) {
+      isSending[i] = isSending[i] && !connections[i].HasAnswer() && connections[i].Send(piece);
+    }
     most = std::max(most, Resident::Now().nowMB);
   }
   return std::max(most, Resident::Now().nowMB) - before;

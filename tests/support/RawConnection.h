@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -44,9 +45,13 @@ class Drippers {
   std::thread thread;
 };
 
-// Sends `piece` up to `count` times, stopping once an answer arrives or the server stops reading. Gives how
-// much this process's resident memory grew meanwhile at most, in MB: the server under test runs in it.
-double GrowthWhileSending(RawConnection& connection, std::string_view piece, int count);
+// Sends `piece` up to `count` times on each connection, one after another, stopping on each once an answer
+// arrives or the server stops reading. Gives how much this process's resident memory grew meanwhile at most,
+// in MB: the server under test runs in it.
+double GrowthWhileSending(std::span<RawConnection> connections, std::string_view piece, int count);
+inline double GrowthWhileSending(RawConnection& connection, std::string_view piece, int count) {
+  return GrowthWhileSending(std::span(&connection, 1), piece, count);
+}
 
 // "HTTP/1.1 200 OK ..." gives 200; no answer gives 0.
 int StatusOf(std::string_view answer);

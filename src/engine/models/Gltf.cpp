@@ -96,6 +96,7 @@ class GltfReader {
   explicit GltfReader(const GltfData& data) : data(data), file(data.file) {}
 
   Model Read() && {
+    CheckPictureSizes();
     for (const tinygltf::Material& material : file.materials)
       model.materials.push_back(ReadMaterial(material));
     for (const tinygltf::Mesh& mesh : file.meshes) meshes.push_back(ReadMesh(mesh));
@@ -107,6 +108,20 @@ class GltfReader {
   }
 
  private:
+  // Each texture decodes a picture of its own, and keeps it.
+  void CheckPictureSizes() const {
+    int64_t pixels = 0;
+    for (const tinygltf::Texture& texture : file.textures) {
+      const std::vector<unsigned char>& bytes = data.ImageBytes(texture.source);
+      if (const std::optional<PixelRect> size = Bitmap::SizeOf(bytes))
+        pixels += int64_t{size->width} * size->height;
+    }
+    if (pixels > Bitmap::largestTotalPixels) {
+      data.Fail(fmt::format("its pictures would take {} MB once decoded, more than {} MB",
+                            pixels * 4 / 1'000'000, Bitmap::largestTotalMegabytes));
+    }
+  }
+
   TexturePtr ReadTexture(int index) {
     if (index < 0) return nullptr;
     TexturePtr& texture = textures[index];

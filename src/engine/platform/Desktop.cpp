@@ -14,8 +14,9 @@
 namespace rivetta {
 
 void Desktop::OpenAddress(const std::string& address) {
+  if (address.empty()) return;
   // The opener would take a leading hyphen for an option.
-  if (address.empty() || address.starts_with('-')) return;
+  if (address.starts_with('-')) return log::Warning("Nothing can open {}: it begins with a hyphen", address);
   Launch({opener, address});
 }
 

@@ -15,8 +15,8 @@ class Desktop {
   virtual ~Desktop() = default;
 
   // Hands the address to the system's opener, never to a shell. An empty address opens nothing. When nothing
-  // can open it, a warning says so: at once when the opener cannot be started, and from `HearFromOpeners`
-  // when it gives up.
+  // can open it, a warning says so: at once when the address begins with a hyphen or the opener cannot be
+  // started, and from `HearFromOpeners` when it gives up.
   void OpenAddress(const std::string& address);
   // Of a file on this machine, for `OpenAddress`.
   static std::string FileAddress(const std::filesystem::path& file);

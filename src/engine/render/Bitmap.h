@@ -38,6 +38,11 @@ struct Bitmap {
 
   // The longest side of a texture, and so of a picture that is decoded: at most 64 MB of pixels.
   static constexpr int largestSide = 4096;
+  // The most pixels that all the pictures of one file may hold together: 100 MB once decoded. Whoever
+  // reads a file of many pictures adds up what their headers declare, and refuses the file before it
+  // decodes any of them.
+  static constexpr int64_t largestTotalPixels = 25'000'000;
+  static constexpr int64_t largestTotalMegabytes = largestTotalPixels * 4 / 1'000'000;
 
   // PNG, JPEG or WebP. Nothing when the picture cannot be read. A picture of another kind, or whose header
   // declares a side longer than `largestSide`, is refused with a warning before any of it is decoded.

@@ -11,8 +11,9 @@ namespace rivetta {
 namespace {
 
 constexpr std::chrono::days jsonLifetime{365};
-// In bytes: a manifest names a few dozen bundles.
-constexpr std::size_t largestJson = 1 << 20;
+// In bytes: a manifest names a few dozen bundles. Thirty thousand take seconds to read and to put in the
+// order in which they load.
+constexpr std::size_t largestJson = 64 << 10;
 
 bool IsReachable(std::string_view uri) {
   return !WebRequest::IsNetworkAddress(uri) || Platform::current().desktop().isNetworkAvailable();

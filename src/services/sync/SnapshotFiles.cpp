@@ -1,12 +1,15 @@
 #include "services/sync/SnapshotFiles.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <ranges>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "match3/model/level/Match3StagesDB.h"
+#include "messages/ProtoError.h"
+#include "messages/codec/WireReader.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
 #include "services/sync/ConflictResolver.h"
@@ -18,6 +21,8 @@ namespace {
 constexpr std::size_t Base64Length(std::size_t bytes) { return (bytes + 2) / 3 * 4; }
 // What a file's entry and the snapshot hold besides the content: names, revisions and identifiers.
 constexpr std::size_t envelopeBytes = 4 << 10;
+// Of `CloudSyncData::files` on the wire.
+constexpr uint32_t filesTag = 1;
 
 std::vector<std::string> SyncedFileNames() {
   const ConflictResolverBase* resolver = ConflictResolverBase::instance();
@@ -36,6 +41,23 @@ bool HoldsItsRecord(std::string_view name, std::string_view bytes) {
 
 std::size_t SnapshotFiles::largestAnswer() {
   return (SyncedFileNames().size() + 1) * (Base64Length(largestFile) + envelopeBytes);
+}
+
+bool SnapshotFiles::HoldsFewEnoughFiles(std::string_view bytes) {
+  const std::size_t synced = SyncedFileNames().size();
+  std::size_t files = 0;
+  try {
+    for (proto::WireReader reader(bytes); !reader.atEnd() && files <= synced;) {
+      const proto::WireReader::Header header = reader.ReadHeader();
+      if (header.tag == filesTag) ++files;
+      reader.Skip(header.wireType);
+    }
+  } catch (const ProtoError&) {
+    return true;
+  }
+  if (files <= synced) return true;
+  log::Warning("Refused a cloud save: it holds more than the {} files that the game syncs", synced);
+  return false;
 }
 
 bool SnapshotFiles::HoldsOnlySyncedFiles(const ProtoModels::CloudSyncData& snapshot) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "messages/backend/CloudSyncData.h"
@@ -17,6 +18,10 @@ class SnapshotFiles {
 
   // Of an answer that holds every file the game syncs at its largest.
   static std::size_t largestAnswer();
+  // Whether the bytes of a snapshot hold no more files than the game syncs, counted before anything is
+  // decoded: a file entry can take two bytes of an answer and a hundred times that once decoded. Says why not
+  // in one warning; bytes that are no snapshot are left to the decoder.
+  static bool HoldsFewEnoughFiles(std::string_view bytes);
   // Whether the snapshot holds only files that the game syncs, each once and, by the length of its Base64
   // text, no larger than `largestFile`. Says why not in one warning.
   static bool HoldsOnlySyncedFiles(const ProtoModels::CloudSyncData& snapshot);

@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-
 #include "journeys/level/Levels.h"
 #include "meta/inventory/PlayerInventory.h"
 
@@ -174,37 +171,17 @@ TEST_F(LevelDialogs, ExitAsksOnlyOnceAMoveHasBeenMade) {
   EXPECT_FALSE(game.result->isWin);
 }
 
-// Starting took a life unless lives were free, and that life is what leaving forfeits.
-TEST_F(LevelDialogs, LeavingWarnsOfALostLifeOnlyWhileLivesAreNotFree) {
-  using namespace std::chrono_literals;
-  using Item = PlayerInventory::Item;
-  PlayerInventory& inventory = PlayerInventory::instance();
-  const struct {
-    const char* lives;
-    std::function<void()> make;
-    bool isLifeLost;
-  } cases[] = {
-      {"to spend", [] {}, true},
-      {"free for an hour", [&] { inventory.BuyTimedItem(Item::FreeEnergyLimited, 1h); }, false},
-      {"free for an hour that is over", [&] { game.clock->Advance(61min); }, true},
-      {"free for good", [&] { inventory.BuyItem(Item::FreeEnergy, false); }, false},
-  };
+// Only the screen that starts a stage charges a life for it. This journey's charges none, as the editor's
+// play-test does not, so leaving forfeits none.
+TEST_F(LevelDialogs, LeavingARunThatTookNoLifeWarnsOfNone) {
   Play(20);
   MatchReds(game);
   game.WaitForRest();
-  for (const auto& [lives, make, isLifeLost] : cases) {
-    SCOPED_TRACE(lives);
-    make();
-    game.PressExit();
-    game.WaitFor("ExitGameConfirmDialog/Quit");
-    EXPECT_EQ(game.Reads("You will lose a life."), isLifeLost);
-    EXPECT_EQ(game.IsShown("ExitGameConfirmDialog/Heart"), isLifeLost);
-    if (!isLifeLost) {
-      game.Settle();
-      game.Screenshot("exit_level_free_lives");
-    }
-    game.Tap("ExitGameConfirmDialog/Close");
-  }
+  game.PressExit();
+  game.WaitFor("ExitGameConfirmDialog/Quit");
+  EXPECT_FALSE(game.Reads("You will lose a life."));
+  EXPECT_FALSE(game.IsShown("ExitGameConfirmDialog/Heart"));
+  game.Tap("ExitGameConfirmDialog/Close");
   EXPECT_FALSE(game.result);
 }
 

@@ -210,12 +210,15 @@ TEST_F(Bundles, ThatWouldUnpackToFarMoreThanOursAreRefusedBeforeUnpacking) {
   constexpr std::size_t megabyte = 1 << 20;
   std::vector<std::pair<std::string, std::size_t>> layers;
   for (int i = 0; i < 20; ++i) layers.emplace_back(fmt::format("layers/{}.webp", i), megabyte);
+  std::vector<std::pair<std::string, std::size_t>> crowd;
+  for (int i = 0; i < 65'535; ++i) crowd.emplace_back(fmt::format("{}", i), 0);
   const std::pair<std::vector<std::pair<std::string, std::size_t>>, std::string> cases[] = {
       {{{"scene.json", 10}, {"model.glb", 64 * megabyte}},
        "The bundle bomb is refused: its file model.glb would unpack to 67.1 MB from 0.4 MB, more than 100 "
        "times"},
       {{{"scene.json", 2 * megabyte}}, "its file scene.json would unpack to 2.1 MB"},
       {layers, "The bundle bomb is refused: its files would unpack to more than 16.8 MB"},
+      {crowd, "The bundle bomb is refused: it holds 65535 files, more than 4096"},
       {{{"scene.json", 100}, {"model.glb", megabyte}, {"layers/wall.webp", megabyte}}, ""},
   };
   for (const auto& [files, warning] : cases) {

@@ -22,7 +22,7 @@ using devserver::DevServer;
 
 constexpr const char* publicKey = "limits-public-key";
 constexpr const char* privateKey = "limits-private-key";
-constexpr double growthThatWouldHoldTheBodyMB = 200;
+constexpr double growthThatWouldHoldTheRequestMB = 200;
 
 class DevServerLimits : public testing::Test {
  protected:
@@ -31,6 +31,7 @@ class DevServerLimits : public testing::Test {
         .folder = folder.path,
         .settings =
             Json::Object{{"backend", Json::Object{{"publicKey", publicKey}, {"privateKey", privateKey}}}},
+        .report = [this](const std::string& line) { reported.push_back(line); },
         .limits = limits,
         .clock = [this] { return now; }});
   }
@@ -53,6 +54,7 @@ class DevServerLimits : public testing::Test {
 
   const TemporaryFolder folder;
   std::chrono::steady_clock::time_point now{};
+  std::vector<std::string> reported;  // read once the server is gone
   std::optional<DevServer> server;
 };
 
@@ -72,12 +74,30 @@ TEST_F(DevServerLimits, RefusesABodyPastItsLimitWithoutKeepingIt) {
     SCOPED_TRACE(sent.name);
     RawConnection connection(server->port());
     connection.Send("POST /cs/update HTTP/1.1\r\nHost: 127.0.0.1\r\n" + sent.headers + "\r\n");
-    EXPECT_LT(GrowthWhileSending(connection, sent.piece, 300), growthThatWouldHoldTheBodyMB);
+    EXPECT_LT(GrowthWhileSending(connection, sent.piece, 300), growthThatWouldHoldTheRequestMB);
     const std::string answer = connection.Answer(20s);
     EXPECT_EQ(StatusOf(answer), 413) << answer.substr(0, 200);
   }
   EXPECT_EQ(StatusOf(Exchange("GET /cs/get HTTP/1.1\r\nContent-Length: 1\r\n\r\nA")), 413)
       << "a GET has no body";
+  EXPECT_NE(AskForNonce(), "") << "the server still answers";
+}
+
+// Each header is small, but each costs the server far more to keep than its bytes, and workers serve several
+// such requests at once.
+TEST_F(DevServerLimits, RefusesHeadersPastTheirLimitWithoutKeepingThem) {
+  Start();
+  std::vector<RawConnection> connections;
+  for (int i = 0; i < 8; ++i) {
+    connections.emplace_back(server->port()).Send("GET /client/nonce HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+  }
+  std::string lines;
+  for (int i = 0; i < 20000; ++i) lines += "a:b\r\n";
+  EXPECT_LT(GrowthWhileSending(connections, lines, 60), growthThatWouldHoldTheRequestMB);
+  for (RawConnection& connection : connections) {
+    const std::string answer = connection.Answer(20s);
+    EXPECT_EQ(StatusOf(answer), 400) << answer.substr(0, 200);
+  }
   EXPECT_NE(AskForNonce(), "") << "the server still answers";
 }
 
@@ -96,6 +116,24 @@ TEST_F(DevServerLimits, NoncesLapseWithTimeAndWhenTooManyAreOutstanding) {
   for (int i = 0; i < 3; ++i) newer.push_back(AskForNonce());
   EXPECT_EQ(Spend(crowdedOut), 403);
   for (const std::string& nonce : newer) EXPECT_EQ(Spend(nonce), 200);
+}
+
+// Requests for paths of their own, each as long as a path can be, would otherwise keep a few kilobytes each.
+TEST_F(DevServerLimits, TellsRequestsApartByPathForSoManyPathsAndCountsTheRest) {
+  Start({.countedPaths = 2});
+  for (const char* path : {"/a", "/b", "/c", "/a", "/d"})
+    Exchange(fmt::format("GET {} HTTP/1.1\r\n\r\n", path));
+  EXPECT_EQ(server->RequestCount(), 5);
+  EXPECT_EQ(server->RequestCount("/a"), 2);
+  EXPECT_EQ(server->RequestCount("/c"), 0) << "a path past the limit is not kept";
+}
+
+TEST_F(DevServerLimits, ReportsAPathWithoutTheControlCharactersThatWouldWorkTheTerminal) {
+  Start();
+  Exchange("GET /%1b%5b1A%1b%5b2Kforged%07%ff HTTP/1.1\r\n\r\n");
+  server.reset();
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(reported[0], R"(GET /\x1b[1A\x1b[2Kforged\x07\xff 403)");
 }
 
 TEST_F(DevServerLimits, ClientsThatDripTheirRequestsLeaveRoomForOthers) {

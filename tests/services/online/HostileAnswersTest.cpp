@@ -8,22 +8,16 @@
 #include "services/backend/NXServerRequestsBackend.h"
 #include "services/backend/messages/NXServerMessages.h"
 #include "services/bundles/BundleLoader.h"
+#include "services/bundles/DownloadRequests.h"
 #include "services/bundles/files/BundleDownload.h"
 #include "services/online/TestServer.h"
+#include "support/HostileAnswers.h"
 
 namespace rivetta {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr std::size_t megabyte = 1 << 20;
-
-double ResidentMB(std::string_view field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(field)) return std::stod(line.substr(line.find(':') + 1)) / 1024;
-  }
-  return 0;
-}
 
 // What the game went through while it dealt with one answer.
 struct Cost {
@@ -72,11 +66,31 @@ class Client {
       return request->IsError;
     };
   }
+  Outcome LoadRoomThroughManifest() {
+    BundleLoader::instance()->InitUris({bucket}, {bucket});
+    BundleLoader::instance()->LoadManifest();
+    const auto room = BundleLoader::instance()->LoadBundle("room");
+    return [room]() -> std::optional<bool> {
+      if (!room->IsDone) return std::nullopt;
+      return room->IsError;
+    };
+  }
   Outcome DownloadRoom() {
     const auto download = std::make_shared<BundleDownload>(bucket + "room.zip");
     return [download]() -> std::optional<bool> {
       if (!download->Poll()) return std::nullopt;
       return download->isError();
+    };
+  }
+  // As a manifest lists it, with a length that no download can have.
+  Outcome DownloadListedRoom() {
+    const auto request = std::make_shared<DownloadAssetBundleRequest>(
+        std::vector{bucket},
+        BundleManifest::BundleId{.name = "room", .uriName = "room.zip", .byteLength = -1});
+    const auto download = std::make_shared<Routine>(request->Download());
+    return [request, download]() -> std::optional<bool> {
+      if (download->Step()) return std::nullopt;
+      return request->isError;
     };
   }
   Outcome FetchPicture() {
@@ -132,11 +146,20 @@ TEST(HostileAnswers, AreRefusedWithOneLineAndNeitherFreezeNorSwellTheGame) {
       {"a player id of 8 MB", "/users/getId", IdAnswer(std::string(8 * megabyte, '7')), save},
       {"a player id that is not a token", "/users/getId", IdAnswer("../7 7"), save},
       {"a cloud save of 24 MB", "/cs/get", std::string(24 * megabyte, '\x0a'), save},
+      // Each an empty file of revision 0, within the length that a cloud save may have.
+      {"a cloud save of four million files", "/cs/get", Repeated({"\x0a\x02\x10\x00", 4}, 4'500'000), save},
+      // Each an empty message with an empty title.
+      {"a message list of a quarter of a million messages", "/messages/getMessages",
+       Repeated({"\x0a\x02\x0a\x00", 4}, 250'000), &Client::FetchMessages},
       {"a message list of 8 MB", "/messages/getMessages", std::string(8 * megabyte, '\x0a'),
        &Client::FetchMessages},
       {"a manifest of 8 MB", "/vorlund_ab/AssetBundleManifest.bmani", std::string(8 * megabyte, ' '),
        &Client::LoadManifest},
+      {"a manifest of 1 MB that lists thirty thousand bundles", "/vorlund_ab/AssetBundleManifest.bmani",
+       WideManifest(30'000), &Client::LoadRoomThroughManifest},
       {"a bundle of 40 MB", "/vorlund_ab/room.zip", std::string(40 * megabyte, 'z'), &Client::DownloadRoom},
+      {"a bundle of 40 MB that its manifest lists", "/vorlund_ab/room.zip", std::string(40 * megabyte, 'z'),
+       &Client::DownloadListedRoom},
       {"a picture of 16 MB", "/vorlund_ab/face.png", std::string(16 * megabyte, 'p'), &Client::FetchPicture},
       {"an answer of 8 MB from the analytics stream", "/", std::string(8 * megabyte, 'x'),
        &Client::DeliverAnalytics},

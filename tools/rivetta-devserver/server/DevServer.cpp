@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "rivetta-devserver/server/AnalyticsStream.h"
 #include "rivetta-devserver/server/Backend.h"
 #include "rivetta-devserver/server/GuardedServer.h"
@@ -54,11 +55,14 @@ class DevServer::Listener {
   Fault fault = Fault::None;
   std::string faultyPath;
   TextMap fixedAnswers;
-  // A flood of one request costs one entry.
+  // A flood of one request costs one entry, and a flood of different ones no more than the limits allow: the
+  // paths past them count only in the total.
   std::map<std::string, int> requestsByPath;
+  int requestsOfOtherPaths = 0;
 
  private:
   void Serve(const httplib::Request& sent, std::string body, httplib::Response& response);
+  void Count(const httplib::Request& sent);
   void Report(const httplib::Request& sent, int status);
   Answer Route(const Request& request, Fault applies);
   Answer BundleFile(const std::string& name) const;
@@ -85,7 +89,7 @@ DevServer::Listener::Listener(Options chosen)
           },
           [this](const auto& sent, int status) {
             const std::lock_guard lock(mutex);
-            ++requestsByPath[sent.path];
+            Count(sent);
             Report(sent, status);
           }) {
   // A client that has given up must not take the server with it.
@@ -117,7 +121,7 @@ DevServer::Listener::~Listener() {
 
 void DevServer::Listener::Serve(const httplib::Request& sent, std::string body, httplib::Response& response) {
   std::unique_lock lock(mutex);
-  ++requestsByPath[sent.path];
+  Count(sent);
   const Fault applies = sent.path.find(faultyPath) == std::string::npos ? Fault::None : fault;
   const auto isLifted = [&] { return fault != applies; };
   if (applies == Fault::Delay) faultChanged.wait_for(lock, lateness, isLifted);
@@ -141,8 +145,20 @@ void DevServer::Listener::Serve(const httplib::Request& sent, std::string body, 
   }
 }
 
+void DevServer::Listener::Count(const httplib::Request& sent) {
+  const auto counted = requestsByPath.find(sent.path);
+  if (counted != requestsByPath.end()) {
+    ++counted->second;
+  } else if (requestsByPath.size() < options.limits.countedPaths) {
+    requestsByPath.emplace(sent.path, 1);
+  } else {
+    ++requestsOfOtherPaths;
+  }
+}
+
 void DevServer::Listener::Report(const httplib::Request& sent, int status) {
-  if (options.report) options.report(fmt::format("{} {} {}", sent.method, sent.path, status));
+  // The path is the client's, and may hold what would work the terminal.
+  if (options.report) options.report(fmt::format("{} {} {}", sent.method, log::Escaped(sent.path), status));
 }
 
 Answer DevServer::Listener::Route(const Request& request, Fault applies) {
@@ -197,7 +213,7 @@ void DevServer::SetAnswer(const std::string& path, std::string body) {
 
 int DevServer::RequestCount(const std::string& pathPart) const {
   const std::lock_guard lock(listener->mutex);
-  int count = 0;
+  int count = pathPart.empty() ? listener->requestsOfOtherPaths : 0;
   for (const auto& [path, requests] : listener->requestsByPath) {
     if (path.find(pathPart) != path.npos) count += requests;
   }

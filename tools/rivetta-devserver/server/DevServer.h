@@ -38,6 +38,8 @@ class DevServer {
     // A nonce lapses this long after it was given, or once this many newer ones are outstanding.
     std::chrono::seconds nonceLifetime{300};
     std::size_t nonces = 10000;
+    // Requests are counted by path for this many paths, and past them only in the total.
+    std::size_t countedPaths = 1000;
   };
 
   struct Options {
@@ -65,7 +67,8 @@ class DevServer {
   void SetFault(Fault fault, std::string pathPart = "");
   // Gives these bytes for that path from now on, whatever is asked.
   void SetAnswer(const std::string& path, std::string body);
-  // How many requests have had `pathPart` in their path.
+  // How many requests have had `pathPart` in their path; with none, how many there have been. Only the first
+  // `Limits::countedPaths` paths are told apart.
   int RequestCount(const std::string& pathPart = "") const;
 
  private:

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 namespace rivetta::devserver {
@@ -20,8 +21,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// Besides its body, a request has its request line and headers.
-constexpr std::size_t headerBytes = std::size_t{1} << 20;
+// The request line and the headers. Each header costs far more to keep than its bytes, so they get far less
+// room than a body.
+constexpr std::size_t headerBytes = std::size_t{64} << 10;
+// Besides its body, a request has its request line, headers and the framing of chunks.
+constexpr std::size_t framingBytes = std::size_t{1} << 20;
 // After refusing a body, the server goes on reading it while it keeps coming, so that the client sees the
 // answer rather than a reset connection.
 constexpr milliseconds lingering{100};
@@ -74,8 +78,8 @@ void DescribeAddress(const sockaddr_storage& address, std::string& ip, int& port
   if (bytes && inet_ntop(address.ss_family, bytes, text.data(), text.size())) ip = text.data();
 }
 
-// One connection, read until its deadline and then only as far as has arrived, and at most `readable` bytes.
-// Writing waits as the library's own does.
+// One connection, read until its deadline and then only as far as has arrived, and at most `readable` bytes,
+// of which the request line and headers take at most `headerBytes`. Writing waits as the library's own does.
 class DeadlineStream final : public httplib::Stream {
  public:
   DeadlineStream(int socket, Clock::time_point deadline, milliseconds writeWait, std::size_t readable)
@@ -85,6 +89,7 @@ class DeadlineStream final : public httplib::Stream {
   bool is_writable() const override { return Awaits(socket_, POLLOUT, writeWait); }
 
   ssize_t read(char* bytes, std::size_t size) override {
+    if (!isPastHeaders && headerRoom == 0) return -1;
     if (next == end) {
       const std::size_t wanted = std::min(buffer.size(), readable);
       if (wanted == 0 || !is_readable()) return -1;
@@ -94,7 +99,7 @@ class DeadlineStream final : public httplib::Stream {
       next = 0;
       end = static_cast<std::size_t>(count);
     }
-    const std::size_t given = std::min(size, end - next);
+    const std::size_t given = isPastHeaders ? std::min(size, end - next) : GivenOfHeaders(size);
     std::copy_n(buffer.data() + next, given, bytes);
     next += given;
     return static_cast<ssize_t>(given);
@@ -127,6 +132,20 @@ class DeadlineStream final : public httplib::Stream {
   }
 
  private:
+  // How much of the buffer, at most `size`, belongs to the request line and headers and still fits in their
+  // room; the blank line that ends them ends the count.
+  std::size_t GivenOfHeaders(std::size_t size) {
+    constexpr std::string_view blankLine = "\r\n\r\n";
+    std::size_t given = 0;
+    while (given < std::min(size, end - next) && headerRoom > 0 && !isPastHeaders) {
+      const char byte = buffer[next + given++];
+      --headerRoom;
+      ending = byte == blankLine[ending] ? ending + 1 : (byte == '\r' ? 1 : 0);
+      isPastHeaders = ending == blankLine.size();
+    }
+    return given;
+  }
+
   milliseconds Remaining() const {
     return std::chrono::ceil<milliseconds>(std::max(deadline - Clock::now(), Clock::duration::zero()));
   }
@@ -137,6 +156,10 @@ class DeadlineStream final : public httplib::Stream {
   std::size_t readable;
   std::array<char, 4096> buffer{};
   std::size_t next = 0, end = 0;
+  std::size_t headerRoom = headerBytes;
+  // How much of the blank line that ends the headers has passed.
+  std::size_t ending = 0;
+  bool isPastHeaders = false;
 };
 
 }  // namespace
@@ -162,7 +185,7 @@ bool GuardedServer::process_and_close_socket(socket_t socket) {
       std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_);
   DeadlineStream stream(socket, acceptedAt + limits.requestReading,
                         std::chrono::duration_cast<milliseconds>(writeWait),
-                        limits.bodyBytes + std::min(headerBytes, SIZE_MAX - limits.bodyBytes));
+                        limits.bodyBytes + std::min(headerBytes + framingBytes, SIZE_MAX - limits.bodyBytes));
   bool isClosed = false;
   const bool isAnswered = svr_sock_ != INVALID_SOCKET && process_request(stream, true, isClosed, nullptr);
   shutdown(socket, SHUT_WR);

@@ -2,7 +2,8 @@
 // carries one request and has a deadline, counted from the moment it is accepted, for sending all of it;
 // after that the server takes only what has already arrived, so a client that sends a byte now and then
 // cannot keep a worker. Only a POST may carry a body, and only up to a limit: a longer one is answered 413
-// before it is read, or as soon as it passes the limit, so it never fills the server's memory.
+// before it is read, or as soon as it passes the limit, so it never fills the server's memory. The request
+// line and headers have a far smaller limit of their own, past which the request is answered 400.
 #pragma once
 
 #include <httplib.h>

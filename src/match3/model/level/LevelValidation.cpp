@@ -144,32 +144,51 @@ void CheckTutorialMatch(const LevelDefinition& level, const TutorialMatch& match
     at.Member("exchangeSlot").Fail("it is not next to slotToSwipe");
 }
 
-// Every colour that a chip of the level may ever be made in: at the start, by a generator, or when a growing
-// element spreads. A colour that only a list names, whatever its weight, counts too.
+// Calls `visit` with each cell of the board and its position, as the game builds it from the level.
+template <class Visit>
+void ForEachCell(const LevelDefinition& level, Visit visit) {
+  for (int y = 0; y < level.size.height; ++y) {
+    for (int x = 0; x < level.size.width; ++x) visit(*level.GetSlot({x, y}), IntVector2{x, y});
+  }
+}
+
+// Every colour that a chip of the level may ever be made in: at the start or in a shuffle, by a generator,
+// or by a growing element of one colour. A colour that only a list names, whatever its weight, counts too.
 std::set<ItemColor> ColorsMade(const LevelDefinition& level) {
+  // With no colours of its own the board is filled from the usual ones.
   std::set<ItemColor> colors;
   for (ItemColor color : level.ChipColors()) colors.insert(color);
+  if (colors.empty()) {
+    for (int color = 0; color < usualColorCount; ++color) colors.insert(static_cast<ItemColor>(color));
+  }
   const auto addSettings = [&colors](const std::vector<ChipSetting>& settings) {
     for (const ChipSetting& setting : settings) {
       if (MakesColorChip(setting)) colors.insert(setting.itemColor);
     }
   };
   addSettings(level.generationSettings.chipSettings);
-  for (const GeneratorSlotSettings& preset : level.generatorSlotSettings) addSettings(preset.chipSettings);
-  for (const GeneratorSetup& setup : level.generatorSetups) {
-    for (const auto& chip : setup.chips) colors.insert(chip.itemColor);
-  }
-  // With no colours of its own the board draws from the usual ones.
-  if (colors.empty()) {
-    for (int color = 0; color < usualColorCount; ++color) colors.insert(static_cast<ItemColor>(color));
-  }
+  // A generator's own sequence and preset are used by that generator alone.
+  ForEachCell(level, [&](const SlotDefinition& slot, IntVector2 position) {
+    if (!slot.isPlayingSpace()) return;
+    if (slot.chipType == ChipType::GrowingElement && IsOrdinaryColor(slot.itemColor))
+      colors.insert(slot.itemColor);
+    const GeneratorSettings& generator = slot.generatorSettings;
+    if (!generator.isGeneratorOn) return;
+    if (const GeneratorSetup* setup = level.GetGeneratorSetup(position)) {
+      for (const auto& chip : setup->chips) colors.insert(chip.itemColor);
+    }
+    const GeneratorSlotSettings* preset = level.GetGeneratorSlotSettings(generator.slotGeneratorSetupIndex);
+    if (preset && !generator.generateOnlyBunnies) addSettings(preset->chipSettings);
+  });
   return colors;
 }
 
 int CountStartingChips(const LevelDefinition& level, ItemColor color) {
-  return static_cast<int>(std::ranges::count_if(level.slots, [color](const SlotDefinition& slot) {
-    return slot.isPlayingSpace() && slot.chipType == ChipType::Chip && slot.itemColor == color;
-  }));
+  int count = 0;
+  ForEachCell(level, [&](const SlotDefinition& slot, IntVector2) {
+    count += slot.isPlayingSpace() && slot.chipType == ChipType::Chip && slot.itemColor == color;
+  });
+  return count;
 }
 
 // A goal for chips of a colour that never comes could never be met, and the level would never end.
@@ -190,9 +209,15 @@ void CheckGoals(const LevelDefinition& level, const ReadContext& file) {
             });
 }
 
+// A hole, or the empty space of a belt, never holds a chip.
 void CheckPlayingSpace(const LevelDefinition& level, const ReadContext& file) {
-  if (std::ranges::none_of(level.slots, &SlotDefinition::isPlayingSpace))
-    file.Member("slots").Fail("no cell is playing space, so there is no board to play on");
+  bool canHoldAChip = false;
+  ForEachCell(level, [&canHoldAChip](const SlotDefinition& slot, IntVector2) {
+    canHoldAChip = canHoldAChip || (slot.isPlayingSpace() && !slot.hasHoleInSlot());
+  });
+  if (!canHoldAChip)
+    file.Member("slots").Fail(
+        "no cell is playing space that can hold a chip, so there is no board to play on");
 }
 
 void CheckParts(const LevelDefinition& level, const ReadContext& at) {

@@ -7,7 +7,6 @@
 #include "app/sound/NXSoundSystem.h"
 #include "match3/game/Match3Game.h"
 #include "match3/view/hud/GoalsPanelGoal.h"
-#include "meta/lives/EnergyManager.h"
 #include "meta/pregame/RankedBoostersContainer.h"
 
 namespace rivetta::NXMatch3 {
@@ -24,7 +23,7 @@ void ExitGameConfirmDialog::Show(std::function<void(bool)> whenAnswered, const M
 void ExitGameConfirmDialog::OnEnable() {
   if (!game) return;
   ShowOpenGoals(goalItemsPool, *goals);
-  NXUtil::SetActive(lifeCost, !EnergyManager::instance()->isFreeEnergy());
+  NXUtil::SetActive(lifeCost, game->initParams->isLifeSpent);
   if (rankedContainer) rankedContainer->Init(game->initParams->giftBoosterLevel);
 }
 

@@ -1,5 +1,6 @@
 // Asks whether to leave a level in which moves have been made. It pops itself, and then calls back with true
-// to leave. It warns of the lost life only while lives are not free, since only then is one lost.
+// to leave. It warns of the lost life only when starting the stage took one: free lives at the start
+// took none, and lives that became free in play do not bring back the one taken.
 #pragma once
 
 #include <functional>

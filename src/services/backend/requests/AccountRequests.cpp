@@ -61,6 +61,10 @@ void IdRequest::AnswerWith(std::string playerId) {
   status = RequestStatus::Success;
 }
 
+bool CloudSyncRequest::ParseResponse(const std::string& bytes) {
+  return SnapshotFiles::HoldsFewEnoughFiles(bytes) && ProtoRequestPid::ParseResponse(bytes);
+}
+
 bool CloudSyncRequest::IsUsable(const ProtoModels::CloudSyncData& answer) const {
   return SnapshotFiles::HoldsOnlySyncedFiles(answer);
 }

@@ -45,7 +45,8 @@ class IdRequest : public ProtoRequest<ProtoModels::Pid> {
   std::size_t largestAnswer() const override { return largestTokenAnswer; }
 };
 
-// An answer that holds any file but those the game syncs, a file twice or too large a file fails the request.
+// An answer that holds any file but those the game syncs, a file twice or too large a file fails the request,
+// and one that holds more files than the game syncs fails before it is decoded.
 class CloudSyncRequest : public ProtoRequestPid<ProtoModels::CloudSyncData> {
  public:
   std::string app = NXServerConstants::instance().appName;
@@ -61,6 +62,7 @@ class CloudSyncRequest : public ProtoRequestPid<ProtoModels::CloudSyncData> {
   virtual std::optional<ProtoModels::CloudSyncData> GetRequestData() const { return std::nullopt; }
 
  private:
+  bool ParseResponse(const std::string& bytes) override;
   bool IsUsable(const ProtoModels::CloudSyncData& answer) const override;
   std::size_t largestAnswer() const override;
 };

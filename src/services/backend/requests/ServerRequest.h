@@ -34,6 +34,9 @@ enum class CacheGetStrategy { GetFromCache, GetFromCacheOnlyIfRequestFails };
 bool IsServerToken(std::string_view text);
 // In bytes, of an answer that holds no more than a token.
 inline constexpr std::size_t largestTokenAnswer = 512;
+// In bytes, of an answer that holds a list of a few dozen entries: messages, positions, a status. Decoded,
+// an entry can take a hundred and fifty times its bytes on the wire.
+inline constexpr std::size_t largestListAnswer = 256 << 10;
 
 class ServerRequest;
 using ServerRequestPtr = std::shared_ptr<ServerRequest>;
@@ -77,7 +80,7 @@ class ServerRequest : public std::enable_shared_from_this<ServerRequest> {
   // The text to POST; none for a GET.
   virtual std::optional<std::string> GetBody() const { return std::nullopt; }
   // In bytes; a longer answer fails the request.
-  virtual std::size_t largestAnswer() const { return defaultLargestAnswer; }
+  virtual std::size_t largestAnswer() const { return largestListAnswer; }
   // False for bytes that are not an answer. This base takes any text.
   virtual bool ParseResponse(const std::string& bytes);
   virtual std::string GetCacheKey(const std::string& url) const { return RemoveChangingParams(url); }

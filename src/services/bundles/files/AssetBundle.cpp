@@ -4,8 +4,11 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "app/singletons/PerRun.h"
@@ -22,6 +25,8 @@ constexpr zip_uint64_t largestContent = 16u << 20;
 constexpr zip_uint64_t largestRatio = 100;
 // Smaller files unpack too quickly to matter, however well they pack.
 constexpr zip_uint64_t smallestRatioChecked = 1u << 20;
+// Ours hold little more than a hundred files. Merely opening a directory of tens of thousands stalls a frame.
+constexpr std::size_t largestFileCount = 4096;
 
 PerRun<std::vector<std::unique_ptr<AssetBundle>>> loadedBundles;
 
@@ -74,6 +79,30 @@ std::string Refusal(zip_t* archive) {
   return {};
 }
 
+// What a zip's closing record declares, read before the zip is opened: how many files it holds and its
+// comment. None when there is no such record, which the opening then finds.
+struct Directory {
+  std::size_t files = 0;
+  std::string_view comment;
+};
+
+std::optional<Directory> ClosingRecord(std::string_view bytes) {
+  constexpr std::size_t recordSize = 22;
+  constexpr std::string_view signature = "PK\x05\x06";
+  if (bytes.size() < recordSize) return std::nullopt;
+  const std::size_t earliest = bytes.size() - std::min(bytes.size(), recordSize + 0xffff);
+  for (std::size_t at = bytes.size() - recordSize + 1; at-- > earliest;) {
+    if (bytes.substr(at, signature.size()) != signature) continue;
+    const auto number = [&](std::size_t offset) {
+      return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + offset])) |
+             static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + offset + 1])) << 8;
+    };
+    // A zip of 65535 files or more keeps the count in a larger record and leaves the most here.
+    return Directory{number(10), bytes.substr(at + recordSize, number(20))};
+  }
+  return std::nullopt;
+}
+
 zip_t* OpenArchive(const std::string& bytes) {
   if (bytes.empty()) return nullptr;
   zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
@@ -115,6 +144,13 @@ AssetBundle::AssetBundle(std::string bytes)
 }
 
 Handle<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes) {
+  if (const std::optional<Directory> directory = ClosingRecord(bytes);
+      directory && directory->files > largestFileCount) {
+    log::Warning("The bundle {} is refused: it holds {} files, more than {}",
+                 directory->comment.empty() ? "without a name" : directory->comment, directory->files,
+                 largestFileCount);
+    return nullptr;
+  }
   std::unique_ptr<AssetBundle> bundle(new AssetBundle(std::move(bytes)));
   if (!bundle->archive) return nullptr;
   if (const std::string refusal = Refusal(bundle->archive.get()); !refusal.empty()) {

@@ -17,7 +17,7 @@ namespace rivetta {
 
 class BundleDownload {
  public:
-  // In bytes, of a bundle whose manifest does not give its length.
+  // In bytes, of any bundle, whatever length its manifest gives.
   static constexpr std::size_t largestBundle = 32 << 20;
 
   // What a manifest says of the file.
