@@ -8,7 +8,9 @@
 namespace rivetta {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 TEST(Json, ReadsEachKindOfValueAndKeepsTheOrderOfMembers) {
@@ -40,6 +42,15 @@ TEST(Json, SaysWhyATextIsNotJson) {
     EXPECT_EQ(Json::TryParse(text), std::nullopt);
   }
   EXPECT_TRUE(Json::Parse(std::string(200, '[') + std::string(200, ']')).array());
+}
+
+// A settings file holds keys, and a broken one must not show them.
+TEST(Json, TellsWhereATextIsBrokenWithoutRepeatingIt) {
+  for (const char* text : {"{\"privateKey\": \"s3cr3t\tkey\"}", "{\"privateKey\": s3cr3t}"}) {
+    EXPECT_THAT([&] { Json::Parse(text); },
+                ThrowsMessage<DataError>(AllOf(HasSubstr("line 1, column"), Not(HasSubstr("s3cr3t")))))
+        << text;
+  }
 }
 
 TEST(Json, ReadsAnObjectOfManyMembersWithoutHoldingUpAFrame) {

@@ -80,8 +80,11 @@ class Builder {
   }
 
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
-    const std::string_view message = error.what();  // "[the library's own code] reason"
-    throw DataError(fmt::format("not JSON:{}", message.substr(message.find(']') + 1)));
+    // "[the library's own code] reason; last read: 'text'". The text read may be a key from a settings
+    // file, so only the place is told.
+    std::string_view message = error.what();
+    message = message.substr(0, message.find("; last read:")).substr(message.find(']') + 1);
+    throw DataError(fmt::format("not JSON:{}", message));
   }
 
  private:

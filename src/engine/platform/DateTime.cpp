@@ -31,7 +31,10 @@ std::chrono::nanoseconds ProcessAge() {
   const long ticksPerSecond = sysconf(_SC_CLK_TCK);
   if (!(fields >> startTicks) || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return {};
   const auto sinceBoot = std::chrono::seconds{now.tv_sec} + std::chrono::nanoseconds{now.tv_nsec};
-  const auto startedAfterBoot = std::chrono::nanoseconds{startTicks * 1'000'000'000 / ticksPerSecond};
+  // Whole seconds first, so that a machine up for years does not overflow the nanoseconds.
+  const auto startedAfterBoot =
+      std::chrono::seconds{startTicks / ticksPerSecond} +
+      std::chrono::nanoseconds{startTicks % ticksPerSecond * 1'000'000'000 / ticksPerSecond};
   return std::max(sinceBoot - startedAfterBoot, std::chrono::nanoseconds{});
 }
 
