@@ -35,9 +35,9 @@ expect_refusal WxH "$program" --size 1280
 expect_refusal WxH "$program" --size 0x0
 expect_refusal /dev/null/saves "$program" --data-dir /dev/null/saves
 expect_refusal absent.json "$program" --settings "$scratch/absent.json"
-# A reason that quotes the file shows its control characters as escapes, not to the terminal.
-printf '{"a": "\302\23331m\001"}' >"$scratch/controls.json"
-expect_refusal '\u009b31m' "$program" --settings "$scratch/controls.json"
+# A reason that names a file shows the control characters of its name as escapes, not to the terminal.
+printf '{"a": ' >"$scratch/$(printf '\302\233')31m.json"
+expect_refusal '\u009b31m' "$program" --settings "$scratch/$(printf '\302\233')31m.json"
 expect_refusal display env SDL_VIDEODRIVER=x11 DISPLAY= "$program"
 expect_refusal OpenGL env LIBGL_DRIVERS_PATH="$scratch" MESA_GLES_VERSION_OVERRIDE=2.0 "$program"
 mkdir "$scratch/bin" && cp "$program" "$scratch/bin/rivetta"
