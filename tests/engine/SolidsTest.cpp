@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
@@ -145,6 +146,79 @@ TEST_F(Solids, AreDrawnAtOnceBlittedAndReadBackTheSameWayUp) {
   const RenderTexture* released = second.get();
   second.reset();
   EXPECT_EQ(graphics.GetTemporary({8, 8}).get(), released);
+}
+
+// A view that draws into a texture of its own, as the car's smoothed one does, draws again only once
+// something that it shows has changed, and then shows the change. Until then the texture keeps its picture.
+TEST_F(Solids, AreDrawnAgainOnlyOnceWhatTheyShowHasChanged) {
+  Graphics& graphics = engine.graphics();
+  const auto painted = std::make_shared<RenderTexture>(RenderTextureDescriptor{4, 4});
+  const auto paint = [&](Color color) {
+    graphics.SetActiveTarget(painted);
+    graphics.Clear(color);
+    graphics.SetActiveTarget(nullptr);
+  };
+  MeshRenderer& cube = AddCube({0, 0, 5}, colors::white);
+  cube.material().SetMainTexture(painted);
+  Light& light = solids.AddComponent<Light>();
+  RenderSettings& settings = engine.renderSettings;
+  settings.ambientSky = settings.ambientGround = colors::black;
+  settings.fogColor = {0, 0, 1};
+  settings.fogEndDistance = 10;
+  eye.backgroundColor = {0, 0, 1};
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    Pixel middle;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}, white},
+      {"the material's colour",
+       [&] {
+         cube.material().SetColor({1, 0, 1});
+       },
+       {255, 0, 255, 255}},
+      {"the texture, painted",
+       [&] {
+         paint({1, 1, 0});
+       },
+       red},
+      {"the light", [&] { light.intensity = 0.5f; }, {127, 0, 0, 255}},
+      {"the fog", [&] { settings.fog = true; }, {70, 0, 115, 255}},
+      {"the solid, moved aside",
+       [&] {
+         cube.gameObject().SetLocalPosition({9, 0, 5});
+       },
+       blue},
+      {"the eye, moved in front of it",
+       [&] {
+         eye.gameObject().SetPosition({9, 0, 0});
+       },
+       {70, 0, 115, 255}},
+      {"nothing again", [] {}, {70, 0, 115, 255}},
+  };
+  for (const bool isOnScreen : {true, false}) {
+    cube.material().SetColor(colors::white);
+    paint(colors::white);
+    light.intensity = 1;
+    settings.fog = false;
+    cube.gameObject().SetLocalPosition({0, 0, 5});
+    eye.gameObject().SetPosition({0, 0, 0});
+    eye.smoothsEdges = isOnScreen;
+    if (!isOnScreen) {
+      eye.targetTexture = std::make_shared<RenderTexture>(RenderTextureDescriptor{1280, 720, true});
+      root.AddComponent<SpriteRenderer>(Sprite::FromTexture(eye.targetTexture)).size = screen::size;
+    }
+    for (const auto& [what, make, middle] : changes) {
+      make();
+      Shoot();
+      EXPECT_TRUE(LooksLike(At(0, 0), middle, 4)) << what << (isOnScreen ? ", smoothed" : ", in a texture");
+    }
+  }
+  const uint64_t drawn = eye.targetTexture->contentRevision();
+  Shoot();
+  EXPECT_EQ(eye.targetTexture->contentRevision(), drawn);
 }
 
 TEST_F(Solids, WithAMissingShaderAreLoggedOnceAndLeftOut) {

@@ -71,6 +71,7 @@ void GlDevice::TargetWindow(PixelRect area) {
 }
 
 void GlDevice::Target(const RenderTexture& texture) {
+  texture.NoteDrawnInto();
   resources.BindTarget(texture);
   SetViewport({0, 0, texture.width(), texture.height()});
 }
