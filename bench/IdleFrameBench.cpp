@@ -49,22 +49,14 @@ void IdleFrame(benchmark::State& state, Place place, View view) {
                                                benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK_CAPTURE(IdleFrame, RoomHome, Place::Room, View::Home)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(3);
-BENCHMARK_CAPTURE(IdleFrame, RoomLevel, Place::Room, View::Level)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(3);
-BENCHMARK_CAPTURE(IdleFrame, CarHome, Place::Car, View::Home)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(3);
-BENCHMARK_CAPTURE(IdleFrame, CarLevel, Place::Car, View::Level)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(3);
+void InMilliseconds(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+}
+
+BENCHMARK_CAPTURE(IdleFrame, RoomHome, Place::Room, View::Home)->Apply(InMilliseconds);
+BENCHMARK_CAPTURE(IdleFrame, RoomLevel, Place::Room, View::Level)->Apply(InMilliseconds);
+BENCHMARK_CAPTURE(IdleFrame, CarHome, Place::Car, View::Home)->Apply(InMilliseconds);
+BENCHMARK_CAPTURE(IdleFrame, CarLevel, Place::Car, View::Level)->Apply(InMilliseconds);
 
 }  // namespace
 }  // namespace rivetta

@@ -6,6 +6,7 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/GlResources.h"
 #include "engine/render/lighting/Light.h"
 #include "support/Stage.h"
 
@@ -219,6 +220,33 @@ TEST_F(Solids, AreDrawnAgainOnlyOnceWhatTheyShowHasChanged) {
   const uint64_t drawn = eye.targetTexture->contentRevision();
   Shoot();
   EXPECT_EQ(eye.targetTexture->contentRevision(), drawn);
+}
+
+// What a held picture shows counts as drawn: the card keeps its copies of the pictures that a car at rest
+// shows, however long it rests, and of those in a window whose whole picture stays as it is.
+TEST_F(Solids, AHeldPictureKeepsTheCardsCopiesOfWhatItShows) {
+  int reads = 0;
+  const auto picture = [&reads] {
+    return std::make_shared<Texture>(1, 1, [&reads] {
+      ++reads;
+      return Bitmap(1, 1, red);
+    });
+  };
+  AddCube({0, 0, 5}, colors::white).material().SetMainTexture(picture());
+  AddBlock({200, 0, 10, 10}, white).sprite = Sprite::FromTexture(picture());
+  SpriteRenderer& moving = AddBlock({300, 0, 10, 10}, white);
+  eye.smoothsEdges = true;
+  for (const bool isAnythingMoving : {true, false}) {
+    for (int frame = 0; frame < 40; ++frame) {
+      if (isAnythingMoving) moving.gameObject().SetLocalPosition({300, static_cast<float>(frame % 2), 0});
+      engine.Step((GlResources::idleSeconds + 1) / 40, Drawing::On);
+    }
+    eye.gameObject().SetPosition({0, 0, isAnythingMoving ? -1.0f : 0.0f});
+    Shoot();
+    EXPECT_TRUE(LooksLike(At(0, 0), red));
+    EXPECT_TRUE(LooksLike(At(205, 5), red));
+    EXPECT_EQ(reads, 2) << (isAnythingMoving ? "beside a moving sprite" : "with nothing moving");
+  }
 }
 
 TEST_F(Solids, WithAMissingShaderAreLoggedOnceAndLeftOut) {

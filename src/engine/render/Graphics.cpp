@@ -59,7 +59,10 @@ uint64_t Graphics::DrawFrame(const RenderFrame& frame, const RenderSettings& set
   Fingerprint window;
   window << picture.x << picture.y << picture.width << picture.height << windowSize << barColor;
   for (const auto& view : std::span(firstOnScreen, views.end())) window << view->Fingerprint(settings);
-  if (window.value() == shown) return window.value();
+  if (window.value() == shown) {
+    for (const auto& view : std::span(firstOnScreen, views.end())) device->Keep(*view);
+    return window.value();
+  }
 
   device->TargetWindow(picture);
   device->Clear(firstOnScreen == views.end() ? colors::black
@@ -98,8 +101,10 @@ void Graphics::DrawViewInto(const RenderTexture& target, Color background, const
   wanted << view.Fingerprint(settings) << background;
   const auto held = heldPictures.find(&target);
   if (held != heldPictures.end() && held->second.fingerprint == wanted.value() &&
-      held->second.revision == target.contentRevision())
+      held->second.revision == target.contentRevision()) {
+    device->Keep(view);
     return;
+  }
   device->DrawViewInto(target, background, view, settings);
   heldPictures[&target] = {wanted.value(), target.contentRevision()};
 }

@@ -100,6 +100,12 @@ class Material {
   std::string ShaderDefines() const;
   // Changes with anything that drawing with it reads, the contents of its textures included.
   uint64_t Fingerprint() const;
+  template <class Visit>
+  void ForEachTexture(Visit&& visit) const {
+    for (const auto& [property, value] : properties) {
+      if (const auto* texture = std::get_if<TexturePtr>(&value); texture && *texture) visit(**texture);
+    }
+  }
 
   Color color() const { return GetColor(property::color); }
   void SetColor(Color value) { SetColor(property::color, value); }

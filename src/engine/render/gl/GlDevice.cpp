@@ -123,6 +123,15 @@ void GlDevice::DrawView(const CameraView& view, const RenderSettings& settings) 
   }
 }
 
+void GlDevice::Keep(const CameraView& view) {
+  for (const DrawList::Item& item : view.list.items()) {
+    resources.Keep(item.pass.page);
+    if (item.pass.customMaterial) {
+      item.pass.customMaterial->ForEachTexture([this](const Texture& texture) { resources.Keep(&texture); });
+    }
+  }
+}
+
 void GlDevice::DrawViewInto(const RenderTexture& texture, Color background, const CameraView& view,
                             const RenderSettings& settings) {
   Target(texture);
