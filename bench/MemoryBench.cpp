@@ -4,33 +4,17 @@
 // size, not a time.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "match3/model/level/Match3StagesDB.h"
 #include "support/CampaignJourney.h"
+#include "support/Resident.h"
 
 namespace rivetta {
 namespace {
 
 using NXMatch3::Match3StagesDB;
-
-struct Resident {
-  double nowMB = 0;
-  double peakMB = 0;
-};
-
-Resident ReadResident() {
-  std::ifstream status("/proc/self/status");
-  Resident resident;
-  for (std::string line; std::getline(status, line);) {
-    const auto kilobytes = [&] { return std::stod(line.substr(line.find(':') + 1)) / 1024; };
-    if (line.starts_with("VmRSS:")) resident.nowMB = kilobytes();
-    if (line.starts_with("VmHWM:")) resident.peakMB = kilobytes();
-  }
-  return resident;
-}
 
 void Report(benchmark::State& state, const std::string& name, Resident resident) {
   state.counters[name + "MB"] = resident.nowMB;
@@ -77,7 +61,7 @@ void MemoryLoaded(benchmark::State& state) {
     game.VisitGarage();
     game.EnterLevel();
     game.StepSeconds(3);
-    Report(state, "resident", ReadResident());
+    Report(state, "resident", Resident::Now());
   }
 }
 
@@ -89,12 +73,12 @@ void MemoryOverLevels(benchmark::State& state) {
     game.VisitGarage();
     game.EnterLevel();
     game.WinLevel();
-    const Resident first = ReadResident();
+    const Resident first = Resident::Now();
     for (int level = 2; level <= state.range(0); ++level) {
       game.EnterLevel();
       game.WinLevel();
     }
-    const Resident last = ReadResident();
+    const Resident last = Resident::Now();
     Report(state, "afterFirst", first);
     Report(state, "afterLast", last);
     state.counters["growthMB"] = last.nowMB - first.nowMB;

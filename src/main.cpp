@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Application.h"
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "scenes/Scenes.h"
 
@@ -25,7 +26,7 @@ void ReadWindowSize(const std::string& text, WindowOptions& window) {
   }
 }
 
-void DeclareOptions(CLI::App& commandLine, Application::Options& options) {
+void DeclareOptions(CLI::App& commandLine, Application::Options& options, bool& isVerbose) {
   commandLine.add_option("--data-dir", options.platform.dataFolder, "Where the saves are kept")
       ->type_name("DIR")
       ->default_str(options.platform.dataFolder.string());
@@ -39,6 +40,7 @@ void DeclareOptions(CLI::App& commandLine, Application::Options& options) {
       ->type_name("WxH")
       ->default_str("1280x720");
   commandLine.add_flag("--dev", options.platform.isDeveloperMode, "Developer mode");
+  commandLine.add_flag("--verbose", isVerbose, "Log what the game does, not only what goes wrong");
   commandLine.set_version_flag("--version", "Rivetta " RIVETTA_VERSION);
 }
 
@@ -58,9 +60,11 @@ int main(int argc, char** argv) {
                                .window = {.title = "Rivetta", .icon = "ui/window_icon", .isOffscreen = false},
                                .usesSoundCard = true};
   CLI::App commandLine{"Match three, restore cars and decorate rooms.", "rivetta"};
-  DeclareOptions(commandLine, options);
+  bool isVerbose = false;
+  DeclareOptions(commandLine, options, isVerbose);
   try {
     commandLine.parse(argc, argv);
+    log::ShowFrom(isVerbose ? log::Level::Info : log::Level::Warning);
     Play(options);
     return EXIT_SUCCESS;
   } catch (const CLI::Success& helpOrVersion) {

@@ -288,10 +288,11 @@ class Classic(Restoration):
             "Main",
             (1.2, 0.4, -0.3),
             X,
-            "",
+            "Tools out, sleeves up. Let's get Pippin back on the road!",
             by_hand=False,
             autoShow=True,
             suspendExploding=True,
+            characterThatSays="M_ToolInHand",
         )
         self.floor_jack = self.found("FloorJack", hideWhenNotActive=[self.tools])
         garage.lay_out_tools(self, self.tools, (1.0, 0, -1.95), (-0.1, 0, -2.25), self.floor_jack)

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/config/ConfigBase.h"
+#include "app/config/SettingsSections.h"
 #include "app/singletons/PerRun.h"
 #include "engine/audio/devices/OpenAlDevice.h"
 #include "engine/core/Random.h"
@@ -12,7 +13,7 @@
 namespace rivetta {
 
 Application::Application(const Options& options)
-    : platform(options.platform),
+    : platform(options.platform, SettingsSections()),
       resources(options.resources),
       audio(options.usesSoundCard ? OpenAlDevice::Open() : nullptr),
       engine_(std::make_unique<Engine>(options.window)) {
@@ -37,6 +38,7 @@ void Application::Run() {
 
 void Application::Step(float seconds, Drawing drawing) {
   platform.plugins().DeliverAnswers();
+  platform.desktop().HearFromOpeners();
   engine_->Step(seconds, drawing);
 }
 

@@ -15,8 +15,8 @@ namespace {
 // Far beyond where resizing would ever push an element.
 constexpr int farthestStray = 10000;
 
-// Editing can leave a tutorial or the list of chips half made, and elements off the board; every other
-// rule holds for a draft too.
+// Editing can leave a tutorial or the list of chips half made, elements off the board, no cell to play on
+// yet and goals that the board cannot meet yet; every other rule holds for a draft too.
 void ValidateDraft(LevelDefinition draft, const std::string& where) {
   const auto mayHaveStrayed = [](const auto& element) {
     const auto isWithin = [](IntVector2 v, int min, int max) {
@@ -32,7 +32,7 @@ void ValidateDraft(LevelDefinition draft, const std::string& where) {
   }
   std::erase_if(draft.burriedElements.elements, mayHaveStrayed);
   std::erase_if(draft.monsterElements.elements, mayHaveStrayed);
-  ValidateLevel(draft, where);
+  ValidateUnfinishedLevel(draft, where);
 }
 
 void ValidateHistory(const std::vector<LevelDefinition>& history, const std::string& where) {

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Usage: command-line.sh PROGRAM
 # A start that cannot succeed gives one line and a failure status; SIGTERM ends a running game with status 0.
+# A plain run says nothing unless something goes wrong; --verbose says what the game does, and its launch time
+# counts from the start of the process, which may have been a launcher that replaced itself with the game.
 set -u
 program=$1
 scratch=$(mktemp -d)
@@ -23,7 +25,10 @@ expect_refusal() {
   esac
 }
 
-"$program" --help | grep -q -e --data-dir || fail "--help does not list the options"
+help=$("$program" --help)
+for option in --data-dir --verbose; do
+  echo "$help" | grep -q -e "$option" || fail "--help does not list $option"
+done
 "$program" --version | grep -q '^Rivetta [0-9]' || fail "--version gives no version"
 expect_refusal --colour "$program" --colour
 expect_refusal WxH "$program" --size 1280
@@ -44,3 +49,27 @@ until [ -f "$scratch/rivetta/player.bytes" ]; do
 done
 kill -TERM "$game"
 wait "$game" || fail "SIGTERM gave status $?"
+
+# A returning player, who has accepted the terms, goes straight to the home screen.
+returning=$scratch/returning
+mkdir "$returning" && printf '\260\006\001' >"$returning/player.bytes"
+run_returning() {
+  ALSOFT_DRIVERS=null sh -c 'sleep 1; exec "$0" "$@"' "$program" --data-dir "$returning" --size 320x180 "$@" \
+    2>"$scratch/said" &
+  game=$!
+}
+run_returning --verbose
+until grep -q "Home screen ready" "$scratch/said"; do
+  kill -0 "$game" || fail "the game ended before its home screen: $(cat "$scratch/said")"
+  sleep 0.1
+done
+kill -TERM "$game"
+wait "$game" || fail "SIGTERM gave status $?"
+launch=$(sed -n 's/^Home screen ready, \([0-9]*\) ms after launch$/\1/p' "$scratch/said")
+[ -n "$launch" ] && [ "$launch" -ge 1000 ] || fail "the launch time leaves out the launcher's second: $launch"
+
+run_returning
+sleep $((launch / 1000 + 2))
+kill -TERM "$game"
+wait "$game" || fail "SIGTERM gave status $?"
+[ ! -s "$scratch/said" ] || fail "a plain run said: $(cat "$scratch/said")"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <sstream>
 
 #include "app/dialogs/Dialog.h"
@@ -70,6 +71,42 @@ TEST(Visualizer, ItsRunButtonsGiveWayToADialogOverTheRun) {
   game.Tap("Dialog/Ok");
   game.Tap("TogglePlay");
   EXPECT_FALSE(game.IsShown("GameScreen"));
+}
+
+// The automatic player would play on for ever, so neither the play test nor the batch starts.
+TEST(Visualizer, AndThePlayTestShowWhyALevelCouldNeverEnd) {
+  const std::pair<std::function<void(LevelDefinition&)>, std::string> cases[] = {
+      {[](LevelDefinition& level) { std::ranges::fill(level.slots, SlotDefinition{}); },
+       "never: slots: no cell is playing space"},
+      {[](LevelDefinition& level) {
+         level.numChips = 3;
+         level.goals.goals = {{.itemColor = ItemColor::Orange, .collectCount = 10}};
+       },
+       "never: goals.goals[0].itemColor: the level never makes Orange chips"},
+  };
+  for (const auto& [spoil, line] : cases) {
+    EditorJourney game;
+    LevelDefinition level = ParseLevel(R"({"name": "never", "board": [". . .", ". . .", ". . ."]})", "never");
+    spoil(level);
+    game.log.ExpectError(line);
+
+    auto& view = game.Open<LevelEditorVisualizer>();
+    *view.level() = level;
+    for (const char* button : {"StartBatch", "TogglePlay"}) {
+      game.Tap(button);
+      EXPECT_THAT(game.TextOf("MessageDialog/Text"), testing::StartsWith(line)) << button;
+      game.Choose("MessageDialog", "OK");
+    }
+    game.Tap("LevelEditorVisualizer/Back");
+
+    game.Open<InGameLevelEditorScreen>().state = {level};
+    game.editor().ShowLevel();
+    game.Tap("Bar/Play");
+    EXPECT_THAT(game.TextOf("MessageDialog/Text"), testing::StartsWith(line));
+    game.Choose("MessageDialog", "OK");
+    EXPECT_FALSE(game.IsShown("GameScreen"));
+    EXPECT_EQ(game.log.Count(line), 3);
+  }
 }
 
 TEST(Visualizer, SummaryAscendsByMoves) {

@@ -1,12 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/models/Gltf.h"
+#include "engine/platform/TextEncoding.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "support/Bombs.h"
+#include "support/LogWatch.h"
 #include "support/Printers.h"
 
 namespace rivetta {
@@ -84,6 +91,44 @@ TEST(Gltf, NamesTheFileAndTheFaultOfDamagedData) {
                 testing::ThrowsMessage<DataError>(
                     testing::AllOf(testing::StartsWith("door.gltf: "), testing::HasSubstr(reason))));
   }
+}
+
+TEST(Gltf, ReadsANodeOfManyExtrasWithoutHoldingUpAFrame) {
+  constexpr int count = 40'000;
+  std::string extras = R"({"price": 3)";
+  for (int i = 0; i < count; ++i) extras += fmt::format(R"(, "note{}": {})", i, i);
+  std::string text(doorFile);
+  text.replace(text.find(R"({"price": 3})"), 12, extras + "}");
+
+  const auto start = std::chrono::steady_clock::now();
+  const Model model = ReadGltf(text, "door.gltf");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  const Json& read = model.roots[0].children[0].extras;
+  EXPECT_EQ(read["price"], Json(3));
+  EXPECT_EQ(read[fmt::format("note{}", count - 1)], Json(count - 1));
+}
+
+// Decoding would take the memory that the headers ask for, and each texture keeps a picture of its own, so
+// each model is refused before any of its pictures is decoded.
+TEST(Gltf, RefusesPicturesLargerThanATextureOrTogetherFarLargerBeforeDecoding) {
+  const std::string square = BlackPng(Bitmap::largestSide, Bitmap::largestSide);
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {GltfOfPictures(BlackPng(Bitmap::largestSide + 1, 1), 1), "image 0 cannot be read",
+       "A picture of 4097 x 1 pixels is refused"},
+      {GltfOfPictures(BlackPng(20000, 20000), 1), "its pictures would take 1600 MB once decoded", ""},
+      {GltfOfPictures(square, 2), "its pictures would take 134 MB once decoded, more than 100 MB", ""},
+  };
+  for (const auto& [file, error, warning] : cases) {
+    LogWatch log;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT([&] { ReadGltf(file, "bomb.gltf"); },
+                testing::ThrowsMessage<DataError>(testing::StartsWith("bomb.gltf: " + error)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    if (!warning.empty()) {
+      EXPECT_EQ(log.Count(warning), 1);
+    }
+  }
+  EXPECT_NO_THROW(ReadGltf(GltfOfPictures(square, 1), "square.gltf"));
 }
 
 }  // namespace

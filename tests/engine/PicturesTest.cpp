@@ -1,5 +1,7 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -9,8 +11,10 @@
 #include "engine/platform/AssetPath.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/render/Texture.h"
+#include "support/Bombs.h"
 #include "support/Fakes.h"
 #include "support/LogWatch.h"
+#include "support/Resident.h"
 
 namespace rivetta {
 namespace {
@@ -49,12 +53,40 @@ std::string PngOf(const Bitmap& picture) {
   return FileSystem{}.Read(folder.path / "picture.png");
 }
 
+std::string JpegOf(int width, int height) {
+  const TemporaryFolder folder;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  EXPECT_EQ(IMG_SaveJPG(surface, (folder.path / "picture.jpg").c_str(), 90), 0);
+  SDL_FreeSurface(surface);
+  return FileSystem{}.Read(folder.path / "picture.jpg");
+}
+
+// The start of a JPEG, up to the end of its frame header.
+std::string JpegHeader(int width, int height) {
+  std::string bytes(
+      "\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00\xff\xc0\x00\x11\x08", 25);
+  for (const int side : {height, width})
+    bytes += {static_cast<char>(side >> 8), static_cast<char>(side & 0xff)};
+  return bytes + std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
+}
+
+// The start of an extended WebP, up to its canvas size.
+std::string WebPHeader(int width, int height) {
+  std::string bytes("RIFF\x00\x00\x01\x00WEBPVP8X\x0a\x00\x00\x00\x00\x00\x00\x00", 24);
+  for (const int side : {width - 1, height - 1}) {
+    for (int shift : {0, 8, 16}) bytes.push_back(static_cast<char>(side >> shift & 0xff));
+  }
+  return bytes;
+}
+
 TEST(EncodedPictures, TheHeaderTellsTheSizeThatDecodingGives) {
-  std::vector<std::pair<std::string, std::string>> pictures = {{"lossless", std::string(lossless)},
-                                                               {"lossy", std::string(lossy)},
-                                                               {"extended", std::string(extended)},
-                                                               {"png", PngOf(Bitmap(3, 5))},
-                                                               {"wide png", PngOf(Bitmap(70000, 1))}};
+  std::vector<std::pair<std::string, std::string>> pictures = {
+      {"lossless", std::string(lossless)},
+      {"lossy", std::string(lossy)},
+      {"extended", std::string(extended)},
+      {"png", PngOf(Bitmap(3, 5))},
+      {"widest png", BlackPng(Bitmap::largestSide, 2)},
+      {"jpeg", JpegOf(3, 5)}};
   for (const auto& entry : std::filesystem::recursive_directory_iterator(AssetPath("rooms"))) {
     const std::string kind = entry.path().extension().string();
     if (kind == ".webp" || kind == ".png")
@@ -70,14 +102,52 @@ TEST(EncodedPictures, TheHeaderTellsTheSizeThatDecodingGives) {
 
 TEST(EncodedPictures, AHeaderCutShortOrOfAnotherKindGivesNoSize) {
   const std::string png = PngOf(Bitmap(3, 5));
+  const std::string jpeg = JpegHeader(3, 5);
   const std::string_view cases[] = {
       "", "Hello", lossless.substr(0, 24), lossy.substr(0, 29), extended.substr(0, 29),
-      std::string_view(png).substr(0, 23),
+      std::string_view(png).substr(0, 23), std::string_view(jpeg).substr(0, 28),
+      // A JPEG whose scan comes before any frame header, and one whose segments overrun it.
+      "\xff\xd8\xff\xda\x00\x02\xff\xc0\x00\x11\x08\x00\x05\x00\x03"sv,
+      "\xff\xd8\xff\xe0\xff\xff\xff\xc0\x00\x11\x08\x00\x05\x00\x03"sv,
       // A lossless stream without its signature byte, and a lossy one without its start code.
       "RIFF\x1c\x00\x00\x00WEBPVP8L\x0f\x00\x00\x00\x00\x02\x00\x01\x10"sv,
       "RIFF\x38\x00\x00\x00WEBPVP8 \x2c\x00\x00\x00\x90\x01\x00\x00\x00\x00\x03\x00\x05\x00"sv};
   for (const std::string_view bytes : cases)
     EXPECT_EQ(Bitmap::SizeOf(BytesOf(bytes)), std::nullopt) << bytes.size();
+}
+
+// Decoding would take the memory that the header asks for, so each is refused from its header, on every way
+// to a picture, in no time and without a megabyte more.
+TEST(EncodedPictures, ThoseLargerThanATextureOrOfAnotherKindAreRefusedBeforeDecoding) {
+  struct Case {
+    std::string name, bytes;
+    std::optional<PixelRect> size;
+    std::string warning;
+  };
+  const Case cases[] = {
+      {"bomb", BlackPng(20000, 20000), PixelRect{0, 0, 20000, 20000},
+       "A picture of 20000 x 20000 pixels is refused"},
+      {"wide", BlackPng(4097, 1), PixelRect{0, 0, 4097, 1}, "4097 x 1 pixels is refused"},
+      {"tall", BlackPng(1, 70000), PixelRect{0, 0, 1, 70000}, "1 x 70000 pixels is refused"},
+      {"jpeg", JpegHeader(30000, 20000), PixelRect{0, 0, 30000, 20000}, "30000 x 20000 pixels is refused"},
+      {"webp", WebPHeader(16384, 5000), PixelRect{0, 0, 16384, 5000}, "16384 x 5000 pixels is refused"},
+      {"gif", std::string("GIF89a\x20\x4e\x20\x4e\x00\x00\x00", 13), std::nullopt, "not PNG, JPEG or WebP"},
+  };
+  const TemporaryFolder folder;
+  for (const auto& [name, bytes, size, warning] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Bitmap::SizeOf(BytesOf(bytes)), size);
+    FileSystem{}.Write(folder.path / name, bytes);
+    LogWatch log;
+    const double peak = Resident::Now().peakMB;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Bitmap::Decode(BytesOf(bytes)));
+    EXPECT_FALSE(Bitmap::Load(folder.path / name));
+    EXPECT_FALSE(Texture::FromEncoded(bytes));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.5);
+    EXPECT_LT(Resident::Now().peakMB - peak, 200);
+    EXPECT_EQ(log.Count(warning), size ? 3 : 2);
+  }
 }
 
 TEST(EncodedPictures, ABodyThatCannotBeDecodedIsReportedWhenDrawn) {

@@ -1,11 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/platform/AssetPath.h"
 #include "engine/ui/Image.h"
 #include "support/Journey.h"
 
 namespace rivetta {
 namespace {
+
+using testing::HasSubstr;
 
 TEST(FirstStart, StopsAtNinetyPercentUntilTheTermsAreAcceptedAndNeverAsksAgain) {
   Journey game;
@@ -40,12 +48,53 @@ TEST(FirstStart, DecliningQuitsAndTheNextStartAsksAgain) {
   EXPECT_TRUE(game.IsShown("TermsOfServiceDialog"));
 }
 
-TEST(FirstStart, TheLinksOpenTheConfiguredPagesAndLeaveTheTermsUp) {
-  Journey game{{.settings = R"({"legal": {"termsOfUseUrl": "http://127.0.0.1/terms-of-use/"}})"}};
-  game.Tap("Links/Terms");
-  game.Tap("Links/Privacy");
-  EXPECT_THAT(game.desktop->openedAddresses, testing::ElementsAre("http://127.0.0.1/terms-of-use/"));
-  EXPECT_TRUE(game.IsShown("TermsOfServiceDialog"));
+// A page that has no address in the settings is the one that ships with the game.
+TEST(FirstStart, TheLinksOpenTheConfiguredPagesOrTheShippedOnesAndLeaveTheTermsUp) {
+  const auto shipped = [](const char* file) { return Desktop::FileAddress(AssetPath(file)); };
+  const struct {
+    const char* settings;
+    std::vector<std::string> opened;
+  } cases[] = {
+      {"", {shipped("legal/terms-of-use.html"), shipped("legal/privacy-policy.html")}},
+      {R"({"legal": {"termsOfUseUrl": "http://127.0.0.1/terms-of-use/"}})",
+       {"http://127.0.0.1/terms-of-use/", shipped("legal/privacy-policy.html")}},
+  };
+  for (const auto& [settings, opened] : cases) {
+    SCOPED_TRACE(settings);
+    Journey game{{.settings = settings}};
+    game.Tap("Links/Terms");
+    game.Tap("Links/Privacy");
+    EXPECT_EQ(game.desktop->openedAddresses, opened);
+    EXPECT_TRUE(game.IsShown("TermsOfServiceDialog"));
+  }
+}
+
+// What the player is asked to accept without any settings: both pages say what is kept and what is sent.
+TEST(FirstStart, TheShippedPagesSayWhatTheGameStoresAndThatItConnectsOnlyWithSettings) {
+  for (const char* page : {"legal/terms-of-use.html", "legal/privacy-policy.html"}) {
+    SCOPED_TRACE(page);
+    std::ifstream file(AssetPath(page));
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_THAT(text, HasSubstr("Without a settings file the game opens no connection"));
+    EXPECT_THAT(text, HasSubstr("this computer"));
+  }
+}
+
+TEST(FirstStart, TellsEachMistakeOfTheSettingsFileOnceAndAtOnce) {
+  const char* mistakes[] = {"settings.json: analytcs: no such section",
+                            "settings.json: backend: urlBase: expected a text",
+                            "settings.json: analytics: streamRegion: expected a text",
+                            "settings.json: analytics: identityPoolId: expected a text"};
+  Journey game;
+  for (const char* mistake : mistakes) game.log.ExpectError(mistake);
+  game.setup.settings = R"({"analytcs": {}, "backend": {"urlBase": 8642},
+                            "analytics": {"streamRegion": true, "identityPoolId": []}})";
+  game.Restart();
+  for (const char* mistake : mistakes) EXPECT_EQ(game.log.Count(mistake), 1) << mistake;
+
+  game.EnterMainScene();
+  game.StepSeconds(5);
+  for (const char* mistake : mistakes) EXPECT_EQ(game.log.Count(mistake), 1) << mistake;
 }
 
 }  // namespace

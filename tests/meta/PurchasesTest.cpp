@@ -70,10 +70,14 @@ TEST(Purchases, ARepeatedTokenGrantsNothingButAnAnswerWithoutOneAlwaysDoes) {
   PurchaseResults results;
   ConnectToStore(game).AddListener(results);
   NXInAppPurchase& store = NXInAppPurchase::instance();
-  for (int i = 0; i < 2; ++i) store.purchaseCompleteJSON(R"({"sku": "starter_kit", "purchaseToken": "t1"})");
+  for (int i = 0; i < 2; ++i)
+    store.purchaseCompleteJSON(R"({"sku": "starter_kit", "purchaseToken": "tok-8841"})");
+  store.purchaseConsumeSuccess("tok-8841");
+  store.purchaseConsumeFailed("tok-8841");
   EXPECT_THAT(Holdings(), ElementsAre(2100, 5, 1));
   EXPECT_EQ(game.log.Count("PURCHASE ALREADY CONSUMED"), 1);
-  EXPECT_EQ(game.log.Count("CONSUME PURCHASE t1"), 2);
+  EXPECT_EQ(game.log.Count("CONSUME PURCHASE ***"), 2);
+  EXPECT_EQ(game.log.Count("tok-8841"), 0) << "a token is as good as a receipt";
 
   for (int i = 0; i < 2; ++i) store.purchaseComplete("starter_kit");
   store.purchaseComplete("Starter_Kit");

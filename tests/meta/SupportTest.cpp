@@ -7,7 +7,7 @@
 namespace rivetta {
 namespace {
 
-TEST(TermsOfServiceDialog, OpensThePagesThatAreSetAndStaysOpen) {
+TEST(TermsOfServiceDialog, OpensThePagesThatAreSetOrTheShippedOnesAndStaysOpen) {
   HeadlessGame game{
       {.settings = R"({"legal": {"privacyPolicyUrl": "https://example.com/privacy-policy/"}})"}};
   BareStack stack{game};
@@ -16,7 +16,9 @@ TEST(TermsOfServiceDialog, OpensThePagesThatAreSetAndStaysOpen) {
   dialog.ButtonCallback_OnTermsOfService();
   dialog.ButtonCallback_OnPrivacyPolicy();
   dialog.ButtonCallback_OnOK();
-  EXPECT_THAT(game.desktop->openedAddresses, testing::ElementsAre("https://example.com/privacy-policy/"));
+  EXPECT_THAT(game.desktop->openedAddresses,
+              testing::ElementsAre(testing::MatchesRegex("file:///.*/legal/terms-of-use\\.html"),
+                                   "https://example.com/privacy-policy/"));
   EXPECT_EQ(stack.visible(), "Dialog");
 }
 

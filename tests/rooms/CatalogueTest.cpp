@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/AssetPath.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "rooms/authoring/DecoratingScene3DSetup.h"
@@ -9,6 +10,7 @@
 #include "rooms/authoring/RoomsStats.h"
 #include "rooms/format/RoomFile.h"
 #include "services/bundles/files/AssetBundle.h"
+#include "support/Bombs.h"
 #include "support/HeadlessGame.h"
 
 namespace rivetta {
@@ -49,6 +51,11 @@ TEST(RoomCatalogue, ABundleThatHoldsNoSoundRoomEndsInAnError) {
       {{{"room.json", start + R"({"dashLines": [{"points": [[0, 0]]}]}]}})"}}, "four points"},
       {{{"room.json", start + R"({"variations": [{"thumbnailName": "a.png"}]}]}})"}, {"a.png", "?"}},
        "not a picture"},
+      // Each look decodes the picture for itself: twice a texture of the largest size.
+      {{{"room.json",
+         start + R"({"variations": [{"thumbnailName": "a.png"}, {"thumbnailName": "a.png"}]}]}})"},
+        {"a.png", BlackPng(Bitmap::largestSide, Bitmap::largestSide)}},
+       "a.png: with it the room's pictures would take more than 100 MB once decoded"},
       {{{"room.json",
          start + R"(]}, "setup": {"model": "a.glb"}, "characters": [{"model": "../../secret"}]})"},
         {"a.glb", FileSystem{}.Read(AssetPath("rooms/LivingRoom/setup.glb"))}},

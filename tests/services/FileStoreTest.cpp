@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <utility>
+
 #include "app/bus/NXNotificationCenter.h"
+#include "app/runtime/NXUID.h"
 #include "messages/save/Match3Stages.h"
 #include "services/storage/FileIOChanges.h"
 #include "services/storage/ProtoIO.h"
@@ -29,6 +33,53 @@ TEST_F(FileStore, WritesTwoCopiesAndPrefersThePreference) {
   preferences.DeleteKey("a.bytes");
   EXPECT_TRUE(files.FileExists("a.bytes"));
   EXPECT_EQ(files.Read("a.bytes"), "other");
+}
+
+TEST_F(FileStore, WritesTheOtherCopyWhenOneCannotBeWrittenAndSaysSoOnce) {
+  for (const auto& blocked : {preferences.PathOf("player.bytes"), data.PathOf("player.bytes")}) {
+    SCOPED_TRACE(blocked);
+    log.lines.clear();
+    const std::pair<const char*, bool> writes[] = {
+        {"first", true}, {"second", true}, {"both", false}, {"third", true}};
+    for (const auto& [content, isBlocked] : writes) {
+      std::filesystem::remove(blocked);
+      if (isBlocked) std::filesystem::create_directory(blocked);
+      files.Write("player.bytes", content);
+      EXPECT_EQ(files.Read("player.bytes"), content);
+      EXPECT_THAT(Drafts(), testing::IsEmpty());
+    }
+    // Once for the first two, and again once the copy has been written since.
+    EXPECT_EQ(log.Count(blocked.string() + " is not saved: cannot replace " + blocked.string() +
+                        ": Is a directory"),
+              2);
+    std::filesystem::remove(blocked);
+  }
+}
+
+TEST_F(FileStore, SaysOnceForEachCopyThatAFullDiskLeavesUnsaved) {
+  const Match3Stages progress{.passedStages = 3};
+  for (int times = 1; times <= 2; ++times) {
+    disk->FailFrom(0);
+    for (int save = 0; save < 3; ++save) EXPECT_FALSE(ProtoIO::SaveToFile("st.bytes", progress));
+    EXPECT_EQ(log.Count("/preferences/st.bytes is not saved: "), times);
+    EXPECT_EQ(log.Count("/data/st.bytes is not saved: "), times);
+    disk->Heal();
+    EXPECT_TRUE(ProtoIO::SaveToFile("st.bytes", progress));
+  }
+  EXPECT_EQ(ProtoIO::LoadFromFile<Match3Stages>("st.bytes"), progress);
+}
+
+TEST_F(FileStore, APreferenceThatCannotBeReadIsNoAnswerWithoutTheFile) {
+  files.WriteText("nxuid.txt", "stored");
+  disk->unreadable.insert(preferences.PathOf("nxuid.txt"));
+  EXPECT_EQ(files.ReadText("nxuid.txt"), "stored");
+
+  data.Remove("nxuid.txt");
+  EXPECT_THROW(files.ReadText("nxuid.txt"), FileError);
+  EXPECT_THROW(files.Read("nxuid.txt"), FileError);
+  const auto stored = ContentsOf(preferences.PathOf("nxuid.txt"));
+  EXPECT_EQ(NXUID::InstallId(), "");
+  EXPECT_EQ(ContentsOf(preferences.PathOf("nxuid.txt")), stored);
 }
 
 TEST_F(FileStore, TellsAnEmptyFileFromAMissingOne) {
@@ -74,6 +125,8 @@ TEST_F(FileStore, ARecordThatCannotBeEncodedLeavesItsFileAlone) {
   progress.stages.emplace_back().forbittenBoosters.emplace_back(
       decltype(progress.stages[0].forbittenBoosters)::value_type{99});
   EXPECT_FALSE(ProtoIO::SaveToFileCS("st.bytes", progress));
+  EXPECT_FALSE(ProtoIO::SaveToFileCS("st.bytes", progress));
+  EXPECT_EQ(log.Count("st.bytes is not saved: "), 1);
   EXPECT_EQ(ProtoIO::Clone(progress), std::nullopt);
   EXPECT_THROW(ProtoIO::SerializeToByte64(progress), ProtoError);
   EXPECT_EQ(ProtoIO::LoadFromFileLocal<Match3Stages>("st.bytes"), Match3Stages{.passedStages = 1});

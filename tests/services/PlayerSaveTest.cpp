@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "app/bus/NXNotificationCenter.h"
 #include "messages/backend/CloudSyncData.h"
 #include "services/storage/NXPlayerSettings.h"
@@ -12,6 +14,7 @@ namespace {
 using enum CurrencyType;
 using ProtoModels::PlayerModel;
 using testing::AnyOf;
+using testing::IsEmpty;
 
 const GameSetup rubiesAsStars{.overlays = {{"Config", R"({"useRubiesAsCarPartsCurrencyType": true})"}}};
 
@@ -36,22 +39,29 @@ TEST(PlayerSave, StartsWithCoinsAndStarsAndKeepsAChange) {
 
 TEST(PlayerSave, IsOldOrNewWhicheverFileOperationOfASaveFails) {
   for (const auto fail : {&FaultyFileSystem::FailOnly, &FaultyFileSystem::FailFrom}) {
+    const bool isLasting = fail == &FaultyFileSystem::FailFrom;
     for (int n = 0;; ++n) {
-      SCOPED_TRACE(n);
+      SCOPED_TRACE(testing::Message() << (isLasting ? "from " : "only ") << n);
       HeadlessGame game;
       wallet().SetCurrency(coins, 700);
       player().model.coins = 800;
       (*game.disk.*fail)(n);
       const bool isSaved = player().Save();
-      EXPECT_EQ(isSaved, !game.disk->hasFailed());
+      const bool hasFailed = game.disk->hasFailed();
       game.disk->Heal();
+      if (!isLasting) {
+        // One failure leaves the other copy to be written.
+        EXPECT_TRUE(isSaved);
+        EXPECT_THAT(game.Drafts(), IsEmpty());
+      }
 
       const auto fileCopy =
           ProtoIO::LoadFromByteStream<PlayerModel>(game.disk->Read(game.dataFolder / "player.bytes"));
       EXPECT_THAT(fileCopy.value().coins, AnyOf(700, 800));
       game.Restart();
-      EXPECT_THAT(wallet().CurrencyCount(coins), AnyOf(isSaved ? 800 : 700, 800));
-      if (isSaved) break;
+      EXPECT_EQ(wallet().CurrencyCount(coins), isSaved ? 800 : 700);
+      EXPECT_THAT(game.Drafts(), IsEmpty());
+      if (!hasFailed) break;
     }
   }
 }
@@ -102,6 +112,55 @@ TEST(PlayerSave, SurvivesEitherCopyBeingCutShortOrGarbledAnywhere) {
         ASSERT_TRUE(player().model == saved) << copy << " at byte " << i;
       }
     }
+  }
+}
+
+TEST(PlayerSave, IsNeverWrittenOverWhileItCannotBeRead) {
+  enum class Copy { absent, unreadable, damaged, good };
+  using enum Copy;
+  struct Case {
+    Copy preference, file;
+    bool isRead;
+  };
+  const Case cases[] = {{unreadable, unreadable, false}, {unreadable, absent, false},
+                        {absent, unreadable, false},     {unreadable, damaged, false},
+                        {damaged, unreadable, false},    {unreadable, good, true},
+                        {good, unreadable, true}};
+  for (const auto& [preference, file, isRead] : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(preference) << " " << static_cast<int>(file));
+    HeadlessGame game;
+    wallet().SetCurrency(coins, 777);
+    player().model.acceptedTermsOfService = true;
+    player().Save();
+    game.Stop();
+    const auto preferenceCopy = game.dataFolder / "preferences/player.bytes";
+    const auto fileCopy = game.dataFolder / "player.bytes";
+    for (const auto& [copy, state] : {std::pair{preferenceCopy, preference}, {fileCopy, file}}) {
+      if (state == absent) std::filesystem::remove(copy);
+      if (state == damaged) game.disk->Write(copy, "\x48");
+      if (state == unreadable) game.disk->unreadable.insert(copy);
+    }
+    const auto stored = [&] { return std::pair{ContentsOf(preferenceCopy), ContentsOf(fileCopy)}; };
+    const auto before = stored();
+
+    game.Start();
+    EXPECT_EQ(wallet().CurrencyCount(coins), isRead ? 777 : 100);
+    EXPECT_EQ(player().model.acceptedTermsOfService, isRead);
+    EXPECT_EQ(player().Save(), isRead);
+    wallet().AddCurrency(coins, 5);
+    NXNotificationCenter::instance()->Broadcast("MessageConflictResolved");
+    EXPECT_EQ(game.log.Count("player.bytes cannot be read (cannot read "), isRead ? 0 : 1);
+    if (!isRead) {
+      // Nothing writes over it: neither its owner nor a cloud save that has been taken.
+      EXPECT_THROW(NXFileIO::instance().Write("player.bytes", "theirs"), FileError);
+      EXPECT_EQ(stored(), before);
+    }
+
+    game.Stop();
+    game.disk->unreadable.clear();
+    game.Start();
+    EXPECT_EQ(wallet().CurrencyCount(coins), isRead ? 782 : 777);
+    EXPECT_TRUE(player().model.acceptedTermsOfService);
   }
 }
 

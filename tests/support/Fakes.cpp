@@ -15,7 +15,12 @@ TemporaryFolder::~TemporaryFolder() {
   std::filesystem::remove_all(path, ignored);
 }
 
+std::optional<std::string> ContentsOf(const std::filesystem::path& path) {
+  return std::filesystem::is_regular_file(path) ? std::optional{FileSystem{}.Read(path)} : std::nullopt;
+}
+
 std::string FaultyFileSystem::Read(const Path& path) {
+  if (unreadable.contains(path)) throw FileError("cannot read " + path.string() + ": Permission denied");
   if (!TakeTurn()) throw FileError("the read was made to fail");
   return FileSystem::Read(path);
 }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class TemporaryFolder {
   const std::filesystem::path path;
 };
 
+// What the disk holds at `path`, whatever the game's seam is told to do; none when it holds no file there.
+std::optional<std::string> ContentsOf(const std::filesystem::path& path);
+
 // The real disk, until it is told to fail. Reads, writes, renames and removals count as operations; a write
 // that fails leaves half of its content behind.
 class FaultyFileSystem : public FileSystem {
@@ -34,6 +38,9 @@ class FaultyFileSystem : public FileSystem {
   void Heal() { operationsLeft.reset(); }
   // Whether an operation has failed since it was last told to.
   bool hasFailed() const { return hasFailed_; }
+
+  // Reads of these fail as they would for a file that the player may not read. They count as no operation.
+  std::set<Path> unreadable;
 
   std::string Read(const Path& path) override;
   void Write(const Path& path, std::string_view content) override;

@@ -1,5 +1,7 @@
 #include "support/HeadlessGame.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace rivetta {
@@ -34,6 +36,15 @@ void HeadlessGame::Start() {
     FileSystem{}.Write(options.platform.settingsFile, setup.settings);
   }
   running.emplace(options);
+}
+
+std::vector<std::filesystem::path> HeadlessGame::Drafts() const {
+  std::vector<std::filesystem::path> drafts;
+  for (const auto& place : {dataFolder, dataFolder / "preferences"}) {
+    std::ranges::copy_if(disk->List(place), std::back_inserter(drafts),
+                         [](const std::filesystem::path& file) { return file.extension() == ".tmp"; });
+  }
+  return drafts;
 }
 
 void HeadlessGame::Restart() {

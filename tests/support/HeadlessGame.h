@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Application.h"
 #include "engine/scene/World.h"
@@ -61,6 +62,9 @@ class HeadlessGame {
   // The clock moves with the frames.
   void Step(int frames = 1, float seconds = frame::nominalSeconds);
   void StepSeconds(float seconds) { Step(RoundToInt(seconds / frame::nominalSeconds)); }
+
+  // The drafts of replaced files that are left in the data folder and among the preferences.
+  std::vector<std::filesystem::path> Drafts() const;
 
   // Between these two a test can tamper with the files.
   void Stop() { running.reset(); }

@@ -6,7 +6,7 @@
 namespace rivetta {
 
 void NXDebug::Log(std::string_view text) {
-  if (ConfigBase::instance().debug()) log::Write(log::Level::Info, text);
+  if (ConfigBase::instance().debug()) log::Info("{}", text);
 }
 
 }  // namespace rivetta

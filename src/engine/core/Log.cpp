@@ -1,12 +1,17 @@
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <utility>
 
 namespace rivetta::log {
 namespace {
 
+bool IsContinuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
+
 Sink currentSink;
+Level leastShown = Level::Warning;
 
 std::string_view Prefix(Level level) {
   switch (level) {
@@ -17,13 +22,67 @@ std::string_view Prefix(Level level) {
   return "";
 }
 
+// The length of the well-formed UTF-8 character at the start of `text`, or 0.
+std::size_t CharacterLength(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = lead < 0x80   ? 1
+                             : lead < 0xc2 ? 0
+                             : lead < 0xe0 ? 2
+                             : lead < 0xf0 ? 3
+                             : lead < 0xf5 ? 4
+                                           : 0;
+  if (length == 0 || length > text.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if (!IsContinuation(static_cast<unsigned char>(text[i]))) return 0;
+  }
+  return length;
+}
+
+void AppendEscapedByte(std::string& line, unsigned char byte) {
+  switch (byte) {
+    case '\n': line += "\\n"; return;
+    case '\r': line += "\\r"; return;
+    case '\t': line += "\\t"; return;
+    default: line += fmt::format("\\x{:02x}", byte);
+  }
+}
+
 }  // namespace
 
+void ShowFrom(Level level) { leastShown = level; }
+
+bool IsHeard(Level level) { return currentSink || level >= leastShown; }
+
+std::string Escaped(std::string_view text) {
+  std::string line;
+  line.reserve(text.size());
+  while (!text.empty()) {
+    const auto first = static_cast<unsigned char>(text[0]);
+    const std::size_t length = CharacterLength(text);
+    if (length == 0 || first < 0x20 || first == 0x7f) {
+      AppendEscapedByte(line, first);
+      text.remove_prefix(1);
+      continue;
+    }
+    const auto second = static_cast<unsigned char>(length > 1 ? text[1] : 0);
+    if (first == 0xc2 && second < 0xa0) {
+      // The second set of control characters, which some terminals obey as they do the first.
+      line += fmt::format("\\u{:04x}", second);
+    } else {
+      line += text.substr(0, length);
+    }
+    text.remove_prefix(length);
+  }
+  return line;
+}
+
 void Write(Level level, std::string_view line) {
+  if (!IsHeard(level)) return;
+  const std::string escaped = Escaped(line);
   if (currentSink) {
-    currentSink(level, line);
+    currentSink(level, escaped);
   } else {
-    std::fputs(fmt::format("{}{}\n", Prefix(level), line).c_str(), stderr);
+    std::fputs(fmt::format("{}{}\n", Prefix(level), escaped).c_str(), stderr);
   }
 }
 
@@ -32,3 +91,15 @@ Redirection::Redirection(Sink sink) : previous(std::exchange(currentSink, std::m
 Redirection::~Redirection() { currentSink = std::move(previous); }
 
 }  // namespace rivetta::log
+
+fmt::format_context::iterator fmt::formatter<rivetta::log::detail::Text>::format(
+    rivetta::log::detail::Text value, fmt::format_context& context) const {
+  using rivetta::log::longestText;
+  std::string_view text = value.text;
+  if (text.size() <= longestText) return formatter<std::string_view>::format(text, context);
+  // Cut between characters, not inside one.
+  std::size_t end = longestText;
+  while (end > 0 && rivetta::log::IsContinuation(static_cast<unsigned char>(text[end]))) --end;
+  formatter<std::string_view>::format(text.substr(0, end), context);
+  return fmt::format_to(context.out(), "… ({} bytes)", text.size());
+}

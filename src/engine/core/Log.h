@@ -1,32 +1,78 @@
 // The game's log: plain lines, on standard error unless someone has taken them over.
 //
 // An error line means a defect or bad data; the test fixtures fail on one that they do not expect.
+//
+// Every line is one line, whatever it is given: control characters come out as escapes (`\n`, `\x1b`), and
+// so do bytes that are not UTF-8, so a value from a server or a file cannot move the cursor, colour the
+// terminal or forge a line of its own. A text value longer than `longestText` bytes is cut there, and says
+// how long it was.
 #pragma once
 
 #include <fmt/core.h>
 
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace rivetta::log {
 
 enum class Level { Info, Warning, Error };
 
+inline constexpr std::size_t longestText = 300;
+
+// Standard error shows lines of this level and above: warnings, unless told otherwise. A sink hears all.
+void ShowFrom(Level level);
+
+// Whether a line of that level goes anywhere.
+bool IsHeard(Level level);
+
 void Write(Level level, std::string_view line);
+
+// `text` with its control characters and broken UTF-8 written as escapes.
+std::string Escaped(std::string_view text);
+
+namespace detail {
+
+// A text value, cut to `longestText` bytes when it is longer.
+struct Text {
+  std::string_view text;
+};
+
+template <class T>
+decltype(auto) Shown(const T& value) {
+  if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+    return Text{value};
+  } else {
+    return value;
+  }
+}
+
+template <class... Args>
+void Format(Level level, fmt::string_view format, const Args&... args) {
+  if (!IsHeard(level)) return;
+  const auto write = [&](const auto&... shown) {
+    Write(level, fmt::vformat(format, fmt::make_format_args(shown...)));
+  };
+  write(Shown(args)...);
+}
+
+}  // namespace detail
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
-  Write(Level::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+  detail::Format(Level::Info, format, args...);
 }
 
 template <class... Args>
 void Warning(fmt::format_string<Args...> format, Args&&... args) {
-  Write(Level::Warning, fmt::vformat(format, fmt::make_format_args(args...)));
+  detail::Format(Level::Warning, format, args...);
 }
 
 template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
-  Write(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));
+  detail::Format(Level::Error, format, args...);
 }
 
 using Sink = std::function<void(Level, std::string_view line)>;
@@ -44,3 +90,8 @@ class Redirection {
 };
 
 }  // namespace rivetta::log
+
+template <>
+struct fmt::formatter<rivetta::log::detail::Text> : fmt::formatter<std::string_view> {
+  fmt::format_context::iterator format(rivetta::log::detail::Text value, fmt::format_context& context) const;
+};

@@ -3,42 +3,117 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace rivetta {
 namespace {
 
-using Parsed = nlohmann::ordered_json;
-
 constexpr int deepestNesting = 200;
 constexpr std::size_t lineWidth = 110;
 
-Json Convert(const Parsed& parsed) {
-  if (parsed.is_boolean()) return parsed.get<bool>();
-  if (parsed.is_string()) return parsed.get<std::string>();
-  if (parsed.is_number()) {
-    const bool isTooLarge =
-        parsed.is_number_unsigned() && !std::in_range<std::int64_t>(parsed.get<std::uint64_t>());
-    return parsed.is_number_float() || isTooLarge ? Json(parsed.get<double>())
-                                                  : Json(parsed.get<std::int64_t>());
+// A key given twice keeps its first place and takes its last value. Sorting finds the repeats in n log n
+// whatever the keys are, where a hash table could be led into collisions.
+void MergeRepeatedKeys(Json::Object& members) {
+  if (members.size() < 2) return;
+  std::vector<std::size_t> byKey(members.size());
+  std::iota(byKey.begin(), byKey.end(), 0);
+  const auto keyOf = [&](std::size_t i) -> const std::string& { return members[i].first; };
+  std::ranges::stable_sort(byKey, {}, keyOf);
+  if (std::ranges::adjacent_find(byKey, {}, keyOf) == byKey.end()) return;
+
+  std::vector<bool> isDropped(members.size());
+  for (std::size_t first = 0; first < byKey.size();) {
+    std::size_t last = first;
+    while (last + 1 < byKey.size() && keyOf(byKey[last + 1]) == keyOf(byKey[first])) ++last;
+    if (last != first) members[byKey[first]].second = std::move(members[byKey[last]].second);
+    for (std::size_t i = first + 1; i <= last; ++i) isDropped[byKey[i]] = true;
+    first = last + 1;
   }
-  if (parsed.is_array()) {
-    Json::Array elements;
-    for (const Parsed& element : parsed) elements.push_back(Convert(element));
-    return elements;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (isDropped[i]) continue;
+    if (kept != i) members[kept] = std::move(members[i]);
+    ++kept;
   }
-  if (parsed.is_object()) {
-    Json::Object members;
-    for (const auto& member : parsed.items()) members.emplace_back(member.key(), Convert(member.value()));
-    return members;
-  }
-  return {};
+  members.resize(kept);
 }
 
+// Builds the value as the parser reads it, with no document of the parser's own in between, so that the
+// time taken grows with the length of the text and not with the size of any object.
+class Builder {
+ public:
+  using Parsed = nlohmann::json;
+
+  Json Take() { return std::move(result); }
+
+  bool null() { return Add({}); }
+  bool boolean(bool flag) { return Add(flag); }
+  bool number_integer(Parsed::number_integer_t number) { return Add(number); }
+  bool number_unsigned(Parsed::number_unsigned_t number) {
+    return std::in_range<std::int64_t>(number) ? Add(number) : Add(static_cast<double>(number));
+  }
+  bool number_float(Parsed::number_float_t number, const Parsed::string_t&) { return Add(number); }
+  bool string(Parsed::string_t& text) { return Add(std::move(text)); }
+  bool binary(Parsed::binary_t&) { throw DataError("not JSON: binary data"); }
+
+  bool start_object(std::size_t) { return Open(true); }
+  bool key(Parsed::string_t& key) {
+    open.back().members.emplace_back(std::move(key), Json());
+    return true;
+  }
+  bool end_object() {
+    Json::Object members = std::move(open.back().members);
+    open.pop_back();
+    MergeRepeatedKeys(members);
+    return Add(std::move(members));
+  }
+
+  bool start_array(std::size_t) { return Open(false); }
+  bool end_array() {
+    Json::Array elements = std::move(open.back().elements);
+    open.pop_back();
+    return Add(std::move(elements));
+  }
+
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+    const std::string_view message = error.what();  // "[the library's own code] reason"
+    throw DataError(fmt::format("not JSON:{}", message.substr(message.find(']') + 1)));
+  }
+
+ private:
+  struct Container {
+    bool isObject;
+    Json::Array elements;
+    Json::Object members;  // the last one waits for its value
+  };
+
+  bool Open(bool isObject) {
+    if (open.size() >= deepestNesting) throw DataError("not JSON: nested too deep");
+    open.push_back({.isObject = isObject});
+    return true;
+  }
+
+  bool Add(Json value) {
+    if (open.empty()) {
+      result = std::move(value);
+    } else if (open.back().isObject) {
+      open.back().members.back().second = std::move(value);
+    } else {
+      open.back().elements.push_back(std::move(value));
+    }
+    return true;
+  }
+
+  std::vector<Container> open;
+  Json result;
+};
+
 std::string Quote(const std::string& text) {
-  return Parsed(text).dump(-1, ' ', false, Parsed::error_handler_t::replace);
+  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string DumpScalar(const Json& json) {
@@ -80,16 +155,9 @@ Json::Json(float number) {
 }
 
 Json Json::Parse(std::string_view text) {
-  const auto limitNesting = [](int depth, Parsed::parse_event_t, Parsed&) {
-    if (depth > deepestNesting) throw DataError("not JSON: nested too deep");
-    return true;
-  };
-  try {
-    return Convert(Parsed::parse(text, limitNesting));
-  } catch (const Parsed::exception& error) {
-    const std::string_view message = error.what();  // "[the library's own code] reason"
-    throw DataError(fmt::format("not JSON:{}", message.substr(message.find(']') + 1)));
-  }
+  Builder builder;
+  nlohmann::json::sax_parse(text, &builder);
+  return builder.Take();
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {

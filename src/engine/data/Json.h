@@ -37,7 +37,8 @@ class Json {
   Json(Array elements) : value(std::move(elements)) {}
   Json(Object members) : value(std::move(members)) {}
 
-  // Throws DataError for text that is not JSON or is nested absurdly deep.
+  // Throws DataError for text that is not JSON or is nested more than 200 deep. Its time grows with the
+  // length of the text alone. A key given twice keeps its first place and takes its last value.
   static Json Parse(std::string_view text);
   static std::optional<Json> TryParse(std::string_view text);
 

@@ -39,9 +39,11 @@ Json ToJson(const tinygltf::Value& value) {
     for (const auto& element : value.Get<tinygltf::Value::Array>()) elements.push_back(ToJson(element));
     return elements;
   }
-  Json object;
-  for (const std::string& key : value.Keys()) object.Set(key, ToJson(value.Get(key)));
-  return object;
+  if (!value.IsObject()) return {};
+  Json::Object members;  // the keys come sorted and once each
+  for (const auto& [key, member] : value.Get<tinygltf::Value::Object>())
+    members.emplace_back(key, ToJson(member));
+  return members;
 }
 
 void Place(Model::Node& node, const tinygltf::Node& source) {
@@ -94,6 +96,7 @@ class GltfReader {
   explicit GltfReader(const GltfData& data) : data(data), file(data.file) {}
 
   Model Read() && {
+    CheckPictureSizes();
     for (const tinygltf::Material& material : file.materials)
       model.materials.push_back(ReadMaterial(material));
     for (const tinygltf::Mesh& mesh : file.meshes) meshes.push_back(ReadMesh(mesh));
@@ -105,6 +108,20 @@ class GltfReader {
   }
 
  private:
+  // Each texture decodes a picture of its own, and keeps it.
+  void CheckPictureSizes() const {
+    int64_t pixels = 0;
+    for (const tinygltf::Texture& texture : file.textures) {
+      const std::vector<unsigned char>& bytes = data.ImageBytes(texture.source);
+      if (const std::optional<PixelRect> size = Bitmap::SizeOf(bytes))
+        pixels += int64_t{size->width} * size->height;
+    }
+    if (pixels > Bitmap::largestTotalPixels) {
+      data.Fail(fmt::format("its pictures would take {} MB once decoded, more than {} MB",
+                            pixels * 4 / 1'000'000, Bitmap::largestTotalMegabytes));
+    }
+  }
+
   TexturePtr ReadTexture(int index) {
     if (index < 0) return nullptr;
     TexturePtr& texture = textures[index];

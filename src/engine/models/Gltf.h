@@ -13,7 +13,8 @@
 
 namespace rivetta {
 
-// Throws a DataError that starts with `fileName`.
+// Throws a DataError that starts with `fileName`, also for a file whose textures would together hold more
+// than `Bitmap::largestTotalPixels`: that is judged from their headers, before any picture is decoded.
 Model ReadGltf(std::string_view bytes, std::string_view fileName);
 
 }  // namespace rivetta

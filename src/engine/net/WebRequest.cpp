@@ -5,25 +5,20 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 
 namespace rivetta {
 namespace {
 
 constexpr std::string_view fileScheme = "file://";
-constexpr std::size_t largestBody = 512u << 20;
 constexpr long receiveBufferBytes = 512 << 10;
 constexpr long mostRedirections = 5;
 
 int transfersUnderWay = 0;
 
-// Taking fewer bytes than were offered ends the transfer.
-std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* target) {
-  auto& body = *static_cast<std::string*>(target);
-  if (body.size() + count > largestBody) return 0;
-  body.append(bytes, count);
-  return count;
-}
+// The query may hold a nonce or a signature, and its values are outside input.
+std::string_view WithoutQuery(std::string_view url) { return url.substr(0, url.find('?')); }
 
 bool IsLoopback(std::string_view url) {
   return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
@@ -56,6 +51,20 @@ struct WebRequest::Transfer {
   curl_slist* headers = nullptr;
   curl_off_t bytesMoved = 0;
   double lastActivity = 0;
+  std::string* body = nullptr;
+  std::size_t largestAnswer = 0;
+  bool isTooLong = false;
+
+  // Taking fewer bytes than were offered ends the transfer.
+  static std::size_t Append(char* bytes, std::size_t, std::size_t count, void* target) {
+    auto& transfer = *static_cast<Transfer*>(target);
+    if (count > transfer.largestAnswer - transfer.body->size()) {
+      transfer.isTooLong = true;
+      return 0;
+    }
+    transfer.body->append(bytes, count);
+    return count;
+  }
 };
 
 WebRequest::WebRequest(WebQuery query) : query(std::move(query)), transfer(std::make_unique<Transfer>()) {
@@ -106,8 +115,12 @@ void WebRequest::Connect() {
   // parsed whole for every connection and take several frames.
   if (curl_version_info(CURLVERSION_NOW)->capath) curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
   curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, receiveBufferBytes);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body_);
+  // A length that the server announces is checked before the body comes.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(query.largestAnswer));
+  transfer->body = &body_;
+  transfer->largestAnswer = query.largestAnswer;
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Transfer::Append);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
   if (IsLoopback(url())) curl_easy_setopt(easy, CURLOPT_PROXY, "");
   if (query.body) {
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(query.body->size()));
@@ -129,7 +142,10 @@ void WebRequest::Receive() {
     return Fail(curl_multi_strerror(code));
 
   if (const CURLMsg* ending = curl_multi_info_read(transfer->multi, &count)) {
-    if (ending->data.result != CURLE_OK) return Fail(curl_easy_strerror(ending->data.result));
+    const CURLcode result = ending->data.result;
+    if (result == CURLE_FILESIZE_EXCEEDED || (result == CURLE_WRITE_ERROR && transfer->isTooLong))
+      return Refuse();
+    if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
     long code = 0;
     curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &code);
     status_ = static_cast<int>(code);
@@ -146,6 +162,12 @@ void WebRequest::Receive() {
       transfer->Count(CURLINFO_SIZE_DOWNLOAD_T) + transfer->Count(CURLINFO_SIZE_UPLOAD_T);
   if (std::exchange(transfer->bytesMoved, moved) != moved) transfer->lastActivity = ClockSeconds();
   if (ClockSeconds() - transfer->lastActivity > query.patienceSeconds) Fail("no answer");
+}
+
+void WebRequest::Refuse() {
+  log::Warning("Refused an answer from {}: it is longer than {} bytes", WithoutQuery(url()),
+               query.largestAnswer);
+  Fail(fmt::format("The answer is longer than {} bytes", query.largestAnswer));
 }
 
 void WebRequest::Fail(std::string reason) {

@@ -1,10 +1,12 @@
 // One transfer over http, https (with the certificate checked) or file. It moves only while it is polled and
 // never waits for the network; destroying it aborts it. Any other kind of address fails without a connection.
+// A server's answer longer than its query allows fails, with one warning, as soon as its length is known.
 //
 //   WebRequest request({.url = address});
 //   while (!request.Poll()) co_await nextFrame;
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +18,9 @@ namespace rivetta {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+// In bytes, for a kind of request that names no limit of its own.
+inline constexpr std::size_t defaultLargestAnswer = 1 << 20;
+
 struct WebQuery {
   std::string url;
   // With one, the request is a POST.
@@ -23,6 +28,8 @@ struct WebQuery {
   HttpHeaders headers{};
   // The request fails after this long without a byte, by the platform's clock.
   double patienceSeconds = 30;
+  // In bytes: what this kind of request can need from a server.
+  std::size_t largestAnswer = defaultLargestAnswer;
 };
 
 class WebRequest {
@@ -58,6 +65,7 @@ class WebRequest {
   void Connect();
   void Receive();
   void Fail(std::string reason);
+  void Refuse();
 
   WebQuery query;
   std::unique_ptr<Transfer> transfer;

@@ -14,6 +14,7 @@ DataFolder::DataFolder(FileSystem& fileSystem, std::filesystem::path path)
   if (access(path_.c_str(), W_OK | X_OK) != 0) {
     throw FileError(fmt::format("cannot write to {}", path_.string()));
   }
+  fileSystem.RemoveStaleDrafts(path_);
 }
 
 std::filesystem::path DataFolder::DefaultPath(std::string_view applicationName) {

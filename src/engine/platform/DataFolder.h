@@ -12,7 +12,8 @@ namespace rivetta {
 
 class DataFolder {
  public:
-  // Creates the folder, and throws `FileError` when it cannot be written to. `fileSystem` must outlive it.
+  // Creates the folder, and throws `FileError` when it cannot be written to. Removes the drafts that a
+  // program which died while replacing a file left there. `fileSystem` must outlive it.
   DataFolder(FileSystem& fileSystem, std::filesystem::path path);
 
   // The game's folder among the user's XDG data.

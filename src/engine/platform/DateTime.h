@@ -40,11 +40,14 @@ class WallClock {
   virtual DateTime utcNow() const;
   // Local time less UTC.
   virtual TimeSpan utcOffset() const;
-  // Never goes back, whatever is done to the system's clock.
+  // Since the process started, which was before `main` and before any launcher that replaced itself with the
+  // game. Never goes back, whatever is done to the system's clock.
   virtual double secondsSinceStart() const;
 
  private:
-  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  static std::chrono::steady_clock::time_point ProcessStart();
+
+  std::chrono::steady_clock::time_point start = ProcessStart();
 };
 
 }  // namespace rivetta

@@ -10,6 +10,7 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "engine/platform/UnflushedWrites.h"
 
 namespace rivetta {
@@ -83,9 +84,33 @@ std::vector<FileSystem::Path> FileSystem::List(const Path& folder) {
 }
 
 void FileSystem::Replace(const Path& path, std::string_view content) {
-  const Path draft = path.string() + ".tmp";
-  Write(draft, content);
-  Rename(draft, path);
+  const Path draft = path.string().append(draftExtension);
+  try {
+    Write(draft, content);
+    Rename(draft, path);
+  } catch (const FileError&) {
+    try {
+      Remove(draft);
+    } catch (const FileError&) {
+      // The next start removes it, once the file that it was to replace is there.
+    }
+    throw;
+  }
+}
+
+void FileSystem::RemoveStaleDrafts(const Path& folder) {
+  try {
+    for (const Path& file : List(folder)) {
+      if (file.extension() != draftExtension || !Exists(Path{file}.replace_extension())) continue;
+      try {
+        Remove(file);
+      } catch (const FileError& error) {
+        log::Warning("A draft is left behind: {}", error.what());
+      }
+    }
+  } catch (const FileError& error) {
+    log::Warning("Drafts are not looked for: {}", error.what());
+  }
 }
 
 bool IsBareFileName(std::string_view name) {

@@ -15,6 +15,11 @@ struct FileError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A file that was read but does not hold what was written to it, unlike one that cannot be read just now.
+struct DamagedFileError : FileError {
+  using FileError::FileError;
+};
+
 // The real disk. Every operation but `Exists` throws `FileError` when it fails.
 class FileSystem {
  public:
@@ -34,7 +39,14 @@ class FileSystem {
   virtual std::vector<Path> List(const Path& folder);
 
   // Whatever fails, and whenever the program dies, the file holds either its old content or all of the new.
+  // The new content is written to a draft beside the file first, and a failure removes that draft.
   void Replace(const Path& path, std::string_view content);
+  // Removes the drafts in a folder that a program which died while replacing its files left beside them. A
+  // draft without its file is left alone, and one that cannot be removed is logged.
+  void RemoveStaleDrafts(const Path& folder);
+
+ private:
+  static constexpr std::string_view draftExtension = ".tmp";
 };
 
 // True when joining `name` to a folder can only give a file directly in that folder.

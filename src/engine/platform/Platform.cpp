@@ -4,9 +4,9 @@
 
 namespace rivetta {
 
-Platform::Platform(Options chosen)
+Platform::Platform(Options chosen, std::span<const SettingsFile::Reader> settingsSections)
     : options(std::move(chosen)),
-      settings_(options.settingsFile),
+      settings_(options.settingsFile, settingsSections),
       dataFolder_(*options.fileSystem, options.dataFolder),
       preferences_(dataFolder_.Subfolder("preferences")) {}
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 
 #include "engine/core/Current.h"
 #include "engine/platform/DataFolder.h"
@@ -30,8 +31,9 @@ class Platform : public Current<Platform> {
     std::shared_ptr<Desktop> desktop = std::make_shared<Desktop>();
   };
 
-  // Throws when the data folder cannot be written to or the settings file cannot be read.
-  explicit Platform(Options options);
+  // Throws when the data folder cannot be written to or the settings file cannot be read. The readers name
+  // every section of the settings file that the program knows.
+  explicit Platform(Options options, std::span<const SettingsFile::Reader> settingsSections = {});
 
   // The one switch for everything that is meant for developers and designers.
   bool isDeveloperMode() const { return options.isDeveloperMode; }

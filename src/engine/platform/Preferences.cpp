@@ -24,7 +24,7 @@ std::string Preferences::GetString(std::string_view key) const {
     std::string value = stored.substr(checksumLineLength);
     if (stored.starts_with(ChecksumLine(value))) return value;
   }
-  throw FileError(fmt::format("{} is damaged", PathOf(key).string()));
+  throw DamagedFileError(fmt::format("{} is damaged", PathOf(key).string()));
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {

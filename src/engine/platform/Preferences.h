@@ -16,7 +16,7 @@ class Preferences {
   explicit Preferences(DataFolder folder) : folder(std::move(folder)) {}
 
   bool HasKey(std::string_view key) const { return folder.Exists(key); }
-  // Throws `FileError` when the value is missing, unreadable or damaged.
+  // Throws `FileError` when the value is missing or unreadable, and `DamagedFileError` when it is damaged.
   std::string GetString(std::string_view key) const;
   // Throws `FileError`, and keeps the old value, when the new one cannot be stored.
   void SetString(std::string_view key, std::string_view value);

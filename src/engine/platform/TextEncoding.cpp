@@ -1,9 +1,8 @@
 #include "engine/platform/TextEncoding.h"
 
-#include <fmt/core.h>
-
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace rivetta {
 namespace {
@@ -17,6 +16,13 @@ constexpr auto digitValues = [] {
   values.fill(notADigit);
   for (uint8_t value = 0; const char digit : alphabet) values[static_cast<uint8_t>(digit)] = value++;
   return values;
+}();
+
+constexpr auto isUnreserved = [] {
+  std::array<bool, 256> table{};
+  for (const char character : lettersAndDigits) table[static_cast<uint8_t>(character)] = true;
+  for (const char character : std::string_view("-._~")) table[static_cast<uint8_t>(character)] = true;
+  return table;
 }();
 
 bool IsAnyOf(char character, std::string_view characters) {
@@ -66,12 +72,19 @@ std::optional<std::string> FromBase64(std::string_view text) {
 }
 
 std::string PercentEncode(std::string_view text) {
-  std::string encoded;
+  constexpr std::string_view hexDigits = "0123456789ABCDEF";
+  std::size_t length = text.size();
+  for (const char character : text) length += isUnreserved[static_cast<uint8_t>(character)] ? 0 : 2;
+  std::string encoded(length, '%');
+  char* out = encoded.data();
   for (const char character : text) {
-    if (IsAnyOf(character, lettersAndDigits) || IsAnyOf(character, "-._~")) {
-      encoded += character;
+    const auto byte = static_cast<uint8_t>(character);
+    if (isUnreserved[byte]) {
+      *out++ = character;
     } else {
-      encoded += fmt::format("%{:02X}", static_cast<uint8_t>(character));
+      out[1] = hexDigits[byte >> 4];
+      out[2] = hexDigits[byte & 15];
+      out += 3;
     }
   }
   return encoded;

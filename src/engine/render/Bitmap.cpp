@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string_view>
+
+#include "engine/core/Log.h"
 
 namespace rivetta {
 namespace {
@@ -34,6 +38,10 @@ std::optional<Bitmap> FromSurface(Surface surface) {
 uint32_t BigEndian32(std::span<const uint8_t> bytes, size_t at) {
   return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 |
          bytes[at + 3];
+}
+
+uint32_t BigEndian16(std::span<const uint8_t> bytes, size_t at) {
+  return uint32_t{bytes[at]} << 8 | bytes[at + 1];
 }
 
 uint32_t LittleEndian(std::span<const uint8_t> bytes, size_t at, int count) {
@@ -77,22 +85,64 @@ std::optional<PixelRect> WebPSize(std::span<const uint8_t> bytes) {
   return std::nullopt;
 }
 
+// The first frame header, found by stepping from segment to segment; a scan before it ends the search.
+std::optional<PixelRect> JpegSize(std::span<const uint8_t> bytes) {
+  if (!StartsWith(bytes, 0, "\xff\xd8")) return std::nullopt;
+  for (size_t at = 2; at + 4 <= bytes.size();) {
+    const uint8_t marker = bytes[at + 1];
+    if (bytes[at] != 0xff) return std::nullopt;
+    if (marker == 0xff) {
+      ++at;  // padding
+    } else if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
+      at += 2;  // a marker without a length
+    } else if (marker == 0xd9 || marker == 0xda) {
+      return std::nullopt;
+    } else if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc) {
+      if (bytes.size() < at + 9) return std::nullopt;
+      return Sized(BigEndian16(bytes, at + 7), BigEndian16(bytes, at + 5));
+    } else {
+      at += 2 + BigEndian16(bytes, at + 2);
+    }
+  }
+  return std::nullopt;
+}
+
+// Decoding takes whatever memory the header asks for, so the header is judged first.
+bool IsDecodable(std::span<const uint8_t> bytes) {
+  const std::optional<PixelRect> size = Bitmap::SizeOf(bytes);
+  if (!size)
+    log::Warning("A picture that is not PNG, JPEG or WebP, or whose header is damaged, is not decoded");
+  return size && Bitmap::IsWithinLimit(*size);
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
 
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
-  return FromSurface(Own(IMG_Load(file.c_str())));
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return std::nullopt;
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(stream), {}};
+  return Decode(bytes);
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::span<const uint8_t> bytes) {
+  if (!IsDecodable(bytes)) return std::nullopt;
   return FromSurface(Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)));
 }
 
 std::optional<PixelRect> Bitmap::SizeOf(std::span<const uint8_t> bytes) {
   if (std::optional<PixelRect> size = PngSize(bytes)) return size;
+  if (std::optional<PixelRect> size = JpegSize(bytes)) return size;
   return WebPSize(bytes);
+}
+
+bool Bitmap::IsWithinLimit(PixelRect size) {
+  if (size.width <= largestSide && size.height <= largestSide) return true;
+  log::Warning("A picture of {} x {} pixels is refused: no side of a texture may be longer than {}",
+               size.width, size.height, largestSide);
+  return false;
 }
 
 bool Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -36,13 +36,9 @@ TexturePtr Texture::FromEncoded(std::string bytes, TextureSampling sampling) {
   const auto view = [](const std::string& encoded) {
     return std::span(reinterpret_cast<const uint8_t*>(encoded.data()), encoded.size());
   };
-  // Most pictures tell their size in their header, and are then decoded only when first drawn.
-  std::optional<PixelRect> size = Bitmap::SizeOf(view(bytes));
-  if (!size) {
-    const std::optional<Bitmap> picture = Bitmap::Decode(view(bytes));
-    if (!picture) return nullptr;
-    size = PixelRect{0, 0, picture->width, picture->height};
-  }
+  // Every picture that can be decoded tells its size in its header, and is decoded only when first drawn.
+  const std::optional<PixelRect> size = Bitmap::SizeOf(view(bytes));
+  if (!size || !Bitmap::IsWithinLimit(*size)) return nullptr;
   return std::make_shared<Texture>(
       size->width, size->height,
       [bytes = std::move(bytes), view] {

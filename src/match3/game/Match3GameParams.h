@@ -54,6 +54,8 @@ struct Match3GameParams {
   int randomSeed = 0;
   bool disableBackground = false;
   std::shared_ptr<const Sprite> backgroundSprite{};
+  // Set by the screen that charges a life for the start. Leaving after a move does not give it back.
+  bool isLifeSpent = false;
 };
 
 }  // namespace rivetta::NXMatch3

@@ -81,9 +81,11 @@ void StartCurrentStage(std::shared_ptr<Match3GameParams> params, Match3GameListe
 }
 
 void PayForStart(const GameStartedParams& started) {
-  EnergyManager::instance()->SpendLifeIfNotFreeEnergy();
+  EnergyManager& energy = *EnergyManager::instance();
+  Match3GameParams& params = *started.game->initParams;
+  params.isLifeSpent = !energy.isFreeEnergy();
+  energy.SpendLifeIfNotFreeEnergy();
   PlayerInventory& inventory = PlayerInventory::instance();
-  const Match3GameParams& params = *started.game->initParams;
   for (const auto& [type] : params.boughtBoosters) inventory.SetOwned(type, inventory.OwnedCount(type) - 1);
   for (const auto& [type] : params.activeBoosters)
     inventory.SetUsedCount(type, inventory.UsedCount(type) + 1);

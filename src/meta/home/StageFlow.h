@@ -37,7 +37,8 @@ void HideLivesOffer();
 // music.
 void StartCurrentStage(std::shared_ptr<NXMatch3::Match3GameParams> params,
                        NXMatch3::Match3GameListener& listener);
-// Spends a life and the boosters that the player picked. Those given for free only count as used.
+// Spends a life unless lives are free, and notes on the run's parameters whether it did, and spends the
+// boosters that the player picked. Those given for free only count as used.
 void PayForStart(const NXMatch3::GameStartedParams& started);
 
 // Ending

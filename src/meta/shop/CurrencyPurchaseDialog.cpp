@@ -5,11 +5,13 @@
 #include <ranges>
 #include <utility>
 
+#include "app/dialogs/Dialog.h"
 #include "app/helpers/EnumeratorsList.h"
 #include "app/helpers/NXUtil.h"
 #include "app/helpers/UIUtil.h"
 #include "app/navigation/NavigationManager.h"
 #include "app/sound/NXSoundSystem.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ScrollView.h"
 #include "meta/currency/CurrencyCountLabel.h"
@@ -61,9 +63,16 @@ void CurrencyPurchaseDialog::OnButtonPressed(const CurrencyPurchaseDialogCard& c
 
 void CurrencyPurchaseDialog::BuyOffer(const OffersDB::ProductDefinition& product) {
   NXSoundSystem::Play(SFXType::ButtonPress);
+  if (!NXInAppPurchase::instance().isAvailable()) return SayThereIsNoStore(product);
   NavigationManager& nav = *NavigationManager::instance();
   nav.Pop(false);
   nav.GetObject<InAppPurchaseConfirmScreen>()->Show({.productToBuy = &product});
+}
+
+// The shop stays open beneath the notice, so that its cards can still be looked at.
+void CurrencyPurchaseDialog::SayThereIsNoStore(const OffersDB::ProductDefinition& product) {
+  log::Warning("{} cannot be bought: there is no store", product.productID);
+  if (Dialog* notice = Dialog::instance()) notice->Show("The store is not available.", "OK");
 }
 
 void CurrencyPurchaseDialog::OnEnable() {

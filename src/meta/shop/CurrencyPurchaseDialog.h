@@ -1,6 +1,6 @@
 // The shop: one scrolling strip of big cards for the named offers and columns of small ones for the rest. It
-// opens on a short page whose last slot leads to all the offers. A tapped card goes to the purchase screen;
-// the shop itself never touches the wallet.
+// opens on a short page whose last slot leads to all the offers. A tapped card goes to the purchase screen,
+// or, when there is no store, to a notice over the shop; the shop itself never touches the wallet.
 #pragma once
 
 #include <span>
@@ -64,6 +64,7 @@ class CurrencyPurchaseDialog : public UILayer {
   void OnEnable() override;
   void Update() override { animateOutEnum.Step(); }
 
+  void SayThereIsNoStore(const OffersDB::ProductDefinition& product);
   bool isFirstPage() const { return type == PageType::FirstPage; }
   PageItemInfo Wanted(GameObject& slot, int count, int rank, Vec2 spacing) const;
   GameObject& NextCard(ComponentPool& pool, const OffersDB::ProductDefinition& product,

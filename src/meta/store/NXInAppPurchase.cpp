@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "meta/store/NXInAppPurchaseAmazon.h"
 #include "meta/store/NXInAppPurchaseAndroid.h"
+#include "services/backend/Secrets.h"
 
 namespace rivetta {
 
@@ -116,12 +117,12 @@ void NXInAppPurchase::purchaseCanceled(const std::string& productId) {
   onPurchaseComplete.Emit({productId, std::nullopt, PurchaseResponseCode::Canceled});
 }
 
-void NXInAppPurchase::purchaseConsumeSuccess(const std::string& purchaseToken) {
-  log::Info("purchaseConsumeSuccess {}", purchaseToken);
+void NXInAppPurchase::purchaseConsumeSuccess(const std::string& /*purchaseToken*/) {
+  log::Info("purchaseConsumeSuccess {}", maskedValue);
 }
 
-void NXInAppPurchase::purchaseConsumeFailed(const std::string& purchaseToken) {
-  log::Info("purchaseConsumeFailed {}", purchaseToken);
+void NXInAppPurchase::purchaseConsumeFailed(const std::string& /*purchaseToken*/) {
+  log::Info("purchaseConsumeFailed {}", maskedValue);
 }
 
 }  // namespace rivetta

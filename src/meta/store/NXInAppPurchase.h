@@ -48,6 +48,8 @@ class NXInAppPurchase : public Component, public PluginMessageReceiver {
   virtual void consumePurchase(const std::string& /*purchaseToken*/) {}
   virtual void restorePurchases() {}
   virtual void QueryInventory() {}
+  // Whether there is a store to buy from at all.
+  virtual bool isAvailable() const { return false; }
   virtual bool IsInventoryAvailable() { return false; }
   virtual std::string GetFormatedPrice(const std::string& /*productId*/) { return "- Buy -"; }
   virtual std::string GetPriceCurrencyCode(const std::string& /*productId*/) { return ""; }

@@ -3,6 +3,7 @@
 #include "app/math/NXFormat.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "services/backend/Secrets.h"
 
 namespace rivetta {
 
@@ -26,7 +27,7 @@ void NXInAppPurchaseAndroid::buy(const std::string& productId) {
 }
 
 void NXInAppPurchaseAndroid::consumePurchase(const std::string& purchaseToken) {
-  if (!hasPlugin()) return log::Info("CONSUME PURCHASE {}", purchaseToken);
+  if (!hasPlugin()) return log::Info("CONSUME PURCHASE {}", maskedValue);
   CallPlugin("consumePurchaseWithToken", {purchaseToken});
 }
 

@@ -13,6 +13,7 @@ namespace rivetta {
 class PluginStoreProvider : public NXInAppPurchase {
  public:
   void restorePurchases() override;
+  bool isAvailable() const override { return hasPlugin(); }
   bool IsInventoryAvailable() override { return AskFlag("isInventoryAvailable"); }
   std::string GetFormatedPrice(const std::string& productId) override;
 

@@ -1,4 +1,6 @@
-// The section "legal" of the settings file: the pages that the terms dialog and the settings link to.
+// The section "legal" of the settings file: the pages that the terms dialog and the settings link to. A page
+// without an address opens the copy that ships with the game, so that there is always something to read
+// before accepting.
 #pragma once
 
 #include <string>

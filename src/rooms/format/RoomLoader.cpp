@@ -1,11 +1,14 @@
 #include "rooms/format/RoomLoader.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <utility>
 
 #include "engine/models/Gltf.h"
 #include "engine/platform/AssetPath.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/render/Bitmap.h"
 
 namespace rivetta {
 namespace {
@@ -54,6 +57,12 @@ void RoomLoader::QueuePicture(const std::string& name, SpritePtr& destination) {
     // Rooms are drawn at about their own size, so smaller copies would only cost time.
     TexturePtr picture = Texture::FromEncoded(files(name), {.lastMipLevel = 0});
     if (!picture) throw DataError(name + ": it is not a picture");
+    // Each layer decodes a picture of its own when first drawn, even of a file that another one shows.
+    pictureSizes += int64_t{picture->width()} * picture->height();
+    if (pictureSizes > Bitmap::largestTotalPixels) {
+      throw DataError(fmt::format("{}: with it the room's pictures would take more than {} MB once decoded",
+                                  name, Bitmap::largestTotalMegabytes));
+    }
     destination = Sprite::FromTexture(std::move(picture));
   });
 }

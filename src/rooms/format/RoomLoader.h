@@ -1,7 +1,9 @@
 // Reads a room's pictures and models, a file at a time so that a progress bar can move. It touches no scene.
-// Whatever is wrong with a file throws a one-line `std::runtime_error`.
+// Whatever is wrong with a file throws a one-line `std::runtime_error`, and so does a picture with which the
+// room's pictures would hold more than `Bitmap::largestTotalPixels`, before any of them is decoded.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -46,6 +48,7 @@ class RoomLoader {
   RoomFiles files;
   std::vector<std::function<void()>> steps;
   size_t stepsTaken = 0;
+  int64_t pictureSizes = 0;  // in pixels, of the pictures read so far
 };
 
 }  // namespace rivetta

@@ -12,6 +12,9 @@
 namespace rivetta {
 namespace {
 
+// In bytes: a player's picture, as a compressed image.
+constexpr std::size_t largestPicture = 8 << 20;
+
 TexturePtr DecodeTexture(const std::string& bytes) {
   auto bitmap = Bitmap::Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
   return bitmap ? Texture::FromBitmap(std::move(*bitmap)) : nullptr;
@@ -70,7 +73,7 @@ void NXFetchTextureIncremental::FetchIncrement() {
 Routine NXFetchTextureIncremental::Fetch(int ticket, TextureRequest wanted) {
   TexturePtr texture = NXRequestCache::instance().Get<TexturePtr>(wanted.url).value_or(nullptr);
   if (!texture) {
-    WebRequest download({.url = wanted.url});
+    WebRequest download({.url = wanted.url, .largestAnswer = largestPicture});
     while (!download.Poll()) co_await nextFrame;
     if (!download.isError()) texture = DecodeTexture(download.body());
     if (texture) NXRequestCache::instance().Put(wanted.url, texture, cacheTimeToLive);

@@ -55,6 +55,10 @@ void NXServerRequestsBackend::Init() {
   } else {
     Save();
   }
+  if (storage.lastKnownPid && !storage.lastKnownPid->empty() && !IsServerToken(*storage.lastKnownPid)) {
+    log::Warning("Refused the stored player id: it is not a short token");
+    storage.lastKnownPid.reset();
+  }
 }
 
 void NXServerRequestsBackend::Save() const { ProtoIO::SaveToFile(storageFilename, storage); }

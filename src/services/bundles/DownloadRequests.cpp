@@ -11,6 +11,9 @@ namespace rivetta {
 namespace {
 
 constexpr std::chrono::days jsonLifetime{365};
+// In bytes: a manifest names a few dozen bundles. Thirty thousand take seconds to read and to put in the
+// order in which they load.
+constexpr std::size_t largestJson = 64 << 10;
 
 bool IsReachable(std::string_view uri) {
   return !WebRequest::IsNetworkAddress(uri) || Platform::current().desktop().isNetworkAvailable();
@@ -42,7 +45,7 @@ Routine DownloadJsonRequest::Download() {
   progress = 0;
   std::optional<std::string> bytes;
   if (IsReachable(uri)) {
-    WebRequest request({.url = uri});
+    WebRequest request({.url = uri, .largestAnswer = largestJson});
     while (!request.Poll()) {
       progress = request.progress();
       co_await nextFrame;

@@ -10,12 +10,6 @@
 namespace rivetta {
 namespace {
 
-// The section "bundles" of the settings file.
-struct BundleSettings {
-  std::string bucketUrl;
-  RIVETTA_FIELDS(bucketUrl)
-};
-
 Routine FollowProgress(std::shared_ptr<BundleLoader::Request> request, float& progress) {
   while (request->IsDownloading()) {
     progress = request->progress;

@@ -4,11 +4,18 @@
 #include <string>
 #include <string_view>
 
+#include "engine/data/Fields.h"
 #include "engine/scene/Component.h"
 
 namespace rivetta {
 
 class AssetBundle;
+
+// The section "bundles" of the settings file.
+struct BundleSettings {
+  std::string bucketUrl;
+  RIVETTA_FIELDS(bucketUrl)
+};
 
 enum class MainConfigLoadType { Local, Remote };
 

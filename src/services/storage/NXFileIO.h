@@ -24,6 +24,8 @@ class NXFileIO {
   virtual std::optional<std::string> ReadText(std::string_view /*path*/) { return std::nullopt; }
   virtual std::optional<std::string> Read(std::string_view /*path*/) { return std::nullopt; }
   virtual bool FileExists(std::string_view /*path*/) { return false; }
+  // Removes the file, so that it no longer exists.
+  virtual void Delete(std::string_view /*path*/) {}
   // A stream over the bytes of `Read`; null when that gives none.
   virtual std::unique_ptr<std::istream> FileReadStream(std::string_view path);
 };

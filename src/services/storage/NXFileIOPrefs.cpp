@@ -1,5 +1,7 @@
 #include "services/storage/NXFileIOPrefs.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TextEncoding.h"
@@ -12,14 +14,10 @@ DataFolder& folder() { return Platform::current().dataFolder(); }
 
 }  // namespace
 
-void NXFileIOPrefs::WriteText(std::string_view path, std::string_view text) {
-  preferences().SetString(path, text);
-  folder().Replace(path, text);
-}
+void NXFileIOPrefs::WriteText(std::string_view path, std::string_view text) { WriteCopies(path, text, text); }
 
 void NXFileIOPrefs::Write(std::string_view path, std::string_view bytes) {
-  preferences().SetString(path, ToBase64(bytes));
-  folder().Replace(path, bytes);
+  WriteCopies(path, ToBase64(bytes), bytes);
 }
 
 std::optional<std::string> NXFileIOPrefs::ReadText(std::string_view path) {
@@ -27,17 +25,16 @@ std::optional<std::string> NXFileIOPrefs::ReadText(std::string_view path) {
   try {
     return preferences().GetString(path);
   } catch (const FileError& error) {
-    return FallBackToFile(path, error);
+    return FallBackFrom(path, error);
   }
 }
 
 std::optional<std::string> NXFileIOPrefs::Read(std::string_view path) {
   if (!preferences().HasKey(path)) return folder().Read(path);
   try {
-    if (auto bytes = FromBase64(preferences().GetString(path))) return bytes;
-    throw FileError("the preference is not Base64");
+    return PreferenceCopy(path);
   } catch (const FileError& error) {
-    return FallBackToFile(path, error);
+    return FallBackFrom(path, error);
   }
 }
 
@@ -45,11 +42,36 @@ bool NXFileIOPrefs::FileExists(std::string_view path) {
   return preferences().HasKey(path) || folder().Exists(path);
 }
 
+void NXFileIOPrefs::Delete(std::string_view path) {
+  if (preferences().HasKey(path)) preferences().DeleteKey(path);
+  if (folder().Exists(path)) folder().Remove(path);
+}
+
 std::optional<std::string> NXFileIOPrefs::FallBackToFile(std::string_view path,
                                                          const std::exception& problem) {
   log::Info("PROBLEM WITH LOADING {} {}", path, problem.what());
+  return FileCopy(path);
+}
+
+std::optional<std::string> NXFileIOPrefs::PreferenceCopy(std::string_view path) const {
+  if (!preferences().HasKey(path)) return std::nullopt;
+  if (auto bytes = FromBase64(preferences().GetString(path))) return bytes;
+  throw DamagedFileError("the preference is not Base64");
+}
+
+std::optional<std::string> NXFileIOPrefs::FileCopy(std::string_view path) const {
   if (!folder().Exists(path)) return std::nullopt;
   return folder().Read(path);
+}
+
+void NXFileIOPrefs::Hold(std::string_view path, std::string_view reason) {
+  if (!heldFiles.emplace(path).second) return;
+  log::Warning("{} cannot be read ({}): the game goes on without it and writes nothing over it", path,
+               reason);
+}
+
+void NXFileIOPrefs::Release(std::string_view path) {
+  if (const auto held = heldFiles.find(path); held != heldFiles.end()) heldFiles.erase(held);
 }
 
 std::filesystem::path NXFileIOPrefs::FullPath(std::string_view filename) const {
@@ -57,5 +79,45 @@ std::filesystem::path NXFileIOPrefs::FullPath(std::string_view filename) const {
 }
 
 const std::filesystem::path& NXFileIOPrefs::GetInternalPath() const { return folder().path(); }
+
+void NXFileIOPrefs::WriteCopies(std::string_view path, std::string_view preference, std::string_view file) {
+  const std::filesystem::path fileCopy = folder().PathOf(path);
+  if (heldFiles.contains(path)) {
+    throw FileError(
+        fmt::format("{} is not written, since what it holds could not be read", fileCopy.string()));
+  }
+  const bool isPreferenceWritten =
+      TryCopy(preferences().PathOf(path), [&] { preferences().SetString(path, preference); });
+  const bool isFileWritten = TryCopy(fileCopy, [&] { folder().Replace(path, file); });
+  if (isPreferenceWritten) return;
+  if (isFileWritten) {
+    // A reader would take the old preference over the new file.
+    try {
+      if (preferences().HasKey(path)) preferences().DeleteKey(path);
+      return;
+    } catch (const FileError&) {
+      // It was logged as a copy that could not be written.
+    }
+  }
+  throw FileError(fmt::format("{} is not saved", fileCopy.string()));
+}
+
+bool NXFileIOPrefs::TryCopy(const std::filesystem::path& copy, const std::function<void()>& write) {
+  try {
+    write();
+    failingCopies.erase(copy);
+    return true;
+  } catch (const FileError& error) {
+    if (failingCopies.insert(copy).second) log::Warning("{} is not saved: {}", copy.string(), error.what());
+    return false;
+  }
+}
+
+// A preference that cannot be read may hold the only copy, so without a file that is no answer either.
+std::optional<std::string> NXFileIOPrefs::FallBackFrom(std::string_view path, const FileError& problem) {
+  std::optional<std::string> file = FallBackToFile(path, problem);
+  if (!file && !dynamic_cast<const DamagedFileError*>(&problem)) throw FileError(problem.what());
+  return file;
+}
 
 }  // namespace rivetta

@@ -1,12 +1,20 @@
 // The default store. It keeps every file twice: as a preference (bytes as Base64), which is written first and
-// read first, and as a file in the data folder. Each copy is replaced atomically, and a damaged preference
-// gives way to the file. A name that is not a bare file name never exists, and cannot be read or written.
+// read first, and as a file in the data folder. Each copy is replaced atomically and on its own, so a copy
+// that cannot be written leaves the other to be written; a damaged preference gives way to the file. A name
+// that is not a bare file name never exists, and cannot be read or written.
+//
+// A copy that cannot be written is logged once, and again only after it has been written since. A file whose
+// copies exist but could not be read is held: nothing is written over it until one of them has been read.
 #pragma once
 
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
 
 #include "app/singletons/Singleton.h"
+#include "engine/platform/FileSystem.h"
 #include "services/storage/NXFileIO.h"
 
 namespace rivetta {
@@ -15,19 +23,42 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
  public:
   using Singleton::instance;
 
+  // Both throw `FileError` when no copy that a reader would take holds the new content; it may still be in
+  // one.
   void WriteText(std::string_view path, std::string_view text) override;
   void Write(std::string_view path, std::string_view bytes) override;
   // Gives the Base64 text of a file that was written as bytes.
   std::optional<std::string> ReadText(std::string_view path) override;
-  // None when the preference is damaged and there is no file.
+  // None when the preference is damaged and there is no file. Throws `FileError` when a copy that might hold
+  // the file cannot be read and no other can.
   std::optional<std::string> Read(std::string_view path) override;
   bool FileExists(std::string_view path) override;
+  // Removes both copies; throws `FileError` when one of them stays.
+  void Delete(std::string_view path) override;
 
   // For a reader that could not use the preference: logs `problem` and gives the file, if there is one.
   std::optional<std::string> FallBackToFile(std::string_view path, const std::exception& problem);
 
+  // Each copy alone, none when it is not there. They throw `FileError` for a copy that cannot be read just
+  // now, and the preference's throws `DamagedFileError` for one that is damaged.
+  std::optional<std::string> PreferenceCopy(std::string_view path) const;
+  std::optional<std::string> FileCopy(std::string_view path) const;
+
+  // For a reader that found copies of `path` and could read none of them: warns once, with `reason`, and has
+  // every write of `path` refused until one of its copies has been read after all.
+  void Hold(std::string_view path, std::string_view reason);
+  void Release(std::string_view path);
+
   std::filesystem::path FullPath(std::string_view filename) const;
   const std::filesystem::path& GetInternalPath() const;
+
+ private:
+  void WriteCopies(std::string_view path, std::string_view preference, std::string_view file);
+  bool TryCopy(const std::filesystem::path& copy, const std::function<void()>& write);
+  std::optional<std::string> FallBackFrom(std::string_view path, const FileError& problem);
+
+  std::set<std::string, std::less<>> heldFiles;
+  std::set<std::filesystem::path> failingCopies;
 };
 
 }  // namespace rivetta

@@ -1,6 +1,7 @@
 // The owner of the player save, "player.bytes", and of the wallet over it. It loads the record on first use,
-// starting a new one when there is none, and writes all of it after every change. A cloud save can replace
-// the record in any frame, so keep no pointer into it.
+// starting a new one when there is none, and writes all of it after every change. A save that is there but
+// cannot be read is left as it is: the new record then lives in memory only, and `Save` answers false. A
+// cloud save can replace the record in any frame, so keep no pointer into it.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // The one place where a record becomes a file, bytes or Base64 text, and back. A load that fails gives none,
-// and its owner starts afresh. A record is encoded in full before anything is written, so one that cannot be
-// encoded leaves its file alone.
+// and its owner starts afresh. When the file was there but could not be read, the default store then refuses
+// to write over it until a later load reads it, so the owner's fresh record stays in memory. A record is
+// encoded in full before anything is written, so one that cannot be encoded leaves its file alone.
 #pragma once
 
 #include <functional>
@@ -18,7 +19,8 @@ namespace detail {
 // `decode` throws `ProtoError` for bytes that are not its record.
 void LoadFile(std::string_view filename, NXFileIO& fileIO,
               const std::function<void(std::string_view)>& decode);
-bool SaveFile(std::string_view filename, NXFileIO& fileIO, const std::optional<std::string>& bytes);
+// `encode` throws `ProtoError` for a record that cannot be encoded.
+bool SaveFile(std::string_view filename, NXFileIO& fileIO, const std::function<std::string()>& encode);
 }  // namespace detail
 
 // The store for the player's progress, whose changes the cloud save follows.
@@ -79,9 +81,11 @@ std::optional<T> LoadFromFileLocal(std::string_view filename) {
   return LoadFromFile<T>(filename);
 }
 
+// False when it was not written, which is logged once for each file until it is written again. The record in
+// memory stays as it is, and the next save takes it along.
 template <class T>
 bool SaveToFile(std::string_view filename, NXFileIO& fileIO, const T& model) {
-  return detail::SaveFile(filename, fileIO, SerializeToByteArray(model));
+  return detail::SaveFile(filename, fileIO, [&] { return ProtoSerializer::Serialize(model); });
 }
 
 // For bookkeeping and caches, which the cloud save does not follow.

@@ -1,16 +1,33 @@
 #include "services/sync/SnapshotFiles.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <ranges>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "match3/model/level/Match3StagesDB.h"
+#include "messages/ProtoError.h"
+#include "messages/codec/WireReader.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
+#include "services/sync/ConflictResolver.h"
 
 namespace rivetta {
 namespace {
+
+// Base64 takes four characters for every three bytes.
+constexpr std::size_t Base64Length(std::size_t bytes) { return (bytes + 2) / 3 * 4; }
+// What a file's entry and the snapshot hold besides the content: names, revisions and identifiers.
+constexpr std::size_t envelopeBytes = 4 << 10;
+// Of `CloudSyncData::files` on the wire.
+constexpr uint32_t filesTag = 1;
+
+std::vector<std::string> SyncedFileNames() {
+  const ConflictResolverBase* resolver = ConflictResolverBase::instance();
+  return resolver ? resolver->FilesToSync() : std::vector<std::string>{};
+}
 
 bool HoldsItsRecord(std::string_view name, std::string_view bytes) {
   if (name == NXPlayerSettings::fileName)
@@ -22,12 +39,51 @@ bool HoldsItsRecord(std::string_view name, std::string_view bytes) {
 
 }  // namespace
 
+std::size_t SnapshotFiles::largestAnswer() {
+  return (SyncedFileNames().size() + 1) * (Base64Length(largestFile) + envelopeBytes);
+}
+
+bool SnapshotFiles::HoldsFewEnoughFiles(std::string_view bytes) {
+  const std::size_t synced = SyncedFileNames().size();
+  std::size_t files = 0;
+  try {
+    for (proto::WireReader reader(bytes); !reader.atEnd() && files <= synced;) {
+      const proto::WireReader::Header header = reader.ReadHeader();
+      if (header.tag == filesTag) ++files;
+      reader.Skip(header.wireType);
+    }
+  } catch (const ProtoError&) {
+    return true;
+  }
+  if (files <= synced) return true;
+  log::Warning("Refused a cloud save: it holds more than the {} files that the game syncs", synced);
+  return false;
+}
+
+bool SnapshotFiles::HoldsOnlySyncedFiles(const ProtoModels::CloudSyncData& snapshot) {
+  if (snapshot.files.empty()) return true;
+  std::vector<std::string> unclaimed = SyncedFileNames();
+  for (const auto& file : snapshot.files) {
+    const auto synced = std::ranges::find(unclaimed, file.key.value_or(""));
+    if (synced == unclaimed.end()) {
+      log::Warning("Refused a cloud save: it holds a file that the game does not sync, or one file twice");
+      return false;
+    }
+    if (file.data.value_or("").size() > Base64Length(largestFile)) {
+      log::Warning("Refused a cloud save: it holds a file of more than {} bytes", largestFile);
+      return false;
+    }
+    unclaimed.erase(synced);
+  }
+  return true;
+}
+
 std::optional<SnapshotFiles> SnapshotFiles::Decode(const ProtoModels::CloudSyncData& snapshot) {
+  if (!HoldsOnlySyncedFiles(snapshot)) return std::nullopt;
   SnapshotFiles decoded;
   for (const auto& file : snapshot.files) {
     std::optional<std::string> bytes = file.data ? FromBase64(*file.data) : std::nullopt;
-    if (!bytes || !file.key || !IsBareFileName(*file.key) || !HoldsItsRecord(*file.key, *bytes))
-      return std::nullopt;
+    if (!bytes || !HoldsItsRecord(*file.key, *bytes)) return std::nullopt;
     decoded.files.push_back({*file.key, std::move(*bytes)});
   }
   return decoded;
@@ -35,23 +91,28 @@ std::optional<SnapshotFiles> SnapshotFiles::Decode(const ProtoModels::CloudSyncD
 
 bool SnapshotFiles::ReplaceLocalFiles() const {
   NXFileIO& store = NXFileIO::instance();
-  std::vector<File> replaced;
+  std::vector<Previous> replaced;
   try {
     for (const File& file : files) {
-      replaced.push_back({file.name, store.FileExists(file.name) ? store.Read(file.name).value_or("") : ""});
+      replaced.push_back({file.name, store.FileExists(file.name) ? store.Read(file.name) : std::nullopt});
       store.Write(file.name, file.bytes);
     }
     return true;
   } catch (const FileError& error) {
     log::Warning("The cloud save could not be stored: {}", error.what());
-    for (const File& file : replaced | std::views::reverse) Restore(file);
+    for (const Previous& file : replaced | std::views::reverse) Restore(file);
     return false;
   }
 }
 
-void SnapshotFiles::Restore(const File& file) {
+// A file that was not there is removed again: an empty one would read as a record of zeros.
+void SnapshotFiles::Restore(const Previous& file) {
   try {
-    NXFileIO::instance().Write(file.name, file.bytes);
+    if (file.bytes) {
+      NXFileIO::instance().Write(file.name, *file.bytes);
+    } else {
+      NXFileIO::instance().Delete(file.name);
+    }
   } catch (const FileError& error) {
     log::Warning("A file could not be put back: {}", error.what());
   }

@@ -1,8 +1,10 @@
 // The files of a server's snapshot, all checked before any of them replaces a local one.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "messages/backend/CloudSyncData.h"
@@ -11,8 +13,21 @@ namespace rivetta {
 
 class SnapshotFiles {
  public:
-  // None unless every name is a bare file name, every content is Base64, and the player save and the stage
-  // progress are records of their kinds.
+  // Of the content of one file, which the server holds in Base64.
+  static constexpr std::size_t largestFile = 2 << 20;
+
+  // Of an answer that holds every file the game syncs at its largest.
+  static std::size_t largestAnswer();
+  // Whether the bytes of a snapshot hold no more files than the game syncs, counted before anything is
+  // decoded: a file entry can take two bytes of an answer and a hundred times that once decoded. Says why not
+  // in one warning; bytes that are no snapshot are left to the decoder.
+  static bool HoldsFewEnoughFiles(std::string_view bytes);
+  // Whether the snapshot holds only files that the game syncs, each once and, by the length of its Base64
+  // text, no larger than `largestFile`. Says why not in one warning.
+  static bool HoldsOnlySyncedFiles(const ProtoModels::CloudSyncData& snapshot);
+
+  // None unless the snapshot holds only synced files, every content is Base64, and the player save and the
+  // stage progress are records of their kinds.
   static std::optional<SnapshotFiles> Decode(const ProtoModels::CloudSyncData& snapshot);
 
   // Through the default store, so nothing counts as a local change. When a write fails, puts back what it had
@@ -25,7 +40,13 @@ class SnapshotFiles {
     std::string bytes;
   };
 
-  static void Restore(const File& file);
+  // A file as it was before a snapshot replaced it: none when there was no file.
+  struct Previous {
+    std::string name;
+    std::optional<std::string> bytes;
+  };
+
+  static void Restore(const Previous& file);
 
   std::vector<File> files;
 };

@@ -25,6 +25,11 @@ std::optional<std::string> WatchedFileIO::Read(std::string_view path) {
 
 bool WatchedFileIO::FileExists(std::string_view path) { return instance().FileExists(path); }
 
+void WatchedFileIO::Delete(std::string_view path) {
+  instance().Delete(path);
+  onWritten(path);
+}
+
 std::optional<std::string> WatchedFileIO::ReadAsBase64(std::string_view path) {
   try {
     return ToBase64(Read(path).value_or(""));

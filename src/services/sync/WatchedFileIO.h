@@ -20,6 +20,7 @@ class WatchedFileIO : public NXFileIO {
   std::optional<std::string> ReadText(std::string_view path) override;
   std::optional<std::string> Read(std::string_view path) override;
   bool FileExists(std::string_view path) override;
+  void Delete(std::string_view path) override;
 
   // A file as it travels: empty when it does not exist, and none when it is there but cannot be read.
   std::optional<std::string> ReadAsBase64(std::string_view path);

@@ -79,6 +79,19 @@ TEST(CarsDB, TotalsEachShippedCarAtWhatItsPartsCostInEitherCurrency) {
   }
 }
 
+// Without a line of its own a part is praised with "Great job!", which is wrong for one the player did
+// nothing for, such as the first part that a car shows by itself.
+TEST(CarsDB, GivesEachPartOfAShippedCarALineOfItsOwn) {
+  HeadlessGame game;
+  for (CarsDB::Car* car : CarsDB::instance()->cars()) {
+    ASSERT_FALSE(LoadToEnd(game, *car)->isError) << car->name;
+    for (const CarModelPart* part : car->sceneBehaviour->carModel->parts) {
+      if (part->partInfo.isDefault) continue;
+      EXPECT_TRUE(part->partInfo.hasSomethingToSay()) << car->name << ": " << part->partInfo.displayName();
+    }
+  }
+}
+
 TEST(CarsDB, ReleasesADownloadedBundleThatHasNoSceneThatLoads) {
   struct Case {
     AssetBundle::Files files;

@@ -70,7 +70,7 @@ TEST(CarRestoration, AFirstVisitPlaysTheIntroOnceAndLaysOutTheTools) {
   game.WaitUntilGone("IntroScreen");
   EXPECT_TRUE(game.Part("Tools").partInfo.isOwned());
   game.WorkUntil("AssembleCarScreen/Confetti");
-  EXPECT_EQ(game.TextOf("TalkingDialog/Line"), "Great job!");
+  EXPECT_EQ(game.TextOf("TalkingDialog/Line"), "Tools out, sleeves up. Let's get Pippin back on the road!");
   game.StepSeconds(0.8f);
   game.Screenshot("car/praise");
   game.WorkUntilIdle();

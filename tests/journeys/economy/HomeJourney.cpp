@@ -163,6 +163,11 @@ void HomeJourney::LoseStage() {
   WaitFor("PreGameDialog");
 }
 
+void HomeJourney::MakeFirstMove() {
+  PlayOneMove(900, 5);
+  WaitForRest();
+}
+
 void HomeJourney::CollectWin() {
   Tap("WinScreen/Tap");
   WaitUntilGone("WinScreen");

@@ -25,6 +25,8 @@ class HomeJourney : public NXMatch3::LevelJourney {
   // From the pre-game dialog: up to the win screen, and up to the pre-game dialog again.
   void WinStage();
   void LoseStage();
+  // From the pre-game dialog: into the stage, with one move made and more left.
+  void MakeFirstMove();
   // From the win screen, until it has gone.
   void CollectWin();
   void Photograph(std::string_view name);

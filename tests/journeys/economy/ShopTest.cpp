@@ -82,12 +82,26 @@ TEST(Shop, APurchaseThatTheGameQuitBeforeIsGrantedAtTheNextStartOnly) {
   }
 }
 
-TEST(Shop, WithoutAStoreNothingIsGranted) {
+TEST(Shop, WithoutAStoreABuySaysSoAndTheShopStays) {
   HomeJourney game;
   OpenShop(game);
   EXPECT_TRUE(game.Reads("- Buy -"));
-  game.Tap(CardOf(game, "coins_1000"));
-  EXPECT_EQ(game.TextOf("Home/Coins"), "100");
+  for (const char* productId : {"starter_kit", "coins_1000"}) {
+    SCOPED_TRACE(productId);
+    game.Tap(CardOf(game, productId));
+    game.WaitFor("Dialog/Ok");
+    EXPECT_TRUE(game.Reads("The store is not available."));
+    EXPECT_EQ(game.log.Count(std::string(productId) + " cannot be bought"), 1);
+    game.Settle();
+    game.Screenshot("shop_without_store");
+    game.Tap("Dialog/Ok");
+    EXPECT_FALSE(game.IsShown("Dialog"));
+    EXPECT_FALSE(game.IsShown("InAppPurchaseConfirmScreen"));
+    EXPECT_EQ(CardsInShop(game), 5u);
+  }
+  EXPECT_EQ(HomeJourney::coins(), 100);
+  game.Tap("CurrencyPurchaseDialog/Close");
+  game.WaitUntilGone("CurrencyPurchaseDialog");
   EXPECT_EQ(NavigationManager::instance()->history().size(), 1u);
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "HomeJourney.h"
 #include "app/dialogs/Dialog.h"
 #include "match3/game/Match3GameParams.h"
@@ -205,6 +207,44 @@ TEST(AroundAStage, TheThirdWinOpensAGiftWhoseFreeHourSavesLives) {
   game.Tap("Home/Play");
   game.LoseStage();
   EXPECT_EQ(LivesNow(), 5);
+}
+
+// Leaving after a move does not give back the life that the start took, and free lives took none. What lives
+// became in play changes neither.
+TEST(AroundAStage, LeavingWarnsOfALostLifeOnlyWhenTheStartTookOne) {
+  using Item = PlayerInventory::Item;
+  const auto freeHour = [] { PlayerInventory::instance().BuyTimedItem(Item::FreeEnergyLimited, 1h); };
+  const struct {
+    const char* lives;
+    std::function<void(HomeJourney&)> atStart, inPlay;
+    bool isLifeLost;
+  } cases[] = {
+      {"to spend", {}, {}, true},
+      {"free for an hour", [&](HomeJourney&) { freeHour(); }, {}, false},
+      {"free for an hour that ends in play", [&](HomeJourney&) { freeHour(); },
+       [](HomeJourney& game) { game.clock->Advance(61min); }, false},
+      {"made free in play", {}, [&](HomeJourney&) { freeHour(); }, true},
+      {"free for good",
+       [](HomeJourney&) { PlayerInventory::instance().BuyItem(Item::FreeEnergy, false); },
+       {},
+       false},
+  };
+  for (const auto& [lives, atStart, inPlay, isLifeLost] : cases) {
+    SCOPED_TRACE(lives);
+    HomeJourney game;
+    if (atStart) atStart(game);
+    game.Tap("Home/Play");
+    game.MakeFirstMove();
+    if (inPlay) inPlay(game);
+    game.PressExit();
+    game.WaitFor("ExitGameConfirmDialog/Quit");
+    EXPECT_EQ(game.Reads("You will lose a life."), isLifeLost);
+    EXPECT_EQ(game.IsShown("ExitGameConfirmDialog/Heart"), isLifeLost);
+    game.Photograph(isLifeLost ? "exit_stage_life_lost" : "exit_stage_no_life_lost");
+    game.Tap("ExitGameConfirmDialog/Quit");
+    game.WaitFor("PreGameDialog");
+    EXPECT_EQ(LivesNow(), isLifeLost ? 4 : 5);
+  }
 }
 
 TEST(AroundAStage, AGiftIsGrantedOnceThoughItsBoxIsCovered) {

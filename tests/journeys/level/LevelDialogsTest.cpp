@@ -171,6 +171,20 @@ TEST_F(LevelDialogs, ExitAsksOnlyOnceAMoveHasBeenMade) {
   EXPECT_FALSE(game.result->isWin);
 }
 
+// Only the screen that starts a stage charges a life for it. This journey's charges none, as the editor's
+// play-test does not, so leaving forfeits none.
+TEST_F(LevelDialogs, LeavingARunThatTookNoLifeWarnsOfNone) {
+  Play(20);
+  MatchReds(game);
+  game.WaitForRest();
+  game.PressExit();
+  game.WaitFor("ExitGameConfirmDialog/Quit");
+  EXPECT_FALSE(game.Reads("You will lose a life."));
+  EXPECT_FALSE(game.IsShown("ExitGameConfirmDialog/Heart"));
+  game.Tap("ExitGameConfirmDialog/Close");
+  EXPECT_FALSE(game.result);
+}
+
 // Its boards linger until the end of the frame, by when the screen's budget of moves is gone. Its stage is
 // let go once the next one is shown, though it holds the runner that was still waiting for its board.
 TEST_F(LevelDialogs, NoOfferIsMadeForALevelThatWasPoppedInPlay) {

@@ -276,7 +276,7 @@ TEST(Decorating, ABrokenConditionIsReportedAndTheNextSequencePlays) {
   auto& sequences = DecoratingSceneConfig::instance()->animations.front().animations;
   sequences[0].expressionString = "o('sofa') &&";
   sequences[1].expressionString = "o('sofa') && u('walls') && !u('sofa') && !u('rug') && !o('SOFA')";
-  game.log.ExpectError("Problem with expression o('sofa') &&\n");
+  game.log.ExpectError(R"(Problem with expression o('sofa') &&\nexpected)");
   game.ArriveOwning({"sofa"});
   EXPECT_EQ(game.room().runningAnimation(), &sequences[1]);
 }

@@ -64,11 +64,59 @@ TEST(LevelFile, NamesFileFieldAndReasonOfWhatCannotBePlayed) {
        "monsterElements.elements[0].numberToCollect"},
       {level(R"("tutorialMatches": [{"isEnabled": true, "exchangeSlot": [2, 0]}])"),
        "tutorialMatches[0].exchangeSlot"},
+      {R"({"board": ["_ _", "_ _"]})", "slots: no cell is playing space"},
+      {R"({"board": ["hole gap"], "legend": {"hole": {"holeBlocker": true},
+           "gap": {"chipType": "EmptyConveyorSpace"}}})",
+       "slots: no cell is playing space that can hold a chip"},
+      {level(R"("numChips": 3, "goals": {"goals": [{"itemColor": "Red"}, {"itemColor": "Orange", "collectCount": 8}]})"),
+       "goals.goals[1].itemColor: the level never makes Orange chips, and 0 of 8 start on the board"},
+      {R"({"board": ["O O ."], "numChips": 4, "goals": {"goals": [{"itemColor": "Orange", "collectCount": 3}]}})",
+       "goals.goals[0].itemColor: the level never makes Orange chips, and 2 of 3"},
+      // What only a cell that generates nothing would make.
+      {level(R"("numChips": 3, "goals": {"goals": [{"itemColor": "Orange", "collectCount": 3}]},
+           "generatorSlotSettings": [{"chipSettings": [{"itemColor": "Orange"}]}],
+           "generatorSetups": [{"position": [0, 0], "chips": [{"itemColor": "Orange"}]}],
+           "legend": {"*": {"generatorSettings": {"slotGeneratorSetupIndex": 0}}})"),
+       "goals.goals[0].itemColor: the level never makes Orange chips"},
   };
   for (const auto& [text, error] : cases) {
     EXPECT_THAT([&] { ParseLevel(text, "bad.json"); },
                 testing::ThrowsMessage<DataError>(testing::StartsWith("bad.json: " + error)));
   }
+}
+
+// Each board starts with two orange chips of the three that its goal asks for, under generators.
+TEST(LevelFile, TakesColourGoalsThatTheBoardCanMeet) {
+  struct Case {
+    std::string fields;
+    std::string generator = "";
+    std::string topRow = "O O .";
+  };
+  const std::string preset = R"("generatorSlotSettings": [{"chipSettings": [{"itemColor": "Orange"}]}])";
+  const Case cases[] = {
+      {R"("numChips": 6)"},
+      {R"("generationSettings": {"chipSettings": [{"itemColor": "Red", "weight": 1},
+           {"itemColor": "Blue", "weight": 1}, {"itemColor": "Green", "weight": 1}, {"itemColor": "Orange"}]})"},
+      {R"("numChips": 3, )" + preset, R"(, "slotGeneratorSetupIndex": 0)"},
+      {R"("numChips": 3, "generatorSetups": [{"position": [2, 1], "chips": [{"itemColor": "Orange"}]}])"},
+      {R"("numChips": 3)", "", "O O pot"},
+      // The board starts in the usual colours when its list has none.
+      {R"("generationSettings": {"chipSettings": [{"chipType": "Bomb", "weight": 1}]}, )" + preset,
+       R"(, "slotGeneratorSetupIndex": 0)", "R R ."},
+  };
+  for (const auto& [fields, generator, topRow] : cases) {
+    const std::string text = R"({"board": [")" + topRow + R"(", ". . ."], "legend": {"top": {"generatorSettings":
+        {"isGeneratorOn": true)" +
+                             generator + R"(}}, "pot": {"chipType": "GrowingElement", "itemColor": "Orange"}},
+        "goals": {"goals": [{"itemColor": ")" +
+                             (topRow[0] == 'R' ? "Red" : "Orange") +
+                             R"(", "collectCount": 3}]}, )" + fields + "}";
+    EXPECT_NO_THROW(ParseLevel(text, "good.json")) << text;
+  }
+  EXPECT_NO_THROW(ParseLevel(R"({"board": [". ."], "numChips": 3, "goals": {"goals": [
+      {"itemColor": "Orange", "collectCount": -1}, {"itemColor": "AnyColor", "collectCount": 30},
+      {"chipType": "Box", "collectCount": 3}]}})",
+                             "good.json"));
 }
 
 TEST(LevelFile, ReadsBackWhatItWrites) {

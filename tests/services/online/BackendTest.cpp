@@ -126,6 +126,18 @@ TEST_F(BackendClient, FallsBackOnTheLastKnownIdUntilItIsReset) {
   EXPECT_EQ(finished->errorMessage, "Not Connected to internet! Please connect and try again");
 }
 
+TEST_F(BackendClient, ForgetsAStoredIdThatCannotTravelInAnAddress) {
+  int refusals = 0;
+  for (const std::string& stored : {std::string("7 7&x=../"), std::string(8 << 20, '7')}) {
+    backend().SetCachedPlayerId(stored);
+    game.Restart();
+    EXPECT_EQ(backend().cachedPlayerId(), "");
+    EXPECT_EQ(game.log.Count("Refused the stored player id"), ++refusals);
+    ASSERT_EQ(FetchSave(), RequestStatus::Success);
+    EXPECT_TRUE(IsServerToken(backend().cachedPlayerId()));
+  }
+}
+
 TEST_F(BackendClient, SendsNothingAfterAnIdAnswerWithoutAnId) {
   server->SetAnswer("/users/getId", "");
   EXPECT_EQ(FetchSave(), RequestStatus::NotSent);

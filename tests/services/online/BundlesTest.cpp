@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/data/Records.h"
+#include "engine/platform/AssetPath.h"
 #include "services/bundles/BundleLoader.h"
 #include "services/bundles/BundlePacker.h"
 #include "services/bundles/MainConfig.h"
 #include "services/bundles/files/BundleDownload.h"
 #include "services/online/TestServer.h"
+#include "support/Bombs.h"
 
 namespace rivetta {
 namespace {
@@ -199,6 +203,70 @@ TEST_F(Bundles, ByAddressAreDownloadedOnceAndAgainWhenTheCacheIsDamaged) {
   disk.Write(cached, bytes);
   EXPECT_EQ(download(), "paint");
   EXPECT_EQ(server->RequestCount(), 3);
+}
+
+// Each is refused from what its zip declares, so no frame stalls and nothing is unpacked, kept or cached.
+TEST_F(Bundles, ThatWouldUnpackToFarMoreThanOursAreRefusedBeforeUnpacking) {
+  constexpr std::size_t megabyte = 1 << 20;
+  std::vector<std::pair<std::string, std::size_t>> layers;
+  for (int i = 0; i < 20; ++i) layers.emplace_back(fmt::format("layers/{}.webp", i), megabyte);
+  std::vector<std::pair<std::string, std::size_t>> crowd;
+  for (int i = 0; i < 65'535; ++i) crowd.emplace_back(fmt::format("{}", i), 0);
+  const std::pair<std::vector<std::pair<std::string, std::size_t>>, std::string> cases[] = {
+      {{{"scene.json", 10}, {"model.glb", 64 * megabyte}},
+       "The bundle bomb is refused: its file model.glb would unpack to 67.1 MB from 0.4 MB, more than 100 "
+       "times"},
+      {{{"scene.json", 2 * megabyte}}, "its file scene.json would unpack to 2.1 MB"},
+      {layers, "The bundle bomb is refused: its files would unpack to more than 16.8 MB"},
+      {crowd, "The bundle bomb is refused: it holds 65535 files, more than 4096"},
+      {{{"scene.json", 100}, {"model.glb", megabyte}, {"layers/wall.webp", megabyte}}, ""},
+  };
+  for (const auto& [files, warning] : cases) {
+    SCOPED_TRACE(warning);
+    const std::string name = fmt::format("bomb{}.bundle", files.size());
+    disk.Write(served / name, ZipOfZeros(files));
+    BundleDownload download(server->url() + "vorlund_ab/" + name);
+    double slowest = 0;
+    Await(game, "the download", [&] {
+      const auto start = std::chrono::steady_clock::now();
+      const bool isDone = download.Poll();
+      slowest =
+          std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      return isDone;
+    });
+    EXPECT_LT(slowest, 0.5);
+    EXPECT_EQ(download.isError(), !warning.empty());
+    if (warning.empty()) {
+      EXPECT_EQ(download.bundle()->Read("model.glb"), std::string(megabyte, '\0'));
+      download.bundle()->Unload();
+    } else {
+      EXPECT_EQ(game.log.Count(warning), 1);
+    }
+  }
+  EXPECT_EQ(cachedFiles(), 1u);
+}
+
+// Far within the limits that keep bombs out: the bundles that ship, and every car packed as one.
+TEST_F(Bundles, OfOursAreEachReadWhole) {
+  BundlePacker cars;
+  for (const auto& folder : std::filesystem::directory_iterator(AssetPath("cars"))) {
+    if (folder.is_directory()) cars.folders.push_back(folder);
+  }
+  const TemporaryFolder packed;
+  cars.PackInto(packed.path);
+  std::vector<std::string> bundles = {disk.Read(AssetPath("bundles/Kitchen.zip"))};
+  for (const auto& folder : {AssetPath("EmbeddedAssetBundles"), packed.path}) {
+    for (const auto& file : disk.List(folder)) {
+      if (file.extension() == AssetBundle::extension) bundles.push_back(disk.Read(file));
+    }
+  }
+  ASSERT_GT(bundles.size(), 8u);
+  for (std::string& bytes : bundles) {
+    const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(std::move(bytes));
+    ASSERT_TRUE(bundle);
+    for (const std::string& file : bundle->GetAllAssetNames()) EXPECT_TRUE(bundle->Read(file)) << file;
+    bundle->Unload();
+  }
 }
 
 }  // namespace

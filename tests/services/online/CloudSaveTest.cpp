@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "match3/model/level/Match3StagesDB.h"
 #include "services/backend/NXServerRequestsBackend.h"
 #include "services/online/TestServer.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/sync/NXCloudSyncFileIOSync.h"
 #include "services/sync/NXSnapshotCloudSync.h"
+#include "services/sync/SnapshotFiles.h"
 
 namespace rivetta {
 namespace {
@@ -48,14 +51,16 @@ class Device : public HeadlessGame {
   }
 };
 
-// A snapshot that is far ahead of any device, with one more file.
-std::string WinningSnapshot(std::string key = "r.bytes", std::string data = "") {
-  const CloudSyncData snapshot{
-      .files = {{.key = "st.bytes",
-                 .data = ProtoIO::SerializeToByte64(ProtoModels::Match3Stages{.passedStages = 9})},
-                {.key = key, .data = data}},
-      .snapshotId = 40,
-      .snapshotGUID = "theirs"};
+// A snapshot that is far ahead of any device, with one more file, or as many copies of it as asked. That
+// file may take the place of the stage progress.
+std::string WinningSnapshot(std::string key = "r.bytes", std::string data = "", int copies = 1) {
+  CloudSyncData snapshot{.snapshotId = 40, .snapshotGUID = "theirs"};
+  if (key != "st.bytes") {
+    snapshot.files.push_back(
+        {.key = "st.bytes",
+         .data = ProtoIO::SerializeToByte64(ProtoModels::Match3Stages{.passedStages = 9})});
+  }
+  for (int copy = 0; copy < copies; ++copy) snapshot.files.push_back({.key = key, .data = data});
   return ProtoSerializer::Serialize(snapshot);
 }
 
@@ -168,20 +173,38 @@ TEST(CloudSave, KeepsLocalProgressThroughEveryFaultOfTheServer) {
 }
 
 TEST(CloudSave, WritesNothingOfASnapshotWithABadFile) {
-  const std::pair<const char*, std::string> badFiles[] = {{"../escaped", "eA=="},
-                                                          {"/tmp/escaped", "eA=="},
-                                                          {"r.bytes", "not Base64!"},
-                                                          {"player.bytes", ToBase64("\xff\xff")},
-                                                          {"st.bytes", ToBase64("\xff\xff")}};
+  struct BadFile {
+    const char* name;
+    std::string data;
+    bool isNamedInAWarning;  // rather than failing quietly as damaged data
+    int copies = 1;
+  };
+  const BadFile badFiles[] = {{"../escaped", "eA==", true},
+                              {"/tmp/escaped", "eA==", true},
+                              {"nxuid_private.txt", "eA==", true},
+                              {"nxuid.txt", "eA==", true},
+                              {"backendStorage.bytes", "eA==", true},
+                              {"simulatedStore.json", "eA==", true},
+                              {"requestFileCache.bytes", "eA==", true},
+                              {"r.bytes", "eA==", true, 2},
+                              {"r.bytes", ToBase64(std::string(SnapshotFiles::largestFile + 3, 'x')), true},
+                              {"r.bytes", "not Base64!", false},
+                              {"player.bytes", ToBase64("\xff\xff"), false},
+                              {"st.bytes", ToBase64("\xff\xff"), false}};
   for (const bool isUpload : {true, false}) {
-    for (const auto& [name, data] : badFiles) {
+    for (const auto& [name, data, isNamedInAWarning, copies] : badFiles) {
       SCOPED_TRACE(name);
       TestServer server;
       Device device(server, {3, 250});
       if (!isUpload) device.Sync();
-      server->SetAnswer("/cs/update", WinningSnapshot(name, data));
-      server->SetAnswer("/cs/get", WinningSnapshot(name, data));
+      server->SetAnswer("/cs/update", WinningSnapshot(name, data, copies));
+      server->SetAnswer("/cs/get", WinningSnapshot(name, data, copies));
       device.Sync();
+      NXFileIO& store = NXFileIO::instance();
+      if (IsBareFileName(name) && store.FileExists(name)) {
+        EXPECT_NE(store.Read(name), FromBase64(data));
+      }
+      EXPECT_EQ(device.log.Count("Refused a cloud save"), isNamedInAWarning ? 1 : 0);
       device.Restart();
       EXPECT_EQ(device.progress(), (Progress{3, 250}));
       EXPECT_FALSE(std::filesystem::exists(device.folder.path / "escaped"));
@@ -194,7 +217,7 @@ TEST(CloudSave, TakesAllOfASnapshotOrNoneWhenAWriteFails) {
   for (int failing = 0;; ++failing) {
     Device device(server, {3, 250});
     const auto snapshot =
-        ProtoSerializer::Deserialize<CloudSyncData>(WinningSnapshot("unlisted.bytes", "eA=="));
+        ProtoSerializer::Deserialize<CloudSyncData>(WinningSnapshot("internalRB.byte", "eA=="));
     device.disk->FailOnly(failing);
     const bool isTaken = device.cloud().ResolveConflictTakeTheirs(snapshot);
     const bool hasFailed = device.disk->hasFailed();
@@ -202,9 +225,28 @@ TEST(CloudSave, TakesAllOfASnapshotOrNoneWhenAWriteFails) {
     device.Restart();
     EXPECT_EQ(device.progress().stages, isTaken ? 9 : 3) << failing;
     NXFileIO& store = NXFileIO::instance();
-    EXPECT_EQ(store.FileExists("unlisted.bytes") && store.Read("unlisted.bytes") == "x", isTaken) << failing;
+    EXPECT_EQ(store.FileExists("internalRB.byte") && store.Read("internalRB.byte") == "x", isTaken)
+        << failing;
     if (!hasFailed) break;
   }
+}
+
+// A file that the device did not have is taken away again, since an empty one reads as a record of zeros.
+TEST(CloudSave, LeavesNoFileBehindWhereThereWasNoneWhenALaterWriteFails) {
+  TestServer server;
+  Device device(server, {3, 250});
+  ASSERT_FALSE(NXFileIO::instance().FileExists("internalRB.byte"));
+  for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
+    std::filesystem::create_directories(folder / "st.bytes.tmp");
+  }
+  auto snapshot = ProtoSerializer::Deserialize<CloudSyncData>(WinningSnapshot("internalRB.byte", "eA=="));
+  std::ranges::reverse(snapshot.files);
+
+  EXPECT_FALSE(device.cloud().ResolveConflictTakeTheirs(snapshot));
+  EXPECT_EQ(device.log.Count("The cloud save could not be stored"), 1);
+  EXPECT_FALSE(NXFileIO::instance().FileExists("internalRB.byte"));
+  device.Restart();
+  EXPECT_EQ(device.progress(), (Progress{3, 250}));
 }
 
 TEST(CloudSave, SendsNothingWithoutAListOfFiles) {

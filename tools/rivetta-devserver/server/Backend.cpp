@@ -51,19 +51,22 @@ void MergeFiles(CloudSyncData& stored, const CloudSyncData& sent) {
 
 }  // namespace
 
-Backend::Backend(std::filesystem::path stateFolder, std::string publicKey, std::string privateKey)
-    : folder(std::move(stateFolder)), publicKey(std::move(publicKey)), privateKey(std::move(privateKey)) {
+Backend::Backend(std::filesystem::path stateFolder, std::string publicKey, std::string privateKey,
+                 Nonces nonces)
+    : folder(std::move(stateFolder)),
+      publicKey(std::move(publicKey)),
+      privateKey(std::move(privateKey)),
+      nonces(std::move(nonces)) {
   disk.CreateFolders(folder / "saves");
   if (disk.Exists(folder / accountsFile))
     accounts = ParseRecord<Accounts>(disk.Read(folder / accountsFile), accountsFile);
 }
 
 Answer Backend::Handle(const Request& request) {
-  if (request.path == "/client/nonce") return {.body = *nonces.insert(NewGuid()).first};
+  if (request.path == "/client/nonce") return {.body = nonces.Give()};
   if (!IsSigned(request)) return {403, "The signature is wrong"};
   const bool needsNonce = request.path.starts_with("/cs/") || request.path == "/comp/update";
-  if (needsNonce && nonces.erase(request.parameters.Get("nonce")) == 0)
-    return {403, "The nonce is not valid"};
+  if (needsNonce && !nonces.Take(request.parameters.Get("nonce"))) return {403, "The nonce is not valid"};
   return HandleSigned(request);
 }
 

@@ -4,20 +4,20 @@
 
 #include <filesystem>
 #include <map>
-#include <set>
 #include <string>
 
 #include "engine/data/Fields.h"
 #include "engine/platform/FileSystem.h"
 #include "messages/backend/CloudSyncData.h"
 #include "rivetta-devserver/server/Exchange.h"
+#include "rivetta-devserver/server/Nonces.h"
 
 namespace rivetta::devserver {
 
 class Backend {
  public:
   // Throws when the folder cannot be used, or its accounts cannot be read.
-  Backend(std::filesystem::path folder, std::string publicKey, std::string privateKey);
+  Backend(std::filesystem::path folder, std::string publicKey, std::string privateKey, Nonces nonces);
 
   Answer Handle(const Request& request);
 
@@ -54,7 +54,7 @@ class Backend {
   std::string publicKey;
   std::string privateKey;
   Accounts accounts;
-  std::set<std::string> nonces;
+  Nonces nonces;
 };
 
 }  // namespace rivetta::devserver

@@ -3,17 +3,18 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
-#include <algorithm>
 #include <cctype>
 #include <condition_variable>
 #include <csignal>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
-#include <vector>
 
+#include "engine/core/Log.h"
 #include "rivetta-devserver/server/AnalyticsStream.h"
 #include "rivetta-devserver/server/Backend.h"
+#include "rivetta-devserver/server/GuardedServer.h"
 
 namespace rivetta::devserver {
 namespace {
@@ -27,8 +28,8 @@ std::string TextOr(const Json& value, const char* fallback = "") {
   return value.text() ? *value.text() : fallback;
 }
 
-Request Translate(const httplib::Request& sent) {
-  Request request{.method = sent.method, .path = sent.path, .target = sent.target, .body = sent.body};
+Request Translate(const httplib::Request& sent, std::string body) {
+  Request request{.method = sent.method, .path = sent.path, .target = sent.target, .body = std::move(body)};
   request.parameters.insert(sent.params.begin(), sent.params.end());
   for (const auto& [name, value] : sent.headers) {
     std::string lowerCase = name;
@@ -54,10 +55,15 @@ class DevServer::Listener {
   Fault fault = Fault::None;
   std::string faultyPath;
   TextMap fixedAnswers;
-  std::vector<std::string> requestedPaths;
+  // A flood of one request costs one entry, and a flood of different ones no more than the limits allow: the
+  // paths past them count only in the total.
+  std::map<std::string, int> requestsByPath;
+  int requestsOfOtherPaths = 0;
 
  private:
-  void Serve(const httplib::Request& sent, httplib::Response& response);
+  void Serve(const httplib::Request& sent, std::string body, httplib::Response& response);
+  void Count(const httplib::Request& sent);
+  void Report(const httplib::Request& sent, int status);
   Answer Route(const Request& request, Fault applies);
   Answer BundleFile(const std::string& name) const;
   void SendInHalves(std::string body, Fault applies, httplib::Response& response);
@@ -65,20 +71,30 @@ class DevServer::Listener {
   Options options;
   Backend backend;
   AnalyticsStream analytics;
-  httplib::Server http;
+  GuardedServer http;
   std::thread thread;
 };
 
 DevServer::Listener::Listener(Options chosen)
     : options(std::move(chosen)),
       backend(options.folder, TextOr(options.settings["backend"]["publicKey"]),
-              TextOr(options.settings["backend"]["privateKey"])),
+              TextOr(options.settings["backend"]["privateKey"]),
+              Nonces(options.limits.nonceLifetime, options.limits.nonces, options.clock)),
       analytics(options.folder / "analytics.jsonl", TextOr(options.settings["analytics"]["identityPoolId"]),
-                TextOr(options.settings["analytics"]["streamRegion"], "eu-west-1")) {
+                TextOr(options.settings["analytics"]["streamRegion"], "eu-west-1")),
+      http(
+          {options.limits.bodyBytes, options.limits.requestReading},
+          [this](const auto& sent, std::string body, auto& response) {
+            Serve(sent, std::move(body), response);
+          },
+          [this](const auto& sent, int status) {
+            const std::lock_guard lock(mutex);
+            Count(sent);
+            Report(sent, status);
+          }) {
   // A client that has given up must not take the server with it.
   std::signal(SIGPIPE, SIG_IGN);
-  const auto serve = [this](const auto& request, auto& response) { Serve(request, response); };
-  http.Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1).set_tcp_nodelay(true);
+  http.set_tcp_nodelay(true);
   // The library's default would let a second server share the port unnoticed.
   http.set_socket_options([](int socket) {
     const int yes = 1;
@@ -103,9 +119,9 @@ DevServer::Listener::~Listener() {
   thread.join();
 }
 
-void DevServer::Listener::Serve(const httplib::Request& sent, httplib::Response& response) {
+void DevServer::Listener::Serve(const httplib::Request& sent, std::string body, httplib::Response& response) {
   std::unique_lock lock(mutex);
-  requestedPaths.push_back(sent.path);
+  Count(sent);
   const Fault applies = sent.path.find(faultyPath) == std::string::npos ? Fault::None : fault;
   const auto isLifted = [&] { return fault != applies; };
   if (applies == Fault::Delay) faultChanged.wait_for(lock, lateness, isLifted);
@@ -113,13 +129,13 @@ void DevServer::Listener::Serve(const httplib::Request& sent, httplib::Response&
 
   Answer answer;
   try {
-    answer = Route(Translate(sent), applies);
+    answer = Route(Translate(sent, std::move(body)), applies);
   } catch (const FileError& error) {
     answer = {500, error.what()};
   } catch (const std::exception& error) {
     answer = {400, error.what()};
   }
-  if (options.report) options.report(fmt::format("{} {} {}", sent.method, sent.path, answer.status));
+  Report(sent, answer.status);
 
   response.status = answer.status;
   if ((applies == Fault::Stall || applies == Fault::CutOff) && !answer.body.empty()) {
@@ -127,6 +143,22 @@ void DevServer::Listener::Serve(const httplib::Request& sent, httplib::Response&
   } else {
     response.set_content(answer.body, binaryType);
   }
+}
+
+void DevServer::Listener::Count(const httplib::Request& sent) {
+  const auto counted = requestsByPath.find(sent.path);
+  if (counted != requestsByPath.end()) {
+    ++counted->second;
+  } else if (requestsByPath.size() < options.limits.countedPaths) {
+    requestsByPath.emplace(sent.path, 1);
+  } else {
+    ++requestsOfOtherPaths;
+  }
+}
+
+void DevServer::Listener::Report(const httplib::Request& sent, int status) {
+  // The path is the client's, and may hold what would work the terminal.
+  if (options.report) options.report(fmt::format("{} {} {}", sent.method, log::Escaped(sent.path), status));
 }
 
 Answer DevServer::Listener::Route(const Request& request, Fault applies) {
@@ -181,8 +213,11 @@ void DevServer::SetAnswer(const std::string& path, std::string body) {
 
 int DevServer::RequestCount(const std::string& pathPart) const {
   const std::lock_guard lock(listener->mutex);
-  return static_cast<int>(std::ranges::count_if(
-      listener->requestedPaths, [&](const std::string& path) { return path.find(pathPart) != path.npos; }));
+  int count = pathPart.empty() ? listener->requestsOfOtherPaths : 0;
+  for (const auto& [path, requests] : listener->requestsByPath) {
+    if (path.find(pathPart) != path.npos) count += requests;
+  }
+  return count;
 }
 
 }  // namespace rivetta::devserver

@@ -1,7 +1,10 @@
 // The stand-in for everything the game talks to: the backend, the analytics stream and the bundle folder. It
-// listens on 127.0.0.1 only, on threads of its own, for as long as it exists, and misbehaves on request.
+// listens on 127.0.0.1 only, on threads of its own, for as long as it exists, and misbehaves on request. What
+// any one client can cost it is bounded: see `Limits`.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,6 +30,18 @@ RIVETTA_ENUM_NAMES(Fault, None, Delay, Silence, Stall, CutOff, Status500, Moved,
 
 class DevServer {
  public:
+  struct Limits {
+    // A longer body is answered 413, and is not kept. Only a POST has one.
+    std::size_t bodyBytes = std::size_t{4} << 20;
+    // From the moment it is accepted, a connection has this long to send its whole request.
+    std::chrono::milliseconds requestReading{5000};
+    // A nonce lapses this long after it was given, or once this many newer ones are outstanding.
+    std::chrono::seconds nonceLifetime{300};
+    std::size_t nonces = 10000;
+    // Requests are counted by path for this many paths, and past them only in the total.
+    std::size_t countedPaths = 1000;
+  };
+
   struct Options {
     // Holds the accounts, the saves and "analytics.jsonl". Its folder "vorlund_ab" is served as it stands.
     std::filesystem::path folder;
@@ -35,6 +50,9 @@ class DevServer {
     int port = 0;  // any free one
     // Hears of every request, without its query.
     std::function<void(const std::string& line)> report{};
+    Limits limits{};
+    // Ages the nonces.
+    std::function<std::chrono::steady_clock::time_point()> clock = std::chrono::steady_clock::now;
   };
 
   // Throws when the folder or the port cannot be used.
@@ -49,7 +67,8 @@ class DevServer {
   void SetFault(Fault fault, std::string pathPart = "");
   // Gives these bytes for that path from now on, whatever is asked.
   void SetAnswer(const std::string& path, std::string body);
-  // How many requests have had `pathPart` in their path.
+  // How many requests have had `pathPart` in their path; with none, how many there have been. Only the first
+  // `Limits::countedPaths` paths are told apart.
   int RequestCount(const std::string& pathPart = "") const;
 
  private:

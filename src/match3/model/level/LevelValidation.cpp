@@ -144,10 +144,83 @@ void CheckTutorialMatch(const LevelDefinition& level, const TutorialMatch& match
     at.Member("exchangeSlot").Fail("it is not next to slotToSwipe");
 }
 
-}  // namespace
+// Calls `visit` with each cell of the board and its position, as the game builds it from the level.
+template <class Visit>
+void ForEachCell(const LevelDefinition& level, Visit visit) {
+  for (int y = 0; y < level.size.height; ++y) {
+    for (int x = 0; x < level.size.width; ++x) visit(*level.GetSlot({x, y}), IntVector2{x, y});
+  }
+}
 
-void ValidateLevel(const LevelDefinition& level, std::string_view file) {
-  const ReadContext at(file);
+// Every colour that a chip of the level may ever be made in: at the start or in a shuffle, by a generator,
+// or by a growing element of one colour. A colour that only a list names, whatever its weight, counts too.
+std::set<ItemColor> ColorsMade(const LevelDefinition& level) {
+  // With no colours of its own the board is filled from the usual ones.
+  std::set<ItemColor> colors;
+  for (ItemColor color : level.ChipColors()) colors.insert(color);
+  if (colors.empty()) {
+    for (int color = 0; color < usualColorCount; ++color) colors.insert(static_cast<ItemColor>(color));
+  }
+  const auto addSettings = [&colors](const std::vector<ChipSetting>& settings) {
+    for (const ChipSetting& setting : settings) {
+      if (MakesColorChip(setting)) colors.insert(setting.itemColor);
+    }
+  };
+  addSettings(level.generationSettings.chipSettings);
+  // A generator's own sequence and preset are used by that generator alone.
+  ForEachCell(level, [&](const SlotDefinition& slot, IntVector2 position) {
+    if (!slot.isPlayingSpace()) return;
+    if (slot.chipType == ChipType::GrowingElement && IsOrdinaryColor(slot.itemColor))
+      colors.insert(slot.itemColor);
+    const GeneratorSettings& generator = slot.generatorSettings;
+    if (!generator.isGeneratorOn) return;
+    if (const GeneratorSetup* setup = level.GetGeneratorSetup(position)) {
+      for (const auto& chip : setup->chips) colors.insert(chip.itemColor);
+    }
+    const GeneratorSlotSettings* preset = level.GetGeneratorSlotSettings(generator.slotGeneratorSetupIndex);
+    if (preset && !generator.generateOnlyBunnies) addSettings(preset->chipSettings);
+  });
+  return colors;
+}
+
+int CountStartingChips(const LevelDefinition& level, ItemColor color) {
+  int count = 0;
+  ForEachCell(level, [&](const SlotDefinition& slot, IntVector2) {
+    count += slot.isPlayingSpace() && slot.chipType == ChipType::Chip && slot.itemColor == color;
+  });
+  return count;
+}
+
+// A goal for chips of a colour that never comes could never be met, and the level would never end.
+void CheckGoals(const LevelDefinition& level, const ReadContext& file) {
+  const std::set<ItemColor> made = ColorsMade(level);
+  CheckEach(level.goals.goals, file.Member("goals.goals"),
+            [&](const GoalConfig& goal, const ReadContext& at) {
+              const ItemColor color = goal.itemColor;
+              if (goal.chipType != ChipType::Chip || !IsOrdinaryColor(color) ||
+                  goal.isCollectAllPresentAtStart() || made.contains(color))
+                return;
+              const int present = CountStartingChips(level, color);
+              if (goal.collectCount > present) {
+                at.Member("itemColor")
+                    .Fail(fmt::format("the level never makes {} chips, and {} of {} start on the board",
+                                      EnumName(color), present, goal.collectCount));
+              }
+            });
+}
+
+// A hole, or the empty space of a belt, never holds a chip.
+void CheckPlayingSpace(const LevelDefinition& level, const ReadContext& file) {
+  bool canHoldAChip = false;
+  ForEachCell(level, [&canHoldAChip](const SlotDefinition& slot, IntVector2) {
+    canHoldAChip = canHoldAChip || (slot.isPlayingSpace() && !slot.hasHoleInSlot());
+  });
+  if (!canHoldAChip)
+    file.Member("slots").Fail(
+        "no cell is playing space that can hold a chip, so there is no board to play on");
+}
+
+void CheckParts(const LevelDefinition& level, const ReadContext& at) {
   CheckSize(level, at);
   CheckEach(level.slots, at.Member("slots"),
             [&](const SlotDefinition& slot, const ReadContext& atSlot) { CheckSlot(level, slot, atSlot); });
@@ -158,6 +231,19 @@ void ValidateLevel(const LevelDefinition& level, std::string_view file) {
             [&](const TutorialMatch& match, const ReadContext& atMatch) {
               CheckTutorialMatch(level, match, atMatch);
             });
+}
+
+}  // namespace
+
+void ValidateLevel(const LevelDefinition& level, std::string_view file) {
+  const ReadContext at(file);
+  CheckParts(level, at);
+  CheckPlayingSpace(level, at);
+  CheckGoals(level, at);
+}
+
+void ValidateUnfinishedLevel(const LevelDefinition& level, std::string_view file) {
+  CheckParts(level, ReadContext(file));
 }
 
 }  // namespace rivetta::NXMatch3

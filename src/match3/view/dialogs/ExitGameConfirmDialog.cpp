@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/helpers/NXUtil.h"
 #include "app/navigation/NavigationManager.h"
 #include "app/sound/NXSoundSystem.h"
 #include "match3/game/Match3Game.h"
@@ -22,6 +23,7 @@ void ExitGameConfirmDialog::Show(std::function<void(bool)> whenAnswered, const M
 void ExitGameConfirmDialog::OnEnable() {
   if (!game) return;
   ShowOpenGoals(goalItemsPool, *goals);
+  NXUtil::SetActive(lifeCost, game->initParams->isLifeSpent);
   if (rankedContainer) rankedContainer->Init(game->initParams->giftBoosterLevel);
 }
 

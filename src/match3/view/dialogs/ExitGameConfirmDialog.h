@@ -1,5 +1,6 @@
 // Asks whether to leave a level in which moves have been made. It pops itself, and then calls back with true
-// to leave.
+// to leave. It warns of the lost life only when starting the stage took one: free lives at the start
+// took none, and lives that became free in play do not bring back the one taken.
 #pragma once
 
 #include <functional>
@@ -26,6 +27,7 @@ class ExitGameConfirmDialog : public Component {
 
   ComponentPool goalItemsPool;
   Handle<RankedBoostersContainer> rankedContainer;
+  Handle<GameObject> lifeCost;
 
  private:
   void OnEnable() override;

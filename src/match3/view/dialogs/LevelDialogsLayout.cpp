@@ -80,6 +80,7 @@ void LayOutExitGameConfirmDialog(GameObject& layer) {
   GameObject& cost = Row(frame.content, "Cost", 12, BottomStrip(84));
   Picture(cost, "Heart", "ui/icons/heart_broken", Center({76, 76}));
   Text(cost, "Label", "You will lose a life.", Heading(30), Center({0, 50})).SetFit(TextFit::Width);
+  dialog.lifeCost = cost;
 
   TextButton(frame.buttons, "Quit", "Quit", Tint::Coral, Center(buttonSize))
       .onClick.Connect(dialog, &ExitGameConfirmDialog::ButtonCallback_OnQuit);

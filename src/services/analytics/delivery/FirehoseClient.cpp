@@ -15,6 +15,8 @@ constexpr const char* jsonContentType = "application/x-amz-json-1.1";
 constexpr float pauseAfterFailure = 5;
 // The pool's credentials last an hour. Counting from their arrival needs no trust in the local date.
 constexpr std::chrono::minutes credentialsLifetime{50};
+// In bytes: credentials, or a line for each of at most a hundred records.
+constexpr std::size_t largestAnswer = 256 << 10;
 
 struct Exchanged {
   std::optional<int> status;  // none without an answer
@@ -22,6 +24,7 @@ struct Exchanged {
 };
 
 Routine Exchange(WebQuery query, Exchanged& result) {
+  query.largestAnswer = largestAnswer;
   WebRequest request(std::move(query));
   while (!request.Poll()) co_await nextFrame;
   if (request.status() > 0) result.status = request.status();

@@ -1,13 +1,12 @@
 #include "services/backend/requests/AccountRequests.h"
 
-#include <algorithm>
-
 #include "app/config/ConfigBase.h"
 #include "app/helpers/NXUtil.h"
 #include "app/runtime/NXUID.h"
-#include "engine/platform/FileSystem.h"
+#include "engine/core/Log.h"
 #include "services/backend/requests/BackendUrl.h"
 #include "services/storage/NXPlayerSettings.h"
+#include "services/sync/SnapshotFiles.h"
 
 namespace rivetta {
 namespace {
@@ -31,6 +30,14 @@ UrlBuilder CloudSyncUrl(std::string NXServerConstants::*path, const CloudSyncReq
 
 std::string NonceRequest::GetUrl() const { return BackendUrl(&NXServerConstants::nonceUrlPath).ToString(); }
 
+bool NonceRequest::ParseResponse(const std::string& bytes) {
+  if (!IsServerToken(bytes)) {
+    log::Warning("Refused a nonce from the server: it is not a short token");
+    return false;
+  }
+  return ServerRequest::ParseResponse(bytes);
+}
+
 IdRequest::IdRequest() : installId(NXUID::InstallId()), fbIdForApp(SocialIdForApp()) {}
 
 std::string IdRequest::GetUrl() const {
@@ -42,15 +49,27 @@ std::string IdRequest::GetUrl() const {
   return Signed(url);
 }
 
+bool IdRequest::IsUsable(const ProtoModels::Pid& answer) const {
+  if (answer.pid.value_or("").empty()) return false;
+  if (IsServerToken(*answer.pid)) return true;
+  log::Warning("Refused a player id from the server: it is not a short token");
+  return false;
+}
+
 void IdRequest::AnswerWith(std::string playerId) {
   SetResponse({.pid = std::move(playerId)});
   status = RequestStatus::Success;
 }
 
-bool CloudSyncRequest::IsUsable(const ProtoModels::CloudSyncData& answer) const {
-  return std::ranges::all_of(answer.files,
-                             [](const auto& file) { return file.key && IsBareFileName(*file.key); });
+bool CloudSyncRequest::ParseResponse(const std::string& bytes) {
+  return SnapshotFiles::HoldsFewEnoughFiles(bytes) && ProtoRequestPid::ParseResponse(bytes);
 }
+
+bool CloudSyncRequest::IsUsable(const ProtoModels::CloudSyncData& answer) const {
+  return SnapshotFiles::HoldsOnlySyncedFiles(answer);
+}
+
+std::size_t CloudSyncRequest::largestAnswer() const { return SnapshotFiles::largestAnswer(); }
 
 std::string GetCloudSyncDataRequest::GetUrl() const {
   UrlBuilder url = CloudSyncUrl(&NXServerConstants::getCloudSyncUrlPath, *this);

@@ -1,6 +1,7 @@
 // The requests behind the cloud save: a nonce, the player's id, and the download and upload themselves.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,12 +14,18 @@
 
 namespace rivetta {
 
+// Its answer is the nonce, which travels in a later address: anything but a short token fails it.
 class NonceRequest : public ServerRequest {
  public:
   std::string GetUrl() const override;
+
+ protected:
+  bool ParseResponse(const std::string& bytes) override;
+  std::size_t largestAnswer() const override { return largestTokenAnswer; }
 };
 
-// Asks for the id of this install, or of the account that the player save names.
+// Asks for the id of this install, or of the account that the player save names. An id that is not a short
+// token fails it, since it travels in every later address.
 class IdRequest : public ProtoRequest<ProtoModels::Pid> {
  public:
   IdRequest();
@@ -34,10 +41,12 @@ class IdRequest : public ProtoRequest<ProtoModels::Pid> {
   void AnswerWith(std::string playerId);
 
  private:
-  bool IsUsable(const ProtoModels::Pid& answer) const override { return answer.pid && !answer.pid->empty(); }
+  bool IsUsable(const ProtoModels::Pid& answer) const override;
+  std::size_t largestAnswer() const override { return largestTokenAnswer; }
 };
 
-// An answer that names a file by anything but a bare name fails the request.
+// An answer that holds any file but those the game syncs, a file twice or too large a file fails the request,
+// and one that holds more files than the game syncs fails before it is decoded.
 class CloudSyncRequest : public ProtoRequestPid<ProtoModels::CloudSyncData> {
  public:
   std::string app = NXServerConstants::instance().appName;
@@ -53,7 +62,9 @@ class CloudSyncRequest : public ProtoRequestPid<ProtoModels::CloudSyncData> {
   virtual std::optional<ProtoModels::CloudSyncData> GetRequestData() const { return std::nullopt; }
 
  private:
+  bool ParseResponse(const std::string& bytes) override;
   bool IsUsable(const ProtoModels::CloudSyncData& answer) const override;
+  std::size_t largestAnswer() const override;
 };
 
 class GetCloudSyncDataRequest : public CloudSyncRequest {

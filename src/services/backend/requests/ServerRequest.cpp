@@ -22,6 +22,16 @@ bool IsOnline() {
 
 }  // namespace
 
+bool IsServerToken(std::string_view text) {
+  constexpr std::size_t longestToken = 256;
+  const auto isTokenCharacter = [](char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+           (character >= '0' && character <= '9') ||
+           std::string_view("-._~+/=").find(character) != std::string_view::npos;
+  };
+  return !text.empty() && text.size() <= longestToken && std::ranges::all_of(text, isTokenCharacter);
+}
+
 std::string ServerRequest::StripParamFromUrl(std::string url, std::string_view name) {
   const std::size_t at = url.find(name);
   if (at == url.npos) return url;
@@ -65,7 +75,10 @@ Routine ServerRequest::Run([[maybe_unused]] ServerRequestPtr self) {
 
 std::unique_ptr<WebRequest> ServerRequest::CreateQuery() const {
   // The routine keeps its own time, which stands still while the game is paused.
-  WebQuery query{.url = GetUrl(), .body = GetBody(), .patienceSeconds = std::numeric_limits<double>::max()};
+  WebQuery query{.url = GetUrl(),
+                 .body = GetBody(),
+                 .patienceSeconds = std::numeric_limits<double>::max(),
+                 .largestAnswer = largestAnswer()};
   if (query.url.empty()) return nullptr;
   if (query.body) query.headers = {{"Content-Type", "text/plain"}};
   return std::make_unique<WebRequest>(std::move(query));

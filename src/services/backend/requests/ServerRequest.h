@@ -5,6 +5,7 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +28,15 @@ enum class CacheStategy { DontCache, GetFromCache, CacheToFile };
 RIVETTA_ENUM_NAMES(CacheStategy, DontCache, GetFromCache, CacheToFile)
 
 enum class CacheGetStrategy { GetFromCache, GetFromCacheOnlyIfRequestFails };
+
+// Whether a text that the server hands out, a nonce or a player id, may travel in every later address: at
+// most 256 characters, each a letter, a digit or one of "-._~+/=".
+bool IsServerToken(std::string_view text);
+// In bytes, of an answer that holds no more than a token.
+inline constexpr std::size_t largestTokenAnswer = 512;
+// In bytes, of an answer that holds a list of a few dozen entries: messages, positions, a status. Decoded,
+// an entry can take a hundred and fifty times its bytes on the wire.
+inline constexpr std::size_t largestListAnswer = 256 << 10;
 
 class ServerRequest;
 using ServerRequestPtr = std::shared_ptr<ServerRequest>;
@@ -69,6 +79,8 @@ class ServerRequest : public std::enable_shared_from_this<ServerRequest> {
  protected:
   // The text to POST; none for a GET.
   virtual std::optional<std::string> GetBody() const { return std::nullopt; }
+  // In bytes; a longer answer fails the request.
+  virtual std::size_t largestAnswer() const { return largestListAnswer; }
   // False for bytes that are not an answer. This base takes any text.
   virtual bool ParseResponse(const std::string& bytes);
   virtual std::string GetCacheKey(const std::string& url) const { return RemoveChangingParams(url); }

@@ -1,19 +1,32 @@
 #include "services/bundles/files/AssetBundle.h"
 
+#include <fmt/core.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "app/singletons/PerRun.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace rivetta {
 namespace {
 
-constexpr zip_uint64_t largestAsset = 256u << 20;
+// Our bundles unpack to little more than 3 MB, and no file of theirs packs smaller than a twentieth of
+// itself. Far past that a bundle is a bomb: unpacking it would stall the frame that reads it and take
+// hundreds of megabytes. Within these limits a whole bundle unpacks in about a tenth of a second.
+constexpr zip_uint64_t largestContent = 16u << 20;
+constexpr zip_uint64_t largestRatio = 100;
+// Smaller files unpack too quickly to matter, however well they pack.
+constexpr zip_uint64_t smallestRatioChecked = 1u << 20;
+// Ours hold little more than a hundred files. Merely opening a directory of tens of thousands stalls a frame.
+constexpr std::size_t largestFileCount = 4096;
 
 PerRun<std::vector<std::unique_ptr<AssetBundle>>> loadedBundles;
 
@@ -40,6 +53,54 @@ std::string ContentOf(zip_source_t* source) {
   zip_source_read(source, content.data(), content.size());
   zip_source_close(source);
   return content;
+}
+
+std::string Megabytes(zip_uint64_t bytes) {
+  return fmt::format("{:.1f} MB", static_cast<double>(bytes) / 1e6);
+}
+
+// Judged by what the zip's directory declares, before anything is unpacked. Empty when the bundle may be
+// read.
+std::string Refusal(zip_t* archive) {
+  zip_uint64_t content = 0;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+    zip_stat_t about;
+    zip_stat_init(&about);
+    if (zip_stat_index(archive, i, 0, &about) != 0 || !(about.valid & ZIP_STAT_SIZE)) continue;
+    const zip_uint64_t packed = about.valid & ZIP_STAT_COMP_SIZE ? about.comp_size : 0;
+    if (about.size > smallestRatioChecked && about.size / largestRatio > packed) {
+      return fmt::format("its file {} would unpack to {} from {}, more than {} times its size", about.name,
+                         Megabytes(about.size), Megabytes(packed), largestRatio);
+    }
+    content += about.size;
+    if (content > largestContent)
+      return fmt::format("its files would unpack to more than {}", Megabytes(largestContent));
+  }
+  return {};
+}
+
+// What a zip's closing record declares, read before the zip is opened: how many files it holds and its
+// comment. None when there is no such record, which the opening then finds.
+struct Directory {
+  std::size_t files = 0;
+  std::string_view comment;
+};
+
+std::optional<Directory> ClosingRecord(std::string_view bytes) {
+  constexpr std::size_t recordSize = 22;
+  constexpr std::string_view signature = "PK\x05\x06";
+  if (bytes.size() < recordSize) return std::nullopt;
+  const std::size_t earliest = bytes.size() - std::min(bytes.size(), recordSize + 0xffff);
+  for (std::size_t at = bytes.size() - recordSize + 1; at-- > earliest;) {
+    if (bytes.substr(at, signature.size()) != signature) continue;
+    const auto number = [&](std::size_t offset) {
+      return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + offset])) |
+             static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + offset + 1])) << 8;
+    };
+    // A zip of 65535 files or more keeps the count in a larger record and leaves the most here.
+    return Directory{number(10), bytes.substr(at + recordSize, number(20))};
+  }
+  return std::nullopt;
 }
 
 zip_t* OpenArchive(const std::string& bytes) {
@@ -83,8 +144,21 @@ AssetBundle::AssetBundle(std::string bytes)
 }
 
 Handle<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes) {
+  if (const std::optional<Directory> directory = ClosingRecord(bytes);
+      directory && directory->files > largestFileCount) {
+    log::Warning("The bundle {} is refused: it holds {} files, more than {}",
+                 directory->comment.empty() ? "without a name" : directory->comment, directory->files,
+                 largestFileCount);
+    return nullptr;
+  }
   std::unique_ptr<AssetBundle> bundle(new AssetBundle(std::move(bytes)));
-  return bundle->archive ? loadedBundles->emplace_back(std::move(bundle)).get() : nullptr;
+  if (!bundle->archive) return nullptr;
+  if (const std::string refusal = Refusal(bundle->archive.get()); !refusal.empty()) {
+    log::Warning("The bundle {} is refused: {}", bundle->name_.empty() ? "without a name" : bundle->name_,
+                 refusal);
+    return nullptr;
+  }
+  return loadedBundles->emplace_back(std::move(bundle)).get();
 }
 
 void AssetBundle::UnloadAllAssetBundles() {
@@ -104,7 +178,7 @@ bool AssetBundle::Contains(std::string_view assetName) const {
 
 std::optional<std::string> AssetBundle::Read(std::string_view assetName) const {
   zip_stat_t about;
-  if (zip_stat(archive.get(), std::string(assetName).c_str(), 0, &about) != 0 || about.size > largestAsset)
+  if (zip_stat(archive.get(), std::string(assetName).c_str(), 0, &about) != 0 || about.size > largestContent)
     return std::nullopt;
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
       zip_fopen_index(archive.get(), about.index, 0), zip_fclose);

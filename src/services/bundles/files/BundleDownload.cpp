@@ -27,7 +27,9 @@ bool BundleDownload::Poll() {
   if (isDone_) return true;
   if (!request) {
     if (TakeFromCache()) return isDone_ = true;
-    request.emplace(WebQuery{.url = url});
+    // A manifest is outside input too, and may list any length.
+    const std::size_t largest = expected ? std::min(expected->byteLength, largestBundle) : largestBundle;
+    request.emplace(WebQuery{.url = url, .largestAnswer = largest});
   }
   isDone_ = request->Poll();
   progress_ = request->progress();

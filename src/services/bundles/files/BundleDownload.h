@@ -17,6 +17,9 @@ namespace rivetta {
 
 class BundleDownload {
  public:
+  // In bytes, of any bundle, whatever length its manifest gives.
+  static constexpr std::size_t largestBundle = 32 << 20;
+
   // What a manifest says of the file.
   struct Expectation {
     std::string name;

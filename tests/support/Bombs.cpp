@@ -1,0 +1,165 @@
+#include "support/Bombs.h"
+
+#include <fmt/ranges.h>
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/platform/TextEncoding.h"
+
+namespace rivetta {
+namespace {
+
+std::uint32_t Crc32(std::string_view bytes, std::size_t zeros = 0) {
+  static const std::array<std::uint32_t, 256> table = [] {
+    std::array<std::uint32_t, 256> entries{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t value = i;
+      for (int bit = 0; bit < 8; ++bit) value = value & 1 ? 0xedb88320 ^ value >> 1 : value >> 1;
+      entries[i] = value;
+    }
+    return entries;
+  }();
+  std::uint32_t crc = 0xffffffff;
+  for (const char byte : bytes) crc = table[(crc ^ static_cast<std::uint8_t>(byte)) & 0xff] ^ crc >> 8;
+  for (std::size_t i = 0; i < zeros; ++i) crc = table[crc & 0xff] ^ crc >> 8;
+  return ~crc;
+}
+
+// Deflate's bits run from the lowest bit of each byte; its codes go in from their highest bit.
+class BitWriter {
+ public:
+  void Code(unsigned code, int length) {
+    for (int i = length - 1; i >= 0; --i) Bit(code >> i & 1);
+  }
+  void Value(unsigned value, int length) {
+    for (int i = 0; i < length; ++i) Bit(value >> i & 1);
+  }
+  std::string Take() { return std::move(bytes); }
+
+ private:
+  void Bit(unsigned bit) {
+    if (used == 0) bytes.push_back(0);
+    bytes.back() = static_cast<char>(static_cast<unsigned>(bytes.back()) | bit << used);
+    used = (used + 1) % 8;
+  }
+
+  std::string bytes;
+  int used = 0;
+};
+
+// One block with the fixed codes: a zero, then copies of 258 bytes from one byte back.
+std::string DeflatedZeros(std::size_t count) {
+  constexpr unsigned zero = 0x30, longestCopy = 0xc5, nearest = 0, end = 0;
+  constexpr std::size_t copied = 258;
+  BitWriter bits;
+  bits.Value(1, 1);  // the last block
+  bits.Value(1, 2);  // of fixed codes
+  if (count > 0) bits.Code(zero, 8);
+  const std::size_t rest = count > 0 ? count - 1 : 0;
+  for (std::size_t i = 0; i < rest / copied; ++i) {
+    bits.Code(longestCopy, 8);
+    bits.Code(nearest, 5);
+  }
+  for (std::size_t i = 0; i < rest % copied; ++i) bits.Code(zero, 8);
+  bits.Code(end, 7);
+  return bits.Take();
+}
+
+void Little(std::string& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(value >> 8 * i & 0xff));
+}
+
+void Big(std::string& out, std::uint32_t value) {
+  for (int i = 3; i >= 0; --i) out.push_back(static_cast<char>(value >> 8 * i & 0xff));
+}
+
+void PngChunk(std::string& out, std::string_view type, const std::string& data) {
+  Big(out, static_cast<std::uint32_t>(data.size()));
+  const std::string typed = std::string(type) + data;
+  out += typed;
+  Big(out, Crc32(typed));
+}
+
+}  // namespace
+
+std::string ZipOfZeros(const std::vector<std::pair<std::string, std::size_t>>& files,
+                       const std::string& comment) {
+  constexpr std::uint32_t deflated = 8, version = 20, firstOf2020 = 0x5021;
+  std::string zip;
+  std::string directory;
+  for (const auto& [name, size] : files) {
+    const std::string packed = DeflatedZeros(size);
+    const std::uint32_t offset = static_cast<std::uint32_t>(zip.size());
+    const auto describe = [&](std::string& out) {
+      Little(out, deflated, 2);
+      Little(out, 0, 2);
+      Little(out, firstOf2020, 2);
+      Little(out, Crc32({}, size), 4);
+      Little(out, static_cast<std::uint32_t>(packed.size()), 4);
+      Little(out, static_cast<std::uint32_t>(size), 4);
+      Little(out, static_cast<std::uint32_t>(name.size()), 2);
+      Little(out, 0, 2);
+    };
+    Little(zip, 0x04034b50, 4);
+    Little(zip, version, 2);
+    Little(zip, 0, 2);
+    describe(zip);
+    zip += name + packed;
+
+    Little(directory, 0x02014b50, 4);
+    Little(directory, version, 2);
+    Little(directory, version, 2);
+    Little(directory, 0, 2);
+    describe(directory);
+    Little(directory, 0, 2);  // comment
+    Little(directory, 0, 2);  // disk
+    Little(directory, 0, 2);  // internal attributes
+    Little(directory, 0, 4);  // external attributes
+    Little(directory, offset, 4);
+    directory += name;
+  }
+  const std::uint32_t directoryAt = static_cast<std::uint32_t>(zip.size());
+  zip += directory;
+  Little(zip, 0x06054b50, 4);
+  Little(zip, 0, 4);  // disks
+  Little(zip, static_cast<std::uint32_t>(files.size()), 2);
+  Little(zip, static_cast<std::uint32_t>(files.size()), 2);
+  Little(zip, static_cast<std::uint32_t>(directory.size()), 4);
+  Little(zip, directoryAt, 4);
+  Little(zip, static_cast<std::uint32_t>(comment.size()), 2);
+  return zip + comment;
+}
+
+std::string BlackPng(int width, int height) {
+  std::string header;
+  Big(header, static_cast<std::uint32_t>(width));
+  Big(header, static_cast<std::uint32_t>(height));
+  header += std::string("\x08\x00\x00\x00\x00", 5);  // 8-bit grey, no interlacing
+
+  // Each row starts with its filter, none.
+  const std::size_t raw = static_cast<std::size_t>(height) * (static_cast<std::size_t>(width) + 1);
+  std::string data = "\x78\x01" + DeflatedZeros(raw);
+  Big(data, static_cast<std::uint32_t>(raw % 65521) << 16 | 1);
+
+  std::string png = "\x89PNG\r\n\x1a\n";
+  PngChunk(png, "IHDR", header);
+  PngChunk(png, "IDAT", data);
+  PngChunk(png, "IEND", "");
+  return png;
+}
+
+std::string GltfOfPictures(const std::string& picture, int textures) {
+  std::vector<std::string> materials;
+  for (int i = 0; i < textures; ++i)
+    materials.push_back(
+        fmt::format(R"({{"pbrMetallicRoughness": {{"baseColorTexture": {{"index": {}}}}}}})", i));
+  return fmt::format(R"({{"asset": {{"version": "2.0"}}, "scenes": [{{"nodes": []}}], "materials": [{}],
+    "textures": [{}], "images": [{{"uri": "data:image/png;base64,{}"}}]}})",
+                     fmt::join(materials, ", "),
+                     fmt::join(std::vector<std::string>(textures, R"({"source": 0})"), ", "),
+                     ToBase64(picture));
+}
+
+}  // namespace rivetta
