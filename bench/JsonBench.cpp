@@ -44,9 +44,24 @@ void ReadSettings(benchmark::State& state) {
   }
 }
 
+// Every section that the game reads, each full of fields that it does not know.
+void ReadSettingsOfMistakes(benchmark::State& state) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.path / "settings.json";
+  std::string text = "{";
+  for (const SettingsFile::Reader& reader : SettingsSections()) {
+    text +=
+        fmt::format(R"({}"{}": {})", text.size() > 1 ? ", " : "", reader.section, ObjectOf(state.range(0)));
+  }
+  FileSystem{}.Write(file, text + "}");
+  const log::Redirection quiet([](log::Level, std::string_view) {});
+  for (auto _ : state) benchmark::DoNotOptimize(SettingsFile(file, SettingsSections()));
+}
+
 BENCHMARK(ParseObject)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadModelExtras)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadSettings)->Arg(80'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadSettingsOfMistakes)->Arg(80'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rivetta

@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
   } catch (const CLI::Success& helpOrVersion) {
     return commandLine.exit(helpOrVersion);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "rivetta: {}\n", error.what());
+    // The reason may quote a file or a library, so it goes out as the log would write it.
+    fmt::print(stderr, "rivetta: {}\n", log::Escaped(error.what()));
     return EXIT_FAILURE;
   }
 }

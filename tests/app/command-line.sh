@@ -35,6 +35,9 @@ expect_refusal WxH "$program" --size 1280
 expect_refusal WxH "$program" --size 0x0
 expect_refusal /dev/null/saves "$program" --data-dir /dev/null/saves
 expect_refusal absent.json "$program" --settings "$scratch/absent.json"
+# A reason that quotes the file shows its control characters as escapes, not to the terminal.
+printf '{"a": "\302\23331m\001"}' >"$scratch/controls.json"
+expect_refusal '\u009b31m' "$program" --settings "$scratch/controls.json"
 expect_refusal display env SDL_VIDEODRIVER=x11 DISPLAY= "$program"
 expect_refusal OpenGL env LIBGL_DRIVERS_PATH="$scratch" MESA_GLES_VERSION_OVERRIDE=2.0 "$program"
 mkdir "$scratch/bin" && cp "$program" "$scratch/bin/rivetta"
@@ -53,8 +56,10 @@ wait "$game" || fail "SIGTERM gave status $?"
 # A returning player, who has accepted the terms, goes straight to the home screen.
 returning=$scratch/returning
 mkdir "$returning" && printf '\260\006\001' >"$returning/player.bytes"
+milliseconds() { echo $(($(date +%s%N) / 1000000)); }
 run_returning() {
-  ALSOFT_DRIVERS=null sh -c 'sleep 1; exec "$0" "$@"' "$program" --data-dir "$returning" --size 320x180 "$@" \
+  started=$(milliseconds)
+  ALSOFT_DRIVERS=null sh -c 'sleep 2; exec "$0" "$@"' "$program" --data-dir "$returning" --size 320x180 "$@" \
     2>"$scratch/said" &
   game=$!
 }
@@ -63,10 +68,13 @@ until grep -q "Home screen ready" "$scratch/said"; do
   kill -0 "$game" || fail "the game ended before its home screen: $(cat "$scratch/said")"
   sleep 0.1
 done
+seen=$(($(milliseconds) - started))
 kill -TERM "$game"
 wait "$game" || fail "SIGTERM gave status $?"
 launch=$(sed -n 's/^Home screen ready, \([0-9]*\) ms after launch$/\1/p' "$scratch/said")
-[ -n "$launch" ] && [ "$launch" -ge 1000 ] || fail "the launch time leaves out the launcher's second: $launch"
+# What the game says is what was seen from here, short by no more than a moment of looking.
+[ -n "$launch" ] && [ "$launch" -gt $((seen - 1000)) ] && [ "$launch" -le $((seen + 100)) ] ||
+  fail "the home screen was ready $seen ms after launch, not ${launch:-?} ms"
 
 run_returning
 sleep $((launch / 1000 + 2))

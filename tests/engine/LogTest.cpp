@@ -29,7 +29,11 @@ TEST(Log, KeepsAnOutsideValueOnOneHarmlessLine) {
        "31m and \xc2\x85",
        R"(\u009b31m and \u0085)"},
       {"\xff\xfe broken \xe2\x82 and \xc0\x8a", R"(\xff\xfe broken \xe2\x82 and \xc0\x8a)"},
-      {"Größe 5 €, 🚗, \xc2\xa0", "Größe 5 €, 🚗, \xc2\xa0"},
+      // An overlong ESC in three and four bytes, a surrogate, and a code point past U+10FFFF.
+      {"\xe0\x80\x9b \xf0\x80\x80\x9b \xed\xa0\x80 \xf4\x90\x80\x80",
+       R"(\xe0\x80\x9b \xf0\x80\x80\x9b \xed\xa0\x80 \xf4\x90\x80\x80)"},
+      {"Größe 5 €, 🚗, \xc2\xa0 \xe0\xa0\x80 \xed\x9f\xbf \xf4\x8f\xbf\xbf",
+       "Größe 5 €, 🚗, \xc2\xa0 \xe0\xa0\x80 \xed\x9f\xbf \xf4\x8f\xbf\xbf"},
   };
   for (const auto& [value, shown] : cases) {
     Heard heard;
@@ -38,7 +42,7 @@ TEST(Log, KeepsAnOutsideValueOnOneHarmlessLine) {
   }
 }
 
-TEST(Log, CutsALongValueAndSaysHowLongItWas) {
+TEST(Log, CutsALongValueAndSaysHowLongItWasUnlessItIsWhole) {
   const std::string atTheLimit(log::longestText, 'a');
   // A character that would straddle the cut goes whole.
   const std::string straddling = std::string(log::longestText - 1, 'b') + "€" + std::string(100, 'b');
@@ -49,9 +53,12 @@ TEST(Log, CutsALongValueAndSaysHowLongItWas) {
   log::Info("[{}] {}", std::string(5000, '\n'), 7);
   log::Warning("{}", straddling);
   log::Warning("{:>4}|{:.2}", "ab", "\x1b[31m");
-  EXPECT_THAT(heard.lines,
-              ElementsAre(atTheLimit, "[" + escapedNewlines + "… (5000 bytes)] 7",
-                          std::string(log::longestText - 1, 'b') + "… (402 bytes)", "  ab|\\x1b["));
+  // A record of the game's own goes whole, and still on one line.
+  const std::string record = std::string(1000, 'r') + "\n";
+  log::Info("row {}", log::Whole{record});
+  EXPECT_THAT(heard.lines, ElementsAre(atTheLimit, "[" + escapedNewlines + "… (5000 bytes)] 7",
+                                       std::string(log::longestText - 1, 'b') + "… (402 bytes)",
+                                       "  ab|\\x1b[", "row " + std::string(1000, 'r') + "\\n"));
 }
 
 TEST(Log, ShowsOnlyWarningsAndErrorsUntilAskedForMore) {

@@ -172,7 +172,8 @@ TEST(Desktop, GivesAFileAnAddressThatTheOpenerCannotMistake) {
 struct Tuning {
   int lives = 5;
   std::string title = "plain";
-  RIVETTA_FIELDS(lives, title)
+  std::map<std::string, int> odds;
+  RIVETTA_FIELDS(lives, title, odds)
   bool operator==(const Tuning&) const = default;
 };
 
@@ -188,44 +189,84 @@ std::vector<std::string> LinesAbout(const std::filesystem::path& file, const Log
 TEST(SettingsFile, ReadsEverySectionAtStartAndTellsEachMistakeOnce) {
   const TemporaryFolder folder;
   const std::filesystem::path file = folder.path / "settings.json";
-  FileSystem{}.Write(file, R"({"good": {"lives": 7}, "bad": {"title": "half", "lives": "many", "colour": 1},
-                               "goood": {}, "list": [], "odd": {"lives": 2.5}})");
+  FileSystem{}.Write(file, R"({"good": {"lives": 7, "odds": {"win": 3}},
+                               "bad": {"title": "half", "lives": "many", "colour": 1,
+                                       "odds": {"win": 1, "draw": "two", "loss": [3]}},
+                               "goood": {}, "list": [], "odd": {"lives": 2.5},
+                               "worse": {"title": {"text": "x"}, "odds": []}})");
   const SettingsFile::Reader readers[] = {
       SettingsFile::Reader::Of<Tuning>("good"), SettingsFile::Reader::Of<Tuning>("bad"),
-      SettingsFile::Reader::Of<Tuning>("list"), SettingsFile::Reader::Of<Tuning>("absent")};
+      SettingsFile::Reader::Of<Tuning>("list"), SettingsFile::Reader::Of<Tuning>("absent"),
+      SettingsFile::Reader::Of<Tuning>("worse")};
   LogWatch log;
   log.ExpectError("settings.json: ");
   const SettingsFile settings(file, readers);
   EXPECT_THAT(
       LinesAbout(file, log),
-      ElementsAre("settings.json: bad: lives: expected a whole number",
-                  "settings.json: bad: colour: no such field", "settings.json: goood: no such section",
-                  "settings.json: list: expected an object", "settings.json: odd: no such section"));
+      ElementsAre(
+          "settings.json: bad: lives: expected a whole number", "settings.json: bad: colour: no such field",
+          "settings.json: bad: odds.draw: expected a whole number",
+          "settings.json: bad: odds.loss: expected a whole number", "settings.json: goood: no such section",
+          "settings.json: list: expected an object", "settings.json: odd: no such section",
+          "settings.json: worse: title: expected a text", "settings.json: worse: odds: expected an object"));
 
   EXPECT_EQ(settings.Section<Tuning>("good").lives, 7);
+  EXPECT_EQ(settings.Section<Tuning>("good").odds.at("win"), 3);
   EXPECT_EQ(settings.Section<Tuning>("absent").lives, 5);
-  for (const char* section : {"bad", "bad", "list"}) EXPECT_EQ(settings.Section<Tuning>(section), Tuning{});
-  EXPECT_EQ(LinesAbout(file, log).size(), 5) << "told again when used";
+  for (const char* section : {"bad", "bad", "list", "worse"})
+    EXPECT_EQ(settings.Section<Tuning>(section), Tuning{});
+  EXPECT_EQ(LinesAbout(file, log).size(), 9) << "told again when used";
 
   // A section that the program did not name at start is read when it is asked for.
   EXPECT_EQ(settings.Section<Tuning>("odd").lives, 5);
   EXPECT_EQ(log.Count("settings.json: odd: lives: expected a whole number"), 1);
 }
 
+// Each look for a problem costs a throw, so the looks must not grow with the number of mistakes.
+int overlaysTried = 0;
+
+// A file of thousands of mistakes tells the first twenty and counts the rest.
 TEST(SettingsFile, AFileOfThousandsOfMistakesIsToldInAFewLines) {
-  const TemporaryFolder folder;
-  const std::filesystem::path file = folder.path / "settings.json";
-  std::string text = "{";
-  for (int i = 0; i < 5000; ++i) text += fmt::format(R"({}"section{}": {{}})", i ? ", " : "", i);
-  FileSystem{}.Write(file, text + "}");
-  const SettingsFile::Reader readers[] = {SettingsFile::Reader::Of<Tuning>("tuning")};
-  LogWatch log;
-  log.ExpectError("settings.json: ");
-  const SettingsFile settings(file, readers);
-  const std::vector<std::string> lines = LinesAbout(file, log);
-  ASSERT_EQ(lines.size(), 21);
-  EXPECT_EQ(lines.front(), "settings.json: section0: no such section");
-  EXPECT_EQ(lines.back(), "settings.json: 4980 more problems");
+  const auto membersOf = [](int count, std::string_view name, std::string_view value) {
+    std::string members;
+    for (int i = 0; i < count; ++i) members += fmt::format(R"({}"{}{}": {})", i ? ", " : "", name, i, value);
+    return members;
+  };
+  const struct {
+    std::string text;
+    const char* first;
+    const char* last;
+  } cases[] = {
+      {fmt::format("{{{}}}", membersOf(5000, "section", "{}")), "settings.json: section0: no such section",
+       "settings.json: 4980 more problems"},
+      {fmt::format(R"({{"tuning": {{{}}}}})", membersOf(100'000, "field", "1")),
+       "settings.json: tuning: field0: no such field", "settings.json: 99980 more problems"},
+      // Past the twentieth, the rest of the entries of one field are one problem.
+      {fmt::format(R"({{"tuning": {{"odds": {{{}}}, "lives": "x"}}}})", membersOf(100'000, "entry", "[]")),
+       "settings.json: tuning: odds.entry0: expected a whole number", "settings.json: 3 more problems"},
+      {fmt::format(R"({{"tuning": {{"odds": {{{}, "last": "x"}}}}}})", membersOf(20, "entry", "{}")),
+       "settings.json: tuning: odds.entry0: expected a whole number", "settings.json: 1 more problem"},
+  };
+  SettingsFile::Reader reader = SettingsFile::Reader::Of<Tuning>("tuning");
+  reader.overlay = [](const Json& json, std::any& record, std::string_view where) {
+    ++overlaysTried;
+    ReadRecord(json, std::any_cast<Tuning&>(record), where);
+  };
+  for (const auto& [text, first, last] : cases) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path / "settings.json";
+    FileSystem{}.Write(file, text);
+    LogWatch log;
+    log.ExpectError("settings.json: ");
+    overlaysTried = 0;
+    const SettingsFile settings(file, std::span(&reader, 1));
+    EXPECT_LT(overlaysTried, 50) << first;
+    const std::vector<std::string> lines = LinesAbout(file, log);
+    ASSERT_EQ(lines.size(), 21) << first;
+    EXPECT_EQ(lines.front(), first);
+    EXPECT_EQ(lines.back(), last);
+    EXPECT_EQ(settings.Section<Tuning>("tuning"), Tuning{});
+  }
 }
 
 TEST(Resources, AreReadOnceOverTheDefaults) {

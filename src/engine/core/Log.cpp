@@ -22,9 +22,12 @@ std::string_view Prefix(Level level) {
   return "";
 }
 
-// The length of the well-formed UTF-8 character at the start of `text`, or 0.
+// The length of the well-formed UTF-8 character at the start of `text`, or 0. An overlong form, a surrogate
+// or a code point past U+10FFFF is not well-formed: some readers would take the first for a control
+// character.
 std::size_t CharacterLength(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
+  const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
   const std::size_t length = lead < 0x80   ? 1
                              : lead < 0xc2 ? 0
                              : lead < 0xe0 ? 2
@@ -32,8 +35,15 @@ std::size_t CharacterLength(std::string_view text) {
                              : lead < 0xf5 ? 4
                                            : 0;
   if (length == 0 || length > text.size()) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if (!IsContinuation(static_cast<unsigned char>(text[i]))) return 0;
+  if (length == 1) return 1;
+  const auto [lowest, highest] = lead == 0xe0   ? std::pair{0xa0, 0xbf}
+                                 : lead == 0xed ? std::pair{0x80, 0x9f}
+                                 : lead == 0xf0 ? std::pair{0x90, 0xbf}
+                                 : lead == 0xf4 ? std::pair{0x80, 0x8f}
+                                                : std::pair{0x80, 0xbf};
+  if (byte(1) < lowest || byte(1) > highest) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (!IsContinuation(byte(i))) return 0;
   }
   return length;
 }

@@ -5,7 +5,7 @@
 // Every line is one line, whatever it is given: control characters come out as escapes (`\n`, `\x1b`), and
 // so do bytes that are not UTF-8, so a value from a server or a file cannot move the cursor, colour the
 // terminal or forge a line of its own. A text value longer than `longestText` bytes is cut there, and says
-// how long it was.
+// how long it was, unless it is marked `Whole`.
 #pragma once
 
 #include <fmt/core.h>
@@ -33,6 +33,12 @@ void Write(Level level, std::string_view line);
 // `text` with its control characters and broken UTF-8 written as escapes.
 std::string Escaped(std::string_view text);
 
+// A long text of the game's own making that is worth reading whole, such as a record that it is about to
+// send: escaped like any other, but never cut.
+struct Whole {
+  std::string_view text;
+};
+
 namespace detail {
 
 // A text value, cut to `longestText` bytes when it is longer.
@@ -42,7 +48,9 @@ struct Text {
 
 template <class T>
 decltype(auto) Shown(const T& value) {
-  if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+  if constexpr (std::is_same_v<T, Whole>) {
+    return value.text;
+  } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
     return Text{value};
   } else {
     return value;
@@ -94,4 +102,11 @@ class Redirection {
 template <>
 struct fmt::formatter<rivetta::log::detail::Text> : fmt::formatter<std::string_view> {
   fmt::format_context::iterator format(rivetta::log::detail::Text value, fmt::format_context& context) const;
+};
+
+template <>
+struct fmt::formatter<rivetta::log::Whole> : fmt::formatter<std::string_view> {
+  fmt::format_context::iterator format(rivetta::log::Whole value, fmt::format_context& context) const {
+    return formatter<std::string_view>::format(value.text, context);
+  }
 };

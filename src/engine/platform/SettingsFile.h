@@ -2,8 +2,8 @@
 // a simulated plugin. Without a file every section has its defaults. It may hold secrets, so never log it.
 //
 // The game reads every section that it knows once, at start, so that each mistake in the file is told then
-// and only then: one line for each bad field and for each section that nobody reads. A bad section has its
-// defaults wherever it is asked for.
+// and only then: one line for each bad field, or bad entry of one, and for each section that nobody reads;
+// past the first twenty, one line counts the rest. A bad section has its defaults wherever it is asked for.
 #pragma once
 
 #include <any>
@@ -25,13 +25,16 @@ class SettingsFile {
   struct Reader {
     template <class T>
     static Reader Of(std::string_view section) {
-      return {section, [] { return std::any(T{}); },
+      std::string_view fields;
+      T{}.VisitFields([&](std::string_view names, auto&&...) { fields = names; });
+      return {section, fields, [] { return std::any(T{}); },
               [](const Json& json, std::any& record, std::string_view where) {
                 ReadRecord(json, std::any_cast<T&>(record), where);
               }};
     }
 
     std::string_view section;
+    std::string_view fields;  // as "a, b, c"
     std::any (*defaults)();
     // Overlays the record; throws DataError.
     void (*overlay)(const Json& json, std::any& record, std::string_view where);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/runtime/NXUID.h"
 #include "engine/data/Records.h"
 #include "engine/net/WebRequest.h"
 #include "services/analytics/AWSFirehoseAnalytics.h"
@@ -97,7 +98,7 @@ TEST_F(AnalyticsClient, TurnsEachEventIntoItsRecord) {
   EXPECT_EQ(waiting(), before);
 }
 
-TEST_F(AnalyticsClient, LogsALargePurchaseInDeveloperModeWithoutItsToken) {
+TEST_F(AnalyticsClient, LogsALargePurchaseInDeveloperModeWholeButWithoutItsTokenOrThePrivateId) {
   game.setup.isDeveloperMode = true;
   game.setup.settings =
       R"({"simulatedStore": {"currencyCode": "JPY", "prices": {"coins_1000": 3000000000}}})";
@@ -109,7 +110,9 @@ TEST_F(AnalyticsClient, LogsALargePurchaseInDeveloperModeWithoutItsToken) {
   game.Step();
   EXPECT_EQ(waiting(), 0u);
   EXPECT_EQ(game.log.Count("_monetization.purchase"), 1);
+  EXPECT_EQ(game.log.Count(R"("ItemPrice":3000,)"), 1) << "the row is cut";
   EXPECT_EQ(game.log.Count("secret-token"), 0);
+  EXPECT_EQ(game.log.Count(NXUIDPrivate::InstallId()), 0);
 }
 
 TEST_F(AnalyticsClient, StartsASessionOnlyAfterMoreThanThirtySecondsAway) {

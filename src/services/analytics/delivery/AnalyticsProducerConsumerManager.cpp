@@ -1,9 +1,12 @@
 #include "services/analytics/delivery/AnalyticsProducerConsumerManager.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Frame.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "services/analytics/AWSFirehoseAnalytics.h"
 #include "services/analytics/delivery/AWSFirehoseAnalyticsConfig.h"
@@ -62,7 +65,11 @@ void Consumer::Consume() {
 void Consumer::DebugConsume() {
   if (queue().empty()) return;
   for (const auto& row : std::exchange(queue(), {})) {
-    log::Info("AWS: Debug JSON:{}", MaskMember(row.dataJSON.value_or(""), "purchase_token"));
+    // The install's private id and a purchase's token stay out of the log, but the rest is worth reading
+    // whole.
+    std::string shown = row.dataJSON.value_or("");
+    for (const std::string_view secret : {"client_id", "purchase_token"}) shown = MaskMember(shown, secret);
+    log::Info("AWS: Debug JSON:{}", log::Whole{shown});
   }
   manager.Save();
 }
