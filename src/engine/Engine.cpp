@@ -53,9 +53,13 @@ void Engine::Step(float seconds, Drawing drawing) {
   events.Process(input);
   world_->Update();
   if (graphics_) graphics_->NoteDestroyedObjects(world_->TakeDestroyedObjects());
-  if (drawing == Drawing::On && !(window && window->isMinimised())) {
-    Submit();
-    window->Present();
+  if (drawing == Drawing::On && !isHidden && !(window && window->isMinimised())) {
+    const uint64_t picture = Submit(shownPicture);
+    if (picture != shownPicture) {
+      window->Present();
+      ++picturesShown_;
+    }
+    shownPicture = picture;
   }
   world_->EndFrame();
   if (isQuitting_) world_->NotifyQuit();
@@ -64,17 +68,36 @@ void Engine::Step(float seconds, Drawing drawing) {
 void Engine::PollWindow() {
   for (const WindowNotice notice : window->Poll(input)) {
     switch (notice) {
-      case WindowNotice::FocusGained: world_->SetFocused(true); break;
-      case WindowNotice::FocusLost: world_->SetFocused(false); break;
-      case WindowNotice::Minimised: world_->SetPaused(true); break;
-      case WindowNotice::Restored: world_->SetPaused(false); break;
+      case WindowNotice::FocusGained: world_->SetFocused(hasFocus = true); break;
+      case WindowNotice::FocusLost: world_->SetFocused(hasFocus = false); break;
+      case WindowNotice::Minimised:
+        isHidden = true;
+        world_->SetPaused(true);
+        break;
+      case WindowNotice::Restored:
+        isHidden = false;
+        shownPicture.reset();
+        world_->SetPaused(false);
+        break;
+      case WindowNotice::Hidden: isHidden = true; break;
+      case WindowNotice::Shown:
+        isHidden = false;
+        shownPicture.reset();
+        break;
+      case WindowNotice::Exposed: shownPicture.reset(); break;
       case WindowNotice::Closed: Quit(); break;
     }
   }
 }
 
+int Engine::frameRate() const {
+  const int target = std::max(targetFrameRate, 1);
+  if (isHidden) return std::min(target, hiddenFrameRate);
+  return hasFocus ? target : std::min(target, unfocusedFrameRate);
+}
+
 float Engine::WaitForNextFrame() {
-  const std::chrono::nanoseconds framePeriod{1'000'000'000 / std::max(targetFrameRate, 1)};
+  const std::chrono::nanoseconds framePeriod{1'000'000'000 / frameRate()};
   // Counting from when the last frame was due keeps oversleeping from adding up; a late frame is not made
   // good.
   frameDue = std::max(frameDue + framePeriod, Clock::now());
@@ -88,17 +111,17 @@ DrawStatistics Engine::PrepareFrame() {
   return renderFrame->statistics();
 }
 
-DrawStatistics Engine::Submit() {
+uint64_t Engine::Submit(std::optional<uint64_t> shown) {
   OpenWindow();
-  const DrawStatistics statistics = PrepareFrame();
-  graphics_->DrawFrame(*renderFrame, renderSettings, window->picture(), window->pixelSize(), barColor);
-  return statistics;
+  PrepareFrame();
+  return graphics_->DrawFrame(*renderFrame, renderSettings, window->picture(), window->pixelSize(), barColor,
+                              shown);
 }
 
 DrawStatistics Engine::Draw() {
-  const DrawStatistics statistics = Submit();
+  Submit();
   graphics_->Finish();
-  return statistics;
+  return renderFrame->statistics();
 }
 
 Bitmap Engine::Screenshot() {

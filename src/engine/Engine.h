@@ -6,7 +6,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Frame.h"
 #include "engine/input/EventSystem.h"
@@ -32,6 +34,11 @@ class Engine {
   // picture with bars of its own to reach the window's edges.
   Color barColor = colors::clear;
   int targetFrameRate = 60;
+  // Without focus the game needs fewer frames, and while the window cannot be seen at all, when nothing is
+  // drawn, fewer still: these cap the target then. Both keep frames far shorter than `frame::longestSeconds`,
+  // so that the game's clock keeps up with the real one.
+  int unfocusedFrameRate = 20;
+  int hiddenFrameRate = 10;
 
   explicit Engine(WindowOptions windowOptions = {});
   Engine(const Engine&) = delete;
@@ -47,9 +54,14 @@ class Engine {
   void OpenWindow();
   Graphics& graphics();
 
+  // A frame that is drawn reaches the window only when its picture differs from the one that is shown.
   void Step(float seconds = frame::nominalSeconds, Drawing drawing = Drawing::Off);
-  // Sleeps as long as keeps the game to its target frame rate, and returns the time since it last returned.
+  // Sleeps as long as keeps the game to `frameRate`, and returns the time since it last returned.
   float WaitForNextFrame();
+  // The target, as the window's focus and visibility cap it.
+  int frameRate() const;
+  // How many pictures `Step` has put in the window.
+  int64_t picturesShown() const { return picturesShown_; }
 
   // Set by `Quit`, by closing the window and by SIGTERM. The world hears of it at the end of that frame.
   bool isQuitting() const { return isQuitting_; }
@@ -67,7 +79,8 @@ class Engine {
  private:
   using Clock = std::chrono::steady_clock;
 
-  DrawStatistics Submit();
+  // Draws nothing into the window when its picture would be `shown`, and answers its fingerprint.
+  uint64_t Submit(std::optional<uint64_t> shown = std::nullopt);
   void PollWindow();
 
   EventSystem events;
@@ -79,6 +92,11 @@ class Engine {
   Clock::time_point frameStart = Clock::now();
   Clock::time_point frameDue = frameStart;
   bool isQuitting_ = false;
+  bool hasFocus = true;
+  bool isHidden = false;
+  // Of the picture that the window shows, while that is known.
+  std::optional<uint64_t> shownPicture;
+  int64_t picturesShown_ = 0;
 };
 
 }  // namespace rivetta

@@ -1,8 +1,21 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "app/components/NXSetSortingLayer.h"
+#include "app/components/RandomRotateOnShow.h"
+#include "app/components/ReplaceTexturesHelper.h"  // a holder of the designers' data, with nothing to test
 #include "app/components/ResizeSpriteToFitScreen.h"
+#include "app/components/SpriteGroup.h"
+#include "app/components/TestObjectActivator.h"
 #include "app/components/TurnOnOff.h"
+#include "app/developer/DesignData.h"  // the designers' own data, which the game reads nowhere
+#include "app/developer/RocketDemo.h"
 #include "app/helpers/ComponentPool.h"
+#include "app/helpers/DestroyUtil.h"
 #include "app/helpers/EnumeratorsList.h"
 #include "app/helpers/NX.h"
 #include "app/helpers/UIUtil.h"
@@ -10,6 +23,7 @@
 #include "app/navigation/NavigationManager.h"
 #include "app/sound/SFXType.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ScrollView.h"
 #include "support/HeadlessGame.h"
@@ -219,6 +233,138 @@ TEST(ResizeSpriteToFitScreen, CoversWhatTheCameraSees) {
   backdrop.AddComponent<SpriteRenderer>(std::make_shared<Sprite>(Sprite{.pixelSize = {64, 90}}));
   backdrop.AddComponent<ResizeSpriteToFitScreen>();
   EXPECT_EQ(backdrop.localScale(), Vec3(10, 4, 0));
+}
+
+// Each time it is shown, and only then: a mesh is sorted again after something else sorted it.
+TEST(NXSetSortingLayer, SortsTheMeshOfItsObjectWheneverItIsShown) {
+  HeadlessGame game;
+  GameObject& object = game.AddRoot("Mesh");
+  auto& mesh = object.AddComponent<MeshRenderer>(Mesh::Quad());
+  object.AddComponent<NXSetSortingLayer>(Sorting{3, 7});
+  EXPECT_EQ(mesh.sorting(), (Sorting{3, 7}));
+  mesh.SetSorting({1, 1});
+  EXPECT_EQ(mesh.sorting(), (Sorting{1, 1}));
+  object.SetActive(false);
+  object.SetActive(true);
+  EXPECT_EQ(mesh.sorting(), (Sorting{3, 7}));
+  game.AddRoot("Bare").AddComponent<NXSetSortingLayer>(Sorting{3, 7});
+}
+
+// A new turn each time it is shown, of the game's own seeded draws, within the bounds and about the axis.
+TEST(RandomRotateOnShow, TurnsItsObjectAnewEachTimeItIsShown) {
+  HeadlessGame game;
+  GameObject& object = game.AddRoot("Leaf");
+  object.SetActive(false);
+  auto& turn = object.AddComponent<RandomRotateOnShow>();
+  turn.rotationAxis = axis::forward;
+  turn.minRotation = 10;
+  turn.maxRotation = 50;
+  std::set<float> angles;
+  for (int show = 0; show < 20; ++show) {
+    object.SetActive(true);
+    const Vec3 up = object.localRotation() * axis::up;
+    EXPECT_NEAR(up.z, 0, 1e-5f);
+    const float angle = glm::degrees(std::atan2(-up.x, up.y));
+    EXPECT_GE(angle, 10 - 1e-3f);
+    EXPECT_LE(angle, 50 + 1e-3f);
+    angles.insert(angle);
+    object.SetActive(false);
+  }
+  EXPECT_GT(angles.size(), 10u);
+}
+
+// After the frame's animations, each sprite of the group that is still there takes the group's alpha and
+// keeps its colour.
+TEST(SpriteGroup, GivesItsSpritesItsAlphaOnceTheFramesAnimationsHaveRun) {
+  HeadlessGame game;
+  auto& first = game.AddRoot("First").AddComponent<SpriteRenderer>();
+  first.color = {1, 0.5f, 0, 1};
+  auto& gone = game.AddRoot("Gone").AddComponent<SpriteRenderer>();
+  auto& group = game.AddRoot("Group").AddComponent<SpriteGroup>();
+  group.sprites = {first, gone};
+  group.alphaValue = 0.25f;
+  Destroy(gone.gameObject());
+  game.Step();
+  EXPECT_EQ(first.color, (Color{1, 0.5f, 0, 0.25f}));
+}
+
+// Each time it is shown, its objects follow the experiment's switch, or its own default when there is none.
+TEST(TestObjectActivator, ShowsItsObjectsAsTheExperimentsSwitchSays) {
+  const auto switchedTo = [](bool isOn) {
+    return fmt::format(R"({{"experimentsDefinition": {{"experiments": [{{"variations": [{{"properties": [
+                           {{"name": "showBanner", "boolVal": {}}}]}}]}}]}}}})",
+                       isOn);
+  };
+  struct Case {
+    std::string experiments;
+    bool defaultValue;
+    bool isShown;
+  };
+  const Case cases[] = {{"null", false, false},
+                        {"null", true, true},
+                        {switchedTo(true), false, true},
+                        {switchedTo(false), true, false}};
+  for (const auto& [experiments, defaultValue, isShown] : cases) {
+    HeadlessGame game{{.replacements = {{"Experiments", experiments}}}};
+    GameObject& banner = game.AddRoot("Banner");
+    banner.SetActive(!isShown);
+    GameObject& switcher = game.AddRoot("Switch");
+    switcher.SetActive(false);
+    auto& activator = switcher.AddComponent<TestObjectActivator>();
+    activator.propertyName = "showBanner";
+    activator.defaultValue = defaultValue;
+    activator.objectsToEnable = {banner, nullptr};
+    switcher.SetActive(true);
+    EXPECT_EQ(banner.activeSelf(), isShown) << experiments << defaultValue;
+    banner.SetActive(!isShown);
+    switcher.SetActive(false);
+    switcher.SetActive(true);
+    EXPECT_EQ(banner.activeSelf(), isShown) << "shown again";
+  }
+}
+
+// An object kept across scene loads survives the next one, and is listed with the others that were kept.
+TEST(DestroyUtil, KeepsObjectsAcrossSceneLoadsAndListsThem) {
+  HeadlessGame game;
+  World& world = game.world();
+  Handle<GameObject> kept, lost;
+  world.LoadScene("First", LoadMode::Single, [&](Scene& scene) {
+    kept = scene.AddRoot("Kept");
+    lost = scene.AddRoot("Lost");
+  });
+  DestroyUtil::KeepAcrossScenes(kept);
+  DestroyUtil::KeepAcrossScenes(nullptr);
+  world.LoadScene("Next", LoadMode::Single, [](Scene& scene) { scene.AddRoot("New"); });
+  game.Step();
+  EXPECT_TRUE(kept && world.FindObject("New"));
+  EXPECT_FALSE(lost);
+  ASSERT_EQ(DestroyUtil::allObjects->size(), 1u);
+  EXPECT_EQ(DestroyUtil::allObjects->front(), kept);
+}
+
+// Both lines touch both circles, each circle on the same side of them, whichever circle is passed first.
+TEST(RocketDemo, FindsTheOuterTangentsOfTwoCircles) {
+  using Circle = RocketDemo::Circle;
+  const std::pair<Circle, Circle> cases[] = {
+      {{{0, 0, 0}, 1}, {{5, 0, 0}, 3}},
+      {{{5, 0, 0}, 3}, {{0, 0, 0}, 1}},
+      {{{-1, 2, 0}, 2}, {{3, -1, 0}, 2}},
+  };
+  for (const auto& [first, second] : cases) {
+    const RocketDemo::Tangents tangents = RocketDemo::FindOuterTangents(first, second);
+    const std::pair<Vec3, Vec3> lines[] = {{tangents.c1Tan1, tangents.c2Tan1},
+                                           {tangents.c1Tan2, tangents.c2Tan2}};
+    for (const auto& [onFirst, onSecond] : lines) {
+      const Vec3 along = Normalized(onSecond - onFirst);
+      const Vec3 firstNormal = (onFirst - first.position) / first.radius;
+      const Vec3 secondNormal = (onSecond - second.position) / second.radius;
+      EXPECT_NEAR(glm::length(firstNormal), 1, 1e-4f);
+      EXPECT_NEAR(glm::length(secondNormal), 1, 1e-4f);
+      EXPECT_NEAR(glm::dot(along, firstNormal), 0, 1e-4f);
+      EXPECT_LT(glm::distance(firstNormal, secondNormal), 1e-4f);
+    }
+    EXPECT_GT(glm::distance(tangents.c1Tan1, tangents.c1Tan2), 0.5f);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "app/math/EasingManager.h"
+#include "app/math/MathEx.h"
 #include "app/math/NXFormat.h"
 #include "app/math/NXMath.h"
 #include "app/math/Vector3Ex.h"
@@ -43,6 +47,19 @@ TEST(NXFormat, EscapesTextsForJson) {
   EXPECT_EQ(NXFormat::JavaScriptStringEncode("a<b", true), R"("a\u003cb")");
   EXPECT_EQ(NXFormat::JavaScriptStringEncode("\"\\\b\t\n\v\f\r\x1f'>&é"),
             R"(\"\\\b\t\n\u000b\f\r\u001f\u0027\u003e&é)");
+}
+
+// The second argument wins a tie, which the sign of a zero shows, and any comparison with NaN.
+TEST(MathEx, TheSecondArgumentWinsTiesAndComparisonsWithNaN) {
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(MathEx::Min(int64_t{3}, int64_t{-4}), -4);
+  EXPECT_EQ(MathEx::Max(int64_t{1} << 40, int64_t{3}), int64_t{1} << 40);
+  EXPECT_EQ(MathEx::Max(1.5, 2.5), 2.5);
+  EXPECT_TRUE(std::signbit(MathEx::Max(0.0f, -0.0f)));
+  EXPECT_FALSE(std::signbit(MathEx::Max(-0.0, 0.0)));
+  EXPECT_EQ(MathEx::Max(nan, 2.0f), 2.0f);
+  EXPECT_TRUE(std::isnan(MathEx::Max(2.0f, nan)));
+  EXPECT_TRUE(std::isnan(MathEx::Max(2.0, static_cast<double>(nan))));
 }
 
 TEST(Easing, EveryEquationRunsFromZeroToOneWithoutAJump) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "app/sound/NXSoundSystem.h"
+#include "app/sound/SoundPlayer.h"
 #include "app/sound/ToggleSoundsButton.h"
+#include "app/theme/Controls.h"
 #include "engine/audio/AudioSource.h"
 #include "support/BareStack.h"
 #include "support/TestData.h"
@@ -97,6 +99,25 @@ TEST_F(Sounds, ALoopRampsWhileItPlaysAndStartsOverAfterAStop) {
   EXPECT_FALSE(drill->source->isPlaying());
   NXSoundSystem::ResumePlay(drill);
   EXPECT_EQ(drill->source->volume, 0);
+}
+
+// A sounding button plays its effect once for each click, and an object that sounds when shown does so
+// each time it is shown.
+TEST_F(Sounds, ObjectsPlayTheirOwnSoundsWhenClickedAndWhenShown) {
+  auto& button = game.AddRoot("Button").AddComponent<Button>();
+  theme::Sounding(button, SFXType::ChipSwap);
+  GameObject& panel = game.AddRoot("Panel");
+  panel.SetActive(false);
+  panel.AddComponent<PlaySoundOnShow>(SFXType::ChipSwap);
+
+  button.onClick.Emit();
+  game.Step();
+  EXPECT_EQ(playingPitches().size(), 1u);
+  for (int show = 0; show < 2; ++show, game.Step()) {
+    panel.SetActive(true);
+    panel.SetActive(false);
+  }
+  EXPECT_EQ(playingPitches().size(), 3u);
 }
 
 TEST_F(Sounds, MusicThatIsSwitchedOffStaysOffAfterARestart) {

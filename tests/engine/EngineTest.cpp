@@ -1,9 +1,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "support/Printers.h"
 #include "support/Stage.h"
 
@@ -96,6 +100,115 @@ TEST(Engine, ReportsOnlyChangesOfFocusPauseAndQuit) {
 
   EXPECT_EQ(board.heard, "blur pause resume quit ");
   EXPECT_TRUE(stage.engine.isQuitting());
+}
+
+void SendWindowEvent(Uint8 change) { Send({.window = {.type = SDL_WINDOWEVENT, .event = change}}); }
+
+// Without focus the game needs fewer frames, and fewer still when it cannot be seen; never more than its
+// target.
+TEST(Engine, KeepsFewerFramesWithoutFocusAndFewerStillWhileUnseen) {
+  struct Case {
+    std::vector<Uint8> changes;
+    int frameRate;
+    int targetFrameRate = 60;
+  };
+  const Case cases[] = {
+      {{}, 60},
+      {{SDL_WINDOWEVENT_FOCUS_LOST}, 20},
+      {{SDL_WINDOWEVENT_FOCUS_LOST}, 15, 15},
+      {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, 60},
+      {{SDL_WINDOWEVENT_MINIMIZED}, 10},
+      {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, 20},
+      {{SDL_WINDOWEVENT_HIDDEN}, 10},
+      {{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}, 60},
+  };
+  for (const auto& [changes, frameRate, target] : cases) {
+    Stage stage;
+    stage.engine.OpenWindow();
+    stage.engine.targetFrameRate = target;
+    for (const Uint8 change : changes) SendWindowEvent(change);
+    stage.engine.Step();
+    EXPECT_EQ(stage.engine.frameRate(), frameRate) << testing::PrintToString(changes);
+  }
+}
+
+// Unseen, it sleeps between frames for as long as it says, and its clock still keeps up with the real one.
+TEST(Engine, WhileUnseenItTakesFewerFramesAndStillKeepsTime) {
+  using Clock = std::chrono::steady_clock;
+  Stage stage;
+  stage.engine.OpenWindow();
+  SendWindowEvent(SDL_WINDOWEVENT_HIDDEN);
+  stage.engine.Step();
+  stage.engine.WaitForNextFrame();
+
+  const float gameStart = frame::UnscaledTime();
+  const Clock::time_point start = Clock::now();
+  int frames = 0;
+  for (; Clock::now() - start < std::chrono::milliseconds(600); ++frames) {
+    stage.engine.Step(stage.engine.WaitForNextFrame(), Drawing::On);
+  }
+  const float seconds = std::chrono::duration<float>(Clock::now() - start).count();
+  EXPECT_LE(frames, 10);
+  EXPECT_NEAR(frame::UnscaledTime() - gameStart, seconds, 0.15f);
+  EXPECT_EQ(stage.engine.picturesShown(), 0);
+}
+
+// The window gets a picture only when it differs from the one that it shows, or when that may be lost.
+TEST(Engine, ShowsAPictureOnlyWhenItDiffersFromTheOneInTheWindow) {
+  Stage stage({.width = 640, .height = 480});
+  SpriteRenderer& block = stage.AddBlock({0, 0, 10, 10}, pixels::red);
+  const auto picture = std::make_shared<Texture>(1, 1, [] { return Bitmap(1, 1, pixels::green); });
+  stage.AddBlock({20, 0, 10, 10}, pixels::white).sprite = Sprite::FromTexture(picture);
+  const auto target = std::make_shared<RenderTexture>(RenderTextureDescriptor{4, 4});
+  stage.AddBlock({40, 0, 10, 10}, pixels::white).sprite = Sprite::FromTexture(target);
+  Graphics& graphics = stage.engine.graphics();
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"a block, moved",
+       [&] {
+         block.gameObject().SetLocalPosition({1, 0, 0});
+       }},
+      {"a block, recoloured",
+       [&] {
+         block.color = {1, 1, 0};
+       }},
+      {"a block's material", [&] { block.material().SetFloat(property::brightness, 0.5f); }},
+      {"a texture's pixels", [&] { picture->Invalidate(); }},
+      {"a texture, drawn into",
+       [&] {
+         graphics.SetActiveTarget(target);
+         graphics.Clear({0, 0, 1});
+         graphics.SetActiveTarget(nullptr);
+       }},
+      {"the camera, moved",
+       [&] {
+         stage.camera.gameObject().SetLocalPosition({0, 5, 0});
+       }},
+      {"the bars' colour",
+       [&] {
+         stage.engine.barColor = {0, 0, 1};
+       }},
+      {"the window, uncovered", [] { SendWindowEvent(SDL_WINDOWEVENT_EXPOSED); }},
+      {"the window, shown again",
+       [] {
+         SendWindowEvent(SDL_WINDOWEVENT_HIDDEN);
+         SendWindowEvent(SDL_WINDOWEVENT_SHOWN);
+       }},
+  };
+  stage.engine.Step(frame::nominalSeconds, Drawing::On);
+  EXPECT_EQ(stage.engine.picturesShown(), 1);
+  for (const auto& [what, make] : changes) {
+    const int64_t shown = stage.engine.picturesShown();
+    stage.engine.Step(frame::nominalSeconds, Drawing::On);
+    EXPECT_EQ(stage.engine.picturesShown(), shown) << "before " << what;
+    make();
+    stage.engine.Step(frame::nominalSeconds, Drawing::On);
+    EXPECT_EQ(stage.engine.picturesShown(), shown + 1) << what;
+  }
 }
 
 TEST(Engine, DrawsTheSameTextureAgainAfterARestart) {

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/GlResources.h"
 #include "engine/render/lighting/Light.h"
 #include "support/Stage.h"
 
@@ -145,6 +147,106 @@ TEST_F(Solids, AreDrawnAtOnceBlittedAndReadBackTheSameWayUp) {
   const RenderTexture* released = second.get();
   second.reset();
   EXPECT_EQ(graphics.GetTemporary({8, 8}).get(), released);
+}
+
+// A view that draws into a texture of its own, as the car's smoothed one does, draws again only once
+// something that it shows has changed, and then shows the change. Until then the texture keeps its picture.
+TEST_F(Solids, AreDrawnAgainOnlyOnceWhatTheyShowHasChanged) {
+  Graphics& graphics = engine.graphics();
+  const auto painted = std::make_shared<RenderTexture>(RenderTextureDescriptor{4, 4});
+  const auto paint = [&](Color color) {
+    graphics.SetActiveTarget(painted);
+    graphics.Clear(color);
+    graphics.SetActiveTarget(nullptr);
+  };
+  MeshRenderer& cube = AddCube({0, 0, 5}, colors::white);
+  cube.material().SetMainTexture(painted);
+  Light& light = solids.AddComponent<Light>();
+  RenderSettings& settings = engine.renderSettings;
+  settings.ambientSky = settings.ambientGround = colors::black;
+  settings.fogColor = {0, 0, 1};
+  settings.fogEndDistance = 10;
+  eye.backgroundColor = {0, 0, 1};
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    Pixel middle;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}, white},
+      {"the material's colour",
+       [&] {
+         cube.material().SetColor({1, 0, 1});
+       },
+       {255, 0, 255, 255}},
+      {"the texture, painted",
+       [&] {
+         paint({1, 1, 0});
+       },
+       red},
+      {"the light", [&] { light.intensity = 0.5f; }, {127, 0, 0, 255}},
+      {"the fog", [&] { settings.fog = true; }, {70, 0, 115, 255}},
+      {"the solid, moved aside",
+       [&] {
+         cube.gameObject().SetLocalPosition({9, 0, 5});
+       },
+       blue},
+      {"the eye, moved in front of it",
+       [&] {
+         eye.gameObject().SetPosition({9, 0, 0});
+       },
+       {70, 0, 115, 255}},
+      {"nothing again", [] {}, {70, 0, 115, 255}},
+  };
+  for (const bool isOnScreen : {true, false}) {
+    cube.material().SetColor(colors::white);
+    paint(colors::white);
+    light.intensity = 1;
+    settings.fog = false;
+    cube.gameObject().SetLocalPosition({0, 0, 5});
+    eye.gameObject().SetPosition({0, 0, 0});
+    eye.smoothsEdges = isOnScreen;
+    if (!isOnScreen) {
+      eye.targetTexture = std::make_shared<RenderTexture>(RenderTextureDescriptor{1280, 720, true});
+      root.AddComponent<SpriteRenderer>(Sprite::FromTexture(eye.targetTexture)).size = screen::size;
+    }
+    for (const auto& [what, make, middle] : changes) {
+      make();
+      Shoot();
+      EXPECT_TRUE(LooksLike(At(0, 0), middle, 4)) << what << (isOnScreen ? ", smoothed" : ", in a texture");
+    }
+  }
+  const uint64_t drawn = eye.targetTexture->contentRevision();
+  Shoot();
+  EXPECT_EQ(eye.targetTexture->contentRevision(), drawn);
+}
+
+// What a held picture shows counts as drawn: the card keeps its copies of the pictures that a car at rest
+// shows, however long it rests, and of those in a window whose whole picture stays as it is.
+TEST_F(Solids, AHeldPictureKeepsTheCardsCopiesOfWhatItShows) {
+  int reads = 0;
+  const auto picture = [&reads] {
+    return std::make_shared<Texture>(1, 1, [&reads] {
+      ++reads;
+      return Bitmap(1, 1, red);
+    });
+  };
+  AddCube({0, 0, 5}, colors::white).material().SetMainTexture(picture());
+  AddBlock({200, 0, 10, 10}, white).sprite = Sprite::FromTexture(picture());
+  SpriteRenderer& moving = AddBlock({300, 0, 10, 10}, white);
+  eye.smoothsEdges = true;
+  for (const bool isAnythingMoving : {true, false}) {
+    for (int frame = 0; frame < 40; ++frame) {
+      if (isAnythingMoving) moving.gameObject().SetLocalPosition({300, static_cast<float>(frame % 2), 0});
+      engine.Step((GlResources::idleSeconds + 1) / 40, Drawing::On);
+    }
+    eye.gameObject().SetPosition({0, 0, isAnythingMoving ? -1.0f : 0.0f});
+    Shoot();
+    EXPECT_TRUE(LooksLike(At(0, 0), red));
+    EXPECT_TRUE(LooksLike(At(205, 5), red));
+    EXPECT_EQ(reads, 2) << (isAnythingMoving ? "beside a moving sprite" : "with nothing moving");
+  }
 }
 
 TEST_F(Solids, WithAMissingShaderAreLoggedOnceAndLeftOut) {

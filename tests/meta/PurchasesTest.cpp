@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "meta/inventory/PlayerInventory.h"
+#include "meta/shop/ShopMarkers.h"  // marks for the buying parts of the layouts, with nothing to test
 #include "meta/store/InAppBackend.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "support/HeadlessGame.h"

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "TestRoom.h"
+#include "engine/render/MeshRenderer.h"
 #include "rooms/mirror/CharacterVisualObjectBehaviour.h"
+#include "rooms/mirror/CharacterVisualObjectSceneItem.h"
 #include "rooms/mirror/RoomCharacterScene.h"
 #include "rooms/scene/VisualObjectVariation.h"
 #include "rooms/scene/VisualSprite.h"
@@ -126,6 +128,25 @@ TEST(RoomMirror, ShowsTheLookThatTheRoomShowsWithTheDefaultLookLast) {
   }
   ASSERT_EQ(mirror.variations[0]->sprites.size(), 1) << "shadows are left out";
   EXPECT_EQ(mirror.variations[0]->sprites[0]->gameObject().name, "seat");
+}
+
+// The copy of an object's collision meshes, which marks where it stands before the characters, is sorted as
+// the set-up says, also after it has been hidden and shown again.
+TEST(RoomMirror, AnObjectsGeometryKeepsItsSortingWheneverItIsShown) {
+  HeadlessGame game;
+  GameObject& original = game.AddRoot("sofa");
+  GameObject& collision = original.AddChild("data").AddChild("sofa_collision");
+  collision.AddComponent<MeshRenderer>(Mesh::Quad());
+  collision.AddChild("cushion").AddComponent<MeshRenderer>(Mesh::Quad());
+  const DecoratingScene3DSetup::VisualObject entry{.rootTransform = original, .collisionRoot = collision};
+
+  auto& item = game.AddRoot("Copy").AddComponent<CharacterVisualObjectSceneItem>();
+  item.Init(entry, Material::Unlit(), {4, 2});
+  item.SetActive(false);
+  ASSERT_EQ(item.meshes.size(), 2u);
+  for (MeshRenderer* mesh : item.meshes) mesh->SetSorting({});
+  item.SetActive(true);
+  for (const MeshRenderer* mesh : item.meshes) EXPECT_EQ(mesh->sorting(), (Sorting{4, 2}));
 }
 
 }  // namespace

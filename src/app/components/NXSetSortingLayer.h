@@ -1,19 +1,19 @@
-// Sorts the mesh of its object whenever it is enabled.
+// Sorts the mesh of its object whenever it is enabled; an object without one is left alone.
 #pragma once
 
-#include "engine/render/MeshRenderer.h"
-#include "engine/scene/GameObject.h"
+#include "engine/render/RenderGroup.h"
+#include "engine/scene/Component.h"
 
 namespace rivetta {
 
 class NXSetSortingLayer : public Component {
  public:
+  explicit NXSetSortingLayer(Sorting sortingLayer = {}) : sortingLayer(sortingLayer) {}
+
   Sorting sortingLayer;
 
  private:
-  void OnEnable() override {
-    if (auto* mesh = gameObject().GetComponent<MeshRenderer>()) mesh->SetSorting(sortingLayer);
-  }
+  void OnEnable() override;
 };
 
 }  // namespace rivetta

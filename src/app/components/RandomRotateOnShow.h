@@ -1,8 +1,8 @@
-// Gives its object a random turn, in degrees, whenever it is enabled.
+// Gives its object a random turn about its axis, of degrees between the two bounds, whenever it is enabled.
 #pragma once
 
-#include "engine/core/Random.h"
-#include "engine/scene/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
 
 namespace rivetta {
 
@@ -13,9 +13,7 @@ class RandomRotateOnShow : public Component {
   float maxRotation = 0;
 
  private:
-  void OnEnable() override {
-    gameObject().SetLocalRotation(AngleAxis(random::Range(minRotation, maxRotation), rotationAxis));
-  }
+  void OnEnable() override;
 };
 
 }  // namespace rivetta

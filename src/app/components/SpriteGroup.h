@@ -3,9 +3,11 @@
 
 #include <vector>
 
-#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Component.h"
 
 namespace rivetta {
+
+class SpriteRenderer;
 
 class SpriteGroup : public Component {
  public:
@@ -13,11 +15,7 @@ class SpriteGroup : public Component {
   float alphaValue = 1;
 
  private:
-  void LateUpdate() override {
-    for (SpriteRenderer* sprite : sprites) {
-      if (sprite) sprite->color.a = alphaValue;
-    }
-  }
+  void LateUpdate() override;
 };
 
 }  // namespace rivetta

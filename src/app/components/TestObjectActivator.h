@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/helpers/NXUtil.h"
 #include "engine/scene/Component.h"
-#include "services/experiments/NXAB.h"
 
 namespace rivetta {
 
@@ -17,7 +15,7 @@ class TestObjectActivator : public Component {
   std::vector<Handle<GameObject>> objectsToEnable;
 
  private:
-  void OnEnable() override { NXUtil::SetActive(objectsToEnable, NXAB::GetBool(propertyName, defaultValue)); }
+  void OnEnable() override;
 };
 
 }  // namespace rivetta

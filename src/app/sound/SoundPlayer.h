@@ -1,7 +1,9 @@
-// Components that give an object a sound of its own.
+// Components that give an object a sound of its own: one to play when its button is clicked, and one to play
+// whenever it is shown.
 #pragma once
 
-#include "app/sound/NXSoundSystem.h"
+#include "app/sound/SFXType.h"
+#include "engine/scene/Component.h"
 
 namespace rivetta {
 
@@ -9,7 +11,7 @@ class SoundPlayer : public Component {
  public:
   explicit SoundPlayer(SFXType soundType = SFXType::ButtonPress) : soundType(soundType) {}
 
-  void ButtonCallback_OnClick() { NXSoundSystem::Play(soundType); }
+  void ButtonCallback_OnClick();
 
   SFXType soundType;
 };
@@ -21,7 +23,7 @@ class PlaySoundOnShow : public Component {
   SFXType soundType;
 
  private:
-  void OnEnable() override { NXSoundSystem::Play(soundType); }
+  void OnEnable() override;
 };
 
 }  // namespace rivetta

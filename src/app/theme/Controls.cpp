@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/sound/NXSoundSystem.h"
+#include "app/sound/SoundPlayer.h"
 #include "app/theme/ButtonSkin.h"
 #include "app/theme/Widgets.h"
 #include "engine/ui/ClipMask.h"
@@ -104,7 +104,8 @@ Label& CaptionOf(Button& button) { return *SkinOf(button).caption; }
 void SetTint(Button& button, Tint tint) { SkinOf(button).SetTint(tint); }
 
 Button& Sounding(Button& button, SFXType sound) {
-  button.onClick.Connect(button, [sound] { NXSoundSystem::Play(sound); });
+  auto& player = button.gameObject().AddComponent<SoundPlayer>(sound);
+  button.onClick.Connect(player, &SoundPlayer::ButtonCallback_OnClick);
   return button;
 }
 

@@ -82,6 +82,9 @@ std::optional<WindowNotice> NoticeOf(const SDL_Event& event) {
     case SDL_WINDOWEVENT_MINIMIZED: return WindowNotice::Minimised;
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED: return WindowNotice::Restored;
+    case SDL_WINDOWEVENT_HIDDEN: return WindowNotice::Hidden;
+    case SDL_WINDOWEVENT_SHOWN: return WindowNotice::Shown;
+    case SDL_WINDOWEVENT_EXPOSED: return WindowNotice::Exposed;
     default: return std::nullopt;
   }
 }

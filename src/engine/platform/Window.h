@@ -27,7 +27,9 @@ struct WindowOptions {
   bool isOffscreen = true;
 };
 
-enum class WindowNotice { FocusGained, FocusLost, Minimised, Restored, Closed };
+// Hidden and Shown come when the window leaves the screen and comes back, as on another desktop; Exposed when
+// what it showed may have been lost.
+enum class WindowNotice { FocusGained, FocusLost, Minimised, Restored, Hidden, Shown, Exposed, Closed };
 
 // The largest centred part of a window of that size that has the shape of screen space.
 PixelRect Letterbox(int width, int height);

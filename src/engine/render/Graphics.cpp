@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/GlDevice.h"
+#include "engine/render/pipeline/Fingerprint.h"
 #include "engine/render/pipeline/RenderFrame.h"
 
 namespace rivetta {
@@ -43,15 +44,24 @@ Graphics::Graphics() : device(std::make_unique<GlDevice>()), blitQuad(ClipSpaceQ
 
 Graphics::~Graphics() = default;
 
-void Graphics::DrawFrame(const RenderFrame& frame, const RenderSettings& settings, PixelRect picture,
-                         glm::ivec2 windowSize, Color barColor) {
+uint64_t Graphics::DrawFrame(const RenderFrame& frame, const RenderSettings& settings, PixelRect picture,
+                             glm::ivec2 windowSize, Color barColor, std::optional<uint64_t> shown) {
   device->DropUnused();
   GiveBackAfterBulkChange(device->TakeTextureTurnover(), std::exchange(destroyedObjects, 0));
   const auto views = frame.views();
   const auto firstOnScreen =
       std::ranges::find_if(views, [](const auto& view) { return !view->camera().targetTexture; });
   for (const auto& view : std::span(views.begin(), firstOnScreen)) {
-    device->DrawViewInto(*view->camera().targetTexture, view->camera().backgroundColor, *view, settings);
+    DrawViewInto(*view->camera().targetTexture, view->camera().backgroundColor, *view, settings);
+  }
+
+  // Taken after the views above, whose targets those below may show.
+  Fingerprint window;
+  window << picture.x << picture.y << picture.width << picture.height << windowSize << barColor;
+  for (const auto& view : std::span(firstOnScreen, views.end())) window << view->Fingerprint(settings);
+  if (window.value() == shown) {
+    for (const auto& view : std::span(firstOnScreen, views.end())) device->Keep(*view);
+    return window.value();
   }
 
   device->TargetWindow(picture);
@@ -71,6 +81,32 @@ void Graphics::DrawFrame(const RenderFrame& frame, const RenderSettings& setting
     }
   }
   SurroundPicture(picture, windowSize, barColor);
+  ForgetPicturesNotHeldBy(views);
+  return window.value();
+}
+
+// So that a texture that has gone leaves nothing behind.
+void Graphics::ForgetPicturesNotHeldBy(std::span<const std::unique_ptr<CameraView>> views) {
+  std::erase_if(heldPictures, [&](const auto& entry) {
+    const RenderTexture* target = entry.first;
+    return target != smoothPicture.get() && std::ranges::none_of(views, [target](const auto& view) {
+             return view->camera().targetTexture.get() == target;
+           });
+  });
+}
+
+void Graphics::DrawViewInto(const RenderTexture& target, Color background, const CameraView& view,
+                            const RenderSettings& settings) {
+  Fingerprint wanted;
+  wanted << view.Fingerprint(settings) << background;
+  const auto held = heldPictures.find(&target);
+  if (held != heldPictures.end() && held->second.fingerprint == wanted.value() &&
+      held->second.revision == target.contentRevision()) {
+    device->Keep(view);
+    return;
+  }
+  device->DrawViewInto(target, background, view, settings);
+  heldPictures[&target] = {wanted.value(), target.contentRevision()};
 }
 
 // The bars take the picture as it would be if it covered the window, shrunk until a texel spans a good part
@@ -135,8 +171,8 @@ void Graphics::DrawSmoothly(const CameraView& view, const RenderSettings& settin
   const RenderTextureDescriptor wanted{picture.width, picture.height};
   if (!smoothPicture || smoothPicture->descriptor() != wanted)
     smoothPicture = std::make_shared<RenderTexture>(wanted);
-  device->DrawViewInto(*smoothPicture, isFirst ? view.camera().backgroundColor.WithAlpha(1) : colors::clear,
-                       view, settings);
+  DrawViewInto(*smoothPicture, isFirst ? view.camera().backgroundColor.WithAlpha(1) : colors::clear, view,
+               settings);
 
   const MaterialPtr copy = Material::Pass("Copy");
   copy->SetMainTexture(smoothPicture);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/platform/AssetPath.h"
+#include "engine/render/pipeline/Fingerprint.h"
 
 namespace rivetta {
 namespace {
@@ -128,6 +129,25 @@ std::string Material::ShaderDefines() const {
     if (texture && *texture) defines += "#define HAS" + property + "\n";
   }
   return defines;
+}
+
+uint64_t Material::Fingerprint() const {
+  rivetta::Fingerprint fingerprint;
+  fingerprint.AddBytes(shader.data(), shader.size());
+  fingerprint << state.blend << state.cull << state.stencil << state.testsDepth << state.writesDepth
+              << state.writesColor << renderQueue;
+  for (const auto& [property, value] : properties) {
+    fingerprint.AddBytes(property.data(), property.size() + 1);
+    fingerprint << value.index();
+    if (const auto* texture = std::get_if<TexturePtr>(&value)) {
+      fingerprint << texture->get();
+    } else if (const auto* number = std::get_if<float>(&value)) {
+      fingerprint << *number;
+    } else {
+      fingerprint << std::get<Vec4>(value);
+    }
+  }
+  return fingerprint.value();
 }
 
 }  // namespace rivetta

@@ -6,6 +6,7 @@
 // is 0, an unset texture and an unset "_Color" are white. Shaders write premultiplied alpha.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -97,6 +98,14 @@ class Material {
   // What the shader is compiled with: HAS_X for each texture "_X" that is set. A software
   // rasteriser runs both sides of every branch, so this is how a shader skips work.
   std::string ShaderDefines() const;
+  // Changes with anything that drawing with it reads, the contents of its textures included.
+  uint64_t Fingerprint() const;
+  template <class Visit>
+  void ForEachTexture(Visit&& visit) const {
+    for (const auto& [property, value] : properties) {
+      if (const auto* texture = std::get_if<TexturePtr>(&value); texture && *texture) visit(**texture);
+    }
+  }
 
   Color color() const { return GetColor(property::color); }
   void SetColor(Color value) { SetColor(property::color, value); }

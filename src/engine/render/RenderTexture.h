@@ -2,6 +2,7 @@
 // into it has premultiplied alpha. It takes memory on the graphics card only from its first use.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/data/Fields.h"
@@ -29,8 +30,13 @@ class RenderTexture : public Texture {
 
   const RenderTextureDescriptor& descriptor() const { return descriptor_; }
 
+  // Another for each time it is made a target, which is how it is drawn into.
+  uint64_t contentRevision() const { return contentRevision_; }
+  void NoteDrawnInto() const { contentRevision_ = NewRevision(); }
+
  private:
   RenderTextureDescriptor descriptor_;
+  mutable uint64_t contentRevision_ = NewRevision();
 };
 
 using RenderTexturePtr = std::shared_ptr<RenderTexture>;

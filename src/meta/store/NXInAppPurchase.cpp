@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/config/ConfigBase.h"
+#include "app/helpers/DestroyUtil.h"
 #include "app/math/NXFormat.h"
 #include "app/singletons/PerRun.h"
 #include "engine/core/Log.h"
@@ -41,7 +42,7 @@ NXInAppPurchase& NXInAppPurchase::instance() {
   World& world = World::current();
   GameObject* carrier = world.FindObject(objectName);
   if (!carrier) carrier = &world.persistentScene().AddRoot(std::string(objectName));
-  world.KeepAcrossScenes(*carrier);
+  DestroyUtil::KeepAcrossScenes(carrier);
   provider = carrier->GetComponent<NXInAppPurchase>();
   if (!provider) {
     provider = AddConfiguredProvider(*carrier);

@@ -1,5 +1,6 @@
 #include "rooms/mirror/CharacterVisualObjectSceneItem.h"
 
+#include "app/components/NXSetSortingLayer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -23,7 +24,8 @@ void CharacterVisualObjectSceneItem::Init(const DecoratingScene3DSetup::VisualOb
   lookAtPosition = Vec3(0);
   for (MeshRenderer* mesh : meshes) {
     mesh->SetSharedMaterial(material);
-    mesh->SetSorting(sorting);
+    // Sorted again whenever the mesh is shown.
+    mesh->gameObject().AddComponent<NXSetSortingLayer>(sorting);
     lookAtPosition += mesh->bounds().center() / static_cast<float>(meshes.size());
   }
   isLookAtPositionDefined = !meshes.empty();

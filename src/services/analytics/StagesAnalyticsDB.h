@@ -1,7 +1,6 @@
 // Statistics on how each stage is played, as an asset for designers. The game ships and reads none.
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/data/Fields.h"
@@ -35,16 +34,9 @@ struct StagesAnalyticsDB {
   std::vector<StageData> stages;
   RIVETTA_FIELDS(stages)
 
-  // Null when there is none. Good until an entry is added.
-  StageData* GetStageData(int index) {
-    const auto found = std::ranges::find(stages, index, &StageData::stageIndex);
-    return found == stages.end() ? nullptr : &*found;
-  }
-
-  StageData& GetOrCreateStageData(int index) {
-    StageData* existing = GetStageData(index);
-    return existing ? *existing : stages.emplace_back(StageData{index});
-  }
+  // The first entry of the stage, or null. Good until an entry is added.
+  StageData* GetStageData(int index);
+  StageData& GetOrCreateStageData(int index);
 };
 RIVETTA_ENUM_NAMES(StagesAnalyticsDB::PassedType, Passed, NotPassed)
 

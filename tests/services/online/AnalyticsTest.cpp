@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "app/runtime/NXUID.h"
+#include "engine/data/Records.h"
 #include "engine/net/WebRequest.h"
 #include "services/analytics/AWSFirehoseAnalytics.h"
 #include "services/analytics/MetaEvents.h"
+#include "services/analytics/StagesAnalyticsDB.h"
 #include "services/online/TestServer.h"
 #include "services/storage/NXPlayerSettings.h"
 
@@ -56,6 +58,24 @@ TEST(AnalyticsRecord, KeepsTheOrderOfItsMembersAndWritesThemSafely) {
               EndsWith(R"("event_timestamp":"2025-06-01 12:00:00","platform":"Linux","b":"second",)"
                        R"("a":"\"é\u003c\u0027\n"},"metrics":{"install_timestamp":-2147483648,"whole":-5,)"
                        R"("price":0.990000009536743,"small":0.000025,"tiny":2E-06}})"));
+}
+
+// A designer's statistics: a stage's entry is found by its index, the first of them, and made only when it
+// is missing.
+TEST(StagesAnalyticsDB, FindsAStagesFirstEntryAndMakesOnlyAMissingOne) {
+  auto statistics = ParseRecord<StagesAnalyticsDB>(
+      R"({"stages": [{"stageIndex": 4, "moves": [{"passed": "NotPassed", "moves": 12}]}, {"stageIndex": 4}]})",
+      "statistics");
+  ASSERT_EQ(statistics.GetStageData(4), &statistics.stages[0]);
+  EXPECT_EQ(statistics.GetStageData(4)->moves.at(0).passed, StagesAnalyticsDB::PassedType::NotPassed);
+  EXPECT_EQ(statistics.GetStageData(5), nullptr);
+  EXPECT_EQ(&statistics.GetOrCreateStageData(4), &statistics.stages[0]);
+
+  StagesAnalyticsDB::StageData& made = statistics.GetOrCreateStageData(5);
+  EXPECT_EQ(made.stageIndex, 5);
+  EXPECT_TRUE(made.moves.empty() && made.playedData.empty());
+  EXPECT_EQ(&statistics.GetOrCreateStageData(5), &statistics.stages.back());
+  EXPECT_EQ(statistics.stages.size(), 3u);
 }
 
 TEST_F(AnalyticsClient, TurnsEachEventIntoItsRecord) {

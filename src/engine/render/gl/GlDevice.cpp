@@ -71,6 +71,7 @@ void GlDevice::TargetWindow(PixelRect area) {
 }
 
 void GlDevice::Target(const RenderTexture& texture) {
+  texture.NoteDrawnInto();
   resources.BindTarget(texture);
   SetViewport({0, 0, texture.width(), texture.height()});
 }
@@ -118,6 +119,15 @@ void GlDevice::DrawView(const CameraView& view, const RenderSettings& settings) 
       DrawMesh(batch.first(), scene);
     } else {
       DrawStreamed(batch, scene);
+    }
+  }
+}
+
+void GlDevice::Keep(const CameraView& view) {
+  for (const DrawList::Item& item : view.list.items()) {
+    resources.Keep(item.pass.page);
+    if (item.pass.customMaterial) {
+      item.pass.customMaterial->ForEachTexture([this](const Texture& texture) { resources.Keep(&texture); });
     }
   }
 }

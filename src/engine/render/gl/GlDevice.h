@@ -39,6 +39,8 @@ class GlDevice {
   // averages every two by two pixels.
   void Shrink(PixelRect area, const RenderTexture& target);
   void Shrink(const RenderTexture& source, const RenderTexture& target);
+  // What the view would draw counts as drawn, for a picture of it that is kept.
+  void Keep(const CameraView& view);
   void DropUnused() { resources.DropUnused(); }
   size_t TakeTextureTurnover() { return resources.TakeTurnover(); }
 

@@ -184,6 +184,12 @@ const GlMultisampleBuffer& GlResources::BindSamples(const RenderTexture& target)
   return *gpu.samples;
 }
 
+void GlResources::Keep(const Texture* texture) {
+  if (!texture) return;
+  const auto found = textures.find(texture->gpuKey().identity());
+  if (found != textures.end()) found->second.lastDrawn = now;
+}
+
 void GlResources::UploadStream(std::span<const DrawList::StreamVertex> vertices,
                                std::span<const uint32_t> indices) {
   Fill(stream, vertices, indices, GL_STREAM_DRAW);

@@ -50,6 +50,9 @@ class GlResources {
   GLuint BindTarget(const RenderTexture& target);
   const GlMultisampleBuffer& BindSamples(const RenderTexture& target);
 
+  // Counts a copy as drawn now, as when a picture that shows it is kept rather than drawn again.
+  void Keep(const Texture* texture);
+
   void UploadStream(std::span<const DrawList::StreamVertex> vertices, std::span<const uint32_t> indices);
   void BindStream() const { glBindVertexArray(stream.layout); }
 

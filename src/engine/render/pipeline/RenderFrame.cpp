@@ -7,6 +7,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/lighting/Light.h"
+#include "engine/render/lighting/RenderSettings.h"
+#include "engine/render/pipeline/Fingerprint.h"
 #include "engine/scene/World.h"
 
 namespace rivetta {
@@ -67,6 +69,39 @@ void RenderFrame::BuildView(CameraView& view, const Camera& camera) {
     statistics_.triangles += static_cast<int>(corners / 3);
     ++statistics_.drawCalls;
   }
+}
+
+uint64_t CameraView::Fingerprint(const RenderSettings& settings) const {
+  rivetta::Fingerprint fingerprint;
+  const Camera& seer = camera();
+  const GameObject& eye = seer.gameObject();
+  fingerprint << seer.viewProjection() << eye.position() << seer.orthographic << seer.backgroundColor
+              << seer.smoothsEdges << seer.pixelSize();
+  fingerprint << settings.ambientSky << settings.ambientGround << settings.fog << settings.fogColor
+              << settings.fogMode << settings.fogStartDistance << settings.fogEndDistance
+              << settings.fogDensity;
+  for (const Light* light : lights) {
+    fingerprint << light->type << light->color << light->intensity << light->range
+                << light->gameObject().position() << light->gameObject().forward();
+  }
+
+  for (const DrawList::Item& item : list.items()) {
+    const DrawList::Pass& pass = item.pass;
+    const RenderState& state = pass.state;
+    fingerprint << item.sorting.layer << item.sorting.order << item.renderQueue << item.depthOrder;
+    fingerprint << pass.page << (pass.customMaterial ? pass.customMaterial->Fingerprint() : 0) << pass.isField
+                << state.blend << state.cull << state.stencil << state.testsDepth << state.writesDepth
+                << state.writesColor << pass.stencil << pass.clip.has_value();
+    if (pass.clip) fingerprint << pass.clip->min() << pass.clip->max();
+    fingerprint << item.adjustsColor << item.isTranslucent << item.min << item.max << item.firstIndex
+                << item.indexCount << (item.mesh ? item.mesh->gpuKey().revision() : 0) << item.subMesh
+                << item.meshTransform;
+  }
+  const auto& vertices = list.vertices();
+  const auto& indices = list.indices();
+  fingerprint.AddBytes(vertices.data(), vertices.size() * sizeof(DrawList::StreamVertex));
+  fingerprint.AddBytes(indices.data(), indices.size() * sizeof(uint32_t));
+  return fingerprint.value();
 }
 
 }  // namespace rivetta

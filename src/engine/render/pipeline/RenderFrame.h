@@ -2,6 +2,7 @@
 // needs no window. It points into the scene, so it is good only until the scene changes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -18,12 +19,16 @@ class Light;
 class Renderer;
 class World;
 
+struct RenderSettings;
+
 struct CameraView {
   DrawList list;
   Batcher batcher;
   std::vector<const Light*> lights;
 
   const Camera& camera() const { return list.camera(); }
+  // The same as before exactly when the view would draw the same picture, given what its target held.
+  uint64_t Fingerprint(const RenderSettings& settings) const;
 };
 
 class RenderFrame {
