@@ -131,8 +131,12 @@ TEST(Preferences, NeverTakeADamagedValueForAnother) {
 TEST(Desktop, OpensNeitherNothingNorAnOption) {
   HeadlessGame game;
   RecordingDesktop desktop;
-  for (const char* address : {"", "--manual", "https://example.com/a b;c"}) desktop.OpenAddress(address);
+  std::vector<std::string> failed;
+  for (const char* address : {"", "--manual", "https://example.com/a b;c"}) {
+    desktop.OpenAddress(address, [&failed, address] { failed.emplace_back(address); });
+  }
   EXPECT_THAT(desktop.openedAddresses, ElementsAre("https://example.com/a b;c"));
+  EXPECT_THAT(failed, ElementsAre("--manual"));
   EXPECT_EQ(game.log.Count("Nothing"), 1);
   EXPECT_EQ(game.log.Count("Nothing can open --manual: it begins with a hyphen"), 1);
 }
@@ -151,12 +155,14 @@ TEST(Desktop, SaysWhenNothingCanOpenAnAddress) {
     HeadlessGame game;
     Desktop desktop;
     desktop.opener = opener;
-    desktop.OpenAddress("https://example.com/");
+    int failures = 0;
+    desktop.OpenAddress("https://example.com/", [&failures] { ++failures; });
     for (int tries = 0; desktop.HearFromOpeners() && tries < 500; ++tries) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_FALSE(desktop.HearFromOpeners());
     EXPECT_EQ(game.log.Count("Nothing"), line ? 1 : 0);
+    EXPECT_EQ(failures, line ? 1 : 0);
     if (line) {
       EXPECT_EQ(game.log.Count(line), 1);
     }

@@ -41,7 +41,7 @@ TEST(DistanceField, EachPixelTellsHowFarTheNearestEdgeIs) {
   }
 }
 
-TEST(TextLayout, WrapsAtSpacesAndSplitsOnlyAWordThatFitsNoLine) {
+TEST(TextLayout, WrapsAtSpacesHyphensAndSlashesAndSplitsOnlyAWordThatFitsNoLine) {
   const Rect box{0, 0, WidthOf("paint the"), 0};
   for (const auto& [text, lines] : {std::pair{"paint the", 1},
                                     {"paint the   ", 1},
@@ -55,6 +55,12 @@ TEST(TextLayout, WrapsAtSpacesAndSplitsOnlyAWordThatFitsNoLine) {
     EXPECT_FALSE(layout.overflows()) << text;
   }
   EXPECT_TRUE(TextLayout("paint the door", {.wraps = false}, box).overflows());
+  // Neither is a split word, which would shrink the text.
+  for (const char* path : {"paint-the-door", "/paint/door"}) {
+    const TextLayout layout(path, {.shrinksToFit = true}, box);
+    EXPECT_EQ(layout.lineCount(), 2) << path;
+    EXPECT_EQ(layout.fontSize(), TextStyle{}.size) << path;
+  }
 }
 
 TEST(TextLayout, AlignsInItsBox) {

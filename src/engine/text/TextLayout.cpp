@@ -37,7 +37,8 @@ float Advance(const TextSymbol& symbol, const TextStyle& style) {
   return symbol.scale * (advance + style.letterSpacing);
 }
 
-// Takes whole words while they fit; a word too long for any line is split.
+// Takes whole words while they fit; a word too long for any line is split. A line may also end after a
+// hyphen, or after a slash, as a path or an address does.
 Line TakeLine(std::span<const TextSymbol> symbols, size_t begin, float maxWidth) {
   Line line{begin, begin};
   std::optional<Line> atLastBreak;
@@ -55,7 +56,8 @@ Line TakeLine(std::span<const TextSymbol> symbols, size_t begin, float maxWidth)
     }
     ++line.end;
     if (symbol.character == '\n') break;
-    if (line.width > 0 && (IsBlank(symbol) || symbol.character == '-')) atLastBreak = line;
+    if (line.width > 0 && (IsBlank(symbol) || symbol.character == '-' || symbol.character == '/'))
+      atLastBreak = line;
   }
   return line;
 }
