@@ -55,11 +55,16 @@ TEST(TextLayout, WrapsAtSpacesHyphensAndSlashesAndSplitsOnlyAWordThatFitsNoLine)
     EXPECT_FALSE(layout.overflows()) << text;
   }
   EXPECT_TRUE(TextLayout("paint the door", {.wraps = false}, box).overflows());
-  // Neither is a split word, which would shrink the text.
-  for (const char* path : {"paint-the-door", "/paint/door"}) {
-    const TextLayout layout(path, {.shrinksToFit = true}, box);
-    EXPECT_EQ(layout.lineCount(), 2) << path;
-    EXPECT_EQ(layout.fontSize(), TextStyle{}.size) << path;
+  // None is a split word, which would shrink the text. A path ends a line after a slash, not a hyphen.
+  ASSERT_LT(WidthOf("/pan/a-"), box.width);
+  for (const auto& [text, secondLine] :
+       {std::pair{"paint-the-door", "the-door"}, {"/paint/door", "door"}, {"/pan/a-door", "a-door"}}) {
+    const TextLayout layout(text, {.shrinksToFit = true}, box);
+    EXPECT_EQ(layout.lineCount(), 2) << text;
+    EXPECT_EQ(layout.fontSize(), TextStyle{}.size) << text;
+    const size_t start = std::string_view(text).find(secondLine);
+    EXPECT_LT(layout.CaretPosition(start).y, layout.CaretPosition(0).y) << text;
+    EXPECT_EQ(layout.CaretPosition(start - 1).y, layout.CaretPosition(0).y) << text;
   }
 }
 
