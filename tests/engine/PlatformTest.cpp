@@ -111,6 +111,28 @@ TEST(DataFolder, RemovesTheDraftsThatADyingProgramLeftBesideItsFiles) {
                                                   folder.path / "notes.txt"));
 }
 
+TEST(DataFolder, IsHeldByOneRunAtATimeUntilItEnds) {
+  HeadlessGame game;
+  const auto draft = game.dataFolder / "notes.txt.tmp";
+  game.disk->Write(game.dataFolder / "notes.txt", "kept");
+  game.disk->Write(draft, "a write in progress");
+  FileSystem disk;
+  const auto holdAgain = [&] { DataFolder{disk, game.dataFolder, DataFolder::Use::exclusive}; };
+  EXPECT_THAT(holdAgain, ThrowsMessage<FolderInUseError>("the game is already running with the data folder " +
+                                                         game.dataFolder.string()));
+  EXPECT_EQ(ContentsOf(draft), "a write in progress");
+
+  game.Restart();
+  EXPECT_THROW(holdAgain(), FolderInUseError);
+  game.Stop();
+  EXPECT_NO_THROW(holdAgain());
+
+  std::filesystem::remove(game.dataFolder / FolderLock::fileName);
+  std::filesystem::create_directory(game.dataFolder / FolderLock::fileName);
+  EXPECT_THAT(holdAgain,
+              ThrowsMessage<FileError>("cannot lock " + game.dataFolder.string() + ": Is a directory"));
+}
+
 TEST(Preferences, NeverTakeADamagedValueForAnother) {
   HeadlessGame game;
   Preferences& preferences = Platform::current().preferences();
