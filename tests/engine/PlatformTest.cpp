@@ -291,6 +291,34 @@ TEST(SettingsFile, AFileOfThousandsOfMistakesIsToldInAFewLines) {
   }
 }
 
+// A file past the cap is refused after reading one byte more than the cap, so one without end is refused at
+// once.
+TEST(SettingsFile, AFileLargerThanTheCapIsRefusedWithoutReadingOn) {
+  const TemporaryFolder folder;
+  const std::string object = R"({"tuning": {"lives": 7}})";
+  const auto padded = [&](std::size_t size) { return object + std::string(size - object.size(), ' '); };
+  const struct {
+    std::filesystem::path file;
+    std::string content;  // none to write
+    bool isRead;
+  } cases[] = {
+      {folder.path / "full.json", padded(SettingsFile::largestFile), true},
+      {folder.path / "over.json", padded(SettingsFile::largestFile + 1), false},
+      {"/dev/zero", "", false},
+  };
+  const SettingsFile::Reader reader = SettingsFile::Reader::Of<Tuning>("tuning");
+  for (const auto& [file, content, isRead] : cases) {
+    if (!content.empty()) FileSystem{}.Write(file, content);
+    if (isRead) {
+      EXPECT_EQ(SettingsFile(file, std::span(&reader, 1)).Section<Tuning>("tuning").lives, 7) << file;
+    } else {
+      EXPECT_THAT([&] { SettingsFile(file, std::span(&reader, 1)); },
+                  ThrowsMessage<FileError>(file.string() +
+                                           ": larger than 16 MiB, the most that a settings file may hold"));
+    }
+  }
+}
+
 TEST(Resources, AreReadOnceOverTheDefaults) {
   HeadlessGame game{{.overlays = {{"Tuning", R"({"lives": 2})"}},
                      .replacements = {{"Tuning", R"({"lives": 9, "title": "kept"})"}}}};
