@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ranges>
 #include <string>
 #include <thread>
 #include <vector>
@@ -172,14 +171,16 @@ TEST_F(DevServerLimits, AFloodOfNoncesFromOneAddressLeavesOtherAddressesTheirs) 
 
 TEST_F(DevServerLimits, RefusesNewNoncesWhileTheTableIsFullAndKeepsTheWaitingOnes) {
   Start({.noncesPerAddress = 2, .nonces = 4});
-  std::vector<std::string> waiting;
-  for (const char* address : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"})
-    waiting.push_back(AskForNonce(address));
-  const std::string refused = AskForNonceAnswer("127.0.0.6");
+  const std::vector<std::string> waiting{AskForNonce("127.0.0.2"), AskForNonce("127.0.0.3"),
+                                         AskForNonce("127.0.0.4"), AskForNonce("127.0.0.4")};
+  const std::string refused = AskForNonceAnswer("127.0.0.5");
   EXPECT_EQ(StatusOf(refused), 503) << refused;
-  EXPECT_NE(AskForNonce("127.0.0.5"), "") << "an address under its cap takes the place of its own oldest";
-  for (const std::string& nonce : waiting | std::views::take(3)) EXPECT_EQ(Spend(nonce), 200);
-  EXPECT_NE(AskForNonce("127.0.0.6"), "") << "once nonces are used, there is room again";
+  EXPECT_EQ(StatusOf(AskForNonceAnswer("127.0.0.4")), 200)
+      << "an address at its cap takes the place of its own oldest";
+  EXPECT_EQ(Spend(waiting[0]), 200);
+  EXPECT_EQ(Spend(waiting[1]), 200);
+  EXPECT_EQ(Spend(waiting[2]), 403);
+  EXPECT_EQ(StatusOf(AskForNonceAnswer("127.0.0.5")), 200) << "once nonces are used, there is room again";
 }
 
 // Requests for paths of their own, each as long as a path can be, would otherwise keep a few kilobytes each.
