@@ -92,6 +92,25 @@ TEST(FirstStart, ALinkThatNothingCanOpenSaysWhereThePageIsAndLeavesTheTermsUp) {
   game.WaitUntilGone("SplashScreen");
 }
 
+// Of two links that fail at once the latest is told. An opener may give up long after the tap: once the terms
+// are accepted, only the log says so.
+TEST(FirstStart, ALinkThatFailsIsToldOfOnlyWhileTheTermsAreUp) {
+  Journey game;
+  game.Tap("Links/Terms");
+  game.Tap("Links/Privacy");
+  game.desktop->GiveUp();
+  EXPECT_THAT(game.TextOf("MessageDialog/Text"), HasSubstr("could not open the Privacy Policy"));
+  game.Tap("MessageDialog/Ok");
+  EXPECT_FALSE(game.IsShown("MessageDialog"));
+
+  game.Tap("Links/Terms");
+  game.Tap("Accept");
+  game.WaitUntilGone("SplashScreen");
+  game.desktop->GiveUp();
+  game.Step(2);
+  EXPECT_FALSE(game.IsShown("MessageDialog"));
+}
+
 // What the player is asked to accept without any settings: both pages say what is kept and what is sent.
 TEST(FirstStart, TheShippedPagesSayWhatTheGameStoresAndThatItConnectsOnlyWithSettings) {
   for (const char* page : {"legal/terms-of-use.html", "legal/privacy-policy.html"}) {

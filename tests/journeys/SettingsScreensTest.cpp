@@ -60,6 +60,14 @@ TEST(Settings, ALinkThatNothingCanOpenSaysWhereThePageIs) {
   game.Tap("MessageDialog/Ok");
   EXPECT_TRUE(game.IsShown("InGameSettingsScreen"));
   EXPECT_FALSE(game.IsShown("MessageDialog"));
+
+  // Closed before its opener gives up: nothing is told over what lies beneath.
+  game.desktop->startsOpener = false;
+  game.Tap("InGameSettingsScreen/Terms");
+  game.Tap("InGameSettingsScreen/Close");
+  game.desktop->GiveUp();
+  game.Step(2);
+  EXPECT_FALSE(game.IsShown("MessageDialog"));
 }
 
 TEST(Settings, MarkATesterOnTheEleventhQuickTap) {

@@ -74,17 +74,24 @@ class ManualClock : public WallClock {
 };
 
 // Starts no browser, unless told to start its `opener` as the game does: "false", say, for a machine on which
-// nothing can open a page.
+// nothing can open a page. What it does not start waits until `GiveUp`, as an opener that gives up late.
 class RecordingDesktop : public Desktop {
  public:
   std::vector<std::string> openedAddresses;
   bool startsOpener = false;
 
+  void GiveUp() {
+    for (const Action& onFailure : std::exchange(waiting, {})) Call(onFailure);
+  }
+
  private:
   void Launch(std::vector<std::string> command, Action onFailure) override {
     openedAddresses.push_back(command.back());
-    if (startsOpener) Desktop::Launch(std::move(command), std::move(onFailure));
+    if (startsOpener) return Desktop::Launch(std::move(command), std::move(onFailure));
+    waiting.push_back(std::move(onFailure));
   }
+
+  std::vector<Action> waiting;
 };
 
 }  // namespace rivetta

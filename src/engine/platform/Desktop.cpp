@@ -55,16 +55,17 @@ void Desktop::Launch(std::vector<std::string> command, Action onFailure) {
 }
 
 bool Desktop::HearFromOpeners() {
-  // Told once the list is settled, since what they do may open another address.
+  // Told once the list is settled, since what they do may open another address. Copied, since the test of a
+  // removal may not change what it looks at.
   std::vector<std::pair<Opening, std::string>> failures;
-  std::erase_if(openings, [&failures](Opening& opening) {
+  std::erase_if(openings, [&failures](const Opening& opening) {
     int status = 0;
     const pid_t answer = waitpid(opening.child, &status, WNOHANG);
     if (answer == 0) return false;
     if (answer == opening.child && WIFEXITED(status) && WEXITSTATUS(status) != 0) {
-      failures.emplace_back(std::move(opening), fmt::format("gave up with status {}", WEXITSTATUS(status)));
+      failures.emplace_back(opening, fmt::format("gave up with status {}", WEXITSTATUS(status)));
     } else if (answer == opening.child && WIFSIGNALED(status)) {
-      failures.emplace_back(std::move(opening), fmt::format("was ended by signal {}", WTERMSIG(status)));
+      failures.emplace_back(opening, fmt::format("was ended by signal {}", WTERMSIG(status)));
     }
     return true;
   });

@@ -23,13 +23,25 @@ Page PageOf(std::string LegalPages::*page) {
   return {"Privacy Policy", "legal/privacy-policy.html"};
 }
 
-// So that a player without a browser can still read the page some other way.
-void SayWhereItIs(const std::string& title, const std::string& location) {
+// The layer whose link was tapped, which is the top of the stack.
+Handle<GameObject> TopLayer() {
+  const NavigationManager* nav = NavigationManager::instance();
+  const NavigationManager::HistoryObject* top = nav ? nav->CurrentScreen() : nullptr;
+  return top ? top->layerObject : nullptr;
+}
+
+// So that a player without a browser can still read the page some other way. An opener may give up long
+// after the tap, so this is told only while the layer whose link was tapped is still on top: over any other,
+// the notice could be popped in place of a layer that its own flow closes.
+void SayWhereItIs(const Handle<GameObject>& asker, const std::string& title, const std::string& location) {
   MessageDialog* dialog = MessageDialog::instance();
-  if (!dialog) return;
-  // Only the latest of two pages that fail at once is told of.
+  if (!dialog || !asker) return;
   NavigationManager* nav = NavigationManager::instance();
-  if (nav->IsCurrentScreen(dialog)) nav->Pop();
+  // Only the latest of two pages that fail at once is told of.
+  const auto& shown = nav->history();
+  if (nav->IsCurrentScreen(dialog) && shown.size() >= 2 && shown[shown.size() - 2].layerObject == asker.get())
+    nav->Pop();
+  if (!nav->IsCurrentScreen(asker)) return;
   dialog->ShowOk("Page not opened",
                  fmt::format("This computer could not open the {}. The page is here:\n{}", title, location),
                  "OK");
@@ -43,8 +55,9 @@ void LegalPages::Open(std::string LegalPages::*page) {
   const std::string configured = platform.settings().Section<LegalPages>("legal").*page;
   const std::string location = configured.empty() ? AssetPath(shown.shippedCopy).string() : configured;
   const std::string address = configured.empty() ? Desktop::FileAddress(location) : configured;
-  platform.desktop().OpenAddress(
-      address, [title = std::string(shown.title), location] { SayWhereItIs(title, location); });
+  platform.desktop().OpenAddress(address, [asker = TopLayer(), title = std::string(shown.title), location] {
+    SayWhereItIs(asker, title, location);
+  });
   NXSoundSystem::Play(SFXType::ButtonPress);
 }
 
