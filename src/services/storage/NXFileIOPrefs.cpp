@@ -88,9 +88,8 @@ void NXFileIOPrefs::PutDamagedAside(std::string_view path, std::string_view prob
     heldFiles.emplace(path);
     const std::string keptSoFar = kept.empty() ? "" : fmt::format(" (one is kept in {})", kept.front());
     log::Warning(
-        "PROBLEM WITH LOADING {} {}: {} is damaged and its bytes cannot all be kept{} ({}), so the game goes "
-        "on "
-        "without it and writes nothing over it",
+        "PROBLEM WITH LOADING {} {}: {} is damaged and its bytes cannot all be kept{} ({}), so the game "
+        "goes on without it and writes nothing over it",
         path, log::Whole{problem}, path, keptSoFar, error.what());
     return;
   }
