@@ -111,6 +111,28 @@ TEST(DataFolder, RemovesTheDraftsThatADyingProgramLeftBesideItsFiles) {
                                                   folder.path / "notes.txt"));
 }
 
+TEST(DataFolder, IsHeldByOneRunAtATimeUntilItEnds) {
+  HeadlessGame game;
+  const auto draft = game.dataFolder / "notes.txt.tmp";
+  game.disk->Write(game.dataFolder / "notes.txt", "kept");
+  game.disk->Write(draft, "a write in progress");
+  FileSystem disk;
+  const auto holdAgain = [&] { DataFolder{disk, game.dataFolder, DataFolder::Use::exclusive}; };
+  EXPECT_THAT(holdAgain, ThrowsMessage<FolderInUseError>("the game is already running with the data folder " +
+                                                         game.dataFolder.string()));
+  EXPECT_EQ(ContentsOf(draft), "a write in progress");
+
+  game.Restart();
+  EXPECT_THROW(holdAgain(), FolderInUseError);
+  game.Stop();
+  EXPECT_NO_THROW(holdAgain());
+
+  std::filesystem::remove(game.dataFolder / FolderLock::fileName);
+  std::filesystem::create_directory(game.dataFolder / FolderLock::fileName);
+  EXPECT_THAT(holdAgain,
+              ThrowsMessage<FileError>("cannot lock " + game.dataFolder.string() + ": Is a directory"));
+}
+
 TEST(Preferences, NeverTakeADamagedValueForAnother) {
   HeadlessGame game;
   Preferences& preferences = Platform::current().preferences();
@@ -266,6 +288,34 @@ TEST(SettingsFile, AFileOfThousandsOfMistakesIsToldInAFewLines) {
     EXPECT_EQ(lines.front(), first);
     EXPECT_EQ(lines.back(), last);
     EXPECT_EQ(settings.Section<Tuning>("tuning"), Tuning{});
+  }
+}
+
+// A file past the cap is refused after reading one byte more than the cap, so one without end is refused at
+// once.
+TEST(SettingsFile, AFileLargerThanTheCapIsRefusedWithoutReadingOn) {
+  const TemporaryFolder folder;
+  const std::string object = R"({"tuning": {"lives": 7}})";
+  const auto padded = [&](std::size_t size) { return object + std::string(size - object.size(), ' '); };
+  const struct {
+    std::filesystem::path file;
+    std::string content;  // none to write
+    bool isRead;
+  } cases[] = {
+      {folder.path / "full.json", padded(SettingsFile::largestFile), true},
+      {folder.path / "over.json", padded(SettingsFile::largestFile + 1), false},
+      {"/dev/zero", "", false},
+  };
+  const SettingsFile::Reader reader = SettingsFile::Reader::Of<Tuning>("tuning");
+  for (const auto& [file, content, isRead] : cases) {
+    if (!content.empty()) FileSystem{}.Write(file, content);
+    if (isRead) {
+      EXPECT_EQ(SettingsFile(file, std::span(&reader, 1)).Section<Tuning>("tuning").lives, 7) << file;
+    } else {
+      EXPECT_THAT([&] { SettingsFile(file, std::span(&reader, 1)); },
+                  ThrowsMessage<FileError>(file.string() +
+                                           ": larger than 16 MiB, the most that a settings file may hold"));
+    }
   }
 }
 

@@ -102,7 +102,7 @@ TEST_F(FileStore, RefusesANameThatIsNotABareFileName) {
     EXPECT_THROW(files.WriteText(name, "x"), FileError) << name;
   }
   EXPECT_EQ(disk->Read(folder.path / "outside"), "secret");
-  EXPECT_THAT(disk->List(dataFolder), testing::IsEmpty());
+  EXPECT_THAT(disk->List(dataFolder), testing::ElementsAre(dataFolder / FolderLock::fileName));
 }
 
 TEST_F(FileStore, APreferenceThatDoesNotDecodeGivesWayToTheFile) {

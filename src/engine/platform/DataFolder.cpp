@@ -8,12 +8,14 @@
 
 namespace rivetta {
 
-DataFolder::DataFolder(FileSystem& fileSystem, std::filesystem::path path)
+DataFolder::DataFolder(FileSystem& fileSystem, std::filesystem::path path, Use use)
     : fileSystem(fileSystem), path_(std::move(path)) {
   fileSystem.CreateFolders(path_);
   if (access(path_.c_str(), W_OK | X_OK) != 0) {
     throw FileError(fmt::format("cannot write to {}", path_.string()));
   }
+  // Before the drafts: those of a run that is still going are not stale.
+  if (use == Use::exclusive) lock = std::make_unique<const FolderLock>(path_);
   fileSystem.RemoveStaleDrafts(path_);
 }
 

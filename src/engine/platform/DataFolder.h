@@ -3,18 +3,25 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/FolderLock.h"
 
 namespace rivetta {
 
 class DataFolder {
  public:
-  // Creates the folder, and throws `FileError` when it cannot be written to. Removes the drafts that a
-  // program which died while replacing a file left there. `fileSystem` must outlive it.
-  DataFolder(FileSystem& fileSystem, std::filesystem::path path);
+  // Whether the folder is this run's alone while it lasts, or is a part of a folder that is.
+  enum class Use { shared, exclusive };
+
+  // Creates the folder, and throws `FileError` when it cannot be written to. For exclusive use it then locks
+  // the folder, and throws `FolderInUseError`, having changed nothing, when another run holds it. Then it
+  // removes the drafts that a program which died while replacing a file left there. `fileSystem` must
+  // outlive it.
+  DataFolder(FileSystem& fileSystem, std::filesystem::path path, Use use = Use::shared);
 
   // The game's folder among the user's XDG data.
   static std::filesystem::path DefaultPath(std::string_view applicationName);
@@ -38,6 +45,7 @@ class DataFolder {
  private:
   FileSystem& fileSystem;
   std::filesystem::path path_;
+  std::unique_ptr<const FolderLock> lock;
 };
 
 }  // namespace rivetta

@@ -31,8 +31,9 @@ class Platform : public Current<Platform> {
     std::shared_ptr<Desktop> desktop = std::make_shared<Desktop>();
   };
 
-  // Throws when the data folder cannot be written to or the settings file cannot be read. The readers name
-  // every section of the settings file that the program knows.
+  // Throws when the data folder cannot be written to or another run holds it, and when the settings file
+  // cannot be read. The data folder is this run's alone until the platform goes. The readers name every
+  // section of the settings file that the program knows.
   explicit Platform(Options options, std::span<const SettingsFile::Reader> settingsSections = {});
 
   // The one switch for everything that is meant for developers and designers.

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/data/Fields.h"
 #include "messages/save/DecoratingRooms.h"
@@ -11,7 +12,9 @@ namespace rivetta {
 
 class InventoryDB {
  public:
-  std::string filename = "inventory.bytes";
+  static constexpr std::string_view defaultFilename = "inventory.bytes";
+
+  std::string filename{defaultFilename};
   RIVETTA_FIELDS(filename)
 
   // Null while the asset cannot be loaded.

@@ -57,7 +57,9 @@ class PlayerInventory : public Singleton<PlayerInventory> {
   // together, so no crash can part them. False while they are not on the disk.
   bool GrantOnce(std::string_view receipt, const Action& grant);
 
-  OwnedItems owned{"playerInventory.bytes"};
+  static constexpr std::string_view filename = "playerInventory.bytes";
+
+  OwnedItems owned{std::string(filename)};
 };
 
 RIVETTA_ENUM_NAMES(PlayerInventory::Item, EasyModeItem, MediumModeItem, HardModeItem, NoAds, Trainer,

@@ -24,7 +24,7 @@ bool ConflictResolverNXPaddlo2015::ResolveConflict(NXSnapshotCloudSync::CloudSyn
     remote.stagesPassed = stages->ModelFromData(&snapshot).passedStages;
   }
 
-  if (GetVersionToResolve(local, remote) == ConflictVersion::Remote && SnapshotFiles::Decode(snapshot)) {
+  if (SnapshotFiles::Decode(snapshot) && GetVersionToResolve(local, remote) == ConflictVersion::Remote) {
     conflict.ResolveConflictUsingServerVersion();
   } else {
     conflict.ResolveConflictUsingLocalVersion();

@@ -10,6 +10,14 @@
 #include "match3/model/level/Match3StagesDB.h"
 #include "messages/ProtoError.h"
 #include "messages/codec/WireReader.h"
+#include "messages/save/AppRateDAO.h"
+#include "messages/save/DecoratingRooms.h"
+#include "messages/save/OwnedItemsDAO.h"
+#include "messages/save/RoomDecoration.h"
+#include "meta/inventory/InventoryDB.h"
+#include "meta/inventory/PlayerInventory.h"
+#include "meta/rating/RateCallerSettings.h"
+#include "rooms/state/RoomsBackend.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
 #include "services/sync/ConflictResolver.h"
@@ -29,12 +37,33 @@ std::vector<std::string> SyncedFileNames() {
   return resolver ? resolver->FilesToSync() : std::vector<std::string>{};
 }
 
-bool HoldsItsRecord(std::string_view name, std::string_view bytes) {
-  if (name == NXPlayerSettings::fileName)
-    return ProtoIO::LoadFromByteStream<ProtoModels::PlayerModel>(bytes).has_value();
-  if (name == NXMatch3::Match3StagesDB::progressFilename)
-    return ProtoIO::LoadFromByteStream<ProtoModels::Match3Stages>(bytes).has_value();
-  return true;
+template <class Record>
+bool Decodes(std::string_view bytes) {
+  return ProtoIO::LoadFromByteStream<Record>(bytes).has_value();
+}
+
+// The record that each synced file holds, as its owner loads it. A synced file that is missing here is never
+// taken from a snapshot.
+struct SyncedRecord {
+  std::string_view file;
+  bool (*decodes)(std::string_view bytes);
+};
+constexpr SyncedRecord syncedRecords[] = {
+    {NXPlayerSettings::fileName, Decodes<ProtoModels::PlayerModel>},
+    {NXMatch3::Match3StagesDB::progressFilename, Decodes<ProtoModels::Match3Stages>},
+    {RoomsBackend::filename, Decodes<ProtoModels::RoomDecoration>},
+    {PlayerInventory::filename, Decodes<ProtoModels::OwnedItemsDAO>},
+    {InventoryDB::defaultFilename, Decodes<ProtoModels::DecoratingRooms>},
+    {RateCallerSettings::RateFilename, Decodes<ProtoModels::AppRateDAO>},
+};
+
+// Why a file of a snapshot may not replace the local one, or none. An empty file is an empty record.
+std::optional<std::string_view> FaultIn(std::string_view name, const std::optional<std::string>& bytes) {
+  if (!bytes) return "holds no Base64 text";
+  const auto record = std::ranges::find(syncedRecords, name, &SyncedRecord::file);
+  if (record == std::ranges::end(syncedRecords)) return "is of no record kind that the game knows";
+  if (!record->decodes(*bytes)) return "is not a record of its kind";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -83,7 +112,10 @@ std::optional<SnapshotFiles> SnapshotFiles::Decode(const ProtoModels::CloudSyncD
   SnapshotFiles decoded;
   for (const auto& file : snapshot.files) {
     std::optional<std::string> bytes = file.data ? FromBase64(*file.data) : std::nullopt;
-    if (!bytes || !HoldsItsRecord(*file.key, *bytes)) return std::nullopt;
+    if (const std::optional<std::string_view> fault = FaultIn(*file.key, bytes)) {
+      log::Warning("Refused a cloud save: its {} {}", *file.key, *fault);
+      return std::nullopt;
+    }
     decoded.files.push_back({*file.key, std::move(*bytes)});
   }
   return decoded;

@@ -26,8 +26,8 @@ class SnapshotFiles {
   // text, no larger than `largestFile`. Says why not in one warning.
   static bool HoldsOnlySyncedFiles(const ProtoModels::CloudSyncData& snapshot);
 
-  // None unless the snapshot holds only synced files, every content is Base64, and the player save and the
-  // stage progress are records of their kinds.
+  // None unless the snapshot holds only synced files and every content is Base64 of a record of its file's
+  // kind. Names the first file that is not in one warning.
   static std::optional<SnapshotFiles> Decode(const ProtoModels::CloudSyncData& snapshot);
 
   // Through the default store, so nothing counts as a local change. When a write fails, puts back what it had

@@ -1,11 +1,18 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
+#include <map>
 
 #include "match3/model/level/Match3StagesDB.h"
+#include "messages/save/AppRateDAO.h"
+#include "messages/save/DecoratingRooms.h"
+#include "messages/save/OwnedItemsDAO.h"
+#include "messages/save/RoomDecoration.h"
 #include "services/backend/NXServerRequestsBackend.h"
 #include "services/online/TestServer.h"
 #include "services/storage/NXPlayerSettings.h"
+#include "services/sync/ConflictResolver.h"
 #include "services/sync/NXCloudSyncFileIOSync.h"
 #include "services/sync/NXSnapshotCloudSync.h"
 #include "services/sync/SnapshotFiles.h"
@@ -15,6 +22,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using ProtoModels::CloudSyncData;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 struct Progress {
   int stages = 0;
@@ -176,23 +186,22 @@ TEST(CloudSave, WritesNothingOfASnapshotWithABadFile) {
   struct BadFile {
     const char* name;
     std::string data;
-    bool isNamedInAWarning;  // rather than failing quietly as damaged data
     int copies = 1;
   };
-  const BadFile badFiles[] = {{"../escaped", "eA==", true},
-                              {"/tmp/escaped", "eA==", true},
-                              {"nxuid_private.txt", "eA==", true},
-                              {"nxuid.txt", "eA==", true},
-                              {"backendStorage.bytes", "eA==", true},
-                              {"simulatedStore.json", "eA==", true},
-                              {"requestFileCache.bytes", "eA==", true},
-                              {"r.bytes", "eA==", true, 2},
-                              {"r.bytes", ToBase64(std::string(SnapshotFiles::largestFile + 3, 'x')), true},
-                              {"r.bytes", "not Base64!", false},
-                              {"player.bytes", ToBase64("\xff\xff"), false},
-                              {"st.bytes", ToBase64("\xff\xff"), false}};
+  const BadFile badFiles[] = {{"../escaped", "eA=="},
+                              {"/tmp/escaped", "eA=="},
+                              {"nxuid_private.txt", "eA=="},
+                              {"nxuid.txt", "eA=="},
+                              {"backendStorage.bytes", "eA=="},
+                              {"simulatedStore.json", "eA=="},
+                              {"requestFileCache.bytes", "eA=="},
+                              {"r.bytes", "eA==", 2},
+                              {"r.bytes", ToBase64(std::string(SnapshotFiles::largestFile + 3, 'x'))},
+                              {"r.bytes", "not Base64!"},
+                              {"player.bytes", ToBase64("\xff\xff")},
+                              {"st.bytes", ToBase64("\xff\xff")}};
   for (const bool isUpload : {true, false}) {
-    for (const auto& [name, data, isNamedInAWarning, copies] : badFiles) {
+    for (const auto& [name, data, copies] : badFiles) {
       SCOPED_TRACE(name);
       TestServer server;
       Device device(server, {3, 250});
@@ -204,7 +213,7 @@ TEST(CloudSave, WritesNothingOfASnapshotWithABadFile) {
       if (IsBareFileName(name) && store.FileExists(name)) {
         EXPECT_NE(store.Read(name), FromBase64(data));
       }
-      EXPECT_EQ(device.log.Count("Refused a cloud save"), isNamedInAWarning ? 1 : 0);
+      EXPECT_EQ(device.log.Count("Refused a cloud save"), 1);
       device.Restart();
       EXPECT_EQ(device.progress(), (Progress{3, 250}));
       EXPECT_FALSE(std::filesystem::exists(device.folder.path / "escaped"));
@@ -212,12 +221,97 @@ TEST(CloudSave, WritesNothingOfASnapshotWithABadFile) {
   }
 }
 
+// A record of every kind that the game syncs, each with something in it.
+std::map<std::string, std::string, std::less<>> GoodRecords() {
+  using namespace ProtoModels;
+  return {{"player.bytes", ProtoSerializer::Serialize(
+                               PlayerModel{.coins = 999, .version = 3, .acceptedTermsOfService = true})},
+          {"st.bytes", ProtoSerializer::Serialize(Match3Stages{.passedStages = 9})},
+          {"r.bytes", ProtoSerializer::Serialize(RoomDecoration{.rooms = {{.name = "kitchen"}}})},
+          {"playerInventory.bytes",
+           ProtoSerializer::Serialize(OwnedItemsDAO{.ownedItems = {{.name = "bomb", .count = 2}}})},
+          {"inventory.bytes", ProtoSerializer::Serialize(DecoratingRooms{.rooms = {{.name = "kitchen"}}})},
+          {"internalRB.byte", ProtoSerializer::Serialize(AppRateDAO{.timesRateShown = 2})}};
+}
+
+// Both copies of each of the files, by path.
+std::map<std::filesystem::path, std::string> Copies(const std::filesystem::path& dataFolder,
+                                                    const std::vector<std::string>& names) {
+  std::map<std::filesystem::path, std::string> copies;
+  for (const auto& folder : {dataFolder, dataFolder / "preferences"}) {
+    for (const std::string& name : names) {
+      std::ifstream in(folder / name, std::ios::binary);
+      if (in) copies[folder / name] = {std::istreambuf_iterator<char>(in), {}};
+    }
+  }
+  return copies;
+}
+
+TEST(CloudSave, TakesASnapshotOnlyWhenEveryFileIsARecordOfItsKind) {
+  const std::vector<std::string> synced = [] {
+    HeadlessGame game;
+    return ConflictResolverBase::instance()->FilesToSync();
+  }();
+  const auto good = GoodRecords();
+  struct Case {
+    std::string file;  // the one that holds `bytes`; none holds a good record of its kind
+    std::string bytes;
+    bool isTaken;
+  };
+  std::vector<Case> cases{{"", "", true}};
+  for (const std::string& name : synced) {
+    ASSERT_TRUE(good.contains(name)) << "no record of its kind for " << name;
+    cases.push_back({name, std::string(9, '\xff'), false});
+    cases.push_back({name, "", true});
+  }
+  for (const bool isUpload : {true, false}) {
+    for (const auto& [file, bytes, isTaken] : cases) {
+      SCOPED_TRACE(file + (isTaken ? " taken" : " refused") + (isUpload ? " after an upload" : " on a get"));
+      TestServer server;
+      Device device(server, {0, 100});
+      NXFileIO& store = NXFileIO::instance();
+      for (const std::string& name : synced) {
+        if (!store.FileExists(name)) store.Write(name, "");
+      }
+      CloudSyncData snapshot{.snapshotId = 40, .snapshotGUID = "theirs"};
+      for (const std::string& name : synced) {
+        snapshot.files.push_back({.key = name, .data = ToBase64(name == file ? bytes : good.at(name))});
+      }
+      if (!isUpload) device.Sync();
+      server->SetAnswer("/cs/update", ProtoSerializer::Serialize(snapshot));
+      server->SetAnswer("/cs/get", ProtoSerializer::Serialize(snapshot));
+      const auto before = Copies(device.dataFolder, synced);
+      device.Sync();
+
+      std::vector<std::string> refusals;
+      std::ranges::copy_if(device.log.lines, std::back_inserter(refusals), [](const std::string& line) {
+        return line.find("Refused a cloud save") != std::string::npos;
+      });
+      if (isTaken) {
+        EXPECT_THAT(refusals, IsEmpty());
+        for (const std::string& name : synced) {
+          if (name != file) {
+            EXPECT_EQ(store.Read(name), good.at(name)) << name;
+          }
+        }
+      } else {
+        EXPECT_THAT(refusals, ElementsAre(HasSubstr(file)));
+        EXPECT_EQ(Copies(device.dataFolder, synced), before);
+      }
+      device.Restart();
+      const Progress taken{file == "st.bytes" ? 0 : 9, file == "player.bytes" ? 0 : 999};
+      EXPECT_EQ(device.progress(), isTaken ? taken : (Progress{0, 100}));
+    }
+  }
+}
+
 TEST(CloudSave, TakesAllOfASnapshotOrNoneWhenAWriteFails) {
   TestServer server;
+  const std::string rating = GoodRecords().at("internalRB.byte");
   for (int failing = 0;; ++failing) {
     Device device(server, {3, 250});
     const auto snapshot =
-        ProtoSerializer::Deserialize<CloudSyncData>(WinningSnapshot("internalRB.byte", "eA=="));
+        ProtoSerializer::Deserialize<CloudSyncData>(WinningSnapshot("internalRB.byte", ToBase64(rating)));
     device.disk->FailOnly(failing);
     const bool isTaken = device.cloud().ResolveConflictTakeTheirs(snapshot);
     const bool hasFailed = device.disk->hasFailed();
@@ -225,7 +319,7 @@ TEST(CloudSave, TakesAllOfASnapshotOrNoneWhenAWriteFails) {
     device.Restart();
     EXPECT_EQ(device.progress().stages, isTaken ? 9 : 3) << failing;
     NXFileIO& store = NXFileIO::instance();
-    EXPECT_EQ(store.FileExists("internalRB.byte") && store.Read("internalRB.byte") == "x", isTaken)
+    EXPECT_EQ(store.FileExists("internalRB.byte") && store.Read("internalRB.byte") == rating, isTaken)
         << failing;
     if (!hasFailed) break;
   }
@@ -239,7 +333,8 @@ TEST(CloudSave, LeavesNoFileBehindWhereThereWasNoneWhenALaterWriteFails) {
   for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
     std::filesystem::create_directories(folder / "st.bytes.tmp");
   }
-  auto snapshot = ProtoSerializer::Deserialize<CloudSyncData>(WinningSnapshot("internalRB.byte", "eA=="));
+  auto snapshot = ProtoSerializer::Deserialize<CloudSyncData>(
+      WinningSnapshot("internalRB.byte", ToBase64(GoodRecords().at("internalRB.byte"))));
   std::ranges::reverse(snapshot.files);
 
   EXPECT_FALSE(device.cloud().ResolveConflictTakeTheirs(snapshot));
