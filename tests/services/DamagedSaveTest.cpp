@@ -24,6 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -103,8 +104,8 @@ TEST_P(DamagedSave, IsKeptAsideUnderANameOfItsOwnAndSaidSoOnceBeforeTheGameGoesO
                 ElementsAre(AllOf(
                     HasSubstr("PROBLEM WITH LOADING " + file() + " " + preferenceCopy().string() +
                               " is damaged, and " + fileCopy().string() + " holds no record of its kind ("),
-                    HasSubstr(file() + " is damaged, its bytes are kept in " + Aside(preferenceCopy(), when) +
-                              " and " + Aside(fileCopy(), when) + ", and the game goes on without it"))));
+                    EndsWith("): its bytes are kept in " + Aside(preferenceCopy(), when) + " and " +
+                             Aside(fileCopy(), when) + ", and the game goes on without it"))));
     game.Stop();
   }
   EXPECT_EQ(ContentsOf(Aside(fileCopy(), "2025-06-01-140000")), damagedFile);
@@ -121,8 +122,8 @@ TEST_P(DamagedSave, IsKeptAsideWhenItsOnlyCopyIsDamaged) {
   EXPECT_THAT(
       game.log.warnings,
       ElementsAre(AllOf(HasSubstr("PROBLEM WITH LOADING " + file() + " " + fileCopy().string()),
-                        HasSubstr(" is damaged, its bytes are kept in " +
-                                  Aside(fileCopy(), "2025-06-01-140000") + ", and the game goes on"))));
+                        EndsWith("): its bytes are kept in " + Aside(fileCopy(), "2025-06-01-140000") +
+                                 ", and the game goes on without it"))));
 }
 
 TEST_P(DamagedSave, SaysWhichCopyIsReadWhenTheOtherIsDamaged) {
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(EveryStoredFile, DamagedSave, testing::ValuesIn(storedF
   return name;
 });
 
-TEST(DamagedSaveThatCannotBeKept, IsNeverWrittenOver) {
+TEST(DamagedSaveThatCannotBeKept, IsNeverWrittenOverUntilItIsKept) {
   // The reads of both copies, then the move of one copy or of the other.
   for (const int failing : {2, 3}) {
     SCOPED_TRACE(failing);
@@ -152,10 +153,33 @@ TEST(DamagedSaveThatCannotBeKept, IsNeverWrittenOver) {
     EXPECT_EQ(ProtoIO::LoadFromFile<ProtoModels::Match3Stages>("st.bytes"), std::nullopt);
     EXPECT_TRUE(game.disk->hasFailed());
     EXPECT_FALSE(ProtoIO::SaveToFile("st.bytes", ProtoModels::Match3Stages{.passedStages = 1}));
-    EXPECT_EQ(game.log.Count(" is damaged and its bytes cannot all be kept"), 1);
+    EXPECT_EQ(game.log.Count(" cannot be kept aside (the rename was made to fail), so the game goes on "
+                             "without it and writes nothing over it"),
+              1);
     EXPECT_EQ(ContentsOf(failing == 2 ? preferenceCopy : fileCopy),
               failing == 2 ? damagedPreference : damagedFile);
+
+    // A later load keeps what is left, and the file is written again.
+    EXPECT_EQ(ProtoIO::LoadFromFile<ProtoModels::Match3Stages>("st.bytes"), std::nullopt);
+    EXPECT_EQ(ContentsOf(preferenceCopy.string() + ".damaged-2025-06-01-140000"), damagedPreference);
+    EXPECT_EQ(ContentsOf(fileCopy.string() + ".damaged-2025-06-01-140000"), damagedFile);
+    EXPECT_TRUE(ProtoIO::SaveToFile("st.bytes", ProtoModels::Match3Stages{.passedStages = 1}));
   }
+}
+
+TEST(DamagedSaveBesideAFolder, TakesTheNextNameThatNothingHas) {
+  HeadlessGame game;
+  const std::string copies[] = {game.dataFolder / "preferences/st.bytes", game.dataFolder / "st.bytes"};
+  for (const std::string& copy : copies) {
+    game.disk->Write(copy, damagedFile);
+    std::filesystem::create_directory(copy + ".damaged-2025-06-01-140000");
+  }
+  EXPECT_EQ(ProtoIO::LoadFromFile<ProtoModels::Match3Stages>("st.bytes"), std::nullopt);
+  for (const std::string& copy : copies) {
+    EXPECT_TRUE(std::filesystem::is_directory(copy + ".damaged-2025-06-01-140000"));
+    EXPECT_EQ(ContentsOf(copy + ".damaged-2025-06-01-140000-2"), damagedFile);
+  }
+  EXPECT_TRUE(ProtoIO::SaveToFile("st.bytes", ProtoModels::Match3Stages{.passedStages = 1}));
 }
 
 }  // namespace

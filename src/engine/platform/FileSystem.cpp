@@ -48,6 +48,11 @@ bool FileSystem::Exists(const Path& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
+bool FileSystem::IsTaken(const Path& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
 std::string FileSystem::Read(const Path& path) { return ReadUpTo(path, SIZE_MAX); }
 
 std::optional<std::string> FileSystem::ReadAtMost(const Path& path, std::size_t most) {

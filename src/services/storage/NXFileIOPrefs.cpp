@@ -86,16 +86,18 @@ void NXFileIOPrefs::PutDamagedAside(std::string_view path, std::string_view prob
     if (folder().Exists(path)) kept.push_back(folder().MoveAside(path, label).string());
   } catch (const FileError& error) {
     heldFiles.emplace(path);
-    const std::string keptSoFar = kept.empty() ? "" : fmt::format(" (one is kept in {})", kept.front());
-    log::Warning(
-        "PROBLEM WITH LOADING {} {}: {} is damaged and its bytes cannot all be kept{} ({}), so the game "
-        "goes on without it and writes nothing over it",
-        path, log::Whole{problem}, path, keptSoFar, error.what());
+    const std::string notKept =
+        kept.empty() ? fmt::format("its bytes cannot be kept aside ({})", error.what())
+                     : fmt::format("one copy is kept in {}, but the other cannot be kept aside ({})",
+                                   kept.front(), error.what());
+    log::Warning("PROBLEM WITH LOADING {} {}: {}, so the game goes on without it and writes nothing over it",
+                 path, log::Whole{problem}, log::Whole{notKept});
     return;
   }
-  log::Warning(
-      "PROBLEM WITH LOADING {} {}: {} is damaged, its bytes are kept in {}, and the game goes on without it",
-      path, log::Whole{problem}, path, log::Whole{fmt::format("{}", fmt::join(kept, " and "))});
+  // Nothing is left there that a write could lose.
+  Release(path);
+  log::Warning("PROBLEM WITH LOADING {} {}: its bytes are kept in {}, and the game goes on without it", path,
+               log::Whole{problem}, log::Whole{fmt::format("{}", fmt::join(kept, " and "))});
 }
 
 std::filesystem::path NXFileIOPrefs::FullPath(std::string_view filename) const {

@@ -53,8 +53,8 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
 
   // For a reader that read every copy of `path` there is and found no record in them, for the reason
   // `problem`. Each copy is moved aside, beside itself, to a name that says it is damaged and when, and that
-  // no file had, so no later write or run goes over its bytes; one warning says where. When a copy cannot be
-  // moved, the warning says so and the file is held as by `Hold`.
+  // no file had, so no later write or run goes over its bytes; one warning says where, and a hold on the file
+  // ends. When a copy cannot be moved, the warning says so and the file is held as by `Hold`.
   void PutDamagedAside(std::string_view path, std::string_view problem);
 
   std::filesystem::path FullPath(std::string_view filename) const;
