@@ -5,6 +5,8 @@
 
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/models/Gltf.h"
 #include "engine/render/Bitmap.h"
@@ -28,6 +30,29 @@ void BundleBomb(benchmark::State& state) {
   state.counters["peakGrowthMB"] = Resident::Now().peakMB - peak;
 }
 BENCHMARK(BundleBomb)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A bundle of that many empty files that hides the count from a first look: a false closing record in the
+// comment of the true one, or in a zip64 bundle a short record that claims a single file.
+void CrowdedBundle(benchmark::State& state) {
+  const auto count = static_cast<std::size_t>(state.range(0));
+  std::string bomb;
+  {
+    std::vector<std::pair<std::string, std::size_t>> files;
+    for (std::size_t i = 0; i < count; ++i) files.emplace_back(std::to_string(i), 0);
+    bomb = count < 0xffff ? ZipOfZeros(files, "crowd " + FalseClosingRecord(1) + " and on")
+                          : ZipOfZeros(files, "crowd", {.zip64 = true, .claimedFiles = 1});
+  }
+  state.counters["fileKB"] = static_cast<double>(bomb.size()) / 1024;
+  Resident::ForgetPeak();
+  const double peak = Resident::Now().peakMB;
+  for (auto _ : state) {
+    const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(std::move(bomb));
+    state.counters["loaded"] = bundle ? 1 : 0;
+    if (bundle) bundle->Unload();
+  }
+  state.counters["peakGrowthMB"] = Resident::Now().peakMB - peak;
+}
+BENCHMARK(CrowdedBundle)->Arg(60'000)->Arg(600'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A black square of that side: the largest that is decoded, and one far beyond it.
 void PictureBomb(benchmark::State& state) {

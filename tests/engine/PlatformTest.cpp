@@ -164,8 +164,12 @@ TEST(Preferences, NeverTakeADamagedValueForAnother) {
 TEST(Desktop, OpensNeitherNothingNorAnOption) {
   HeadlessGame game;
   RecordingDesktop desktop;
-  for (const char* address : {"", "--manual", "https://example.com/a b;c"}) desktop.OpenAddress(address);
+  std::vector<std::string> failed;
+  for (const char* address : {"", "--manual", "https://example.com/a b;c"}) {
+    desktop.OpenAddress(address, [&failed, address] { failed.emplace_back(address); });
+  }
   EXPECT_THAT(desktop.openedAddresses, ElementsAre("https://example.com/a b;c"));
+  EXPECT_THAT(failed, ElementsAre("--manual"));
   EXPECT_EQ(game.log.Count("Nothing"), 1);
   EXPECT_EQ(game.log.Count("Nothing can open --manual: it begins with a hyphen"), 1);
 }
@@ -184,12 +188,14 @@ TEST(Desktop, SaysWhenNothingCanOpenAnAddress) {
     HeadlessGame game;
     Desktop desktop;
     desktop.opener = opener;
-    desktop.OpenAddress("https://example.com/");
+    int failures = 0;
+    desktop.OpenAddress("https://example.com/", [&failures] { ++failures; });
     for (int tries = 0; desktop.HearFromOpeners() && tries < 500; ++tries) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_FALSE(desktop.HearFromOpeners());
     EXPECT_EQ(game.log.Count("Nothing"), line ? 1 : 0);
+    EXPECT_EQ(failures, line ? 1 : 0);
     if (line) {
       EXPECT_EQ(game.log.Count(line), 1);
     }
@@ -299,6 +305,34 @@ TEST(SettingsFile, AFileOfThousandsOfMistakesIsToldInAFewLines) {
     EXPECT_EQ(lines.front(), first);
     EXPECT_EQ(lines.back(), last);
     EXPECT_EQ(settings.Section<Tuning>("tuning"), Tuning{});
+  }
+}
+
+// A file past the cap is refused after reading one byte more than the cap, so one without end is refused at
+// once.
+TEST(SettingsFile, AFileLargerThanTheCapIsRefusedWithoutReadingOn) {
+  const TemporaryFolder folder;
+  const std::string object = R"({"tuning": {"lives": 7}})";
+  const auto padded = [&](std::size_t size) { return object + std::string(size - object.size(), ' '); };
+  const struct {
+    std::filesystem::path file;
+    std::string content;  // none to write
+    bool isRead;
+  } cases[] = {
+      {folder.path / "full.json", padded(SettingsFile::largestFile), true},
+      {folder.path / "over.json", padded(SettingsFile::largestFile + 1), false},
+      {"/dev/zero", "", false},
+  };
+  const SettingsFile::Reader reader = SettingsFile::Reader::Of<Tuning>("tuning");
+  for (const auto& [file, content, isRead] : cases) {
+    if (!content.empty()) FileSystem{}.Write(file, content);
+    if (isRead) {
+      EXPECT_EQ(SettingsFile(file, std::span(&reader, 1)).Section<Tuning>("tuning").lives, 7) << file;
+    } else {
+      EXPECT_THAT([&] { SettingsFile(file, std::span(&reader, 1)); },
+                  ThrowsMessage<FileError>(file.string() +
+                                           ": larger than 16 MiB, the most that a settings file may hold"));
+    }
   }
 }
 

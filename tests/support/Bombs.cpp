@@ -67,8 +67,19 @@ std::string DeflatedZeros(std::size_t count) {
   return bits.Take();
 }
 
-void Little(std::string& out, std::uint32_t value, int bytes) {
+void Little(std::string& out, std::uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(value >> 8 * i & 0xff));
+}
+
+void ShortClosingRecord(std::string& out, std::size_t files, std::size_t directorySize,
+                        std::size_t directoryAt, std::size_t commentSize) {
+  Little(out, 0x06054b50, 4);
+  Little(out, 0, 4);  // disks
+  Little(out, files, 2);
+  Little(out, files, 2);
+  Little(out, directorySize, 4);
+  Little(out, directoryAt, 4);
+  Little(out, commentSize, 2);
 }
 
 void Big(std::string& out, std::uint32_t value) {
@@ -85,7 +96,7 @@ void PngChunk(std::string& out, std::string_view type, const std::string& data) 
 }  // namespace
 
 std::string ZipOfZeros(const std::vector<std::pair<std::string, std::size_t>>& files,
-                       const std::string& comment) {
+                       const std::string& comment, const ZipClosing& closing) {
   constexpr std::uint32_t deflated = 8, version = 20, firstOf2020 = 0x5021;
   std::string zip;
   std::string directory;
@@ -120,16 +131,37 @@ std::string ZipOfZeros(const std::vector<std::pair<std::string, std::size_t>>& f
     Little(directory, offset, 4);
     directory += name;
   }
-  const std::uint32_t directoryAt = static_cast<std::uint32_t>(zip.size());
+  const std::size_t directoryAt = zip.size();
   zip += directory;
-  Little(zip, 0x06054b50, 4);
-  Little(zip, 0, 4);  // disks
-  Little(zip, static_cast<std::uint32_t>(files.size()), 2);
-  Little(zip, static_cast<std::uint32_t>(files.size()), 2);
-  Little(zip, static_cast<std::uint32_t>(directory.size()), 4);
-  Little(zip, directoryAt, 4);
-  Little(zip, static_cast<std::uint32_t>(comment.size()), 2);
+  const std::size_t count = files.size();
+  if (closing.zip64) {
+    const std::size_t recordAt = zip.size();
+    Little(zip, 0x06064b50, 4);
+    Little(zip, 44, 8);  // the size of the rest of the record
+    Little(zip, 45, 2);
+    Little(zip, 45, 2);
+    Little(zip, 0, 8);  // disks
+    Little(zip, count, 8);
+    Little(zip, count, 8);
+    Little(zip, directory.size(), 8);
+    Little(zip, directoryAt, 8);
+
+    Little(zip, 0x07064b50, 4);
+    Little(zip, 0, 4);  // disk
+    Little(zip, recordAt, 8);
+    Little(zip, 1, 4);  // disks
+  }
+  const bool saturated = closing.zip64 && !closing.claimedFiles;
+  const std::size_t claimed = closing.claimedFiles.value_or(saturated ? 0xffff : count);
+  ShortClosingRecord(zip, claimed, saturated ? 0xffffffff : directory.size(),
+                     saturated ? 0xffffffff : directoryAt, comment.size());
   return zip + comment;
+}
+
+std::string FalseClosingRecord(std::uint16_t files) {
+  std::string record;
+  ShortClosingRecord(record, files, 0, 0, 0);
+  return record;
 }
 
 std::string BlackPng(int width, int height) {

@@ -3,15 +3,29 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace rivetta {
 
+// How the records that close a zip describe its directory. By default, as a zip of few files has them.
+struct ZipClosing {
+  // Also the larger record that a zip of 65535 files or more needs; the short one then holds the most
+  // its fields can.
+  bool zip64 = false;
+  // The count that the short record claims in place of that.
+  std::optional<std::uint16_t> claimedFiles;
+};
+
 // A zip whose files hold this many zeros each, packed about 160 times smaller.
 std::string ZipOfZeros(const std::vector<std::pair<std::string, std::size_t>>& files,
-                       const std::string& comment = "bomb");
+                       const std::string& comment = "bomb", const ZipClosing& closing = {});
+
+// A short closing record that claims this many files in a directory of nothing, to hide in a comment.
+std::string FalseClosingRecord(std::uint16_t files);
 
 // A grey PNG of this size, all black: about a 160th of a byte a pixel.
 std::string BlackPng(int width, int height);

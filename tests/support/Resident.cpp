@@ -16,4 +16,6 @@ Resident Resident::Now() {
   return resident;
 }
 
+void Resident::ForgetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 }  // namespace rivetta

@@ -9,6 +9,8 @@ struct Resident {
   double peakMB = 0;
 
   static Resident Now();
+  // Has the most start again from what the process holds now, so that what came before does not hide it.
+  static void ForgetPeak();
 };
 
 }  // namespace rivetta

@@ -2,7 +2,9 @@
 // put another in its place and make any single operation fail.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,6 +39,11 @@ class FileSystem {
   virtual void CreateFolders(const Path& path);
   // The files directly in a folder, sorted; none when the folder does not exist.
   virtual std::vector<Path> List(const Path& folder);
+
+  // As `Read`, but always from the real disk, for a file that may hold no more than `most` bytes: nothing
+  // when it holds more. At most one byte past `most` is read, so a file without end, such as a device or a
+  // pipe, ends at once.
+  std::optional<std::string> ReadAtMost(const Path& path, std::size_t most);
 
   // Whatever fails, and whenever the program dies, the file holds either its old content or all of the new.
   // The new content is written to a draft beside the file first, and a failure removes that draft.

@@ -116,7 +116,11 @@ std::any ReadSection(const Json& section, const SettingsFile::Reader& reader, st
 SettingsFile::SettingsFile(const std::filesystem::path& path, std::span<const Reader> readers)
     : fileName(path.string()) {
   if (!path.empty()) {
-    sections = ParseJsonFile(FileSystem{}.Read(path), fileName);
+    const std::optional<std::string> text = FileSystem{}.ReadAtMost(path, largestFile);
+    if (!text)
+      throw FileError(fmt::format("{}: larger than {} MiB, the most that a settings file may hold", fileName,
+                                  largestFile >> 20));
+    sections = ParseJsonFile(*text, fileName);
     ReadContext(fileName).ExpectObject(sections);
   }
   if (!readers.empty()) ReadSections(readers);

@@ -246,6 +246,40 @@ TEST_F(Bundles, ThatWouldUnpackToFarMoreThanOursAreRefusedBeforeUnpacking) {
   EXPECT_EQ(cachedFiles(), 1u);
 }
 
+// However a zip hides how many files it holds, the count that is read is the one that counts: the closing
+// record is the one that ends the zip, a large zip's count is in the larger record, and whatever the
+// opening finds is checked again.
+TEST_F(Bundles, OfThousandsOfFilesAreRefusedWhereverTheirZipHidesTheCount) {
+  const auto crowd = [](int count) {
+    std::vector<std::pair<std::string, std::size_t>> files;
+    for (int i = 0; i < count; ++i) files.emplace_back(fmt::format("{}", i), 0);
+    return files;
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {ZipOfZeros(crowd(60'000), "crowd " + FalseClosingRecord(1) + " and on"), "it holds 60000 files"},
+      {ZipOfZeros(crowd(60'000), "crowd " + FalseClosingRecord(1)), "it holds 60000 files"},
+      {ZipOfZeros(crowd(60'000), "") + FalseClosingRecord(1),
+       "The bundle without a name is refused: it holds 60000 files, more than 4096"},
+      {ZipOfZeros(crowd(5'000), "crowd", {.zip64 = true}), "it holds 5000 files"},
+      {ZipOfZeros(crowd(5'000), "crowd", {.zip64 = true, .claimedFiles = 1}), "it holds 5000 files"},
+      {AssetBundle::Pack("plain", {{"scene.json", "{}"}}), ""},
+      {ZipOfZeros({{"scene.json", 2}}, "signed " + FalseClosingRecord(60'000) + " off"), ""},
+      {ZipOfZeros({{"scene.json", 2}}, "large", {.zip64 = true}), ""},
+  };
+  for (const auto& [bytes, warning] : cases) {
+    SCOPED_TRACE(warning);
+    game.log.lines.clear();
+    const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(bytes);
+    EXPECT_EQ(!bundle, !warning.empty());
+    if (bundle) {
+      EXPECT_EQ(bundle->Read("scene.json")->size(), 2u) << bundle->name();
+      bundle->Unload();
+    } else {
+      EXPECT_EQ(game.log.Count(warning), 1);
+    }
+  }
+}
+
 // Far within the limits that keep bombs out: the bundles that ship, and every car packed as one.
 TEST_F(Bundles, OfOursAreEachReadWhole) {
   BundlePacker cars;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <stdexcept>
@@ -79,28 +80,53 @@ std::string Refusal(zip_t* archive) {
   return {};
 }
 
-// What a zip's closing record declares, read before the zip is opened: how many files it holds and its
+std::string TooManyFiles(std::uint64_t files) {
+  return fmt::format("it holds {} files, more than {}", files, largestFileCount);
+}
+
+// What a zip's closing records declare, read before the zip is opened: how many files it holds and its
 // comment. None when there is no such record, which the opening then finds.
 struct Directory {
-  std::size_t files = 0;
+  std::uint64_t files = 0;
   std::string_view comment;
 };
+
+std::uint64_t Little(std::string_view bytes, std::size_t at, int length) {
+  std::uint64_t value = 0;
+  for (int i = length; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// A zip of 65535 files or more keeps its count in a larger record, found through a locator just before
+// the short one, and leaves the most there. The zip library reads the larger record whenever the locator
+// is there, whatever the short one claims. None when there is no such record.
+std::optional<std::uint64_t> LargerCount(std::string_view bytes, std::size_t shortAt) {
+  constexpr std::size_t locatorSize = 20, recordSize = 56;
+  if (shortAt < locatorSize) return std::nullopt;
+  const std::size_t locatorAt = shortAt - locatorSize;
+  if (bytes.substr(locatorAt, 4) != "PK\x06\x07" || locatorAt < recordSize) return std::nullopt;
+  const std::uint64_t at = Little(bytes, locatorAt + 8, 8);
+  if (at > locatorAt - recordSize || bytes.substr(at, 4) != "PK\x06\x06") return std::nullopt;
+  return Little(bytes, at + 32, 8);
+}
 
 std::optional<Directory> ClosingRecord(std::string_view bytes) {
   constexpr std::size_t recordSize = 22;
   constexpr std::string_view signature = "PK\x05\x06";
   if (bytes.size() < recordSize) return std::nullopt;
+  // The record and its comment end the zip, so a record inside the comment is none. One whose own comment
+  // ends there as well could still be hidden in another's: of those the one that claims the most counts.
+  std::optional<Directory> found;
   const std::size_t earliest = bytes.size() - std::min(bytes.size(), recordSize + 0xffff);
   for (std::size_t at = bytes.size() - recordSize + 1; at-- > earliest;) {
     if (bytes.substr(at, signature.size()) != signature) continue;
-    const auto number = [&](std::size_t offset) {
-      return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + offset])) |
-             static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + offset + 1])) << 8;
-    };
-    // A zip of 65535 files or more keeps the count in a larger record and leaves the most here.
-    return Directory{number(10), bytes.substr(at + recordSize, number(20))};
+    const std::size_t commentSize = Little(bytes, at + 20, 2);
+    if (at + recordSize + commentSize != bytes.size()) continue;
+    const Directory directory{LargerCount(bytes, at).value_or(Little(bytes, at + 10, 2)),
+                              bytes.substr(at + recordSize, commentSize)};
+    if (!found || directory.files > found->files) found = directory;
   }
-  return std::nullopt;
+  return found;
 }
 
 zip_t* OpenArchive(const std::string& bytes) {
@@ -137,26 +163,27 @@ AssetBundle::AssetBundle(std::string bytes)
   if (!archive) return;
   int length = 0;
   if (const char* comment = zip_get_archive_comment(archive.get(), &length, 0)) name_.assign(comment, length);
-  for (zip_int64_t i = 0; i < zip_get_num_entries(archive.get(), 0); ++i) {
-    const char* entry = zip_get_name(archive.get(), i, 0);
-    if (entry && !std::string_view(entry).ends_with('/')) assetNames.emplace_back(entry);
-  }
 }
 
 Handle<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes) {
-  if (const std::optional<Directory> directory = ClosingRecord(bytes);
-      directory && directory->files > largestFileCount) {
-    log::Warning("The bundle {} is refused: it holds {} files, more than {}",
-                 directory->comment.empty() ? "without a name" : directory->comment, directory->files,
-                 largestFileCount);
+  const auto refuse = [](std::string_view name, const std::string& refusal) {
+    log::Warning("The bundle {} is refused: {}", name.empty() ? "without a name" : name, refusal);
     return nullptr;
-  }
+  };
+  if (const std::optional<Directory> directory = ClosingRecord(bytes);
+      directory && directory->files > largestFileCount)
+    return refuse(directory->comment, TooManyFiles(directory->files));
   std::unique_ptr<AssetBundle> bundle(new AssetBundle(std::move(bytes)));
   if (!bundle->archive) return nullptr;
-  if (const std::string refusal = Refusal(bundle->archive.get()); !refusal.empty()) {
-    log::Warning("The bundle {} is refused: {}", bundle->name_.empty() ? "without a name" : bundle->name_,
-                 refusal);
-    return nullptr;
+  // Whatever the closing records seemed to say, the count that the opening found is the one that is read.
+  if (const zip_int64_t files = zip_get_num_entries(bundle->archive.get(), 0);
+      static_cast<zip_uint64_t>(files) > largestFileCount)
+    return refuse(bundle->name_, TooManyFiles(files));
+  if (const std::string refusal = Refusal(bundle->archive.get()); !refusal.empty())
+    return refuse(bundle->name_, refusal);
+  for (zip_int64_t i = 0; i < zip_get_num_entries(bundle->archive.get(), 0); ++i) {
+    const char* entry = zip_get_name(bundle->archive.get(), i, 0);
+    if (entry && !std::string_view(entry).ends_with('/')) bundle->assetNames.emplace_back(entry);
   }
   return loadedBundles->emplace_back(std::move(bundle)).get();
 }
