@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -131,6 +132,16 @@ TEST(DataFolder, IsHeldByOneRunAtATimeUntilItEnds) {
   std::filesystem::create_directory(game.dataFolder / FolderLock::fileName);
   EXPECT_THAT(holdAgain,
               ThrowsMessage<FileError>("cannot lock " + game.dataFolder.string() + ": Is a directory"));
+}
+
+TEST(DataFolder, IsHeldThroughALockFileLeftReadOnly) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write to any file";
+  const TemporaryFolder folder;
+  FileSystem disk;
+  disk.Write(folder.path / FolderLock::fileName, "");
+  std::filesystem::permissions(folder.path / FolderLock::fileName, std::filesystem::perms::owner_read);
+  const DataFolder held{disk, folder.path, DataFolder::Use::exclusive};
+  EXPECT_THROW((DataFolder{disk, folder.path, DataFolder::Use::exclusive}), FolderInUseError);
 }
 
 TEST(Preferences, NeverTakeADamagedValueForAnother) {
