@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -134,14 +135,40 @@ TEST(DataFolder, IsHeldByOneRunAtATimeUntilItEnds) {
               ThrowsMessage<FileError>("cannot lock " + game.dataFolder.string() + ": Is a directory"));
 }
 
+// Root may write to any file, so there the check runs in a child as the unprivileged user. Answers whether
+// `check` held, as its exit status says.
+bool HoldsWithoutPrivileges(const std::function<bool()>& check) {
+  if (geteuid() != 0) return check();
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t nobody = 65534;
+    const bool dropped = setgid(nobody) == 0 && setuid(nobody) == 0;
+    _exit(dropped && check() ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST(DataFolder, IsHeldThroughALockFileLeftReadOnly) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write to any file";
   const TemporaryFolder folder;
   FileSystem disk;
   disk.Write(folder.path / FolderLock::fileName, "");
-  std::filesystem::permissions(folder.path / FolderLock::fileName, std::filesystem::perms::owner_read);
-  const DataFolder held{disk, folder.path, DataFolder::Use::exclusive};
-  EXPECT_THROW((DataFolder{disk, folder.path, DataFolder::Use::exclusive}), FolderInUseError);
+  std::filesystem::permissions(folder.path, std::filesystem::perms::all);
+  std::filesystem::permissions(folder.path / FolderLock::fileName, std::filesystem::perms::owner_read |
+                                                                       std::filesystem::perms::group_read |
+                                                                       std::filesystem::perms::others_read);
+  EXPECT_TRUE(HoldsWithoutPrivileges([&] {
+    try {
+      const DataFolder held{disk, folder.path, DataFolder::Use::exclusive};
+      try {
+        const DataFolder second{disk, folder.path, DataFolder::Use::exclusive};
+      } catch (const FolderInUseError&) {
+        return true;
+      }
+    } catch (const std::exception&) {
+    }
+    return false;
+  }));
 }
 
 TEST(Preferences, NeverTakeADamagedValueForAnother) {
