@@ -148,6 +148,16 @@ TEST(DataFolder, IsHeldByOneRunAtATimeUntilItEnds) {
               ThrowsMessage<FileError>("cannot lock " + game.dataFolder.string() + ": Is a directory"));
 }
 
+TEST(DataFolder, IsHeldThroughALockFileLeftReadOnly) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write to any file";
+  const TemporaryFolder folder;
+  FileSystem disk;
+  disk.Write(folder.path / FolderLock::fileName, "");
+  std::filesystem::permissions(folder.path / FolderLock::fileName, std::filesystem::perms::owner_read);
+  const DataFolder held{disk, folder.path, DataFolder::Use::exclusive};
+  EXPECT_THROW((DataFolder{disk, folder.path, DataFolder::Use::exclusive}), FolderInUseError);
+}
+
 TEST(Preferences, NeverTakeADamagedValueForAnother) {
   HeadlessGame game;
   Preferences& preferences = Platform::current().preferences();
@@ -168,8 +178,12 @@ TEST(Preferences, NeverTakeADamagedValueForAnother) {
 TEST(Desktop, OpensNeitherNothingNorAnOption) {
   HeadlessGame game;
   RecordingDesktop desktop;
-  for (const char* address : {"", "--manual", "https://example.com/a b;c"}) desktop.OpenAddress(address);
+  std::vector<std::string> failed;
+  for (const char* address : {"", "--manual", "https://example.com/a b;c"}) {
+    desktop.OpenAddress(address, [&failed, address] { failed.emplace_back(address); });
+  }
   EXPECT_THAT(desktop.openedAddresses, ElementsAre("https://example.com/a b;c"));
+  EXPECT_THAT(failed, ElementsAre("--manual"));
   EXPECT_EQ(game.log.Count("Nothing"), 1);
   EXPECT_EQ(game.log.Count("Nothing can open --manual: it begins with a hyphen"), 1);
 }
@@ -188,12 +202,14 @@ TEST(Desktop, SaysWhenNothingCanOpenAnAddress) {
     HeadlessGame game;
     Desktop desktop;
     desktop.opener = opener;
-    desktop.OpenAddress("https://example.com/");
+    int failures = 0;
+    desktop.OpenAddress("https://example.com/", [&failures] { ++failures; });
     for (int tries = 0; desktop.HearFromOpeners() && tries < 500; ++tries) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_FALSE(desktop.HearFromOpeners());
     EXPECT_EQ(game.log.Count("Nothing"), line ? 1 : 0);
+    EXPECT_EQ(failures, line ? 1 : 0);
     if (line) {
       EXPECT_EQ(game.log.Count(line), 1);
     }

@@ -19,11 +19,13 @@ struct Request {
   TextMap parameters{};
   TextMap headers{};  // by names in lower case
   std::string body{};
+  std::string address{};  // the client's
 };
 
 struct Answer {
   int status = 200;
   std::string body{};
+  std::string address{};  // the client's
 };
 
 }  // namespace rivetta::devserver

@@ -3,7 +3,9 @@
 // after that the server takes only what has already arrived, so a client that sends a byte now and then
 // cannot keep a worker. Only a POST may carry a body, and only up to a limit: a longer one is answered 413
 // before it is read, or as soon as it passes the limit, so it never fills the server's memory. The request
-// line and headers have a far smaller limit of their own, past which the request is answered 400.
+// line and headers have far smaller limits of their own: as soon as the request line passes its limit it is
+// answered 414, and headers past theirs 431. A chunked body whose framing breaks, such as with a chunk size
+// that is not a hexadecimal number, is answered 400 as soon as the break arrives.
 #pragma once
 
 #include <httplib.h>
