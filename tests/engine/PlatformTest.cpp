@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,6 +74,19 @@ TEST(FileSystem, ReplacesAWholeFileAndLeavesNothingBehind) {
   EXPECT_THAT(disk.List(folder.path), ElementsAre(path));
   EXPECT_THROW(disk.Read(folder.path), FileError);
   EXPECT_THAT([&] { disk.Write("/dev/full", "x"); }, ThrowsMessage<FileError>(HasSubstr("/dev/full")));
+}
+
+// A pipe or a device has no end to stop at, so what a bounded read takes from one is all that it reads.
+TEST(FileSystem, ABoundedReadTakesOneBytePastTheMostAndNoMore) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  ASSERT_EQ(write(ends[1], "0123456789", 10), 10);
+  close(ends[1]);
+  EXPECT_EQ(FileSystem{}.ReadAtMost(fmt::format("/dev/fd/{}", ends[0]), 4), std::nullopt);
+  int left = 0;
+  EXPECT_EQ(ioctl(ends[0], FIONREAD, &left), 0);
+  EXPECT_EQ(left, 5);
+  close(ends[0]);
 }
 
 TEST(FileSystem, AReplaceThatFailsLeavesTheOldFileAndNoDraft) {
@@ -360,6 +374,7 @@ TEST(SettingsFile, AFileLargerThanTheCapIsRefusedWithoutReadingOn) {
                   ThrowsMessage<FileError>(file.string() +
                                            ": larger than 16 MiB, the most that a settings file may hold"));
     }
+    if (HasFailure()) break;  // a read that goes on past the cap would fill the memory on /dev/zero
   }
 }
 
