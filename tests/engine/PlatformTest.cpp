@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -133,6 +135,42 @@ TEST(DataFolder, IsHeldByOneRunAtATimeUntilItEnds) {
               ThrowsMessage<FileError>("cannot lock " + game.dataFolder.string() + ": Is a directory"));
 }
 
+// Root may write to any file, so there the check runs in a child as the unprivileged user. Answers whether
+// `check` held, as its exit status says.
+bool HoldsWithoutPrivileges(const std::function<bool()>& check) {
+  if (geteuid() != 0) return check();
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t nobody = 65534;
+    const bool dropped = setgid(nobody) == 0 && setuid(nobody) == 0;
+    _exit(dropped && check() ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(DataFolder, IsHeldThroughALockFileLeftReadOnly) {
+  const TemporaryFolder folder;
+  FileSystem disk;
+  disk.Write(folder.path / FolderLock::fileName, "");
+  std::filesystem::permissions(folder.path, std::filesystem::perms::all);
+  std::filesystem::permissions(folder.path / FolderLock::fileName, std::filesystem::perms::owner_read |
+                                                                       std::filesystem::perms::group_read |
+                                                                       std::filesystem::perms::others_read);
+  EXPECT_TRUE(HoldsWithoutPrivileges([&] {
+    try {
+      const DataFolder held{disk, folder.path, DataFolder::Use::exclusive};
+      try {
+        const DataFolder second{disk, folder.path, DataFolder::Use::exclusive};
+      } catch (const FolderInUseError&) {
+        return true;
+      }
+    } catch (const std::exception&) {
+    }
+    return false;
+  }));
+}
+
 TEST(Preferences, NeverTakeADamagedValueForAnother) {
   HeadlessGame game;
   Preferences& preferences = Platform::current().preferences();
@@ -153,8 +191,12 @@ TEST(Preferences, NeverTakeADamagedValueForAnother) {
 TEST(Desktop, OpensNeitherNothingNorAnOption) {
   HeadlessGame game;
   RecordingDesktop desktop;
-  for (const char* address : {"", "--manual", "https://example.com/a b;c"}) desktop.OpenAddress(address);
+  std::vector<std::string> failed;
+  for (const char* address : {"", "--manual", "https://example.com/a b;c"}) {
+    desktop.OpenAddress(address, [&failed, address] { failed.emplace_back(address); });
+  }
   EXPECT_THAT(desktop.openedAddresses, ElementsAre("https://example.com/a b;c"));
+  EXPECT_THAT(failed, ElementsAre("--manual"));
   EXPECT_EQ(game.log.Count("Nothing"), 1);
   EXPECT_EQ(game.log.Count("Nothing can open --manual: it begins with a hyphen"), 1);
 }
@@ -173,12 +215,14 @@ TEST(Desktop, SaysWhenNothingCanOpenAnAddress) {
     HeadlessGame game;
     Desktop desktop;
     desktop.opener = opener;
-    desktop.OpenAddress("https://example.com/");
+    int failures = 0;
+    desktop.OpenAddress("https://example.com/", [&failures] { ++failures; });
     for (int tries = 0; desktop.HearFromOpeners() && tries < 500; ++tries) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_FALSE(desktop.HearFromOpeners());
     EXPECT_EQ(game.log.Count("Nothing"), line ? 1 : 0);
+    EXPECT_EQ(failures, line ? 1 : 0);
     if (line) {
       EXPECT_EQ(game.log.Count(line), 1);
     }

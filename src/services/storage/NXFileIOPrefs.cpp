@@ -1,10 +1,14 @@
 #include "services/storage/NXFileIOPrefs.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TextEncoding.h"
+#include "engine/platform/TimeText.h"
 
 namespace rivetta {
 namespace {
@@ -56,7 +60,7 @@ std::optional<std::string> NXFileIOPrefs::FallBackToFile(std::string_view path,
 std::optional<std::string> NXFileIOPrefs::PreferenceCopy(std::string_view path) const {
   if (!preferences().HasKey(path)) return std::nullopt;
   if (auto bytes = FromBase64(preferences().GetString(path))) return bytes;
-  throw DamagedFileError("the preference is not Base64");
+  throw DamagedFileError(fmt::format("{} is not Base64", preferences().PathOf(path).string()));
 }
 
 std::optional<std::string> NXFileIOPrefs::FileCopy(std::string_view path) const {
@@ -72,6 +76,26 @@ void NXFileIOPrefs::Hold(std::string_view path, std::string_view reason) {
 
 void NXFileIOPrefs::Release(std::string_view path) {
   if (const auto held = heldFiles.find(path); held != heldFiles.end()) heldFiles.erase(held);
+}
+
+void NXFileIOPrefs::PutDamagedAside(std::string_view path, std::string_view problem) {
+  const std::string label = TimeText(DateTime::Now(), "damaged-%Y-%m-%d-%H%M%S");
+  std::vector<std::string> kept;
+  try {
+    if (preferences().HasKey(path)) kept.push_back(preferences().MoveAside(path, label).string());
+    if (folder().Exists(path)) kept.push_back(folder().MoveAside(path, label).string());
+  } catch (const FileError& error) {
+    heldFiles.emplace(path);
+    const std::string keptSoFar = kept.empty() ? "" : fmt::format(" (one is kept in {})", kept.front());
+    log::Warning(
+        "PROBLEM WITH LOADING {} {}: {} is damaged and its bytes cannot all be kept{} ({}), so the game "
+        "goes on without it and writes nothing over it",
+        path, log::Whole{problem}, path, keptSoFar, error.what());
+    return;
+  }
+  log::Warning(
+      "PROBLEM WITH LOADING {} {}: {} is damaged, its bytes are kept in {}, and the game goes on without it",
+      path, log::Whole{problem}, path, log::Whole{fmt::format("{}", fmt::join(kept, " and "))});
 }
 
 std::filesystem::path NXFileIOPrefs::FullPath(std::string_view filename) const {
