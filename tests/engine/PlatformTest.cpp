@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -73,6 +76,19 @@ TEST(FileSystem, ReplacesAWholeFileAndLeavesNothingBehind) {
   EXPECT_THAT([&] { disk.Write("/dev/full", "x"); }, ThrowsMessage<FileError>(HasSubstr("/dev/full")));
 }
 
+// A pipe or a device has no end to stop at, so what a bounded read takes from one is all that it reads.
+TEST(FileSystem, ABoundedReadTakesOneBytePastTheMostAndNoMore) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  ASSERT_EQ(write(ends[1], "0123456789", 10), 10);
+  close(ends[1]);
+  EXPECT_EQ(FileSystem{}.ReadAtMost(fmt::format("/dev/fd/{}", ends[0]), 4), std::nullopt);
+  int left = 0;
+  EXPECT_EQ(ioctl(ends[0], FIONREAD, &left), 0);
+  EXPECT_EQ(left, 5);
+  close(ends[0]);
+}
+
 TEST(FileSystem, AReplaceThatFailsLeavesTheOldFileAndNoDraft) {
   const TemporaryFolder folder;
   const auto path = folder.path / "file";
@@ -133,6 +149,42 @@ TEST(DataFolder, IsHeldByOneRunAtATimeUntilItEnds) {
               ThrowsMessage<FileError>("cannot lock " + game.dataFolder.string() + ": Is a directory"));
 }
 
+// Root may write to any file, so there the check runs in a child as the unprivileged user. Answers whether
+// `check` held, as its exit status says.
+bool HoldsWithoutPrivileges(const std::function<bool()>& check) {
+  if (geteuid() != 0) return check();
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t nobody = 65534;
+    const bool dropped = setgid(nobody) == 0 && setuid(nobody) == 0;
+    _exit(dropped && check() ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(DataFolder, IsHeldThroughALockFileLeftReadOnly) {
+  const TemporaryFolder folder;
+  FileSystem disk;
+  disk.Write(folder.path / FolderLock::fileName, "");
+  std::filesystem::permissions(folder.path, std::filesystem::perms::all);
+  std::filesystem::permissions(folder.path / FolderLock::fileName, std::filesystem::perms::owner_read |
+                                                                       std::filesystem::perms::group_read |
+                                                                       std::filesystem::perms::others_read);
+  EXPECT_TRUE(HoldsWithoutPrivileges([&] {
+    try {
+      const DataFolder held{disk, folder.path, DataFolder::Use::exclusive};
+      try {
+        const DataFolder second{disk, folder.path, DataFolder::Use::exclusive};
+      } catch (const FolderInUseError&) {
+        return true;
+      }
+    } catch (const std::exception&) {
+    }
+    return false;
+  }));
+}
+
 TEST(Preferences, NeverTakeADamagedValueForAnother) {
   HeadlessGame game;
   Preferences& preferences = Platform::current().preferences();
@@ -153,8 +205,12 @@ TEST(Preferences, NeverTakeADamagedValueForAnother) {
 TEST(Desktop, OpensNeitherNothingNorAnOption) {
   HeadlessGame game;
   RecordingDesktop desktop;
-  for (const char* address : {"", "--manual", "https://example.com/a b;c"}) desktop.OpenAddress(address);
+  std::vector<std::string> failed;
+  for (const char* address : {"", "--manual", "https://example.com/a b;c"}) {
+    desktop.OpenAddress(address, [&failed, address] { failed.emplace_back(address); });
+  }
   EXPECT_THAT(desktop.openedAddresses, ElementsAre("https://example.com/a b;c"));
+  EXPECT_THAT(failed, ElementsAre("--manual"));
   EXPECT_EQ(game.log.Count("Nothing"), 1);
   EXPECT_EQ(game.log.Count("Nothing can open --manual: it begins with a hyphen"), 1);
 }
@@ -173,12 +229,14 @@ TEST(Desktop, SaysWhenNothingCanOpenAnAddress) {
     HeadlessGame game;
     Desktop desktop;
     desktop.opener = opener;
-    desktop.OpenAddress("https://example.com/");
+    int failures = 0;
+    desktop.OpenAddress("https://example.com/", [&failures] { ++failures; });
     for (int tries = 0; desktop.HearFromOpeners() && tries < 500; ++tries) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_FALSE(desktop.HearFromOpeners());
     EXPECT_EQ(game.log.Count("Nothing"), line ? 1 : 0);
+    EXPECT_EQ(failures, line ? 1 : 0);
     if (line) {
       EXPECT_EQ(game.log.Count(line), 1);
     }
@@ -288,6 +346,35 @@ TEST(SettingsFile, AFileOfThousandsOfMistakesIsToldInAFewLines) {
     EXPECT_EQ(lines.front(), first);
     EXPECT_EQ(lines.back(), last);
     EXPECT_EQ(settings.Section<Tuning>("tuning"), Tuning{});
+  }
+}
+
+// A file past the cap is refused after reading one byte more than the cap, so one without end is refused at
+// once.
+TEST(SettingsFile, AFileLargerThanTheCapIsRefusedWithoutReadingOn) {
+  const TemporaryFolder folder;
+  const std::string object = R"({"tuning": {"lives": 7}})";
+  const auto padded = [&](std::size_t size) { return object + std::string(size - object.size(), ' '); };
+  const struct {
+    std::filesystem::path file;
+    std::string content;  // none to write
+    bool isRead;
+  } cases[] = {
+      {folder.path / "full.json", padded(SettingsFile::largestFile), true},
+      {folder.path / "over.json", padded(SettingsFile::largestFile + 1), false},
+      {"/dev/zero", "", false},
+  };
+  const SettingsFile::Reader reader = SettingsFile::Reader::Of<Tuning>("tuning");
+  for (const auto& [file, content, isRead] : cases) {
+    if (!content.empty()) FileSystem{}.Write(file, content);
+    if (isRead) {
+      EXPECT_EQ(SettingsFile(file, std::span(&reader, 1)).Section<Tuning>("tuning").lives, 7) << file;
+    } else {
+      EXPECT_THAT([&] { SettingsFile(file, std::span(&reader, 1)); },
+                  ThrowsMessage<FileError>(file.string() +
+                                           ": larger than 16 MiB, the most that a settings file may hold"));
+    }
+    if (HasFailure()) break;  // a read that goes on past the cap would fill the memory on /dev/zero
   }
 }
 

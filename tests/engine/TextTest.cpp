@@ -41,7 +41,7 @@ TEST(DistanceField, EachPixelTellsHowFarTheNearestEdgeIs) {
   }
 }
 
-TEST(TextLayout, WrapsAtSpacesAndSplitsOnlyAWordThatFitsNoLine) {
+TEST(TextLayout, WrapsAtSpacesHyphensAndSlashesAndSplitsOnlyAWordThatFitsNoLine) {
   const Rect box{0, 0, WidthOf("paint the"), 0};
   for (const auto& [text, lines] : {std::pair{"paint the", 1},
                                     {"paint the   ", 1},
@@ -55,6 +55,17 @@ TEST(TextLayout, WrapsAtSpacesAndSplitsOnlyAWordThatFitsNoLine) {
     EXPECT_FALSE(layout.overflows()) << text;
   }
   EXPECT_TRUE(TextLayout("paint the door", {.wraps = false}, box).overflows());
+  // None is a split word, which would shrink the text. A path ends a line after a slash, not a hyphen.
+  ASSERT_LT(WidthOf("/pan/a-"), box.width);
+  for (const auto& [text, secondLine] :
+       {std::pair{"paint-the-door", "the-door"}, {"/paint/door", "door"}, {"/pan/a-door", "a-door"}}) {
+    const TextLayout layout(text, {.shrinksToFit = true}, box);
+    EXPECT_EQ(layout.lineCount(), 2) << text;
+    EXPECT_EQ(layout.fontSize(), TextStyle{}.size) << text;
+    const size_t start = std::string_view(text).find(secondLine);
+    EXPECT_LT(layout.CaretPosition(start).y, layout.CaretPosition(0).y) << text;
+    EXPECT_EQ(layout.CaretPosition(start - 1).y, layout.CaretPosition(0).y) << text;
+  }
 }
 
 TEST(TextLayout, AlignsInItsBox) {

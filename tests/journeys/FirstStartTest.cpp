@@ -8,11 +8,13 @@
 
 #include "engine/platform/AssetPath.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "support/Journey.h"
 
 namespace rivetta {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 TEST(FirstStart, StopsAtNinetyPercentUntilTheTermsAreAcceptedAndNeverAsksAgain) {
@@ -67,6 +69,27 @@ TEST(FirstStart, TheLinksOpenTheConfiguredPagesOrTheShippedOnesAndLeaveTheTermsU
     EXPECT_EQ(game.desktop->openedAddresses, opened);
     EXPECT_TRUE(game.IsShown("TermsOfServiceDialog"));
   }
+}
+
+// An opener that gives up is heard of between frames, a moment after the tap.
+TEST(FirstStart, ALinkThatNothingCanOpenSaysWhereThePageIsAndLeavesTheTermsUp) {
+  Journey game;
+  game.desktop->opener = "false";
+  game.desktop->startsOpener = true;
+  game.Tap("Links/Privacy");
+  game.WaitFor("MessageDialog/Ok");
+  EXPECT_EQ(game.TextOf("MessageDialog/Title"), "Page not opened");
+  EXPECT_THAT(game.TextOf("MessageDialog/Text"),
+              AllOf(HasSubstr("could not open the Privacy Policy"),
+                    HasSubstr(AssetPath("legal/privacy-policy.html").string())));
+  game.Settle();
+  game.Screenshot("page_not_opened");
+  EXPECT_FALSE(game.WaitFor("MessageDialog/Text").GetComponent<Label>()->layout().overflows());
+
+  game.Tap("MessageDialog/Ok");
+  EXPECT_FALSE(game.IsShown("MessageDialog"));
+  game.Tap("Accept");
+  game.WaitUntilGone("SplashScreen");
 }
 
 // What the player is asked to accept without any settings: both pages say what is kept and what is sent.

@@ -45,6 +45,23 @@ TEST(Settings, KeepMusicOffAcrossARestartAndOpenTheLegalPages) {
   EXPECT_FALSE(game.IsShown("InGameSettingsScreen"));
 }
 
+// An address of the settings is told as it is written.
+TEST(Settings, ALinkThatNothingCanOpenSaysWhereThePageIs) {
+  Journey game({.settings = R"({"legal": {"termsOfUseUrl": "https://example.org/terms-of-use/"}})"});
+  OpenSettings(game);
+  game.desktop->opener = "no-such-opener";
+  game.desktop->startsOpener = true;
+  game.Tap("InGameSettingsScreen/Terms");
+  EXPECT_THAT(game.TextOf("MessageDialog/Text"),
+              testing::HasSubstr("could not open the Terms of Use. The page is here:\n"
+                                 "https://example.org/terms-of-use/"));
+  game.Settle();
+  game.Screenshot("settings_page_not_opened");
+  game.Tap("MessageDialog/Ok");
+  EXPECT_TRUE(game.IsShown("InGameSettingsScreen"));
+  EXPECT_FALSE(game.IsShown("MessageDialog"));
+}
+
 TEST(Settings, MarkATesterOnTheEleventhQuickTap) {
   Journey game;
   OpenSettings(game);

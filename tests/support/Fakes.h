@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/DateTime.h"
@@ -72,13 +73,18 @@ class ManualClock : public WallClock {
   TimeSpan elapsed{};
 };
 
-// Starts no browser.
+// Starts no browser, unless told to start its `opener` as the game does: "false", say, for a machine on which
+// nothing can open a page.
 class RecordingDesktop : public Desktop {
  public:
   std::vector<std::string> openedAddresses;
+  bool startsOpener = false;
 
  private:
-  void Launch(std::vector<std::string> command) override { openedAddresses.push_back(command.back()); }
+  void Launch(std::vector<std::string> command, Action onFailure) override {
+    openedAddresses.push_back(command.back());
+    if (startsOpener) Desktop::Launch(std::move(command), std::move(onFailure));
+  }
 };
 
 }  // namespace rivetta

@@ -16,10 +16,13 @@
 
 namespace rivetta {
 
-RawConnection::RawConnection(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+RawConnection::RawConnection(int port, const char* from) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+  sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
   sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
+  inet_pton(AF_INET, from, &source.sin_addr);
   inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-  if (socket < 0 || connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+  if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+      connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     if (socket >= 0) close(socket);
     throw std::runtime_error("nothing listens on port " + std::to_string(port));
   }

@@ -14,8 +14,8 @@ namespace rivetta {
 
 class RawConnection {
  public:
-  // Throws when nothing listens on the port.
-  explicit RawConnection(int port);
+  // Throws when nothing listens on the port. Comes from `from`, which may be any loopback address.
+  explicit RawConnection(int port, const char* from = "127.0.0.1");
   RawConnection(RawConnection&& other) noexcept;
   RawConnection(const RawConnection&) = delete;
   RawConnection& operator=(const RawConnection&) = delete;

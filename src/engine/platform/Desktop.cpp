@@ -7,17 +7,29 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/TextEncoding.h"
 
 namespace rivetta {
 
-void Desktop::OpenAddress(const std::string& address) {
+namespace {
+
+template <class... Args>
+void GiveUp(const Action& onFailure, fmt::format_string<Args...> why, Args&&... args) {
+  log::Warning(why, std::forward<Args>(args)...);
+  Call(onFailure);
+}
+
+}  // namespace
+
+void Desktop::OpenAddress(const std::string& address, Action onFailure) {
   if (address.empty()) return;
   // The opener would take a leading hyphen for an option.
-  if (address.starts_with('-')) return log::Warning("Nothing can open {}: it begins with a hyphen", address);
-  Launch({opener, address});
+  if (address.starts_with('-'))
+    return GiveUp(onFailure, "Nothing can open {}: it begins with a hyphen", address);
+  Launch({opener, address}, std::move(onFailure));
 }
 
 std::string Desktop::FileAddress(const std::filesystem::path& file) {
@@ -27,7 +39,7 @@ std::string Desktop::FileAddress(const std::filesystem::path& file) {
   return address;
 }
 
-void Desktop::Launch(std::vector<std::string> command) {
+void Desktop::Launch(std::vector<std::string> command, Action onFailure) {
   HearFromOpeners();
 
   std::vector<char*> arguments;
@@ -36,27 +48,29 @@ void Desktop::Launch(std::vector<std::string> command) {
 
   pid_t child = 0;
   if (const int error = posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ)) {
-    log::Warning("Nothing can open {}: {} cannot be started: {}", command.back(), command[0],
-                 std::strerror(error));
-    return;
+    return GiveUp(onFailure, "Nothing can open {}: {} cannot be started: {}", command.back(), command[0],
+                  std::strerror(error));
   }
-  openings.push_back({child, command[0], command.back()});
+  openings.push_back({child, command[0], command.back(), std::move(onFailure)});
 }
 
 bool Desktop::HearFromOpeners() {
-  std::erase_if(openings, [](const Opening& opening) {
+  // Told once the list is settled, since what they do may open another address.
+  std::vector<std::pair<Opening, std::string>> failures;
+  std::erase_if(openings, [&failures](Opening& opening) {
     int status = 0;
     const pid_t answer = waitpid(opening.child, &status, WNOHANG);
     if (answer == 0) return false;
     if (answer == opening.child && WIFEXITED(status) && WEXITSTATUS(status) != 0) {
-      log::Warning("Nothing could open {}: {} gave up with status {}", opening.address, opening.program,
-                   WEXITSTATUS(status));
+      failures.emplace_back(std::move(opening), fmt::format("gave up with status {}", WEXITSTATUS(status)));
     } else if (answer == opening.child && WIFSIGNALED(status)) {
-      log::Warning("Nothing could open {}: {} was ended by signal {}", opening.address, opening.program,
-                   WTERMSIG(status));
+      failures.emplace_back(std::move(opening), fmt::format("was ended by signal {}", WTERMSIG(status)));
     }
     return true;
   });
+  for (const auto& [opening, how] : failures) {
+    GiveUp(opening.onFailure, "Nothing could open {}: {} {}", opening.address, opening.program, how);
+  }
   return !openings.empty();
 }
 

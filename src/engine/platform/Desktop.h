@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
+
 namespace rivetta {
 
 class Desktop {
@@ -15,9 +17,9 @@ class Desktop {
   virtual ~Desktop() = default;
 
   // Hands the address to the system's opener, never to a shell. An empty address opens nothing. When nothing
-  // can open it, a warning says so: at once when the address begins with a hyphen or the opener cannot be
-  // started, and from `HearFromOpeners` when it gives up.
-  void OpenAddress(const std::string& address);
+  // can open it, a warning says so and `onFailure` runs: at once when the address begins with a hyphen or the
+  // opener cannot be started, and from `HearFromOpeners` when it gives up.
+  void OpenAddress(const std::string& address, Action onFailure = {});
   // Of a file on this machine, for `OpenAddress`.
   static std::string FileAddress(const std::filesystem::path& file);
   // Between frames, since an opener may take long. Answers whether any opener is still at work.
@@ -33,13 +35,14 @@ class Desktop {
 
  protected:
   // The last argument is the address.
-  virtual void Launch(std::vector<std::string> command);
+  virtual void Launch(std::vector<std::string> command, Action onFailure);
 
  private:
   struct Opening {
     pid_t child = 0;
     std::string program;
     std::string address;
+    Action onFailure;
   };
 
   std::vector<Opening> openings;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -26,6 +27,23 @@ using File = std::unique_ptr<std::FILE, CloseFile>;
   throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), error.message()));
 }
 
+// The first `most` bytes of the file, or all of it when it holds fewer, in a string that has `room` from the
+// start. The stream has no buffer, which would ask a device or a pipe for a block more than is taken.
+std::string ReadUpTo(const FileSystem::Path& path, std::size_t most, std::size_t room = 0) {
+  const File file{std::fopen(path.c_str(), "rbe")};
+  if (!file) Fail("read", path);
+  std::setvbuf(file.get(), nullptr, _IONBF, 0);
+  std::string content;
+  content.reserve(room);
+  std::array<char, 16384> block;
+  while (const size_t count =
+             std::fread(block.data(), 1, std::min(block.size(), most - content.size()), file.get())) {
+    content.append(block.data(), count);
+  }
+  if (std::ferror(file.get())) Fail("read", path);
+  return content;
+}
+
 }  // namespace
 
 bool FileSystem::Exists(const Path& path) {
@@ -33,15 +51,17 @@ bool FileSystem::Exists(const Path& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
-std::string FileSystem::Read(const Path& path) {
-  const File file{std::fopen(path.c_str(), "rbe")};
-  if (!file) Fail("read", path);
-  std::string content;
-  std::array<char, 16384> block;
-  while (const size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
-    content.append(block.data(), count);
-  }
-  if (std::ferror(file.get())) Fail("read", path);
+bool FileSystem::IsTaken(const Path& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+std::string FileSystem::Read(const Path& path) { return ReadUpTo(path, SIZE_MAX); }
+
+std::optional<std::string> FileSystem::ReadAtMost(const Path& path, std::size_t most) {
+  // All the room that it may need, at once: a string that grew to it would double its room past it.
+  std::string content = ReadUpTo(path, most + 1, most + 1);
+  if (content.size() > most) return std::nullopt;
   return content;
 }
 

@@ -2,7 +2,9 @@
 // put another in its place and make any single operation fail.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,6 +30,8 @@ class FileSystem {
   virtual ~FileSystem() = default;
 
   virtual bool Exists(const Path& path);
+  // Whether anything at all is there: a file, a folder, or a link, even one that leads nowhere.
+  virtual bool IsTaken(const Path& path);
   virtual std::string Read(const Path& path);
   // Returns once the content is on the disk. A failure can leave part of it there: prefer `Replace`.
   virtual void Write(const Path& path, std::string_view content);
@@ -37,6 +41,11 @@ class FileSystem {
   virtual void CreateFolders(const Path& path);
   // The files directly in a folder, sorted; none when the folder does not exist.
   virtual std::vector<Path> List(const Path& folder);
+
+  // As `Read`, but always from the real disk, for a file that may hold no more than `most` bytes: nothing
+  // when it holds more. At most one byte past `most` is read, so a file without end, such as a device or a
+  // pipe, ends at once.
+  std::optional<std::string> ReadAtMost(const Path& path, std::size_t most);
 
   // Whatever fails, and whenever the program dies, the file holds either its old content or all of the new.
   // The new content is written to a draft beside the file first, and a failure removes that draft.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -40,10 +41,17 @@ class SettingsFile {
     void (*overlay)(const Json& json, std::any& record, std::string_view where);
   };
 
-  // The empty path gives no settings. Throws when the file cannot be read or is not a JSON object. With
-  // readers, which name every section that the program knows, the sections are read and the file's problems
-  // logged here; without, each section is read when it is asked for.
+  // Far more than any file of addresses, keys and prices needs.
+  static constexpr std::size_t largestFile = 16 << 20;
+
+  // The empty path gives no settings. Throws when the file cannot be read, is larger than `largestFile`, or
+  // is not a JSON object. With readers, which name every section that the program knows, the sections are
+  // read and the file's problems logged here; without, each section is read when it is asked for.
   explicit SettingsFile(const std::filesystem::path& path, std::span<const Reader> readers = {});
+
+  // The file's text, for a program that reads it its own way. Throws when it cannot be read or is larger
+  // than `largestFile`, having read no more than one byte past that.
+  static std::string ReadText(const std::filesystem::path& path);
 
   bool Has(std::string_view section) const { return sections.Find(section) != nullptr; }
 

@@ -37,7 +37,18 @@ float Advance(const TextSymbol& symbol, const TextStyle& style) {
   return symbol.scale * (advance + style.letterSpacing);
 }
 
-// Takes whole words while they fit; a word too long for any line is split.
+// A word with a slash in it: a path or an address, whose hyphens must not look like those of a broken word.
+bool IsInPath(std::span<const TextSymbol> symbols, size_t index) {
+  const auto isSlash = [](const TextSymbol& symbol) { return symbol.character == '/'; };
+  size_t begin = index;
+  while (begin > 0 && !IsBlank(symbols[begin - 1])) --begin;
+  size_t end = index;
+  while (end < symbols.size() && !IsBlank(symbols[end])) ++end;
+  return std::ranges::any_of(symbols.subspan(begin, end - begin), isSlash);
+}
+
+// Takes whole words while they fit; a word too long for any line is split. A line may also end after a
+// hyphen, or, in a path or an address, after a slash only.
 Line TakeLine(std::span<const TextSymbol> symbols, size_t begin, float maxWidth) {
   Line line{begin, begin};
   std::optional<Line> atLastBreak;
@@ -55,7 +66,9 @@ Line TakeLine(std::span<const TextSymbol> symbols, size_t begin, float maxWidth)
     }
     ++line.end;
     if (symbol.character == '\n') break;
-    if (line.width > 0 && (IsBlank(symbol) || symbol.character == '-')) atLastBreak = line;
+    const bool endsAPart =
+        symbol.character == '/' || (symbol.character == '-' && !IsInPath(symbols, line.end - 1));
+    if (line.width > 0 && (IsBlank(symbol) || endsAPart)) atLastBreak = line;
   }
   return line;
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "HomeJourney.h"
 #include "app/dialogs/Dialog.h"
@@ -209,8 +211,15 @@ TEST(AroundAStage, TheThirdWinOpensAGiftWhoseFreeHourSavesLives) {
   EXPECT_EQ(LivesNow(), 5);
 }
 
+// From the foot of the lowest row that the leave dialog shows to the foot of its panel.
+float RoomBeneathTheLeaveDialogsContent(HomeJourney& game) {
+  const std::string lowest = game.IsShown("ExitGameConfirmDialog/Cost") ? "Cost" : "Well";
+  return game.Find("ExitGameConfirmDialog/" + lowest)->rect().worldCorners()[0].y -
+         game.Find("ExitGameConfirmDialog/Panel")->rect().worldCorners()[0].y;
+}
+
 // Leaving after a move does not give back the life that the start took, and free lives took none. What lives
-// became in play changes neither.
+// became in play changes neither. Without the life line the dialog keeps no room for it.
 TEST(AroundAStage, LeavingWarnsOfALostLifeOnlyWhenTheStartTookOne) {
   using Item = PlayerInventory::Item;
   const auto freeHour = [] { PlayerInventory::instance().BuyTimedItem(Item::FreeEnergyLimited, 1h); };
@@ -229,6 +238,7 @@ TEST(AroundAStage, LeavingWarnsOfALostLifeOnlyWhenTheStartTookOne) {
        {},
        false},
   };
+  std::optional<float> roomBeneathTheLifeLine;
   for (const auto& [lives, atStart, inPlay, isLifeLost] : cases) {
     SCOPED_TRACE(lives);
     HomeJourney game;
@@ -241,6 +251,9 @@ TEST(AroundAStage, LeavingWarnsOfALostLifeOnlyWhenTheStartTookOne) {
     EXPECT_EQ(game.Reads("You will lose a life."), isLifeLost);
     EXPECT_EQ(game.IsShown("ExitGameConfirmDialog/Heart"), isLifeLost);
     game.Photograph(isLifeLost ? "exit_stage_life_lost" : "exit_stage_no_life_lost");
+    const float room = RoomBeneathTheLeaveDialogsContent(game);
+    if (!roomBeneathTheLifeLine) roomBeneathTheLifeLine = room;
+    EXPECT_FLOAT_EQ(room, *roomBeneathTheLifeLine);
     game.Tap("ExitGameConfirmDialog/Quit");
     game.WaitFor("PreGameDialog");
     EXPECT_EQ(LivesNow(), isLifeLost ? 4 : 5);

@@ -234,6 +234,22 @@ std::map<std::string, std::string, std::less<>> GoodRecords() {
           {"internalRB.byte", ProtoSerializer::Serialize(AppRateDAO{.timesRateShown = 2})}};
 }
 
+// For each synced file, a record that another synced file may hold and that its own kind cannot read. The
+// rooms and the two inventories look alike on the wire, so only these tell their kinds apart.
+std::map<std::string, std::string, std::less<>> RecordsOfAnotherKind() {
+  using namespace ProtoModels;
+  const RoomDecoration rooms{.rooms = {{.name = "kitchen"}}};
+  return {
+      {"player.bytes", ProtoSerializer::Serialize(Match3Stages{.passedStages = 9})},
+      {"st.bytes", ProtoSerializer::Serialize(rooms)},
+      {"r.bytes", ProtoSerializer::Serialize(OwnedItemsDAO{.usedItems = {{.name = "bomb"}}})},
+      {"playerInventory.bytes", ProtoSerializer::Serialize(RoomDecoration{
+                                    .rooms = {{.name = "kitchen", .visualObjects = {{.name = "lamp"}}}}})},
+      {"inventory.bytes",
+       ProtoSerializer::Serialize(RoomDecoration{.rooms = {{.name = "kitchen", .isPassed = true}}})},
+      {"internalRB.byte", ProtoSerializer::Serialize(rooms)}};
+}
+
 // Both copies of each of the files, by path.
 std::map<std::filesystem::path, std::string> Copies(const std::filesystem::path& dataFolder,
                                                     const std::vector<std::string>& names) {
@@ -253,6 +269,7 @@ TEST(CloudSave, TakesASnapshotOnlyWhenEveryFileIsARecordOfItsKind) {
     return ConflictResolverBase::instance()->FilesToSync();
   }();
   const auto good = GoodRecords();
+  const auto ofAnotherKind = RecordsOfAnotherKind();
   struct Case {
     std::string file;  // the one that holds `bytes`; none holds a good record of its kind
     std::string bytes;
@@ -262,11 +279,13 @@ TEST(CloudSave, TakesASnapshotOnlyWhenEveryFileIsARecordOfItsKind) {
   for (const std::string& name : synced) {
     ASSERT_TRUE(good.contains(name)) << "no record of its kind for " << name;
     cases.push_back({name, std::string(9, '\xff'), false});
+    cases.push_back({name, ofAnotherKind.at(name), false});
     cases.push_back({name, "", true});
   }
   for (const bool isUpload : {true, false}) {
     for (const auto& [file, bytes, isTaken] : cases) {
-      SCOPED_TRACE(file + (isTaken ? " taken" : " refused") + (isUpload ? " after an upload" : " on a get"));
+      SCOPED_TRACE(file + " holding " + testing::PrintToString(bytes) + (isTaken ? " taken" : " refused") +
+                   (isUpload ? " after an upload" : " on a get"));
       TestServer server;
       Device device(server, {0, 100});
       NXFileIO& store = NXFileIO::instance();

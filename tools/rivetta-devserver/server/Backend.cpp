@@ -1,6 +1,7 @@
 #include "rivetta-devserver/server/Backend.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -63,7 +64,11 @@ Backend::Backend(std::filesystem::path stateFolder, std::string publicKey, std::
 }
 
 Answer Backend::Handle(const Request& request) {
-  if (request.path == "/client/nonce") return {.body = nonces.Give()};
+  if (request.path == "/client/nonce") {
+    std::optional<std::string> nonce = nonces.Give(request.address);
+    if (!nonce) return {503, "Too many nonces are waiting to be used; ask again later"};
+    return {.body = std::move(*nonce)};
+  }
   if (!IsSigned(request)) return {403, "The signature is wrong"};
   const bool needsNonce = request.path.starts_with("/cs/") || request.path == "/comp/update";
   if (needsNonce && !nonces.Take(request.parameters.Get("nonce"))) return {403, "The nonce is not valid"};

@@ -30,6 +30,7 @@ std::string TextOr(const Json& value, const char* fallback = "") {
 
 Request Translate(const httplib::Request& sent, std::string body) {
   Request request{.method = sent.method, .path = sent.path, .target = sent.target, .body = std::move(body)};
+  request.address = sent.remote_addr;
   request.parameters.insert(sent.params.begin(), sent.params.end());
   for (const auto& [name, value] : sent.headers) {
     std::string lowerCase = name;
@@ -79,7 +80,8 @@ DevServer::Listener::Listener(Options chosen)
     : options(std::move(chosen)),
       backend(options.folder, TextOr(options.settings["backend"]["publicKey"]),
               TextOr(options.settings["backend"]["privateKey"]),
-              Nonces(options.limits.nonceLifetime, options.limits.nonces, options.clock)),
+              Nonces({options.limits.nonceLifetime, options.limits.nonces, options.limits.noncesPerAddress},
+                     options.clock)),
       analytics(options.folder / "analytics.jsonl", TextOr(options.settings["analytics"]["identityPoolId"]),
                 TextOr(options.settings["analytics"]["streamRegion"], "eu-west-1")),
       http(
@@ -105,8 +107,9 @@ DevServer::Listener::Listener(Options chosen)
   if (port < 0 || (options.port != 0 && !http.bind_to_port(loopback, port)))
     throw std::runtime_error(fmt::format("cannot listen on {}:{}", loopback, options.port));
   thread = std::thread([this] { http.listen_after_bind(); });
-  // Stopping a server that has not begun to run does nothing.
-  while (!http.is_running()) std::this_thread::yield();
+  // Stopping a server that has not begun to run does nothing, and a burst of connections to one that is still
+  // starting would overflow the short queue that they wait in.
+  while (!http.IsServing()) std::this_thread::yield();
 }
 
 DevServer::Listener::~Listener() {

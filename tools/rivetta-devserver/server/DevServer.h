@@ -35,8 +35,10 @@ class DevServer {
     std::size_t bodyBytes = std::size_t{4} << 20;
     // From the moment it is accepted, a connection has this long to send its whole request.
     std::chrono::milliseconds requestReading{5000};
-    // A nonce lapses this long after it was given, or once this many newer ones are outstanding.
+    // A nonce lapses this long after it was given, or once this many newer ones given to the same client
+    // address are outstanding. While `nonces` are outstanding in all, a new one is refused with 503.
     std::chrono::seconds nonceLifetime{300};
+    std::size_t noncesPerAddress = 16;
     std::size_t nonces = 10000;
     // Requests are counted by path for this many paths, and past them only in the total.
     std::size_t countedPaths = 1000;

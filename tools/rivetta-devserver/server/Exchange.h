@@ -19,6 +19,7 @@ struct Request {
   TextMap parameters{};
   TextMap headers{};  // by names in lower case
   std::string body{};
+  std::string address{};  // the client's
 };
 
 struct Answer {

@@ -9,9 +9,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -21,9 +24,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// The request line and the headers. Each header costs far more to keep than its bytes, so they get far less
-// room than a body.
-constexpr std::size_t headerBytes = std::size_t{64} << 10;
+// The request line and each header line, with its line end; the library refuses a longer one too.
+constexpr std::size_t lineBytes = 8192;
+// The request line and the headers together. Each header costs far more to keep than its bytes, so they get
+// far less room than a body.
+constexpr std::size_t headBytes = std::size_t{64} << 10;
 // Besides its body, a request has its request line, headers and the framing of chunks.
 constexpr std::size_t framingBytes = std::size_t{1} << 20;
 // After refusing a body, the server goes on reading it while it keeps coming, so that the client sees the
@@ -78,29 +83,147 @@ void DescribeAddress(const sockaddr_storage& address, std::string& ip, int& port
   if (bytes && inet_ntop(address.ss_family, bytes, text.data(), text.size())) ip = text.data();
 }
 
-// One connection, read until its deadline and then only as far as has arrived, and at most `readable` bytes,
-// of which the request line and headers take at most `headerBytes`. Writing waits as the library's own does.
+// What the request line and headers came to, read up to the blank line that ends them.
+enum class Head { Whole, Cut, HeadersCut, LineTooLong, HeadersTooLong };
+
+// Follows the request line and headers a byte at a time, and tells where they end as the library sees it: at
+// the first line after the request line that is only a line end, or at once after a request line that the
+// library refuses unread for ending without a carriage return.
+class HeadScan {
+ public:
+  std::optional<Head> Step(char byte) {
+    if (++total > headBytes) return Head::HeadersTooLong;
+    if (++line > lineBytes) return isRequestLine ? Head::LineTooLong : Head::HeadersTooLong;
+    const bool endsWithReturn = previous == '\r';
+    previous = byte;
+    if (byte != '\n') return std::nullopt;
+    if (isRequestLine ? !endsWithReturn : line == 2 && endsWithReturn) return Head::Whole;
+    isRequestLine = false;
+    line = 0;
+    return std::nullopt;
+  }
+
+  // What the head came to when no more of it arrives: the library answers headers cut short, and nothing
+  // to a request line cut short.
+  Head Cut() const { return isRequestLine ? Head::Cut : Head::HeadersCut; }
+
+ private:
+  std::size_t total = 0;
+  std::size_t line = 0;
+  char previous = 0;
+  bool isRequestLine = true;
+};
+
+std::optional<unsigned> HexDigit(char byte) {
+  if (byte >= '0' && byte <= '9') return byte - '0';
+  const char lowerCase = static_cast<char>(byte | 0x20);
+  if (lowerCase >= 'a' && lowerCase <= 'f') return lowerCase - 'a' + 10;
+  return std::nullopt;
+}
+
+// Follows the framing of a chunked body as the library reads it. The library reads a chunk's size as loosely
+// as `strtoul` does, so that "-5" reads as a length near 2^64, and would wait for that much; here a size that
+// is not hexadecimal or a chunk that does not end with a line end ends the body at once, and so does a chunk
+// that would take the body past its limit.
+class ChunkFraming {
+ public:
+  explicit ChunkFraming(std::uint64_t room) : room(room) {}
+
+  // False once the framing is broken or the chunks pass the room. `bytes` are the body's next bytes.
+  bool Follow(std::string_view bytes) {
+    while (!bytes.empty() && !isBroken) {
+      if (at == At::Data) {
+        const std::size_t taken = static_cast<std::size_t>(std::min<std::uint64_t>(left, bytes.size()));
+        bytes.remove_prefix(taken);
+        left -= taken;
+        room -= taken;
+        if (left == 0) at = At::DataReturn;
+      } else {
+        isBroken = !Step(bytes.front());
+        bytes.remove_prefix(1);
+      }
+    }
+    return !isBroken;
+  }
+  bool IsTooLong() const { return isTooLong; }
+
+ private:
+  enum class At {
+    Size,
+    SizeDigits,
+    SizeSpaces,
+    Extension,
+    SizeLineFeed,
+    Data,
+    DataReturn,
+    DataLineFeed,
+    Trailer
+  };
+
+  bool Step(char byte) {
+    switch (at) {
+      case At::Size: return AddDigit(byte);
+      case At::SizeDigits:
+      case At::SizeSpaces:
+        if (byte == ';') return Go(At::Extension);
+        if (byte == '\r') return Go(At::SizeLineFeed);
+        if (byte == ' ' || byte == '\t') return Go(At::SizeSpaces);
+        return at == At::SizeDigits && AddDigit(byte);
+      case At::Extension: return byte == '\r' ? Go(At::SizeLineFeed) : byte != '\n';
+      case At::SizeLineFeed: return byte == '\n' && Go(left == 0 ? At::Trailer : At::Data);
+      case At::DataReturn: return byte == '\r' && Go(At::DataLineFeed);
+      case At::DataLineFeed: return byte == '\n' && Go(At::Size);
+      case At::Data:
+      case At::Trailer: return true;
+    }
+    return false;
+  }
+
+  // A size starts from 0, as every chunk's data has been read to its end.
+  bool AddDigit(char byte) {
+    const std::optional<unsigned> digit = HexDigit(byte);
+    if (!digit || left > (std::numeric_limits<std::uint64_t>::max() >> 4)) return false;
+    left = left << 4 | *digit;
+    isTooLong = left > room;
+    return !isTooLong && Go(At::SizeDigits);
+  }
+
+  bool Go(At next) {
+    at = next;
+    return true;
+  }
+
+  At at = At::Size;
+  std::uint64_t left = 0;  // of the size being read, or of the chunk's data
+  std::uint64_t room;      // for the data of the chunks still to come
+  bool isBroken = false;
+  bool isTooLong = false;
+};
+
+// One connection, read until its deadline and then only as far as has arrived, and at most `readable` bytes.
+// Its request line and headers are read before the library parses them. Writing waits as the library's own
+// does.
 class DeadlineStream final : public httplib::Stream {
  public:
   DeadlineStream(int socket, Clock::time_point deadline, milliseconds writeWait, std::size_t readable)
       : socket_(socket), deadline(deadline), writeWait(writeWait), readable(readable) {}
 
-  bool is_readable() const override { return next < end || Awaits(socket_, POLLIN, Remaining()); }
+  bool is_readable() const override { return next < received.size() || Awaits(socket_, POLLIN, Remaining()); }
   bool is_writable() const override { return Awaits(socket_, POLLOUT, writeWait); }
 
   ssize_t read(char* bytes, std::size_t size) override {
-    if (!isPastHeaders && headerRoom == 0) return -1;
-    if (next == end) {
-      const std::size_t wanted = std::min(buffer.size(), readable);
-      if (wanted == 0 || !is_readable()) return -1;
-      const ssize_t count = Retried([&] { return recv(socket_, buffer.data(), wanted, 0); });
+    if (next == received.size()) {
+      const ssize_t count = Receive();
       if (count <= 0) return count;
-      readable -= static_cast<std::size_t>(count);
-      next = 0;
-      end = static_cast<std::size_t>(count);
     }
-    const std::size_t given = isPastHeaders ? std::min(size, end - next) : GivenOfHeaders(size);
-    std::copy_n(buffer.data() + next, given, bytes);
+    std::size_t given = std::min(size, received.size() - next);
+    if (headLeft > 0) {
+      given = std::min(given, headLeft);
+      headLeft -= given;
+    } else if (chunks && !chunks->Follow({received.data() + next, given})) {
+      return -1;
+    }
+    std::copy_n(received.data() + next, given, bytes);
     next += given;
     return static_cast<ssize_t>(given);
   }
@@ -124,54 +247,108 @@ class DeadlineStream final : public httplib::Stream {
   }
   socket_t socket() const override { return socket_; }
 
+  // Reads the request line and headers, no further than their limits, before the library parses them. The
+  // library would read a request line to its end before measuring it, and answers nothing once a stream cuts
+  // it off.
+  Head ReadHead() {
+    HeadScan scan;
+    for (std::size_t scanned = 0;; ++scanned) {
+      if (scanned == received.size() && Receive() <= 0) return scan.Cut();
+      if (const std::optional<Head> head = scan.Step(received[scanned])) {
+        if (*head == Head::Whole) headLeft = scanned + 1;
+        return *head;
+      }
+    }
+  }
+
+  // From now on the body comes in chunks, of `room` bytes in all at most, whose framing is checked as the
+  // library reads it.
+  void ExpectChunks(std::uint64_t room) { chunks.emplace(room); }
+  bool AreChunksTooLong() const { return chunks && chunks->IsTooLong(); }
+
+  // Sends an answer of our own, for a request that the library is not given.
+  void Answer(int status, std::string_view phrase, std::string_view reason) {
+    const std::string answer = fmt::format(
+        "HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Length: {}\r\nContent-Type: text/plain\r\n\r\n{}",
+        status, phrase, reason.size(), reason);
+    for (std::string_view left = answer; !left.empty();) {
+      const ssize_t sent = write(left.data(), left.size());
+      if (sent <= 0) return;
+      left.remove_prefix(static_cast<std::size_t>(sent));
+    }
+  }
+
   // Reads and drops whatever the client goes on sending, until it pauses, stops or runs out of time.
   void Linger() {
+    std::array<char, 4096> dropped{};
     while (Awaits(socket_, POLLIN, std::min(lingering, Remaining())) &&
-           Retried([&] { return recv(socket_, buffer.data(), buffer.size(), 0); }) > 0) {
+           Retried([&] { return recv(socket_, dropped.data(), dropped.size(), 0); }) > 0) {
     }
   }
 
  private:
-  // How much of the buffer, at most `size`, belongs to the request line and headers and still fits in their
-  // room; the blank line that ends them ends the count.
-  std::size_t GivenOfHeaders(std::size_t size) {
-    constexpr std::string_view blankLine = "\r\n\r\n";
-    std::size_t given = 0;
-    while (given < std::min(size, end - next) && headerRoom > 0 && !isPastHeaders) {
-      const char byte = buffer[next + given++];
-      --headerRoom;
-      ending = byte == blankLine[ending] ? ending + 1 : (byte == '\r' ? 1 : 0);
-      isPastHeaders = ending == blankLine.size();
+  // Adds what has arrived to what has been received and not yet handed on, waiting for it until the deadline.
+  ssize_t Receive() {
+    if (next == received.size()) {
+      received.clear();
+      next = 0;
     }
-    return given;
+    const std::size_t wanted = std::min(receiving, readable);
+    if (wanted == 0 || !Awaits(socket_, POLLIN, Remaining())) return -1;
+    const std::size_t kept = received.size();
+    received.resize(kept + wanted);
+    const ssize_t count = Retried([&] { return recv(socket_, received.data() + kept, wanted, 0); });
+    received.resize(kept + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    if (count > 0) readable -= static_cast<std::size_t>(count);
+    return count;
   }
 
   milliseconds Remaining() const {
     return std::chrono::ceil<milliseconds>(std::max(deadline - Clock::now(), Clock::duration::zero()));
   }
 
+  static constexpr std::size_t receiving = 4096;
+
   int socket_;
   Clock::time_point deadline;
   milliseconds writeWait;
   std::size_t readable;
-  std::array<char, 4096> buffer{};
-  std::size_t next = 0, end = 0;
-  std::size_t headerRoom = headerBytes;
-  // How much of the blank line that ends the headers has passed.
-  std::size_t ending = 0;
-  bool isPastHeaders = false;
+  // Received and not yet handed on from `next`: the whole head at first, then what one receive brought.
+  std::string received;
+  std::size_t next = 0;
+  // How much of what the library is still to read belongs to the request line and headers.
+  std::size_t headLeft = 0;
+  std::optional<ChunkFraming> chunks;
 };
+
+// As the library tells a chunked body: by the first such header, whatever its case.
+bool IsChunked(const httplib::Request& request) {
+  return std::ranges::equal(request.get_header_value("Transfer-Encoding"), std::string_view("chunked"),
+                            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// The stream of the connection that this worker serves.
+thread_local DeadlineStream* served = nullptr;
 
 }  // namespace
 
 GuardedServer::GuardedServer(Limits limits, Handler handler, Refusal refusal)
     : limits(limits), handler(std::move(handler)), refusal(std::move(refusal)) {
-  new_task_queue = [] { return new StampingPool; };
+  // The library has the system queue just 5 connections that wait to be taken, and one past them is tried
+  // again only a second later; and it takes none until it has started its workers.
+  new_task_queue = [this] {
+    auto* pool = new StampingPool;
+    ::listen(svr_sock_, SOMAXCONN);
+    isServing = true;
+    return pool;
+  };
   set_expect_100_continue_handler([this](const httplib::Request& request, httplib::Response& response) {
     return RefusesBody(request, response) ? response.status : 100;
   });
   set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-    return RefusesBody(request, response) ? HandlerResponse::Handled : HandlerResponse::Unhandled;
+    if (RefusesBody(request, response)) return HandlerResponse::Handled;
+    if (IsChunked(request)) served->ExpectChunks(this->limits.bodyBytes);
+    return HandlerResponse::Unhandled;
   });
   Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
     this->handler(request, {}, response);
@@ -185,9 +362,32 @@ bool GuardedServer::process_and_close_socket(socket_t socket) {
       std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_);
   DeadlineStream stream(socket, acceptedAt + limits.requestReading,
                         std::chrono::duration_cast<milliseconds>(writeWait),
-                        limits.bodyBytes + std::min(headerBytes + framingBytes, SIZE_MAX - limits.bodyBytes));
-  bool isClosed = false;
-  const bool isAnswered = svr_sock_ != INVALID_SOCKET && process_request(stream, true, isClosed, nullptr);
+                        limits.bodyBytes + std::min(headBytes + framingBytes, SIZE_MAX - limits.bodyBytes));
+  bool isAnswered = false;
+  switch (stream.ReadHead()) {
+    case Head::Whole: {
+      served = &stream;
+      bool isClosed = false;
+      isAnswered = svr_sock_ != INVALID_SOCKET && process_request(stream, true, isClosed, nullptr);
+      served = nullptr;
+      break;
+    }
+    case Head::LineTooLong:
+      stream.Answer(414, "URI Too Long", fmt::format("A request line has {} bytes at most", lineBytes));
+      isAnswered = true;
+      break;
+    case Head::HeadersTooLong:
+      stream.Answer(
+          431, "Request Header Fields Too Large",
+          fmt::format("A header line has {} bytes at most, and all of them {}", lineBytes, headBytes));
+      isAnswered = true;
+      break;
+    case Head::HeadersCut:
+      stream.Answer(400, "Bad Request", "The headers are cut short");
+      isAnswered = true;
+      break;
+    case Head::Cut: break;
+  }
   shutdown(socket, SHUT_WR);
   stream.Linger();
   close(socket);
@@ -221,7 +421,7 @@ void GuardedServer::ReadBody(const httplib::Request& request, httplib::Response&
     if (!isTooLong) body.append(bytes, size);
     return !isTooLong;
   });
-  if (isTooLong) {
+  if (isTooLong || served->AreChunksTooLong()) {
     RefuseAsTooLong(request, response);
   } else if (!isRead) {
     Refuse(request, response, 400, "The body is cut short or badly framed");

@@ -3,11 +3,14 @@
 // after that the server takes only what has already arrived, so a client that sends a byte now and then
 // cannot keep a worker. Only a POST may carry a body, and only up to a limit: a longer one is answered 413
 // before it is read, or as soon as it passes the limit, so it never fills the server's memory. The request
-// line and headers have a far smaller limit of their own, past which the request is answered 400.
+// line and headers have far smaller limits of their own: as soon as the request line passes its limit it is
+// answered 414, and headers past theirs 431. A chunked body whose framing breaks, such as with a chunk size
+// that is not a hexadecimal number, is answered 400 as soon as the break arrives.
 #pragma once
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -28,6 +31,9 @@ class GuardedServer : public httplib::Server {
 
   GuardedServer(Limits limits, Handler handler, Refusal refusal);
 
+  // True once the server runs and its workers have started, from when it takes connections as they come.
+  bool IsServing() const { return isServing; }
+
  private:
   bool process_and_close_socket(socket_t socket) override;
   bool RefusesBody(const httplib::Request& request, httplib::Response& response) const;
@@ -40,6 +46,7 @@ class GuardedServer : public httplib::Server {
   Limits limits;
   Handler handler;
   Refusal refusal;
+  std::atomic<bool> isServing = false;
 };
 
 }  // namespace rivetta::devserver

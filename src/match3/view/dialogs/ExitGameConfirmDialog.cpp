@@ -5,6 +5,7 @@
 #include "app/helpers/NXUtil.h"
 #include "app/navigation/NavigationManager.h"
 #include "app/sound/NXSoundSystem.h"
+#include "engine/scene/RectTransform.h"
 #include "match3/game/Match3Game.h"
 #include "match3/view/hud/GoalsPanelGoal.h"
 #include "meta/pregame/RankedBoostersContainer.h"
@@ -23,7 +24,12 @@ void ExitGameConfirmDialog::Show(std::function<void(bool)> whenAnswered, const M
 void ExitGameConfirmDialog::OnEnable() {
   if (!game) return;
   ShowOpenGoals(goalItemsPool, *goals);
-  NXUtil::SetActive(lifeCost, game->initParams->isLifeSpent);
+  const bool costsALife = game->initParams->isLifeSpent;
+  NXUtil::SetActive(lifeCost, costsALife);
+  if (panel) {
+    RectTransform& rect = panel->rect();
+    rect.SetSizeDelta({rect.sizeDelta().x, costsALife ? heightWithLifeCost : heightWithoutLifeCost});
+  }
   if (rankedContainer) rankedContainer->Init(game->initParams->giftBoosterLevel);
 }
 

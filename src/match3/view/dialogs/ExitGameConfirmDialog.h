@@ -28,6 +28,10 @@ class ExitGameConfirmDialog : public Component {
   ComponentPool goalItemsPool;
   Handle<RankedBoostersContainer> rankedContainer;
   Handle<GameObject> lifeCost;
+  // Without the life line the panel is shorter, so that nothing is left where it stood.
+  Handle<GameObject> panel;
+  float heightWithLifeCost = 0;
+  float heightWithoutLifeCost = 0;
 
  private:
   void OnEnable() override;

@@ -15,6 +15,10 @@ namespace {
 using namespace theme;
 
 constexpr Vec2 prizeSize{112, 112};
+constexpr Vec2 exitDialogSize{640, 440};
+// The life line at the foot of the exit dialog, and the room above it.
+constexpr float lifeCostHeight = 84;
+constexpr float lifeCostGap = 20;
 
 void AddOpenGoals(GameObject& content, const std::string& caption, ComponentPool& pool) {
   Text(content, "Caption", caption, Body(26), TopStrip(36));
@@ -74,13 +78,16 @@ void LayOutOutOfMovesDialog(GameObject& layer) {
 
 void LayOutExitGameConfirmDialog(GameObject& layer) {
   auto& dialog = layer.AddComponent<ExitGameConfirmDialog>();
-  const DialogParts frame = DialogFrame(layer, "Leave the level?", {640, 440});
+  const DialogParts frame = DialogFrame(layer, "Leave the level?", exitDialogSize);
   AddOpenGoals(frame.content, "You still need:", dialog.goalItemsPool);
 
-  GameObject& cost = Row(frame.content, "Cost", 12, BottomStrip(84));
+  GameObject& cost = Row(frame.content, "Cost", 12, BottomStrip(lifeCostHeight));
   Picture(cost, "Heart", "ui/icons/heart_broken", Center({76, 76}));
   Text(cost, "Label", "You will lose a life.", Heading(30), Center({0, 50})).SetFit(TextFit::Width);
   dialog.lifeCost = cost;
+  dialog.panel = frame.panel;
+  dialog.heightWithLifeCost = exitDialogSize.y;
+  dialog.heightWithoutLifeCost = exitDialogSize.y - lifeCostHeight - lifeCostGap;
 
   TextButton(frame.buttons, "Quit", "Quit", Tint::Coral, Center(buttonSize))
       .onClick.Connect(dialog, &ExitGameConfirmDialog::ButtonCallback_OnQuit);
