@@ -248,8 +248,8 @@ TEST_F(Bundles, ThatWouldUnpackToFarMoreThanOursAreRefusedBeforeUnpacking) {
 
 // However a zip hides how many files it holds, the count that is read is the one that counts: the zip
 // library sets up a directory for every closing record near the end, also for those in a comment, so
-// their counts add up; a large zip's count is in the larger record; and only a record that ends the zip is
-// taken for it.
+// their counts add up; a large zip's count is in the larger record; and bytes that no closing record ends
+// are no bundle.
 TEST_F(Bundles, OfThousandsOfFilesAreRefusedWhereverTheirZipHidesTheCount) {
   const auto crowd = [](int count) {
     std::vector<std::pair<std::string, std::size_t>> files;
@@ -257,7 +257,7 @@ TEST_F(Bundles, OfThousandsOfFilesAreRefusedWhereverTheirZipHidesTheCount) {
     return files;
   };
   const std::string one = AssetBundle::Pack("plain", {{"scene.json", "{}"}});
-  // The warning, or none for bytes that are no bundle.
+  // Whether it loads, and if not, the warning: none for bytes that are no bundle.
   const struct {
     std::string bytes;
     bool loads;
