@@ -32,15 +32,18 @@ void BundleBomb(benchmark::State& state) {
 BENCHMARK(BundleBomb)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A bundle of that many empty files that hides the count from a first look: a false closing record in the
-// comment of the true one, or in a zip64 bundle a short record that claims a single file.
+// comment of the true one, in a zip64 bundle a short record that claims a single file, or, within the
+// count, the true record again that many times, each in the comment of the one before.
 void CrowdedBundle(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
+  const auto copies = static_cast<int>(state.range(1));
   std::string bomb;
   {
     std::vector<std::pair<std::string, std::size_t>> files;
     for (std::size_t i = 0; i < count; ++i) files.emplace_back(std::to_string(i), 0);
-    bomb = count < 0xffff ? ZipOfZeros(files, "crowd " + FalseClosingRecord(1) + " and on")
-                          : ZipOfZeros(files, "crowd", {.zip64 = true, .claimedFiles = 1});
+    bomb = copies > 0       ? ZipOfZeros(files, "crowd", {.copies = copies})
+           : count < 0xffff ? ZipOfZeros(files, "crowd " + FalseClosingRecord(1) + " and on")
+                            : ZipOfZeros(files, "crowd", {.zip64 = true, .claimedFiles = 1});
   }
   state.counters["fileKB"] = static_cast<double>(bomb.size()) / 1024;
   Resident::ForgetPeak();
@@ -52,7 +55,12 @@ void CrowdedBundle(benchmark::State& state) {
   }
   state.counters["peakGrowthMB"] = Resident::Now().peakMB - peak;
 }
-BENCHMARK(CrowdedBundle)->Arg(60'000)->Arg(600'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(CrowdedBundle)
+    ->Args({60'000, 0})
+    ->Args({600'000, 0})
+    ->Args({4096, 2978})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // A black square of that side: the largest that is decoded, and one far beyond it.
 void PictureBomb(benchmark::State& state) {

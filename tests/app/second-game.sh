@@ -1,10 +1,10 @@
 #!/bin/sh
 # Usage: second-game.sh PROGRAM
-# A second game on the data folder of a running one stops at once with one line and status 1, and changes
-# nothing there, not even the drafts of the first's writes; the first plays on. A game that was killed outright
-# leaves nothing behind that keeps the next one from starting.
+# A second game on the data folder of a running one stops at once with status 1 and one line that names the
+# folder in full, and changes nothing there, not even the drafts of the first's writes; the first plays on. A
+# game that was killed outright leaves nothing behind that keeps the next one from starting.
 set -u
-program=$1
+program=$(readlink -f "$1")
 scratch=$(mktemp -d)
 game=
 trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null; rm -rf "$scratch"' EXIT
@@ -19,6 +19,8 @@ fail() {
 # A returning player, who has accepted the terms, so that each game says when its home screen is ready.
 mkdir "$data" && printf '\260\006\001' >"$data/player.bytes"
 start_game() {
+  # Emptied here, not by the game's redirection, which may come after the first look for the line below.
+  : >"$scratch/said"
   "$program" --data-dir "$data" --size 320x180 --verbose 2>"$scratch/said" &
   game=$!
   until grep -q "Home screen ready" "$scratch/said"; do
@@ -37,12 +39,13 @@ start_game
 kill -STOP "$game"
 echo "half of a new save" >"$data/player.bytes.tmp"
 snapshot >"$scratch/before"
-output=$(timeout 20 "$program" --data-dir "$data" --size 320x180 2>&1)
+# Given as ".", the folder is named in full.
+output=$(cd "$data" && timeout 20 "$program" --data-dir . --size 320x180 2>&1)
 status=$?
 snapshot >"$scratch/after"
 kill -CONT "$game"
 [ "$status" = 1 ] || fail "a second game on the folder ended with status $status: $output"
-[ "$output" = "rivetta: the game is already running with the data folder $data" ] ||
+[ "$output" = "rivetta: the game is already running with the data folder $(cd "$data" && pwd -P)" ] ||
   fail "a second game on the folder said: $output"
 changes=$(diff "$scratch/before" "$scratch/after") || fail "a second game changed the folder: $changes"
 sleep 1

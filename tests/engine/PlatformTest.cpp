@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -73,6 +76,19 @@ TEST(FileSystem, ReplacesAWholeFileAndLeavesNothingBehind) {
   EXPECT_THAT([&] { disk.Write("/dev/full", "x"); }, ThrowsMessage<FileError>(HasSubstr("/dev/full")));
 }
 
+// A pipe or a device has no end to stop at, so what a bounded read takes from one is all that it reads.
+TEST(FileSystem, ABoundedReadTakesOneBytePastTheMostAndNoMore) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  ASSERT_EQ(write(ends[1], "0123456789", 10), 10);
+  close(ends[1]);
+  EXPECT_EQ(FileSystem{}.ReadAtMost(fmt::format("/dev/fd/{}", ends[0]), 4), std::nullopt);
+  int left = 0;
+  EXPECT_EQ(ioctl(ends[0], FIONREAD, &left), 0);
+  EXPECT_EQ(left, 5);
+  close(ends[0]);
+}
+
 TEST(FileSystem, AReplaceThatFailsLeavesTheOldFileAndNoDraft) {
   const TemporaryFolder folder;
   const auto path = folder.path / "file";
@@ -131,6 +147,42 @@ TEST(DataFolder, IsHeldByOneRunAtATimeUntilItEnds) {
   std::filesystem::create_directory(game.dataFolder / FolderLock::fileName);
   EXPECT_THAT(holdAgain,
               ThrowsMessage<FileError>("cannot lock " + game.dataFolder.string() + ": Is a directory"));
+}
+
+// Root may write to any file, so there the check runs in a child as the unprivileged user. Answers whether
+// `check` held, as its exit status says.
+bool HoldsWithoutPrivileges(const std::function<bool()>& check) {
+  if (geteuid() != 0) return check();
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t nobody = 65534;
+    const bool dropped = setgid(nobody) == 0 && setuid(nobody) == 0;
+    _exit(dropped && check() ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(DataFolder, IsHeldThroughALockFileLeftReadOnly) {
+  const TemporaryFolder folder;
+  FileSystem disk;
+  disk.Write(folder.path / FolderLock::fileName, "");
+  std::filesystem::permissions(folder.path, std::filesystem::perms::all);
+  std::filesystem::permissions(folder.path / FolderLock::fileName, std::filesystem::perms::owner_read |
+                                                                       std::filesystem::perms::group_read |
+                                                                       std::filesystem::perms::others_read);
+  EXPECT_TRUE(HoldsWithoutPrivileges([&] {
+    try {
+      const DataFolder held{disk, folder.path, DataFolder::Use::exclusive};
+      try {
+        const DataFolder second{disk, folder.path, DataFolder::Use::exclusive};
+      } catch (const FolderInUseError&) {
+        return true;
+      }
+    } catch (const std::exception&) {
+    }
+    return false;
+  }));
 }
 
 TEST(Preferences, NeverTakeADamagedValueForAnother) {
@@ -322,6 +374,7 @@ TEST(SettingsFile, AFileLargerThanTheCapIsRefusedWithoutReadingOn) {
                   ThrowsMessage<FileError>(file.string() +
                                            ": larger than 16 MiB, the most that a settings file may hold"));
     }
+    if (HasFailure()) break;  // a read that goes on past the cap would fill the memory on /dev/zero
   }
 }
 

@@ -153,8 +153,10 @@ std::string ZipOfZeros(const std::vector<std::pair<std::string, std::size_t>>& f
   }
   const bool saturated = closing.zip64 && !closing.claimedFiles;
   const std::size_t claimed = closing.claimedFiles.value_or(saturated ? 0xffff : count);
-  ShortClosingRecord(zip, claimed, saturated ? 0xffffffff : directory.size(),
-                     saturated ? 0xffffffff : directoryAt, comment.size());
+  for (int copy = closing.copies; copy >= 0; --copy) {
+    ShortClosingRecord(zip, claimed, saturated ? 0xffffffff : directory.size(),
+                       saturated ? 0xffffffff : directoryAt, comment.size() + copy * 22);
+  }
   return zip + comment;
 }
 

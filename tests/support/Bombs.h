@@ -18,6 +18,9 @@ struct ZipClosing {
   bool zip64 = false;
   // The count that the short record claims in place of that.
   std::optional<std::uint16_t> claimedFiles;
+  // The short record again this many times, each in the comment of the one before, so that each ends the
+  // zip and describes its directory.
+  int copies = 0;
 };
 
 // A zip whose files hold this many zeros each, packed about 160 times smaller.

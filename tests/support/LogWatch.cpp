@@ -21,6 +21,7 @@ int LogWatch::Count(std::string_view part) const {
 
 void LogWatch::OnLine(log::Level level, std::string_view line) {
   lines.emplace_back(line);
+  if (level == log::Level::Warning) warnings.emplace_back(line);
   if (level != log::Level::Error) return;
   bool isExpected = false;
   for (ExpectedError& expected : expectedErrors) {

@@ -21,6 +21,8 @@ class LogWatch {
   int Count(std::string_view part) const;
 
   std::vector<std::string> lines;
+  // Those of warning level, which the game shows without being asked to.
+  std::vector<std::string> warnings;
 
  private:
   struct ExpectedError {

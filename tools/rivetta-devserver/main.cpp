@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "engine/data/Records.h"
-#include "engine/platform/FileSystem.h"
+#include "engine/platform/SettingsFile.h"
 #include "rivetta-devserver/server/DevServer.h"
 
 namespace {
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
 
   try {
     if (!settingsFile.empty())
-      options.settings = ParseJsonFile(FileSystem{}.Read(settingsFile), settingsFile);
+      options.settings = ParseJsonFile(SettingsFile::ReadText(settingsFile), settingsFile);
     const sigset_t stopSignals = BlockStopSignals();
     DevServer server(options);
     server.SetFault(*EnumFromName<Fault>(faultName), faultyPath);

@@ -45,6 +45,14 @@ void DataFolder::Replace(std::string_view name, std::string_view content) {
 
 void DataFolder::Remove(std::string_view name) { fileSystem.Remove(PathOf(name)); }
 
+std::filesystem::path DataFolder::MoveAside(std::string_view name, std::string_view label) {
+  const std::string aside = fmt::format("{}.{}", name, label);
+  std::filesystem::path to = PathOf(aside);
+  for (int count = 2; fileSystem.IsTaken(to); ++count) to = PathOf(fmt::format("{}-{}", aside, count));
+  fileSystem.Rename(PathOf(name), to);
+  return to;
+}
+
 DataFolder DataFolder::Subfolder(std::string_view name) const { return {fileSystem, PathOf(name)}; }
 
 }  // namespace rivetta

@@ -27,11 +27,14 @@ using File = std::unique_ptr<std::FILE, CloseFile>;
   throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), error.message()));
 }
 
-// The first `most` bytes of the file, or all of it when it holds fewer.
-std::string ReadUpTo(const FileSystem::Path& path, std::size_t most) {
+// The first `most` bytes of the file, or all of it when it holds fewer, in a string that has `room` from the
+// start. The stream has no buffer, which would ask a device or a pipe for a block more than is taken.
+std::string ReadUpTo(const FileSystem::Path& path, std::size_t most, std::size_t room = 0) {
   const File file{std::fopen(path.c_str(), "rbe")};
   if (!file) Fail("read", path);
+  std::setvbuf(file.get(), nullptr, _IONBF, 0);
   std::string content;
+  content.reserve(room);
   std::array<char, 16384> block;
   while (const size_t count =
              std::fread(block.data(), 1, std::min(block.size(), most - content.size()), file.get())) {
@@ -48,10 +51,16 @@ bool FileSystem::Exists(const Path& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
+bool FileSystem::IsTaken(const Path& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
 std::string FileSystem::Read(const Path& path) { return ReadUpTo(path, SIZE_MAX); }
 
 std::optional<std::string> FileSystem::ReadAtMost(const Path& path, std::size_t most) {
-  std::string content = ReadUpTo(path, most + 1);
+  // All the room that it may need, at once: a string that grew to it would double its room past it.
+  std::string content = ReadUpTo(path, most + 1, most + 1);
   if (content.size() > most) return std::nullopt;
   return content;
 }

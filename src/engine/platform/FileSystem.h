@@ -30,6 +30,8 @@ class FileSystem {
   virtual ~FileSystem() = default;
 
   virtual bool Exists(const Path& path);
+  // Whether anything at all is there: a file, a folder, or a link, even one that leads nowhere.
+  virtual bool IsTaken(const Path& path);
   virtual std::string Read(const Path& path);
   // Returns once the content is on the disk. A failure can leave part of it there: prefer `Replace`.
   virtual void Write(const Path& path, std::string_view content);

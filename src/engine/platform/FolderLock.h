@@ -9,7 +9,7 @@
 
 namespace rivetta {
 
-// Names the folder and says that another run of the game holds it.
+// Names the folder in full and says that another run of the game holds it.
 struct FolderInUseError : FileError {
   using FileError::FileError;
 };

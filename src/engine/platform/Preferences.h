@@ -21,6 +21,10 @@ class Preferences {
   // Throws `FileError`, and keeps the old value, when the new one cannot be stored.
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key) { folder.Remove(key); }
+  // Keeps the value's file under another name, as `DataFolder::MoveAside` does; the key is gone.
+  std::filesystem::path MoveAside(std::string_view key, std::string_view label) {
+    return folder.MoveAside(key, label);
+  }
 
   std::filesystem::path PathOf(std::string_view key) const { return folder.PathOf(key); }
 

@@ -116,14 +116,18 @@ std::any ReadSection(const Json& section, const SettingsFile::Reader& reader, st
 SettingsFile::SettingsFile(const std::filesystem::path& path, std::span<const Reader> readers)
     : fileName(path.string()) {
   if (!path.empty()) {
-    const std::optional<std::string> text = FileSystem{}.ReadAtMost(path, largestFile);
-    if (!text)
-      throw FileError(fmt::format("{}: larger than {} MiB, the most that a settings file may hold", fileName,
-                                  largestFile >> 20));
-    sections = ParseJsonFile(*text, fileName);
+    sections = ParseJsonFile(ReadText(path), fileName);
     ReadContext(fileName).ExpectObject(sections);
   }
   if (!readers.empty()) ReadSections(readers);
+}
+
+std::string SettingsFile::ReadText(const std::filesystem::path& path) {
+  std::optional<std::string> text = FileSystem{}.ReadAtMost(path, largestFile);
+  if (!text)
+    throw FileError(fmt::format("{}: larger than {} MiB, the most that a settings file may hold",
+                                path.string(), largestFile >> 20));
+  return std::move(*text);
 }
 
 void SettingsFile::ReadSections(std::span<const Reader> readers) {

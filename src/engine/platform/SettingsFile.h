@@ -49,6 +49,10 @@ class SettingsFile {
   // read and the file's problems logged here; without, each section is read when it is asked for.
   explicit SettingsFile(const std::filesystem::path& path, std::span<const Reader> readers = {});
 
+  // The file's text, for a program that reads it its own way. Throws when it cannot be read or is larger
+  // than `largestFile`, having read no more than one byte past that.
+  static std::string ReadText(const std::filesystem::path& path);
+
   bool Has(std::string_view section) const { return sections.Find(section) != nullptr; }
 
   // A section as a record; its defaults when it is absent or bad. A section that was not read at start is

@@ -1,10 +1,14 @@
 #include "services/storage/NXFileIOPrefs.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TextEncoding.h"
+#include "engine/platform/TimeText.h"
 
 namespace rivetta {
 namespace {
@@ -56,7 +60,7 @@ std::optional<std::string> NXFileIOPrefs::FallBackToFile(std::string_view path,
 std::optional<std::string> NXFileIOPrefs::PreferenceCopy(std::string_view path) const {
   if (!preferences().HasKey(path)) return std::nullopt;
   if (auto bytes = FromBase64(preferences().GetString(path))) return bytes;
-  throw DamagedFileError("the preference is not Base64");
+  throw DamagedFileError(fmt::format("{} is not Base64", preferences().PathOf(path).string()));
 }
 
 std::optional<std::string> NXFileIOPrefs::FileCopy(std::string_view path) const {
@@ -72,6 +76,28 @@ void NXFileIOPrefs::Hold(std::string_view path, std::string_view reason) {
 
 void NXFileIOPrefs::Release(std::string_view path) {
   if (const auto held = heldFiles.find(path); held != heldFiles.end()) heldFiles.erase(held);
+}
+
+void NXFileIOPrefs::PutDamagedAside(std::string_view path, std::string_view problem) {
+  const std::string label = TimeText(DateTime::Now(), "damaged-%Y-%m-%d-%H%M%S");
+  std::vector<std::string> kept;
+  try {
+    if (preferences().HasKey(path)) kept.push_back(preferences().MoveAside(path, label).string());
+    if (folder().Exists(path)) kept.push_back(folder().MoveAside(path, label).string());
+  } catch (const FileError& error) {
+    heldFiles.emplace(path);
+    const std::string notKept =
+        kept.empty() ? fmt::format("its bytes cannot be kept aside ({})", error.what())
+                     : fmt::format("one copy is kept in {}, but the other cannot be kept aside ({})",
+                                   kept.front(), error.what());
+    log::Warning("PROBLEM WITH LOADING {} {}: {}, so the game goes on without it and writes nothing over it",
+                 path, log::Whole{problem}, log::Whole{notKept});
+    return;
+  }
+  // Nothing is left there that a write could lose.
+  Release(path);
+  log::Warning("PROBLEM WITH LOADING {} {}: its bytes are kept in {}, and the game goes on without it", path,
+               log::Whole{problem}, log::Whole{fmt::format("{}", fmt::join(kept, " and "))});
 }
 
 std::filesystem::path NXFileIOPrefs::FullPath(std::string_view filename) const {

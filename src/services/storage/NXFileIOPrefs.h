@@ -4,7 +4,8 @@
 // that is not a bare file name never exists, and cannot be read or written.
 //
 // A copy that cannot be written is logged once, and again only after it has been written since. A file whose
-// copies exist but could not be read is held: nothing is written over it until one of them has been read.
+// copies exist but could not be read is held: nothing is written over it until one of them has been read. A
+// file whose copies were read and hold no record is put aside, under names of its own, before it is lost.
 #pragma once
 
 #include <exception>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "app/singletons/Singleton.h"
 #include "engine/platform/FileSystem.h"
@@ -48,6 +50,12 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   // every write of `path` refused until one of its copies has been read after all.
   void Hold(std::string_view path, std::string_view reason);
   void Release(std::string_view path);
+
+  // For a reader that read every copy of `path` there is and found no record in them, for the reason
+  // `problem`. Each copy is moved aside, beside itself, to a name that says it is damaged and when, and that
+  // no file had, so no later write or run goes over its bytes; one warning says where, and a hold on the file
+  // ends. When a copy cannot be moved, the warning says so and the file is held as by `Hold`.
+  void PutDamagedAside(std::string_view path, std::string_view problem);
 
   std::filesystem::path FullPath(std::string_view filename) const;
   const std::filesystem::path& GetInternalPath() const;

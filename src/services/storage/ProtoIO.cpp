@@ -1,12 +1,18 @@
 #include "services/storage/ProtoIO.h"
 
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <filesystem>
 #include <iterator>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 #include "app/singletons/PerRun.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Platform.h"
 #include "services/storage/NXFileIOPrefs.h"
 #include "services/sync/NXFileIOCloudSync.h"
 
@@ -30,47 +36,62 @@ void DecodeEitherCopy(std::string_view filename, NXFileIO& fileIO, const Decode&
 
 enum class Found { record, nothing, damage, unreadable };
 
-// What one copy gave. `problem` is set for damage and for a copy that could not be read.
-Found DecodeCopy(const std::function<std::optional<std::string>()>& read, const Decode& decode,
-                 std::string& problem) {
+// What one copy gave. `problem`, which names the copy, is set for damage and for a copy that could not be
+// read.
+struct Copy {
+  Found found = Found::nothing;
+  std::string problem;
+};
+
+Copy DecodeCopy(const std::filesystem::path& where, const std::function<std::optional<std::string>()>& read,
+                const Decode& decode) {
   try {
     const std::optional<std::string> bytes = read();
-    if (!bytes) return Found::nothing;
+    if (!bytes) return {};
     decode(*bytes);
-    return Found::record;
+    return {Found::record};
   } catch (const ProtoError& error) {
-    problem = error.what();
-    return Found::damage;
+    return {Found::damage, fmt::format("{} holds no record of its kind ({})", where.string(), error.what())};
   } catch (const DamagedFileError& error) {
-    problem = error.what();
-    return Found::damage;
+    return {Found::damage, error.what()};
   } catch (const FileError& error) {
-    problem = error.what();
-    return Found::unreadable;
+    return {Found::unreadable, error.what()};
   }
 }
 
-// The preference copy, or else the file copy. Copies that are damaged make a file as good as missing, but one
-// that could not be read may hold the player's progress, so the store holds it.
+// The preference copy, or else the file copy. A copy that could not be read may hold the player's progress,
+// so then the store holds the file. Copies that were read and hold no record are put aside before their owner
+// starts afresh, and a damaged preference that gives way to the file is reported as such.
 void DecodeEitherDefaultCopy(std::string_view filename, const Decode& decode) {
   NXFileIOPrefs& store = NXFileIOPrefs::instance();
-  std::string preferenceProblem, fileProblem;
-  const Found preference =
-      DecodeCopy([&] { return store.PreferenceCopy(filename); }, decode, preferenceProblem);
-  Found file = Found::nothing;
-  if (preference != Found::record) {
-    file = DecodeCopy(
-        [&] {
-          if (preference == Found::nothing) return store.FileCopy(filename);
-          return store.FallBackToFile(filename, std::runtime_error(preferenceProblem));
-        },
-        decode, fileProblem);
+  const Copy preference = DecodeCopy(
+      Platform::current().preferences().PathOf(filename), [&] { return store.PreferenceCopy(filename); },
+      decode);
+  if (preference.found == Found::record) return store.Release(filename);
+  const std::filesystem::path filePath = store.FullPath(filename);
+  const Copy file = DecodeCopy(
+      filePath, [&] { return store.FileCopy(filename); }, decode);
+
+  if (preference.found == Found::unreadable) {
+    log::Info("PROBLEM WITH LOADING {} {}", filename, preference.problem);
   }
-  if (preference == Found::record || file == Found::record) {
-    store.Release(filename);
-  } else if (preference == Found::unreadable || file == Found::unreadable) {
-    store.Hold(filename, preference == Found::unreadable ? preferenceProblem : fileProblem);
+  if (file.found == Found::record) {
+    if (preference.found == Found::damage) {
+      log::Warning("PROBLEM WITH LOADING {} {}; the copy in {} is read instead", filename,
+                   log::Whole{preference.problem}, filePath.string());
+    }
+    return store.Release(filename);
   }
+  if (preference.found == Found::unreadable || file.found == Found::unreadable) {
+    if (preference.found == Found::damage)
+      log::Info("PROBLEM WITH LOADING {} {}", filename, preference.problem);
+    return store.Hold(filename, preference.found == Found::unreadable ? preference.problem : file.problem);
+  }
+  std::vector<std::string_view> problems;
+  for (const Copy* copy : {&preference, &file}) {
+    if (copy->found == Found::damage) problems.push_back(copy->problem);
+  }
+  if (!problems.empty()) store.PutDamagedAside(filename, fmt::format("{}", fmt::join(problems, ", and ")));
 }
 
 }  // namespace

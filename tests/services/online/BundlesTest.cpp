@@ -246,36 +246,48 @@ TEST_F(Bundles, ThatWouldUnpackToFarMoreThanOursAreRefusedBeforeUnpacking) {
   EXPECT_EQ(cachedFiles(), 1u);
 }
 
-// However a zip hides how many files it holds, the count that is read is the one that counts: the closing
-// record is the one that ends the zip, a large zip's count is in the larger record, and whatever the
-// opening finds is checked again.
+// However a zip hides how many files it holds, the count that is read is the one that counts: the zip
+// library sets up a directory for every closing record near the end, also for those in a comment, so
+// their counts add up; a large zip's count is in the larger record; and bytes that no closing record ends
+// are no bundle.
 TEST_F(Bundles, OfThousandsOfFilesAreRefusedWhereverTheirZipHidesTheCount) {
   const auto crowd = [](int count) {
     std::vector<std::pair<std::string, std::size_t>> files;
     for (int i = 0; i < count; ++i) files.emplace_back(fmt::format("{}", i), 0);
     return files;
   };
-  const std::pair<std::string, std::string> cases[] = {
-      {ZipOfZeros(crowd(60'000), "crowd " + FalseClosingRecord(1) + " and on"), "it holds 60000 files"},
-      {ZipOfZeros(crowd(60'000), "crowd " + FalseClosingRecord(1)), "it holds 60000 files"},
-      {ZipOfZeros(crowd(60'000), "") + FalseClosingRecord(1),
-       "The bundle without a name is refused: it holds 60000 files, more than 4096"},
-      {ZipOfZeros(crowd(5'000), "crowd", {.zip64 = true}), "it holds 5000 files"},
-      {ZipOfZeros(crowd(5'000), "crowd", {.zip64 = true, .claimedFiles = 1}), "it holds 5000 files"},
-      {AssetBundle::Pack("plain", {{"scene.json", "{}"}}), ""},
-      {ZipOfZeros({{"scene.json", 2}}, "signed " + FalseClosingRecord(60'000) + " off"), ""},
-      {ZipOfZeros({{"scene.json", 2}}, "large", {.zip64 = true}), ""},
+  const std::string one = AssetBundle::Pack("plain", {{"scene.json", "{}"}});
+  // Whether it loads, and if not, the warning: none for bytes that are no bundle.
+  const struct {
+    std::string bytes;
+    bool loads;
+    std::string warning;
+  } cases[] = {
+      {ZipOfZeros(crowd(60'000), "crowd " + FalseClosingRecord(1) + " and on"), false,
+       "it holds 60001 files"},
+      {ZipOfZeros(crowd(60'000), "crowd " + FalseClosingRecord(1)), false, "it holds 60001 files"},
+      {ZipOfZeros(crowd(60'000), "") + FalseClosingRecord(1), false,
+       "The bundle without a name is refused: it holds 60001 files, more than 4096"},
+      {ZipOfZeros(crowd(5'000), "crowd", {.zip64 = true}) + "!", false, "it holds 5000 files"},
+      {ZipOfZeros(crowd(5'000), "crowd", {.zip64 = true, .claimedFiles = 1}), false, "it holds 5000 files"},
+      {ZipOfZeros(crowd(3'000), "crowd", {.copies = 1}), false, "it holds 6000 files"},
+      {ZipOfZeros({{"scene.json", 2}}, "signed " + FalseClosingRecord(60'000) + " off"), false,
+       "it holds 60001 files"},
+      {one + "!", false, ""},
+      {one, true, ""},
+      {ZipOfZeros({{"scene.json", 2}}, "signed " + FalseClosingRecord(100) + " off"), true, ""},
+      {ZipOfZeros({{"scene.json", 2}}, "large", {.zip64 = true}), true, ""},
   };
-  for (const auto& [bytes, warning] : cases) {
+  for (const auto& [bytes, loads, warning] : cases) {
     SCOPED_TRACE(warning);
     game.log.lines.clear();
     const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(bytes);
-    EXPECT_EQ(!bundle, !warning.empty());
+    EXPECT_EQ(!!bundle, loads);
     if (bundle) {
-      EXPECT_EQ(bundle->Read("scene.json")->size(), 2u) << bundle->name();
+      EXPECT_EQ(bundle->Read("scene.json").value_or("").size(), 2u) << bundle->name();
       bundle->Unload();
     } else {
-      EXPECT_EQ(game.log.Count(warning), 1);
+      EXPECT_EQ(game.log.Count(warning.empty() ? "refused" : warning), warning.empty() ? 0 : 1);
     }
   }
 }

@@ -128,6 +128,8 @@ TEST_F(DevServerLimits, AnswersAnOverlongHeadOrABrokenChunkAtOnce) {
       {"a negative chunk size", post + "-5\r\nhello\r\n0\r\n\r\n", 400},
       {"a chunk size with a prefix", post + "0x5\r\nhello\r\n0\r\n\r\n", 400},
       {"a chunk longer than its size", post + "5\r\nhello!\r\n0\r\n\r\n", 400},
+      // What "-5" reads as, with only hexadecimal digits.
+      {"a chunk size past the body's limit", post + "FFFFFFFFFFFFFFFB\r\nhello\r\n0\r\n\r\n", 413},
       // Read in full, and then refused for its signature.
       {"chunks with an extension", post + "5 ;a=b\r\nhello\r\nA\r\n0123456789\r\n0\r\n\r\n", 403},
   };
@@ -139,6 +141,20 @@ TEST_F(DevServerLimits, AnswersAnOverlongHeadOrABrokenChunkAtOnce) {
     const std::string answer = connection.Answer(10s);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     EXPECT_EQ(StatusOf(answer), sent.status) << answer.substr(0, 200);
+  }
+}
+
+TEST_F(DevServerLimits, AnswersHeadersThatDoNotEndInTime) {
+  Start({.requestReading = 300ms});
+  const std::vector<std::pair<const char*, const char*>> cases{
+      {"headers still coming", "GET /client/nonce HTTP/1.1\r\nHost: 127.0.0.1\r\n"},
+      {"headers that end with bare line feeds", "GET /client/nonce HTTP/1.1\r\nHost: 127.0.0.1\n\n"},
+  };
+  for (const auto& [name, sent] : cases) {
+    SCOPED_TRACE(name);
+    RawConnection connection(server->port());
+    connection.Send(sent);
+    EXPECT_EQ(StatusOf(connection.Answer(10s)), 400);
   }
 }
 

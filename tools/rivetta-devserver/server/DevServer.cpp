@@ -107,8 +107,9 @@ DevServer::Listener::Listener(Options chosen)
   if (port < 0 || (options.port != 0 && !http.bind_to_port(loopback, port)))
     throw std::runtime_error(fmt::format("cannot listen on {}:{}", loopback, options.port));
   thread = std::thread([this] { http.listen_after_bind(); });
-  // Stopping a server that has not begun to run does nothing.
-  while (!http.is_running()) std::this_thread::yield();
+  // Stopping a server that has not begun to run does nothing, and a burst of connections to one that is still
+  // starting would overflow the short queue that they wait in.
+  while (!http.IsServing()) std::this_thread::yield();
 }
 
 DevServer::Listener::~Listener() {

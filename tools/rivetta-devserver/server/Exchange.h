@@ -25,7 +25,6 @@ struct Request {
 struct Answer {
   int status = 200;
   std::string body{};
-  std::string address{};  // the client's
 };
 
 }  // namespace rivetta::devserver

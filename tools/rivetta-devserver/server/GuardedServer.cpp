@@ -84,7 +84,7 @@ void DescribeAddress(const sockaddr_storage& address, std::string& ip, int& port
 }
 
 // What the request line and headers came to, read up to the blank line that ends them.
-enum class Head { Whole, Cut, LineTooLong, HeadersTooLong };
+enum class Head { Whole, Cut, HeadersCut, LineTooLong, HeadersTooLong };
 
 // Follows the request line and headers a byte at a time, and tells where they end as the library sees it: at
 // the first line after the request line that is only a line end, or at once after a request line that the
@@ -103,6 +103,10 @@ class HeadScan {
     return std::nullopt;
   }
 
+  // What the head came to when no more of it arrives: the library answers headers cut short, and nothing
+  // to a request line cut short.
+  Head Cut() const { return isRequestLine ? Head::Cut : Head::HeadersCut; }
+
  private:
   std::size_t total = 0;
   std::size_t line = 0;
@@ -119,16 +123,20 @@ std::optional<unsigned> HexDigit(char byte) {
 
 // Follows the framing of a chunked body as the library reads it. The library reads a chunk's size as loosely
 // as `strtoul` does, so that "-5" reads as a length near 2^64, and would wait for that much; here a size that
-// is not hexadecimal, or a chunk that does not end with a line end, ends the body at once.
+// is not hexadecimal or a chunk that does not end with a line end ends the body at once, and so does a chunk
+// that would take the body past its limit.
 class ChunkFraming {
  public:
-  // False once the framing is broken. `bytes` are the body's next bytes.
+  explicit ChunkFraming(std::uint64_t room) : room(room) {}
+
+  // False once the framing is broken or the chunks pass the room. `bytes` are the body's next bytes.
   bool Follow(std::string_view bytes) {
     while (!bytes.empty() && !isBroken) {
       if (at == At::Data) {
         const std::size_t taken = static_cast<std::size_t>(std::min<std::uint64_t>(left, bytes.size()));
         bytes.remove_prefix(taken);
         left -= taken;
+        room -= taken;
         if (left == 0) at = At::DataReturn;
       } else {
         isBroken = !Step(bytes.front());
@@ -137,6 +145,7 @@ class ChunkFraming {
     }
     return !isBroken;
   }
+  bool IsTooLong() const { return isTooLong; }
 
  private:
   enum class At {
@@ -175,7 +184,8 @@ class ChunkFraming {
     const std::optional<unsigned> digit = HexDigit(byte);
     if (!digit || left > (std::numeric_limits<std::uint64_t>::max() >> 4)) return false;
     left = left << 4 | *digit;
-    return Go(At::SizeDigits);
+    isTooLong = left > room;
+    return !isTooLong && Go(At::SizeDigits);
   }
 
   bool Go(At next) {
@@ -185,7 +195,9 @@ class ChunkFraming {
 
   At at = At::Size;
   std::uint64_t left = 0;  // of the size being read, or of the chunk's data
+  std::uint64_t room;      // for the data of the chunks still to come
   bool isBroken = false;
+  bool isTooLong = false;
 };
 
 // One connection, read until its deadline and then only as far as has arrived, and at most `readable` bytes.
@@ -241,7 +253,7 @@ class DeadlineStream final : public httplib::Stream {
   Head ReadHead() {
     HeadScan scan;
     for (std::size_t scanned = 0;; ++scanned) {
-      if (scanned == received.size() && Receive() <= 0) return Head::Cut;
+      if (scanned == received.size() && Receive() <= 0) return scan.Cut();
       if (const std::optional<Head> head = scan.Step(received[scanned])) {
         if (*head == Head::Whole) headLeft = scanned + 1;
         return *head;
@@ -249,8 +261,10 @@ class DeadlineStream final : public httplib::Stream {
     }
   }
 
-  // From now on the body comes in chunks, whose framing is checked as the library reads it.
-  void ExpectChunks() { chunks.emplace(); }
+  // From now on the body comes in chunks, of `room` bytes in all at most, whose framing is checked as the
+  // library reads it.
+  void ExpectChunks(std::uint64_t room) { chunks.emplace(room); }
+  bool AreChunksTooLong() const { return chunks && chunks->IsTooLong(); }
 
   // Sends an answer of our own, for a request that the library is not given.
   void Answer(int status, std::string_view phrase, std::string_view reason) {
@@ -320,13 +334,20 @@ thread_local DeadlineStream* served = nullptr;
 
 GuardedServer::GuardedServer(Limits limits, Handler handler, Refusal refusal)
     : limits(limits), handler(std::move(handler)), refusal(std::move(refusal)) {
-  new_task_queue = [] { return new StampingPool; };
+  // The library has the system queue just 5 connections that wait to be taken, and one past them is tried
+  // again only a second later; and it takes none until it has started its workers.
+  new_task_queue = [this] {
+    auto* pool = new StampingPool;
+    ::listen(svr_sock_, SOMAXCONN);
+    isServing = true;
+    return pool;
+  };
   set_expect_100_continue_handler([this](const httplib::Request& request, httplib::Response& response) {
     return RefusesBody(request, response) ? response.status : 100;
   });
   set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
     if (RefusesBody(request, response)) return HandlerResponse::Handled;
-    if (IsChunked(request)) served->ExpectChunks();
+    if (IsChunked(request)) served->ExpectChunks(this->limits.bodyBytes);
     return HandlerResponse::Unhandled;
   });
   Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
@@ -359,6 +380,10 @@ bool GuardedServer::process_and_close_socket(socket_t socket) {
       stream.Answer(
           431, "Request Header Fields Too Large",
           fmt::format("A header line has {} bytes at most, and all of them {}", lineBytes, headBytes));
+      isAnswered = true;
+      break;
+    case Head::HeadersCut:
+      stream.Answer(400, "Bad Request", "The headers are cut short");
       isAnswered = true;
       break;
     case Head::Cut: break;
@@ -396,7 +421,7 @@ void GuardedServer::ReadBody(const httplib::Request& request, httplib::Response&
     if (!isTooLong) body.append(bytes, size);
     return !isTooLong;
   });
-  if (isTooLong) {
+  if (isTooLong || served->AreChunksTooLong()) {
     RefuseAsTooLong(request, response);
   } else if (!isRead) {
     Refuse(request, response, 400, "The body is cut short or badly framed");

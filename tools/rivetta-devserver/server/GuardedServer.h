@@ -10,6 +10,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -30,6 +31,9 @@ class GuardedServer : public httplib::Server {
 
   GuardedServer(Limits limits, Handler handler, Refusal refusal);
 
+  // True once the server runs and its workers have started, from when it takes connections as they come.
+  bool IsServing() const { return isServing; }
+
  private:
   bool process_and_close_socket(socket_t socket) override;
   bool RefusesBody(const httplib::Request& request, httplib::Response& response) const;
@@ -42,6 +46,7 @@ class GuardedServer : public httplib::Server {
   Limits limits;
   Handler handler;
   Refusal refusal;
+  std::atomic<bool> isServing = false;
 };
 
 }  // namespace rivetta::devserver

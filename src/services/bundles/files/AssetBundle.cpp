@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -84,11 +85,13 @@ std::string TooManyFiles(std::uint64_t files) {
   return fmt::format("it holds {} files, more than {}", files, largestFileCount);
 }
 
-// What a zip's closing records declare, read before the zip is opened: how many files it holds and its
-// comment. None when there is no such record, which the opening then finds.
+// What a zip's closing records declare, read before the zip is opened.
 struct Directory {
+  // What they all claim together.
   std::uint64_t files = 0;
-  std::string_view comment;
+  // That of the record that, with its comment, ends the zip. None when no record does: then the bytes are
+  // no zip, whatever another record says.
+  std::optional<std::string_view> comment;
 };
 
 std::uint64_t Little(std::string_view bytes, std::size_t at, int length) {
@@ -110,23 +113,33 @@ std::optional<std::uint64_t> LargerCount(std::string_view bytes, std::size_t sho
   return Little(bytes, at + 32, 8);
 }
 
-std::optional<Directory> ClosingRecord(std::string_view bytes) {
-  constexpr std::size_t recordSize = 22;
+// The files that the short record there claims. None for a record of a zip on several disks or with two
+// counts that differ: the library sets up nothing for that.
+std::optional<std::uint64_t> ShortCount(std::string_view bytes, std::size_t at) {
+  const std::uint64_t files = Little(bytes, at + 10, 2);
+  if (Little(bytes, at + 4, 4) != 0 || Little(bytes, at + 8, 2) != files) return std::nullopt;
+  return files;
+}
+
+// On opening, the zip library looks at every closing record as far back as the largest comment and a
+// locator reach, also at those inside a comment or followed by more bytes, and sets up the directory that
+// each claims before it keeps the one that holds. So what they all claim adds up.
+Directory ClosingRecords(std::string_view bytes) {
+  constexpr std::size_t recordSize = 22, locatorSize = 20;
   constexpr std::string_view signature = "PK\x05\x06";
-  if (bytes.size() < recordSize) return std::nullopt;
-  // The record and its comment end the zip, so a record inside the comment is none. One whose own comment
-  // ends there as well could still be hidden in another's: of those the one that claims the most counts.
-  std::optional<Directory> found;
-  const std::size_t earliest = bytes.size() - std::min(bytes.size(), recordSize + 0xffff);
+  Directory directory;
+  if (bytes.size() < recordSize) return directory;
+  const std::size_t earliest = bytes.size() - std::min(bytes.size(), recordSize + locatorSize + 0xffff);
   for (std::size_t at = bytes.size() - recordSize + 1; at-- > earliest;) {
     if (bytes.substr(at, signature.size()) != signature) continue;
+    const std::optional<std::uint64_t> larger = LargerCount(bytes, at);
+    const std::uint64_t files = larger ? *larger : ShortCount(bytes, at).value_or(0);
+    // A larger record can claim up to the largest number there is, so the sum stops there.
+    directory.files = std::min(directory.files, std::numeric_limits<std::uint64_t>::max() - files) + files;
     const std::size_t commentSize = Little(bytes, at + 20, 2);
-    if (at + recordSize + commentSize != bytes.size()) continue;
-    const Directory directory{LargerCount(bytes, at).value_or(Little(bytes, at + 10, 2)),
-                              bytes.substr(at + recordSize, commentSize)};
-    if (!found || directory.files > found->files) found = directory;
+    if (at + recordSize + commentSize == bytes.size()) directory.comment = bytes.substr(at + recordSize);
   }
-  return found;
+  return directory;
 }
 
 zip_t* OpenArchive(const std::string& bytes) {
@@ -170,9 +183,10 @@ Handle<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes) {
     log::Warning("The bundle {} is refused: {}", name.empty() ? "without a name" : name, refusal);
     return nullptr;
   };
-  if (const std::optional<Directory> directory = ClosingRecord(bytes);
-      directory && directory->files > largestFileCount)
-    return refuse(directory->comment, TooManyFiles(directory->files));
+  const Directory directory = ClosingRecords(bytes);
+  if (directory.files > largestFileCount)
+    return refuse(directory.comment.value_or(""), TooManyFiles(directory.files));
+  if (!directory.comment) return nullptr;
   std::unique_ptr<AssetBundle> bundle(new AssetBundle(std::move(bytes)));
   if (!bundle->archive) return nullptr;
   // Whatever the closing records seemed to say, the count that the opening found is the one that is read.
