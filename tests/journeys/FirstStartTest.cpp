@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/AssetPath.h"
@@ -77,6 +79,12 @@ TEST(FirstStart, ALinkThatNothingCanOpenSaysWhereThePageIsAndLeavesTheTermsUp) {
   game.desktop->opener = "false";
   game.desktop->startsOpener = true;
   game.Tap("Links/Privacy");
+  // The opener is a real process, which gives up in its own time however few frames that takes.
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds{20};
+       !game.IsShown("MessageDialog/Ok") && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    game.Step(1);
+  }
   game.WaitFor("MessageDialog/Ok");
   EXPECT_EQ(game.TextOf("MessageDialog/Title"), "Page not opened");
   EXPECT_THAT(game.TextOf("MessageDialog/Text"),
