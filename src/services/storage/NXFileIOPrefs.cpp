@@ -79,6 +79,8 @@ void NXFileIOPrefs::Release(std::string_view path) {
 }
 
 void NXFileIOPrefs::PutDamagedAside(std::string_view path, std::string_view problem) {
+  // Kept aside or held, the owner goes on without what the file held.
+  startedAfreshFiles.emplace_back(path);
   const std::string label = TimeText(DateTime::Now(), "damaged-%Y-%m-%d-%H%M%S");
   std::vector<std::string> kept;
   try {
@@ -92,12 +94,13 @@ void NXFileIOPrefs::PutDamagedAside(std::string_view path, std::string_view prob
                                    kept.front(), error.what());
     log::Warning("PROBLEM WITH LOADING {} {}: {}, so the game goes on without it and writes nothing over it",
                  path, log::Whole{problem}, log::Whole{notKept});
-    return;
+    return onStartedAfresh.Emit(path);
   }
   // Nothing is left there that a write could lose.
   Release(path);
   log::Warning("PROBLEM WITH LOADING {} {}: its bytes are kept in {}, and the game goes on without it", path,
                log::Whole{problem}, log::Whole{fmt::format("{}", fmt::join(kept, " and "))});
+  onStartedAfresh.Emit(path);
 }
 
 std::filesystem::path NXFileIOPrefs::FullPath(std::string_view filename) const {

@@ -42,19 +42,29 @@ bool Decodes(std::string_view bytes) {
   return ProtoIO::LoadFromByteStream<Record>(bytes).has_value();
 }
 
+template <class Record>
+void Loads(std::string_view file) {
+  ProtoIO::LoadFromFile<Record>(file);
+}
+
 // The record that each synced file holds, as its owner loads it. A synced file that is missing here is never
 // taken from a snapshot.
 struct SyncedRecord {
   std::string_view file;
   bool (*decodes)(std::string_view bytes);
+  void (*loads)(std::string_view file);
 };
+template <class Record>
+constexpr SyncedRecord Synced(std::string_view file) {
+  return {file, Decodes<Record>, Loads<Record>};
+}
 constexpr SyncedRecord syncedRecords[] = {
-    {NXPlayerSettings::fileName, Decodes<ProtoModels::PlayerModel>},
-    {NXMatch3::Match3StagesDB::progressFilename, Decodes<ProtoModels::Match3Stages>},
-    {RoomsBackend::filename, Decodes<ProtoModels::RoomDecoration>},
-    {PlayerInventory::filename, Decodes<ProtoModels::OwnedItemsDAO>},
-    {InventoryDB::defaultFilename, Decodes<ProtoModels::DecoratingRooms>},
-    {RateCallerSettings::RateFilename, Decodes<ProtoModels::AppRateDAO>},
+    Synced<ProtoModels::PlayerModel>(NXPlayerSettings::fileName),
+    Synced<ProtoModels::Match3Stages>(NXMatch3::Match3StagesDB::progressFilename),
+    Synced<ProtoModels::RoomDecoration>(RoomsBackend::filename),
+    Synced<ProtoModels::OwnedItemsDAO>(PlayerInventory::filename),
+    Synced<ProtoModels::DecoratingRooms>(InventoryDB::defaultFilename),
+    Synced<ProtoModels::AppRateDAO>(RateCallerSettings::RateFilename),
 };
 
 // Why a file of a snapshot may not replace the local one, or none. An empty file is an empty record.
@@ -119,6 +129,22 @@ std::optional<SnapshotFiles> SnapshotFiles::Decode(const ProtoModels::CloudSyncD
     decoded.files.push_back({*file.key, std::move(*bytes)});
   }
   return decoded;
+}
+
+std::optional<std::string> SnapshotFiles::ReadToSend(NXFileIO& store, std::string_view name) {
+  const auto record = std::ranges::find(syncedRecords, name, &SyncedRecord::file);
+  for (bool isJudged = false;; isJudged = true) {
+    std::optional<std::string> bytes;
+    try {
+      bytes = store.FileExists(name) ? store.Read(name) : "";
+    } catch (const FileError&) {
+      return std::nullopt;
+    }
+    if (record == std::ranges::end(syncedRecords)) return bytes.value_or("");
+    if (bytes && record->decodes(*bytes)) return bytes;
+    if (isJudged) return std::nullopt;
+    record->loads(name);
+  }
 }
 
 bool SnapshotFiles::ReplaceLocalFiles() const {

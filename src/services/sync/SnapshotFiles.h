@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "messages/backend/CloudSyncData.h"
+#include "services/storage/NXFileIO.h"
 
 namespace rivetta {
 
@@ -29,6 +30,12 @@ class SnapshotFiles {
   // None unless the snapshot holds only synced files and every content is Base64 of a record of its file's
   // kind. Names the first file that is not in one warning.
   static std::optional<SnapshotFiles> Decode(const ProtoModels::CloudSyncData& snapshot);
+
+  // The bytes of a synced file as they are to travel: empty when it does not exist, and none when it cannot
+  // be read now or holds no record of its kind. Copies that hold none are first judged as the file's owner
+  // judges them when it loads, so damage is kept aside, and the cloud save told, before anything travels:
+  // the file then goes as the empty record that its owner starts from.
+  static std::optional<std::string> ReadToSend(NXFileIO& store, std::string_view name);
 
   // Through the default store, so nothing counts as a local change. When a write fails, puts back what it had
   // replaced, as far as the disk lets it, and answers false.
