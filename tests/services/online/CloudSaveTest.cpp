@@ -446,26 +446,47 @@ TEST(CloudSave, SettlesASyncedFileStartedAfreshFromDamageWithTheCloudsCopy) {
   }
 }
 
-TEST(PerFileCloudSave, UploadsNoFileStartedAfreshFromDamageOverTheServersCopy) {
-  for (const auto& [file, playedOn, playedOnAfterARestart] : startedAfresh) {
-    SCOPED_TRACE(file);
-    TestServer server;
-    GameSetup setup = server.setup();
-    setup.overlays["Config"] = R"({"cloudSyncType": "NXCloudSync"})";
-    Device device(setup, syncedBeforeTheDamage);
-    PlayFor(device, 31);
-    ASSERT_EQ(OnServer(server), syncedBeforeTheDamage);
+// A player who has not allowed cloud sync sends nothing; once it is allowed, the rule settles as before.
+TEST(CloudSave, SendsNothingOfAFileStartedAfreshFromDamageUntilCloudSyncIsAllowed) {
+  TestServer server;
+  Device device(server, syncedBeforeTheDamage);
+  device.Sync();
+  NXPlayerSettings::instance().SetCanCloudSync(false);
+  Damage(device, "st.bytes");
+  device.Start();
+  Device::Reach({1, 5000});
+  const int requests = server->RequestCount();
+  PlayFor(device, 100);
+  device.Restart();
+  PlayFor(device, 100);
+  EXPECT_EQ(server->RequestCount(), requests);
 
-    Damage(device, file);
-    device.Start();
-    Device::LogIn();
-    Device::Reach(playedOn);
-    PlayFor(device, 31);
-    device.Restart();
-    Device::Reach(playedOnAfterARestart);
-    PlayFor(device, 31);
-    EXPECT_TRUE(NXFileIOCloudSync::instance()->IsInConflict(file));
-    EXPECT_EQ(OnServer(server), syncedBeforeTheDamage);
+  Device::LogIn();
+  device.Sync();
+  EXPECT_EQ(device.progress(), syncedBeforeTheDamage);
+}
+
+TEST(PerFileCloudSave, UploadsAFileStartedAfreshFromDamageOnlyWhereTheServerHasNoCopy) {
+  for (const auto& [file, playedOn, playedOnAfterARestart] : startedAfresh) {
+    for (const bool hasCloudSave : {true, false}) {
+      SCOPED_TRACE(std::string(file) + (hasCloudSave ? "" : ", with no cloud save"));
+      TestServer server;
+      GameSetup setup = server.setup();
+      setup.overlays["Config"] = R"({"cloudSyncType": "NXCloudSync"})";
+      Device device(setup, syncedBeforeTheDamage);
+      if (hasCloudSave) PlayFor(device, 31);
+
+      Damage(device, file);
+      device.Start();
+      Device::LogIn();
+      Device::Reach(playedOn);
+      PlayFor(device, 31);
+      device.Restart();
+      Device::Reach(playedOnAfterARestart);
+      PlayFor(device, 31);
+      EXPECT_EQ(NXFileIOCloudSync::instance()->IsInConflict(file), hasCloudSave);
+      EXPECT_EQ(OnServer(server), hasCloudSave ? syncedBeforeTheDamage : playedOnAfterARestart);
+    }
   }
 }
 
