@@ -3,6 +3,8 @@
 // The peak counts from the start of the process, so run each of these alone (--benchmark_filter).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -31,6 +33,19 @@ void BundleBomb(benchmark::State& state) {
 }
 BENCHMARK(BundleBomb)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Whether the bundle loads, and how far the peak grows meanwhile.
+void LoadOnce(benchmark::State& state, std::string bomb) {
+  state.counters["fileKB"] = static_cast<double>(bomb.size()) / 1024;
+  Resident::ForgetPeak();
+  const double peak = Resident::Now().peakMB;
+  for (auto _ : state) {
+    const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(std::move(bomb));
+    state.counters["loaded"] = bundle ? 1 : 0;
+    if (bundle) bundle->Unload();
+  }
+  state.counters["peakGrowthMB"] = Resident::Now().peakMB - peak;
+}
+
 // A bundle of that many empty files that hides the count from a first look: a false closing record in the
 // comment of the true one, in a zip64 bundle a short record that claims a single file, or, within the
 // count, the true record again that many times, each in the comment of the one before.
@@ -45,15 +60,7 @@ void CrowdedBundle(benchmark::State& state) {
            : count < 0xffff ? ZipOfZeros(files, "crowd " + FalseClosingRecord(1) + " and on")
                             : ZipOfZeros(files, "crowd", {.zip64 = true, .claimedFiles = 1});
   }
-  state.counters["fileKB"] = static_cast<double>(bomb.size()) / 1024;
-  Resident::ForgetPeak();
-  const double peak = Resident::Now().peakMB;
-  for (auto _ : state) {
-    const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(std::move(bomb));
-    state.counters["loaded"] = bundle ? 1 : 0;
-    if (bundle) bundle->Unload();
-  }
-  state.counters["peakGrowthMB"] = Resident::Now().peakMB - peak;
+  LoadOnce(state, std::move(bomb));
 }
 BENCHMARK(CrowdedBundle)
     ->Args({60'000, 0})
@@ -61,6 +68,29 @@ BENCHMARK(CrowdedBundle)
     ->Args({4096, 2978})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// A zip that is a directory alone, of that many entries of no file, whose closing record claims that many
+// of them in a directory of that size (0: the whole directory).
+void DirectoryBeyondItsCount(benchmark::State& state) {
+  const auto size = static_cast<std::uint32_t>(state.range(2));
+  LoadOnce(state, DirectoryOfNothing(static_cast<std::size_t>(state.range(0)),
+                                     static_cast<std::uint16_t>(state.range(1)),
+                                     size > 0 ? std::optional(size) : std::nullopt));
+}
+BENCHMARK(DirectoryBeyondItsCount)
+    ->Args({524'288, 0, 0})
+    ->Args({500'000, 0, 0})
+    ->Args({600'000, 2, 100})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// A bundle of one file whose comment is full of closing records that each claim no file in room for one.
+void RecordsOfRoomForOne(benchmark::State& state) {
+  std::string records;
+  for (int i = 0; i < 2'978; ++i) records += FalseClosingRecord(0, 46);
+  LoadOnce(state, ZipOfZeros({{"scene.json", 2}}, "signed " + records));
+}
+BENCHMARK(RecordsOfRoomForOne)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A black square of that side: the largest that is decoded, and one far beyond it.
 void PictureBomb(benchmark::State& state) {

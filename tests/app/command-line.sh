@@ -42,6 +42,14 @@ expect_refusal display env SDL_VIDEODRIVER=x11 DISPLAY= "$program"
 expect_refusal OpenGL env LIBGL_DRIVERS_PATH="$scratch" MESA_GLES_VERSION_OVERRIDE=2.0 "$program"
 mkdir "$scratch/bin" && cp "$program" "$scratch/bin/rivetta"
 expect_refusal Config.json "$scratch/bin/rivetta"
+# Only a regular file is locked: a pipe in its place holds nothing up, and a link in its place is not followed.
+locked=$scratch/locked
+mkdir "$locked" && mkfifo "$locked/.lock"
+expect_refusal "$locked/.lock is a named pipe, not a file" timeout 20 "$program" --data-dir "$locked"
+rm "$locked/.lock" && ln -s "$scratch/elsewhere" "$locked/.lock"
+expect_refusal "$locked/.lock is a link to $scratch/elsewhere, not a file" "$program" --data-dir "$locked"
+[ ! -e "$scratch/elsewhere" ] || fail "the lock made the file that its link leads to"
+[ "$(ls -A "$locked")" = .lock ] || fail "a refused lock left more in the folder: $(ls -A "$locked")"
 
 ALSOFT_DRIVERS=null "$program" --size 320x180 &
 game=$!

@@ -1,11 +1,16 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <thread>
 
 #include "engine/assets/Resources.h"
@@ -151,8 +156,58 @@ TEST(DataFolder, IsHeldByOneRunAtATimeUntilItEnds) {
 
   std::filesystem::remove(game.dataFolder / FolderLock::fileName);
   std::filesystem::create_directory(game.dataFolder / FolderLock::fileName);
-  EXPECT_THAT(holdAgain,
-              ThrowsMessage<FileError>("cannot lock " + game.dataFolder.string() + ": Is a directory"));
+  EXPECT_THAT(holdAgain, ThrowsMessage<FileError>("cannot lock the data folder: " +
+                                                  (game.dataFolder / FolderLock::fileName).string() +
+                                                  " is a folder, not a file"));
+}
+
+// Whatever else has the lock file's name is neither waited on nor followed, and nothing is made or changed.
+TEST(DataFolder, IsLockedOnlyThroughARegularFileOfItsOwn) {
+  const TemporaryFolder elsewhere;
+  const auto nowhere = elsewhere.path / "made-by-the-lock";
+  const auto shared = elsewhere.path / "shared-lock";
+  FileSystem disk;
+  disk.Write(shared, "");
+  struct Case {
+    std::function<void(const std::filesystem::path&)> put;
+    std::string what;
+  };
+  const Case cases[] = {
+      {[](const auto& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); }, "a named pipe"},
+      {[&](const auto& lock) { std::filesystem::create_symlink(nowhere, lock); },
+       "a link to " + nowhere.string()},
+      {[&](const auto& lock) { std::filesystem::create_symlink(shared, lock); },
+       "a link to " + shared.string()},
+      {[](const auto& lock) {
+         const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{.sun_family = AF_UNIX};
+         lock.string().copy(address.sun_path, sizeof address.sun_path - 1);
+         ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+         close(listener);
+       },
+       "a socket"},
+  };
+  for (const auto& [put, what] : cases) {
+    const TemporaryFolder folder;
+    const auto lock = folder.path / FolderLock::fileName;
+    put(lock);
+    const auto before = std::filesystem::symlink_status(lock).type();
+    auto attempt = std::async(std::launch::async, [&] {
+      DataFolder{disk, folder.path, DataFolder::Use::exclusive};
+    });
+    if (attempt.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+      ADD_FAILURE() << "the lock waits on " << what;
+      // A writer lets the waiting open through.
+      close(open(lock.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    EXPECT_THAT([&] { attempt.get(); },
+                ThrowsMessage<FileError>("cannot lock the data folder: " + lock.string() + " is " + what +
+                                         ", not a file"));
+    EXPECT_EQ(std::filesystem::symlink_status(lock).type(), before) << what;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1) << what;
+    EXPECT_FALSE(std::filesystem::exists(nowhere)) << what;
+    EXPECT_EQ(ContentsOf(shared), "") << what;
+  }
 }
 
 // Root may write to any file, so there the check runs in a child as the unprivileged user. Answers whether

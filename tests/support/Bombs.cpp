@@ -160,10 +160,32 @@ std::string ZipOfZeros(const std::vector<std::pair<std::string, std::size_t>>& f
   return zip + comment;
 }
 
-std::string FalseClosingRecord(std::uint16_t files) {
+std::string FalseClosingRecord(std::uint16_t files, std::uint32_t directorySize) {
   std::string record;
-  ShortClosingRecord(record, files, 0, 0, 0);
+  ShortClosingRecord(record, files, directorySize, 0, 0);
   return record;
+}
+
+std::string DirectoryOfNothing(std::size_t entries, std::uint16_t claimedFiles,
+                               std::optional<std::uint32_t> directorySize, const std::string& comment) {
+  constexpr std::uint32_t version = 20, firstOf1980 = 0x21;
+  std::string zip;
+  for (std::size_t i = 0; i < entries; ++i) {
+    const std::string name = fmt::format("{:07x}", i);
+    Little(zip, 0x02014b50, 4);
+    Little(zip, version, 2);
+    Little(zip, version, 2);
+    Little(zip, 0, 2);  // flags
+    Little(zip, 0, 2);  // stored
+    Little(zip, 0, 2);  // midnight
+    Little(zip, firstOf1980, 2);
+    zip.append(12, '\0');  // checksum and sizes
+    Little(zip, name.size(), 2);
+    zip.append(16, '\0');  // extra field, comment, disk, attributes and where the file is
+    zip += name;
+  }
+  ShortClosingRecord(zip, claimedFiles, directorySize.value_or(zip.size()), 0, comment.size());
+  return zip + comment;
 }
 
 std::string BlackPng(int width, int height) {

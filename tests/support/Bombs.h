@@ -27,8 +27,16 @@ struct ZipClosing {
 std::string ZipOfZeros(const std::vector<std::pair<std::string, std::size_t>>& files,
                        const std::string& comment = "bomb", const ZipClosing& closing = {});
 
-// A short closing record that claims this many files in a directory of nothing, to hide in a comment.
-std::string FalseClosingRecord(std::uint16_t files);
+// A short closing record that claims this many files in a directory of that size at the zip's start, to
+// hide in a comment.
+std::string FalseClosingRecord(std::uint16_t files, std::uint32_t directorySize = 0);
+
+// A zip that is a directory alone: this many entries of no file, each named by its number in seven hex
+// digits, closed by a short record that claims this many files in a directory of that size (by default the
+// whole directory).
+std::string DirectoryOfNothing(std::size_t entries, std::uint16_t claimedFiles = 0,
+                               std::optional<std::uint32_t> directorySize = std::nullopt,
+                               const std::string& comment = "Bomb");
 
 // A grey PNG of this size, all black: about a 160th of a byte a pixel.
 std::string BlackPng(int width, int height);

@@ -3,9 +3,12 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
+#include <string>
 #include <system_error>
 
 namespace rivetta {
@@ -19,18 +22,52 @@ std::filesystem::path InFull(const std::filesystem::path& folder) {
   return full.has_filename() ? full : full.parent_path();
 }
 
+// What stands at `path` when that is anything but a regular file; none for a regular file, or for nothing.
+std::optional<std::string> WhatElseIsAt(const std::filesystem::path& path) {
+  struct stat about {};
+  if (lstat(path.c_str(), &about) != 0 || S_ISREG(about.st_mode)) return std::nullopt;
+  if (S_ISLNK(about.st_mode)) {
+    std::error_code unreadable;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, unreadable);
+    return unreadable ? "a link" : fmt::format("a link to {}", target.string());
+  }
+  if (S_ISDIR(about.st_mode)) return "a folder";
+  if (S_ISFIFO(about.st_mode)) return "a named pipe";
+  if (S_ISSOCK(about.st_mode)) return "a socket";
+  if (S_ISCHR(about.st_mode) || S_ISBLK(about.st_mode)) return "a device";
+  return "no regular file";
+}
+
 }  // namespace
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
+  const std::filesystem::path path = folder / fileName;
   const auto fail = [&folder](int error) {
     throw FileError(
         fmt::format("cannot lock {}: {}", folder.string(), std::generic_category().message(error)));
   };
+  const auto refuse = [&path](const std::string& what) {
+    throw FileError(
+        fmt::format("cannot lock the data folder: {} is {}, not a file", InFull(path).string(), what));
+  };
+  // Only a regular file of the folder's own is locked. Whatever else has the name is never opened, so a pipe
+  // cannot hold the start and a link cannot have a file made, or locked, elsewhere; and should one take its
+  // place meanwhile, it is opened without following it and without waiting, and then let go.
+  if (const auto what = WhatElseIsAt(path)) refuse(*what);
   // Read only, since the lock writes nothing: a lock file left read-only, as a restored copy of the folder
   // may be, must not keep the game out. Close-on-exec: a browser that the game opens must not go on holding
   // the folder once the game has ended.
-  descriptor = open((folder / fileName).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-  if (descriptor < 0) fail(errno);
+  descriptor = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (descriptor < 0) {
+    const int error = errno;
+    if (const auto what = WhatElseIsAt(path)) refuse(*what);
+    fail(error);
+  }
+  struct stat about {};
+  if (fstat(descriptor, &about) != 0 || !S_ISREG(about.st_mode)) {
+    close(descriptor);
+    refuse(WhatElseIsAt(path).value_or("no regular file"));
+  }
   if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
   const int error = errno;
   close(descriptor);

@@ -17,7 +17,9 @@ struct FolderInUseError : FileError {
 class FolderLock {
  public:
   // The folder must exist. Throws `FolderInUseError` when it is held already, and `FileError` when it cannot
-  // be locked. Creates the lock's file when it is missing, and writes nothing to it.
+  // be locked. Creates the lock's file when it is missing, and writes nothing to it. Anything else under its
+  // name, a link, a pipe, a folder or a device, is neither followed nor waited on: the `FileError` names it
+  // and says what it is.
   explicit FolderLock(const std::filesystem::path& folder);
   ~FolderLock();
 

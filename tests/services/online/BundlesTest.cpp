@@ -10,6 +10,7 @@
 #include "services/bundles/files/BundleDownload.h"
 #include "services/online/TestServer.h"
 #include "support/Bombs.h"
+#include "support/TestData.h"
 
 namespace rivetta {
 namespace {
@@ -248,8 +249,9 @@ TEST_F(Bundles, ThatWouldUnpackToFarMoreThanOursAreRefusedBeforeUnpacking) {
 
 // However a zip hides how many files it holds, the count that is read is the one that counts: the zip
 // library sets up a directory for every closing record near the end, also for those in a comment, so
-// their counts add up; a large zip's count is in the larger record; and bytes that no closing record ends
-// are no bundle.
+// their counts add up; a large zip's count is in the larger record; past a short record's count the
+// library reads on while the declared size has room, and past that size where an entry runs over it; and
+// bytes that no closing record ends are no bundle.
 TEST_F(Bundles, OfThousandsOfFilesAreRefusedWhereverTheirZipHidesTheCount) {
   const auto crowd = [](int count) {
     std::vector<std::pair<std::string, std::size_t>> files;
@@ -257,6 +259,9 @@ TEST_F(Bundles, OfThousandsOfFilesAreRefusedWhereverTheirZipHidesTheCount) {
     return files;
   };
   const std::string one = AssetBundle::Pack("plain", {{"scene.json", "{}"}});
+  // As many as a comment holds, each claiming no file in room for one.
+  std::string roomForOne;
+  for (int i = 0; i < 2'978; ++i) roomForOne += FalseClosingRecord(0, 46);
   // Whether it loads, and if not, the warning: none for bytes that are no bundle.
   const struct {
     std::string bytes;
@@ -273,9 +278,16 @@ TEST_F(Bundles, OfThousandsOfFilesAreRefusedWhereverTheirZipHidesTheCount) {
       {ZipOfZeros(crowd(3'000), "crowd", {.copies = 1}), false, "it holds 6000 files"},
       {ZipOfZeros({{"scene.json", 2}}, "signed " + FalseClosingRecord(60'000) + " off"), false,
        "it holds 60001 files"},
+      {DirectoryOfNothing(524'288), false,
+       "The bundle Bomb is refused: it holds 604070 files, more than 4096"},
+      {DirectoryOfNothing(500'000), false,
+       "The bundle Bomb is refused: it holds 576086 files, more than 4096"},
+      {DirectoryOfNothing(600'000, 2, 100), false, "it holds 65538 files"},
+      {ZipOfZeros({{"scene.json", 2}}, "signed " + roomForOne), false, "it holds 65537 files"},
       {one + "!", false, ""},
       {one, true, ""},
       {ZipOfZeros({{"scene.json", 2}}, "signed " + FalseClosingRecord(100) + " off"), true, ""},
+      {ZipOfZeros({{"scene.json", 2}}, "signed " + FalseClosingRecord(60'000, 1 << 24) + " off"), true, ""},
       {ZipOfZeros({{"scene.json", 2}}, "large", {.zip64 = true}), true, ""},
   };
   for (const auto& [bytes, loads, warning] : cases) {
@@ -292,7 +304,8 @@ TEST_F(Bundles, OfThousandsOfFilesAreRefusedWhereverTheirZipHidesTheCount) {
   }
 }
 
-// Far within the limits that keep bombs out: the bundles that ship, and every car packed as one.
+// Far within the limits that keep bombs out: the bundles that ship, every car packed as one, and zips that
+// Python's zipfile and the zip command make, stored, deflated, with a comment and as zip64.
 TEST_F(Bundles, OfOursAreEachReadWhole) {
   BundlePacker cars;
   for (const auto& folder : std::filesystem::directory_iterator(AssetPath("cars"))) {
@@ -306,7 +319,8 @@ TEST_F(Bundles, OfOursAreEachReadWhole) {
       if (file.extension() == AssetBundle::extension) bundles.push_back(disk.Read(file));
     }
   }
-  ASSERT_GT(bundles.size(), 8u);
+  for (const auto& file : disk.List(TestDataPath("zips"))) bundles.push_back(disk.Read(file));
+  ASSERT_GT(bundles.size(), 14u);
   for (std::string& bytes : bundles) {
     const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(std::move(bytes));
     ASSERT_TRUE(bundle);

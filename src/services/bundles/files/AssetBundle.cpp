@@ -29,6 +29,9 @@ constexpr zip_uint64_t largestRatio = 100;
 constexpr zip_uint64_t smallestRatioChecked = 1u << 20;
 // Ours hold little more than a hundred files. Merely opening a directory of tens of thousands stalls a frame.
 constexpr std::size_t largestFileCount = 4096;
+// The smallest entry of a zip's directory, and how many more entries the zip library makes room for at a
+// time when it finds more than the closing record counts.
+constexpr std::uint64_t smallestEntry = 46, tableGrowth = 0x10000;
 
 PerRun<std::vector<std::unique_ptr<AssetBundle>>> loadedBundles;
 
@@ -102,7 +105,8 @@ std::uint64_t Little(std::string_view bytes, std::size_t at, int length) {
 
 // A zip of 65535 files or more keeps its count in a larger record, found through a locator just before
 // the short one, and leaves the most there. The zip library reads the larger record whenever the locator
-// is there, whatever the short one claims. None when there is no such record.
+// is there, whatever the short one claims, and then reads no more entries than the larger record counts.
+// None when there is no such record.
 std::optional<std::uint64_t> LargerCount(std::string_view bytes, std::size_t shortAt) {
   constexpr std::size_t locatorSize = 20, recordSize = 56;
   if (shortAt < locatorSize) return std::nullopt;
@@ -113,31 +117,81 @@ std::optional<std::uint64_t> LargerCount(std::string_view bytes, std::size_t sho
   return Little(bytes, at + 32, 8);
 }
 
-// The files that the short record there claims. None for a record of a zip on several disks or with two
-// counts that differ: the library sets up nothing for that.
-std::optional<std::uint64_t> ShortCount(std::string_view bytes, std::size_t at) {
-  const std::uint64_t files = Little(bytes, at + 10, 2);
-  if (Little(bytes, at + 4, 4) != 0 || Little(bytes, at + 8, 2) != files) return std::nullopt;
-  return files;
+// A short closing record is followed by a comment of at most 65535 bytes and may follow a locator of the
+// larger record, so the zip library looks for closing records in that much of the end.
+constexpr std::size_t closingRecordSize = 22, searchedSize = closingRecordSize + 0xffff + 20;
+
+// What a short closing record claims of its directory.
+struct ShortRecord {
+  std::uint64_t files = 0;
+  std::uint64_t directorySize = 0;
+  std::uint64_t directoryAt = 0;
+  // When its comment runs past the end, the library reads no entry of its directory.
+  bool isCommentWhole = false;
+};
+
+// None for a record of a zip on several disks, with two counts that differ, or with a directory that does
+// not end before the record: the library sets up nothing for that.
+std::optional<ShortRecord> ReadShortRecord(std::string_view bytes, std::size_t at) {
+  const ShortRecord record{Little(bytes, at + 10, 2), Little(bytes, at + 12, 4), Little(bytes, at + 16, 4),
+                           at + closingRecordSize + Little(bytes, at + 20, 2) <= bytes.size()};
+  if (Little(bytes, at + 4, 4) != 0 || Little(bytes, at + 8, 2) != record.files ||
+      record.directoryAt + record.directorySize > at)
+    return std::nullopt;
+  return record;
+}
+
+// The zip library trusts a short record's count only so far. Having read that many entries, it reads on
+// while the directory's declared size has room for another, growing its table 65536 entries at a time.
+// A directory that starts within the stretch that it searched for closing records it reads from there, so
+// within the declared size; one that starts before that it reads from the zip itself, and when an entry
+// runs past the declared size it reads on until the entries stop. Whether it does: the walk takes no more
+// steps than the count.
+bool ReadsPastTheCount(std::string_view bytes, const ShortRecord& record) {
+  if (!record.isCommentWhole) return false;
+  const bool isSearched = record.directoryAt >= bytes.size() - std::min(bytes.size(), searchedSize);
+  const std::uint64_t end = isSearched ? record.directoryAt + record.directorySize : bytes.size();
+  std::uint64_t left = record.directorySize, at = record.directoryAt;
+  for (std::uint64_t read = 0; read < record.files; ++read) {
+    if (left == 0) return false;
+    // Where there is no whole entry the library stops too.
+    if (at + smallestEntry > end || bytes.substr(at, 4) != "PK\x01\x02") return false;
+    const std::uint64_t size =
+        smallestEntry + Little(bytes, at + 28, 2) + Little(bytes, at + 30, 2) + Little(bytes, at + 32, 2);
+    if (at + size > end) return false;
+    at += size;
+    // Past the declared size this wraps round, as it does in the library.
+    left -= size;
+  }
+  return left >= smallestEntry;
 }
 
 // On opening, the zip library looks at every closing record as far back as the largest comment and a
 // locator reach, also at those inside a comment or followed by more bytes, and sets up the directory that
-// each claims before it keeps the one that holds. So what they all claim adds up.
+// each claims before it keeps the one that holds. So what they all claim adds up: for a short record that
+// the library reads past, 65536 more and at least as many as its declared size can hold.
 Directory ClosingRecords(std::string_view bytes) {
-  constexpr std::size_t recordSize = 22, locatorSize = 20;
   constexpr std::string_view signature = "PK\x05\x06";
   Directory directory;
-  if (bytes.size() < recordSize) return directory;
-  const std::size_t earliest = bytes.size() - std::min(bytes.size(), recordSize + locatorSize + 0xffff);
-  for (std::size_t at = bytes.size() - recordSize + 1; at-- > earliest;) {
+  if (bytes.size() < closingRecordSize) return directory;
+  const std::size_t earliest = bytes.size() - std::min(bytes.size(), searchedSize);
+  for (std::size_t at = bytes.size() - closingRecordSize + 1; at-- > earliest;) {
     if (bytes.substr(at, signature.size()) != signature) continue;
-    const std::optional<std::uint64_t> larger = LargerCount(bytes, at);
-    const std::uint64_t files = larger ? *larger : ShortCount(bytes, at).value_or(0);
+    std::uint64_t files = 0;
+    if (const std::optional<std::uint64_t> larger = LargerCount(bytes, at)) {
+      files = *larger;
+    } else if (const std::optional<ShortRecord> record = ReadShortRecord(bytes, at)) {
+      files = record->files;
+      // Past a count that is refused already there is nothing to find out, and no long walk to take.
+      if (directory.files <= largestFileCount && files <= largestFileCount - directory.files &&
+          ReadsPastTheCount(bytes, *record))
+        files = std::max(files + tableGrowth, record->directorySize / smallestEntry);
+    }
     // A larger record can claim up to the largest number there is, so the sum stops there.
     directory.files = std::min(directory.files, std::numeric_limits<std::uint64_t>::max() - files) + files;
     const std::size_t commentSize = Little(bytes, at + 20, 2);
-    if (at + recordSize + commentSize == bytes.size()) directory.comment = bytes.substr(at + recordSize);
+    if (at + closingRecordSize + commentSize == bytes.size())
+      directory.comment = bytes.substr(at + closingRecordSize);
   }
   return directory;
 }
