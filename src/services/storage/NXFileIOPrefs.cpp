@@ -80,7 +80,7 @@ std::optional<std::string> NXFileIOPrefs::PreferenceCopy(std::string_view path) 
   if (!preferences().HasKey(path)) return std::nullopt;
   std::optional<std::string> bytes = FromBase64(PreferenceValue(path));
   if (!bytes) throw DamagedFileError(fmt::format("{} is not Base64", preferences().PathOf(path).string()));
-  // The text of the largest file has room for a byte or two more.
+  // Text as long as that of the largest file may hold a byte more.
   if (bytes->size() > largestFile) throw Oversized(preferences().PathOf(path));
   return bytes;
 }
