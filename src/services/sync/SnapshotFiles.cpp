@@ -18,6 +18,7 @@
 #include "meta/inventory/PlayerInventory.h"
 #include "meta/rating/RateCallerSettings.h"
 #include "rooms/state/RoomsBackend.h"
+#include "services/storage/NXFileIO.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
 #include "services/sync/ConflictResolver.h"
@@ -25,8 +26,6 @@
 namespace rivetta {
 namespace {
 
-// Base64 takes four characters for every three bytes.
-constexpr std::size_t Base64Length(std::size_t bytes) { return (bytes + 2) / 3 * 4; }
 // What a file's entry and the snapshot hold besides the content: names, revisions and identifiers.
 constexpr std::size_t envelopeBytes = 4 << 10;
 // Of `CloudSyncData::files` on the wire.
@@ -79,7 +78,7 @@ std::optional<std::string_view> FaultIn(std::string_view name, const std::option
 }  // namespace
 
 std::size_t SnapshotFiles::largestAnswer() {
-  return (SyncedFileNames().size() + 1) * (Base64Length(largestFile) + envelopeBytes);
+  return (SyncedFileNames().size() + 1) * (Base64Length(NXFileIO::largestFile) + envelopeBytes);
 }
 
 bool SnapshotFiles::HoldsFewEnoughFiles(std::string_view bytes) {
@@ -108,8 +107,8 @@ bool SnapshotFiles::HoldsOnlySyncedFiles(const ProtoModels::CloudSyncData& snaps
       log::Warning("Refused a cloud save: it holds a file that the game does not sync, or one file twice");
       return false;
     }
-    if (file.data.value_or("").size() > Base64Length(largestFile)) {
-      log::Warning("Refused a cloud save: it holds a file of more than {} bytes", largestFile);
+    if (file.data.value_or("").size() > Base64Length(NXFileIO::largestFile)) {
+      log::Warning("Refused a cloud save: it holds a file of more than {} bytes", NXFileIO::largestFile);
       return false;
     }
     unclaimed.erase(synced);
