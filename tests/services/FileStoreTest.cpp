@@ -10,6 +10,7 @@
 #include "messages/save/Match3Stages.h"
 #include "services/storage/FileIOChanges.h"
 #include "services/storage/ProtoIO.h"
+#include "services/sync/SnapshotFiles.h"
 #include "services/sync/WatchedFileIO.h"
 #include "support/HeadlessGame.h"
 
@@ -102,7 +103,7 @@ TEST_F(FileStore, NoReadTakesACopyLargerThanAnyFileTheGameSaves) {
   const std::function<void()> reads[] = {
       [&] { EXPECT_THROW(files.Read("st.bytes"), DamagedFileError); },
       [&] { EXPECT_THROW(files.ReadText("st.bytes"), DamagedFileError); },
-      [&] { EXPECT_EQ(upload.ReadAsBase64("st.bytes"), std::nullopt); },
+      [&] { EXPECT_EQ(SnapshotFiles::ReadToSend(upload, "st.bytes"), std::nullopt); },
   };
   for (const bool hasPreference : {false, true}) {
     SCOPED_TRACE(hasPreference);
