@@ -87,8 +87,8 @@ TEST_F(FileStore, APreferenceThatCannotBeReadIsNoAnswerWithoutTheFile) {
 }
 
 // A copy that holds more than any file that the game saves is damaged, and none of its readers takes more of
-// it than that: not the store's own, not the upload of a cloud save, and not the install's identifier, which
-// is made anew.
+// it than that: not the store's own, not the upload of a cloud save, which keeps it aside and sends the file
+// afresh, and not the install's identifier, which is made anew.
 TEST_F(FileStore, NoReadTakesACopyLargerThanAnyFileTheGameSaves) {
   const auto oversize = [&](const std::filesystem::path& copy) {
     disk->Write(copy, "");
@@ -103,7 +103,7 @@ TEST_F(FileStore, NoReadTakesACopyLargerThanAnyFileTheGameSaves) {
   const std::function<void()> reads[] = {
       [&] { EXPECT_THROW(files.Read("st.bytes"), DamagedFileError); },
       [&] { EXPECT_THROW(files.ReadText("st.bytes"), DamagedFileError); },
-      [&] { EXPECT_EQ(SnapshotFiles::ReadToSend(upload, "st.bytes"), std::nullopt); },
+      [&] { EXPECT_EQ(SnapshotFiles::ReadToSend(upload, "st.bytes"), ""); },
   };
   for (const bool hasPreference : {false, true}) {
     SCOPED_TRACE(hasPreference);

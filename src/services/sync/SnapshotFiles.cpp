@@ -136,6 +136,8 @@ std::optional<std::string> SnapshotFiles::ReadToSend(NXFileIO& store, std::strin
     std::optional<std::string> bytes;
     try {
       bytes = store.FileExists(name) ? store.Read(name) : "";
+    } catch (const DamagedFileError&) {
+      // A copy too large to be read holds no record either.
     } catch (const FileError&) {
       return std::nullopt;
     }
@@ -148,10 +150,23 @@ std::optional<std::string> SnapshotFiles::ReadToSend(NXFileIO& store, std::strin
 
 bool SnapshotFiles::ReplaceLocalFiles() const {
   NXFileIO& store = NXFileIO::instance();
+  const auto localBytes = [&](std::string_view name) {
+    return store.FileExists(name) ? store.Read(name) : std::nullopt;
+  };
   std::vector<Previous> replaced;
   try {
     for (const File& file : files) {
-      replaced.push_back({file.name, store.FileExists(file.name) ? store.Read(file.name) : std::nullopt});
+      std::optional<std::string> previous;
+      try {
+        previous = localBytes(file.name);
+      } catch (const DamagedFileError&) {
+        // A copy too large to be read is judged as its owner judges it when it loads, which keeps it aside
+        // and leaves nothing of it to put back.
+        const auto record = std::ranges::find(syncedRecords, file.name, &SyncedRecord::file);
+        if (record != std::ranges::end(syncedRecords)) record->loads(file.name);
+        previous = localBytes(file.name);
+      }
+      replaced.push_back({file.name, std::move(previous)});
       store.Write(file.name, file.bytes);
     }
     return true;

@@ -35,7 +35,8 @@ class SnapshotFiles {
   static std::optional<std::string> ReadToSend(NXFileIO& store, std::string_view name);
 
   // Through the default store, so nothing counts as a local change. When a write fails, puts back what it had
-  // replaced, as far as the disk lets it, and answers false.
+  // replaced, as far as the disk lets it, and answers false. A local copy too large to be read is kept aside
+  // first, as its owner's load would keep it, and is not put back.
   bool ReplaceLocalFiles() const;
 
  private:

@@ -23,6 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using ProtoModels::CloudSyncData;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -464,6 +465,34 @@ TEST(CloudSave, SendsNothingOfAFileStartedAfreshFromDamageUntilCloudSyncIsAllowe
   Device::LogIn();
   device.Sync();
   EXPECT_EQ(device.progress(), syncedBeforeTheDamage);
+}
+
+// A synced file larger than any save is damage, also where its owner has not loaded it yet: a sync that meets
+// it keeps it aside and goes on, whether it sends local changes first or only takes the cloud's copy.
+TEST(CloudSave, KeepsAsideASyncedFileLargerThanAnySaveThatNoOwnerHasLoadedYet) {
+  for (const bool hasLocalChanges : {false, true}) {
+    SCOPED_TRACE(hasLocalChanges ? "with local changes" : "without local changes");
+    TestServer server;
+    Device device(server, {1, 100});
+    device.Sync();
+    device.Stop();
+    {
+      Device other(server, {0, 100});
+      other.Sync();
+      other.Reach({2, 150});
+      other.Sync();
+    }
+    for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
+      device.disk->Write(folder / "internalRB.byte", "");
+      std::filesystem::resize_file(folder / "internalRB.byte", 64 << 20);
+    }
+    device.Start();
+    if (hasLocalChanges) Device::Reach({1, 120});
+    device.Sync();
+    EXPECT_EQ(device.progress(), (Progress{2, 150}));
+    EXPECT_THAT(device.log.warnings, ElementsAre(AllOf(HasSubstr("internalRB.byte holds more than 2 MiB"),
+                                                       HasSubstr("its bytes are kept in"))));
+  }
 }
 
 TEST(PerFileCloudSave, UploadsAFileStartedAfreshFromDamageOnlyWhereTheServerHasNoCopy) {
