@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+
 #include "meta/inventory/PlayerInventory.h"
 #include "meta/shop/ShopMarkers.h"  // marks for the buying parts of the layouts, with nothing to test
 #include "meta/store/InAppBackend.h"
+#include "services/storage/NXFileIO.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "support/HeadlessGame.h"
 
@@ -99,6 +103,22 @@ TEST(Purchases, EveryRefusalReachesTheListenersAndGrantsNothing) {
     EXPECT_THAT(results.heard, ElementsAre(false)) << outcome;
     EXPECT_THAT(Holdings(), ElementsAre(100, 0, 0)) << outcome;
   }
+}
+
+// The store keeps a few purchases in its file: one larger than any file that the game saves holds none of
+// them, and is not read.
+TEST(Purchases, TheSimulatedStoreDoesNotReadAFileOfPurchasesLargerThanAnySave) {
+  HeadlessGame game(StoreSetup());
+  game.Stop();
+  const std::filesystem::path pending = game.dataFolder / "simulatedStore.json";
+  game.disk->Write(pending, "[");
+  std::filesystem::resize_file(pending, 64 << 20);
+  game.Start();
+  const std::uint64_t bytesRead = BytesReadSoFar();
+  ConnectToStore(game).PurchaseItem("starter_kit");
+  game.Step(2);
+  EXPECT_LT(BytesReadSoFar() - bytesRead, NXFileIO::largestFile);
+  EXPECT_THAT(Holdings(), ElementsAre(2100, 5, 1));
 }
 
 TEST(Purchases, TheConfigurationChoosesTheProvider) {

@@ -6,6 +6,7 @@
 #include "engine/platform/Guid.h"
 #include "engine/platform/Platform.h"
 #include "meta/store/NXInAppPurchase.h"
+#include "services/storage/NXFileIO.h"
 
 namespace rivetta {
 
@@ -13,10 +14,12 @@ namespace {
 
 constexpr std::string_view pendingPurchasesFile = "simulatedStore.json";
 
+// A file larger than any that the game saves holds no purchases of this store's, and is not read.
 Json::Array PendingPurchases() {
   const DataFolder& folder = Platform::current().dataFolder();
   if (!folder.Exists(pendingPurchasesFile)) return {};
-  const std::optional<Json> saved = Json::TryParse(folder.Read(pendingPurchasesFile));
+  const std::optional<std::string> text = folder.ReadAtMost(pendingPurchasesFile, NXFileIO::largestFile);
+  const std::optional<Json> saved = text ? Json::TryParse(*text) : std::nullopt;
   return saved && saved->array() ? *saved->array() : Json::Array{};
 }
 
