@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 
 #include "engine/data/Records.h"
 #include "engine/platform/AssetPath.h"
@@ -204,6 +206,13 @@ TEST_F(Bundles, ByAddressAreDownloadedOnceAndAgainWhenTheCacheIsDamaged) {
   disk.Write(cached, bytes);
   EXPECT_EQ(download(), "paint");
   EXPECT_EQ(server->RequestCount(), 3);
+
+  // Larger than any bundle that is downloaded, it is not read.
+  std::filesystem::resize_file(cached, 64 << 20);
+  const std::uint64_t bytesRead = BytesReadSoFar();
+  EXPECT_EQ(download(), "paint");
+  EXPECT_LT(BytesReadSoFar() - bytesRead, BundleDownload::largestBundle);
+  EXPECT_EQ(server->RequestCount(), 4);
 }
 
 // Each is refused from what its zip declares, so no frame stalls and nothing is unpacked, kept or cached.

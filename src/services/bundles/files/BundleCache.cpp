@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "services/bundles/files/BundleDownload.h"
 
 namespace rivetta::BundleCache {
 namespace {
@@ -36,7 +37,9 @@ bool IsVersionCached(std::string_view name, const Hash128& version) {
 
 std::optional<std::string> Read(std::string_view name, const Hash128& version) {
   try {
-    if (IsVersionCached(name, version)) return Disk().Read(Folder() / FileName(name, version));
+    // No bundle is downloaded larger, so a larger file is none that was cached, and is not read.
+    if (IsVersionCached(name, version))
+      return Disk().ReadAtMost(Folder() / FileName(name, version), BundleDownload::largestBundle);
   } catch (const FileError& error) {
     log::Warning("{}", error.what());
   }
