@@ -26,6 +26,8 @@ namespace {
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Optional;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 // About when this program started: its statics are made before `main`.
@@ -93,6 +95,10 @@ TEST(FileSystem, ABoundedReadTakesOneBytePastTheMostAndNoMore) {
   EXPECT_EQ(ioctl(ends[0], FIONREAD, &left), 0);
   EXPECT_EQ(left, 5);
   close(ends[0]);
+
+  // Its size says that it is empty, as of a file that grows after its size was asked.
+  EXPECT_EQ(FileSystem{}.ReadAtMost("/proc/self/status", 4), std::nullopt);
+  EXPECT_THAT(FileSystem{}.ReadAtMost("/proc/self/status", 1 << 20), Optional(StartsWith("Name:")));
 }
 
 TEST(FileSystem, AReplaceThatFailsLeavesTheOldFileAndNoDraft) {
@@ -289,14 +295,15 @@ TEST(Preferences, NeverTakeADamagedValueForAnother) {
   Preferences& preferences = Platform::current().preferences();
   preferences.SetString("key", "some value");
   const std::string stored = game.disk->Read(preferences.PathOf("key"));
-  EXPECT_EQ(preferences.GetString("key"), "some value");
+  EXPECT_EQ(preferences.GetString("key", 10), "some value");
+  EXPECT_EQ(preferences.GetString("key", 9), std::nullopt);
 
   for (size_t i = 0; i < stored.size(); ++i) {
     std::string garbled = stored;
     garbled[i] ^= 1;
     for (const std::string& damaged : {stored.substr(0, i), garbled}) {
       game.disk->Write(preferences.PathOf("key"), damaged);
-      EXPECT_THROW(preferences.GetString("key"), FileError) << damaged;
+      EXPECT_THROW(preferences.GetString("key", 10), FileError) << damaged;
     }
   }
 }
