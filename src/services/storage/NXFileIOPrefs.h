@@ -3,9 +3,13 @@
 // that cannot be written leaves the other to be written; a damaged preference gives way to the file. A name
 // that is not a bare file name never exists, and cannot be read or written.
 //
+// A copy that holds more than `largestFile` bytes, or a preference whose Base64 text does, is damaged, and no
+// more of it is read than a byte past the most that it may hold.
+//
 // A copy that cannot be written is logged once, and again only after it has been written since. A file whose
 // copies exist but could not be read is held: nothing is written over it until one of them has been read. A
-// file whose copies were read and hold no record is put aside, under names of its own, before it is lost.
+// file whose copies were read and hold no record is put aside, under names of its own, before it is lost; its
+// owner starts it afresh, and the cloud save is told, since that fresh file is no change of the player's.
 #pragma once
 
 #include <exception>
@@ -14,8 +18,10 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/singletons/Singleton.h"
+#include "engine/core/Signal.h"
 #include "engine/platform/FileSystem.h"
 #include "services/storage/NXFileIO.h"
 
@@ -57,6 +63,11 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   // ends. When a copy cannot be moved, the warning says so and the file is held as by `Hold`.
   void PutDamagedAside(std::string_view path, std::string_view problem);
 
+  // The files found damaged this run, whose owners start them afresh, in the order found; and each one as it
+  // is found, before its owner has a record again.
+  const std::vector<std::string>& startedAfresh() const { return startedAfreshFiles; }
+  Signal<std::string_view> onStartedAfresh;
+
   std::filesystem::path FullPath(std::string_view filename) const;
   const std::filesystem::path& GetInternalPath() const;
 
@@ -67,6 +78,7 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
 
   std::set<std::string, std::less<>> heldFiles;
   std::set<std::filesystem::path> failingCopies;
+  std::vector<std::string> startedAfreshFiles;
 };
 
 }  // namespace rivetta

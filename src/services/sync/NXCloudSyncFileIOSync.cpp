@@ -10,7 +10,9 @@
 #include "messages/backend/ProtoModelExtensions.h"
 #include "services/backend/NXServerRequestsBackend.h"
 #include "services/backend/Secrets.h"
+#include "services/storage/NXFileIOPrefs.h"
 #include "services/sync/ConflictResolver.h"
+#include "services/sync/SnapshotFiles.h"
 
 namespace rivetta {
 namespace {
@@ -19,7 +21,10 @@ using ServerState = std::optional<ProtoModels::CloudSyncData::CloudSyncFile>;
 
 constexpr std::chrono::minutes countingWindow{1};
 
+bool IsHeld(const NXCloudSyncFileIOSync::FileInfo& info) { return info.isInConflict && !info.localGuid; }
+
 bool IsStaged(const NXCloudSyncFileIOSync::FileInfo& info) {
+  if (IsHeld(info)) return !info.serverState;
   return !info.serverState || info.localGuid != info.serverState->guid;
 }
 
@@ -45,6 +50,10 @@ void NXCloudSyncFileIOSync::Init() {
       SetGuid(name, NewGuid());
     }
   }
+  // Owners load their files on first use, before the engine is made or after.
+  NXFileIOPrefs& store = NXFileIOPrefs::instance();
+  store.onStartedAfresh.Connect(*this, &NXCloudSyncFileIOSync::Hold);
+  for (const std::string& name : std::vector(store.startedAfresh())) Hold(name);
   SyncWithDelay();
 }
 
@@ -54,7 +63,19 @@ void NXCloudSyncFileIOSync::OnApplicationPause(bool isPaused) {
 
 void NXCloudSyncFileIOSync::OnFileWritten(std::string_view filename) {
   NXDebug::DebugLog("CloudSyncWrite");
+  const FileInfo* info = GetCloudSyncFileInfo(filename);
+  if (info && IsHeld(*info)) return SyncWithDelay();
   SetGuid(filename, NewGuid());
+}
+
+void NXCloudSyncFileIOSync::Hold(std::string_view startedAfresh) {
+  // Every synced file has an entry from the start.
+  if (!GetCloudSyncFileInfo(startedAfresh)) return;
+  log::Info("{} starts afresh, so it waits for the conflict to be resolved", startedAfresh);
+  FileInfo& info = GetOrAddInfo(startedAfresh);
+  info.isInConflict = true;
+  info.localGuid.reset();
+  Save();
 }
 
 void NXCloudSyncFileIOSync::SetGuid(std::string_view filename, std::string guid) {
@@ -111,9 +132,11 @@ ProtoModels::CloudSyncData NXCloudSyncFileIOSync::GetDataListForChangesSinceLast
   ProtoModels::CloudSyncData changes;
   for (const FileInfo& info : cloudSyncInfo.files) {
     const std::string name = info.filename.value_or("");
-    // A file that cannot be read now stays staged.
-    const std::optional<std::string> data = IsStaged(info) ? syncFileIO.ReadAsBase64(name) : std::nullopt;
-    if (!data) continue;
+    // A file that cannot be read now stays staged. One found damaged in reading is held.
+    const std::optional<std::string> bytes =
+        IsStaged(info) ? SnapshotFiles::ReadToSend(syncFileIO, name) : std::nullopt;
+    if (!bytes || !IsStaged(info)) continue;
+    const std::string data = ToBase64(*bytes);
     const auto revision = static_cast<int>(info.serverState ? int64_t{info.serverState->revision} + 1 : 0);
     changes.files.push_back({.key = name, .revision = revision, .guid = info.localGuid, .data = data});
     NXDebug::DebugLog(name);
@@ -131,7 +154,7 @@ void NXCloudSyncFileIOSync::OnCloudSyncFinished(const CloudSyncRequest& request)
       info.previousServerState = std::exchange(info.serverState, file);
       const bool hasChanged = !info.previousServerState || info.previousServerState->guid != file.guid;
       const auto* uploaded = ProtoModels::ProtoModelExtensions::GetFile(&sent, *file.key);
-      info.isInConflict = hasChanged && !(uploaded && uploaded->guid == file.guid);
+      info.isInConflict = (hasChanged || IsHeld(info)) && !(uploaded && uploaded->guid == file.guid);
     }
     Save();
     if (auto* resolver = ConflictResolverBase::instance()) resolver->OnConflict(*this);

@@ -1,5 +1,10 @@
 // The cloud-save engine that follows each file by its own identifier and revision, and uploads only what has
 // changed. It never writes the server's copy: it marks conflicts, and leaves them to the resolver.
+//
+// A synced file that its owner starts afresh because its copies were damaged is no change of the player's. It
+// is held: marked in conflict and without a local identifier, which no write gives it, until the resolver
+// marks it resolved. Meanwhile it goes up only while the engine has seen no server copy of it, as the first
+// version, which a server holding a copy does not take.
 #pragma once
 
 #include <optional>
@@ -54,6 +59,7 @@ class NXCloudSyncFileIOSync : public NXFileIOCloudSync {
   void OnApplicationPause(bool isPaused) override;
 
   void OnFileWritten(std::string_view filename);
+  void Hold(std::string_view startedAfresh);
   Routine SyncAfterDelay();
   FileInfo InfoOrBlank(std::string_view filename) const;
   FileInfo& GetOrAddInfo(std::string_view filename, const std::optional<std::string>& guidIfNew = {});

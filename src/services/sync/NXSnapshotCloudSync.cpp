@@ -1,5 +1,7 @@
 #include "services/sync/NXSnapshotCloudSync.h"
 
+#include <algorithm>
+
 #include "app/bus/NXNotificationCenter.h"
 #include "app/config/ConfigBase.h"
 #include "app/runtime/RealTime.h"
@@ -7,6 +9,7 @@
 #include "engine/platform/Guid.h"
 #include "services/backend/NXServerRequestsBackend.h"
 #include "services/storage/FileIOChanges.h"
+#include "services/storage/NXFileIOPrefs.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/sync/ConflictResolver.h"
 #include "services/sync/SnapshotFiles.h"
@@ -65,6 +68,10 @@ void NXSnapshotCloudSync::Init() {
     activeSnapshot.serverSnapAcceptedVersion = -1;
     SaveActiveSnapshot();
   }
+  // Owners load their files on first use, before the engine is made or after.
+  NXFileIOPrefs& store = NXFileIOPrefs::instance();
+  store.onStartedAfresh.Connect(*this, &NXSnapshotCloudSync::ForgetServerSnapshot);
+  for (const std::string& name : std::vector(store.startedAfresh())) ForgetServerSnapshot(name);
   StartRoutine(SyncPeriodically());
 }
 
@@ -93,6 +100,21 @@ void NXSnapshotCloudSync::UpdateLastKnownServerValues(int serverSnapshotId, std:
   activeSnapshot.serverSnapAcceptedVersion = serverSnapshotId;
   activeSnapshot.serverAcceptedGuid = std::move(serverSnapshotGUID);
   activeSnapshot.localGuid = std::move(localGUID);
+  SaveActiveSnapshot();
+}
+
+// The update that follows carries a number that a server holding a snapshot does not take, and an identifier
+// that is not the server's, so its answer goes to the resolver. A server holding nothing takes it.
+void NXSnapshotCloudSync::ForgetServerSnapshot(std::string_view startedAfresh) {
+  const ConflictResolverBase* resolver = ConflictResolverBase::instance();
+  const std::vector<std::string> synced = resolver ? resolver->FilesToSync() : std::vector<std::string>{};
+  if (std::ranges::find(synced, startedAfresh) == synced.end()) return;
+  log::Info("{} starts afresh, so the cloud save is settled again", startedAfresh);
+  // As with a write, nothing becomes a change while cloud sync is not allowed.
+  const bool isChanged = haveLocalChanges() || NXPlayerSettings::instance().canCloudSync();
+  activeSnapshot.serverSnapAcceptedVersion = -1;
+  activeSnapshot.serverAcceptedGuid.reset();
+  activeSnapshot.localGuid = isChanged ? std::optional(NewGuid()) : std::nullopt;
   SaveActiveSnapshot();
 }
 
@@ -172,12 +194,15 @@ NXSnapshotCloudSync::RequestPtr NXSnapshotCloudSync::CreateRequest() {
 std::optional<ProtoModels::CloudSyncData> NXSnapshotCloudSync::BuildSnapshot() {
   const ConflictResolverBase* resolver = ConflictResolverBase::instance();
   if (!resolver || resolver->FilesToSync().empty()) return std::nullopt;
-  ProtoModels::CloudSyncData snapshot{.snapshotId = activeSnapshot.localSnapVersion,
-                                      .snapshotGUID = activeSnapshot.localGuid.value_or("")};
+  ProtoModels::CloudSyncData snapshot;
   for (const std::string& name : resolver->FilesToSync()) {
-    snapshot.files.push_back({.key = name, .guid = "", .data = syncFileIO.ReadAsBase64(name)});
-    if (!snapshot.files.back().data) return std::nullopt;
+    const std::optional<std::string> bytes = SnapshotFiles::ReadToSend(syncFileIO, name);
+    if (!bytes) return std::nullopt;
+    snapshot.files.push_back({.key = name, .guid = "", .data = ToBase64(*bytes)});
   }
+  // Damage found in reading may have renewed them.
+  snapshot.snapshotId = activeSnapshot.localSnapVersion;
+  snapshot.snapshotGUID = activeSnapshot.localGuid.value_or("");
   return snapshot;
 }
 

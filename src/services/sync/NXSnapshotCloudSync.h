@@ -1,6 +1,10 @@
 // Keeps the progress files in step with one snapshot on the backend. Every write renews the local identifier;
 // changes that have waited long enough are uploaded, and the answer is accepted, taken over whole, or left to
 // the conflict resolver. One request is in flight at a time. An answer that cannot be used changes nothing.
+//
+// A synced file that its owner starts afresh because its copies were damaged is no change of the player's:
+// the engine then no longer knows which of the server's snapshots the device holds, so a server that holds
+// one refuses the next update, and the conflict rule settles between its copy and this device's.
 #pragma once
 
 #include <deque>
@@ -81,6 +85,7 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   std::optional<ProtoModels::CloudSyncData> BuildSnapshot();
   void Judge(const RequestPtr& request);
   void StartPendingSync();
+  void ForgetServerSnapshot(std::string_view startedAfresh);
 
   DateTime lastSyncTime;
   int applicationPausedTimes = 0;

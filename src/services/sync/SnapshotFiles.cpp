@@ -18,6 +18,7 @@
 #include "meta/inventory/PlayerInventory.h"
 #include "meta/rating/RateCallerSettings.h"
 #include "rooms/state/RoomsBackend.h"
+#include "services/storage/NXFileIO.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
 #include "services/sync/ConflictResolver.h"
@@ -25,8 +26,6 @@
 namespace rivetta {
 namespace {
 
-// Base64 takes four characters for every three bytes.
-constexpr std::size_t Base64Length(std::size_t bytes) { return (bytes + 2) / 3 * 4; }
 // What a file's entry and the snapshot hold besides the content: names, revisions and identifiers.
 constexpr std::size_t envelopeBytes = 4 << 10;
 // Of `CloudSyncData::files` on the wire.
@@ -42,19 +41,29 @@ bool Decodes(std::string_view bytes) {
   return ProtoIO::LoadFromByteStream<Record>(bytes).has_value();
 }
 
+template <class Record>
+void Loads(std::string_view file) {
+  ProtoIO::LoadFromFile<Record>(file);
+}
+
 // The record that each synced file holds, as its owner loads it. A synced file that is missing here is never
 // taken from a snapshot.
 struct SyncedRecord {
   std::string_view file;
   bool (*decodes)(std::string_view bytes);
+  void (*loads)(std::string_view file);
 };
+template <class Record>
+constexpr SyncedRecord Synced(std::string_view file) {
+  return {file, Decodes<Record>, Loads<Record>};
+}
 constexpr SyncedRecord syncedRecords[] = {
-    {NXPlayerSettings::fileName, Decodes<ProtoModels::PlayerModel>},
-    {NXMatch3::Match3StagesDB::progressFilename, Decodes<ProtoModels::Match3Stages>},
-    {RoomsBackend::filename, Decodes<ProtoModels::RoomDecoration>},
-    {PlayerInventory::filename, Decodes<ProtoModels::OwnedItemsDAO>},
-    {InventoryDB::defaultFilename, Decodes<ProtoModels::DecoratingRooms>},
-    {RateCallerSettings::RateFilename, Decodes<ProtoModels::AppRateDAO>},
+    Synced<ProtoModels::PlayerModel>(NXPlayerSettings::fileName),
+    Synced<ProtoModels::Match3Stages>(NXMatch3::Match3StagesDB::progressFilename),
+    Synced<ProtoModels::RoomDecoration>(RoomsBackend::filename),
+    Synced<ProtoModels::OwnedItemsDAO>(PlayerInventory::filename),
+    Synced<ProtoModels::DecoratingRooms>(InventoryDB::defaultFilename),
+    Synced<ProtoModels::AppRateDAO>(RateCallerSettings::RateFilename),
 };
 
 // Why a file of a snapshot may not replace the local one, or none. An empty file is an empty record.
@@ -69,7 +78,7 @@ std::optional<std::string_view> FaultIn(std::string_view name, const std::option
 }  // namespace
 
 std::size_t SnapshotFiles::largestAnswer() {
-  return (SyncedFileNames().size() + 1) * (Base64Length(largestFile) + envelopeBytes);
+  return (SyncedFileNames().size() + 1) * (Base64Length(NXFileIO::largestFile) + envelopeBytes);
 }
 
 bool SnapshotFiles::HoldsFewEnoughFiles(std::string_view bytes) {
@@ -98,8 +107,8 @@ bool SnapshotFiles::HoldsOnlySyncedFiles(const ProtoModels::CloudSyncData& snaps
       log::Warning("Refused a cloud save: it holds a file that the game does not sync, or one file twice");
       return false;
     }
-    if (file.data.value_or("").size() > Base64Length(largestFile)) {
-      log::Warning("Refused a cloud save: it holds a file of more than {} bytes", largestFile);
+    if (file.data.value_or("").size() > Base64Length(NXFileIO::largestFile)) {
+      log::Warning("Refused a cloud save: it holds a file of more than {} bytes", NXFileIO::largestFile);
       return false;
     }
     unclaimed.erase(synced);
@@ -119,6 +128,22 @@ std::optional<SnapshotFiles> SnapshotFiles::Decode(const ProtoModels::CloudSyncD
     decoded.files.push_back({*file.key, std::move(*bytes)});
   }
   return decoded;
+}
+
+std::optional<std::string> SnapshotFiles::ReadToSend(NXFileIO& store, std::string_view name) {
+  const auto record = std::ranges::find(syncedRecords, name, &SyncedRecord::file);
+  for (bool isJudged = false;; isJudged = true) {
+    std::optional<std::string> bytes;
+    try {
+      bytes = store.FileExists(name) ? store.Read(name) : "";
+    } catch (const FileError&) {
+      return std::nullopt;
+    }
+    if (record == std::ranges::end(syncedRecords)) return bytes.value_or("");
+    if (bytes && record->decodes(*bytes)) return bytes;
+    if (isJudged) return std::nullopt;
+    record->loads(name);
+  }
 }
 
 bool SnapshotFiles::ReplaceLocalFiles() const {

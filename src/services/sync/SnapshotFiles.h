@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "messages/backend/CloudSyncData.h"
+#include "services/storage/NXFileIO.h"
 
 namespace rivetta {
 
 class SnapshotFiles {
  public:
-  // Of the content of one file, which the server holds in Base64.
-  static constexpr std::size_t largestFile = 2 << 20;
-
   // Of an answer that holds every file the game syncs at its largest.
   static std::size_t largestAnswer();
   // Whether the bytes of a snapshot hold no more files than the game syncs, counted before anything is
@@ -23,12 +21,18 @@ class SnapshotFiles {
   // in one warning; bytes that are no snapshot are left to the decoder.
   static bool HoldsFewEnoughFiles(std::string_view bytes);
   // Whether the snapshot holds only files that the game syncs, each once and, by the length of its Base64
-  // text, no larger than `largestFile`. Says why not in one warning.
+  // text, no larger than `NXFileIO::largestFile`. Says why not in one warning.
   static bool HoldsOnlySyncedFiles(const ProtoModels::CloudSyncData& snapshot);
 
   // None unless the snapshot holds only synced files and every content is Base64 of a record of its file's
   // kind. Names the first file that is not in one warning.
   static std::optional<SnapshotFiles> Decode(const ProtoModels::CloudSyncData& snapshot);
+
+  // The bytes of a synced file as they are to travel: empty when it does not exist, and none when it cannot
+  // be read now or holds no record of its kind. Copies that hold none are first judged as the file's owner
+  // judges them when it loads, so damage is kept aside, and the cloud save told, before anything travels:
+  // the file then goes as the empty record that its owner starts from.
+  static std::optional<std::string> ReadToSend(NXFileIO& store, std::string_view name);
 
   // Through the default store, so nothing counts as a local change. When a write fails, puts back what it had
   // replaced, as far as the disk lets it, and answers false.

@@ -1,8 +1,5 @@
 #include "services/sync/WatchedFileIO.h"
 
-#include "engine/platform/FileSystem.h"
-#include "engine/platform/TextEncoding.h"
-
 namespace rivetta {
 
 void WatchedFileIO::WriteText(std::string_view path, std::string_view text) {
@@ -28,14 +25,6 @@ bool WatchedFileIO::FileExists(std::string_view path) { return instance().FileEx
 void WatchedFileIO::Delete(std::string_view path) {
   instance().Delete(path);
   onWritten(path);
-}
-
-std::optional<std::string> WatchedFileIO::ReadAsBase64(std::string_view path) {
-  try {
-    return ToBase64(Read(path).value_or(""));
-  } catch (const FileError&) {
-    return std::nullopt;
-  }
 }
 
 }  // namespace rivetta

@@ -22,9 +22,6 @@ class WatchedFileIO : public NXFileIO {
   bool FileExists(std::string_view path) override;
   void Delete(std::string_view path) override;
 
-  // A file as it travels: empty when it does not exist, and none when it is there but cannot be read.
-  std::optional<std::string> ReadAsBase64(std::string_view path);
-
  private:
   OnWritten onWritten;
 };

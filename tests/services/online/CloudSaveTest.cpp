@@ -5,6 +5,7 @@
 #include <map>
 
 #include "match3/model/level/Match3StagesDB.h"
+#include "messages/backend/ProtoModelExtensions.h"
 #include "messages/save/AppRateDAO.h"
 #include "messages/save/DecoratingRooms.h"
 #include "messages/save/OwnedItemsDAO.h"
@@ -39,13 +40,18 @@ struct Progress {
 // An install whose player has logged in. Only one can run at a time.
 class Device : public HeadlessGame {
  public:
-  Device(const TestServer& server, Progress progress) : HeadlessGame(server.setup()) {
-    NXPlayerSettings::instance().model.facebookPlayerId = TestServer::socialId;
-    NXPlayerSettings::instance().SetCanCloudSync(true);
+  Device(const TestServer& server, Progress progress) : Device(server.setup(), progress) {}
+  Device(GameSetup setup, Progress progress) : HeadlessGame(std::move(setup)) {
+    LogIn();
     Reach(progress);
   }
 
   static NXSnapshotCloudSync& cloud() { return *NXSnapshotCloudSync::active(); }
+  // The login is kept in the player's save.
+  static void LogIn() {
+    NXPlayerSettings::instance().model.facebookPlayerId = TestServer::socialId;
+    NXPlayerSettings::instance().SetCanCloudSync(true);
+  }
 
   static Progress progress() {
     return {NXMatch3::Match3StagesDB::instance()->passedStages(), NXPlayerSettings::instance().model.coins};
@@ -196,7 +202,7 @@ TEST(CloudSave, WritesNothingOfASnapshotWithABadFile) {
                               {"simulatedStore.json", "eA=="},
                               {"requestFileCache.bytes", "eA=="},
                               {"r.bytes", "eA==", 2},
-                              {"r.bytes", ToBase64(std::string(SnapshotFiles::largestFile + 3, 'x'))},
+                              {"r.bytes", ToBase64(std::string(NXFileIO::largestFile + 3, 'x'))},
                               {"r.bytes", "not Base64!"},
                               {"player.bytes", ToBase64("\xff\xff")},
                               {"st.bytes", ToBase64("\xff\xff")}};
@@ -372,6 +378,116 @@ TEST(CloudSave, SendsNothingWithoutAListOfFiles) {
   device.Sync();
   EXPECT_EQ(server->RequestCount(), 0);
   EXPECT_TRUE(device.cloud().haveLocalChanges());
+}
+
+// Both copies of a file, as the player may find them: the file cut short, the preference overwritten. The
+// device is stopped meanwhile.
+void Damage(Device& device, const std::string& file) {
+  device.Stop();
+  device.disk->Write(device.dataFolder / file, "\x48");
+  device.disk->Write(device.dataFolder / "preferences" / file, "garbage");
+}
+
+// What the server holds for the one player who has a save there.
+Progress OnServer(const TestServer& server) {
+  const std::vector<std::filesystem::directory_entry> saves(
+      std::filesystem::directory_iterator(server.folder.path / "saves"), {});
+  if (saves.size() != 1) throw std::runtime_error(fmt::format("{} saves on the server", saves.size()));
+  const auto save = ProtoSerializer::Deserialize<CloudSyncData>(*ContentsOf(saves[0].path()));
+  const auto record = [&]<class T>(const char* file, T) {
+    const auto* stored = ProtoModels::ProtoModelExtensions::GetFile(&save, file);
+    return ProtoIO::LoadFromBase64String<T>(stored ? stored->data.value_or("") : "").value();
+  };
+  return {record("st.bytes", ProtoModels::Match3Stages{}).passedStages,
+          record("player.bytes", ProtoModels::PlayerModel{}).coins};
+}
+
+// For each synced file whose loss shows, the progress after starting it afresh from its damage and playing
+// on, then again after a restart: each time, by the rule, no better than the cloud's.
+struct StartedAfresh {
+  const char* file;
+  Progress playedOn;
+  Progress playedOnAfterARestart;
+};
+const Progress syncedBeforeTheDamage{30, 5000};
+const StartedAfresh startedAfresh[] = {{"st.bytes", {1, 5000}, {2, 5000}},
+                                       {"player.bytes", {30, 150}, {30, 200}}};
+
+TEST(CloudSave, SettlesASyncedFileStartedAfreshFromDamageWithTheCloudsCopy) {
+  for (const auto& [file, playedOn, playedOnAfterARestart] : startedAfresh) {
+    for (const bool isOfflineAtThatStart : {false, true}) {
+      SCOPED_TRACE(std::string(file) + (isOfflineAtThatStart ? ", offline at that start" : ""));
+      TestServer server;
+      {
+        Device device(server, syncedBeforeTheDamage);
+        device.Sync();
+        Damage(device, file);
+        if (isOfflineAtThatStart) server.Stop();
+        device.Start();
+        Device::LogIn();
+        if (isOfflineAtThatStart) {
+          device.Sync();
+          Device::Reach(playedOn);
+          device.Restart();
+          Device::Reach(playedOnAfterARestart);
+          server.Start();
+        }
+        device.Sync();
+        EXPECT_EQ(device.log.Count("is in conflict"), 1);
+        EXPECT_EQ(device.progress(), syncedBeforeTheDamage);
+        device.Restart();
+        EXPECT_EQ(device.progress(), syncedBeforeTheDamage);
+      }
+      EXPECT_EQ(OnServer(server), syncedBeforeTheDamage);
+      Device second(server, {});
+      second.Sync();
+      EXPECT_EQ(second.progress(), syncedBeforeTheDamage);
+    }
+  }
+}
+
+// A player who has not allowed cloud sync sends nothing; once it is allowed, the rule settles as before.
+TEST(CloudSave, SendsNothingOfAFileStartedAfreshFromDamageUntilCloudSyncIsAllowed) {
+  TestServer server;
+  Device device(server, syncedBeforeTheDamage);
+  device.Sync();
+  NXPlayerSettings::instance().SetCanCloudSync(false);
+  Damage(device, "st.bytes");
+  device.Start();
+  Device::Reach({1, 5000});
+  const int requests = server->RequestCount();
+  PlayFor(device, 100);
+  device.Restart();
+  PlayFor(device, 100);
+  EXPECT_EQ(server->RequestCount(), requests);
+
+  Device::LogIn();
+  device.Sync();
+  EXPECT_EQ(device.progress(), syncedBeforeTheDamage);
+}
+
+TEST(PerFileCloudSave, UploadsAFileStartedAfreshFromDamageOnlyWhereTheServerHasNoCopy) {
+  for (const auto& [file, playedOn, playedOnAfterARestart] : startedAfresh) {
+    for (const bool hasCloudSave : {true, false}) {
+      SCOPED_TRACE(std::string(file) + (hasCloudSave ? "" : ", with no cloud save"));
+      TestServer server;
+      GameSetup setup = server.setup();
+      setup.overlays["Config"] = R"({"cloudSyncType": "NXCloudSync"})";
+      Device device(setup, syncedBeforeTheDamage);
+      if (hasCloudSave) PlayFor(device, 31);
+
+      Damage(device, file);
+      device.Start();
+      Device::LogIn();
+      Device::Reach(playedOn);
+      PlayFor(device, 31);
+      device.Restart();
+      Device::Reach(playedOnAfterARestart);
+      PlayFor(device, 31);
+      EXPECT_EQ(NXFileIOCloudSync::instance()->IsInConflict(file), hasCloudSave);
+      EXPECT_EQ(OnServer(server), hasCloudSave ? syncedBeforeTheDamage : playedOnAfterARestart);
+    }
+  }
 }
 
 TEST(PerFileCloudSave, UploadsWhatChangedAndMarksWhatAnotherDeviceChanged) {
