@@ -92,6 +92,21 @@ void RecordsOfRoomForOne(benchmark::State& state) {
 }
 BENCHMARK(RecordsOfRoomForOne)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A bundle of that many files, each carrying that many extra fields in its entry of the directory and that
+// many in its own header, closed by its record and that many more in its comment.
+void FieldsOfFewFiles(benchmark::State& state) {
+  std::vector<std::pair<std::string, std::size_t>> files;
+  for (std::int64_t i = 0; i < state.range(0); ++i) files.emplace_back(std::to_string(i), 2);
+  LoadOnce(state, ZipOfZeros(files, "fields", {.copies = static_cast<int>(state.range(3))},
+                             {.local = static_cast<int>(state.range(2)),
+                              .central = static_cast<int>(state.range(1))}));
+}
+BENCHMARK(FieldsOfFewFiles)
+    ->Args({500, 16'383, 0, 0})
+    ->Args({16, 1, 16'383, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 // A black square of that side: the largest that is decoded, and one far beyond it.
 void PictureBomb(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));

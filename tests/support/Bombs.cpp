@@ -96,14 +96,14 @@ void PngChunk(std::string& out, std::string_view type, const std::string& data) 
 }  // namespace
 
 std::string ZipOfZeros(const std::vector<std::pair<std::string, std::size_t>>& files,
-                       const std::string& comment, const ZipClosing& closing) {
+                       const std::string& comment, const ZipClosing& closing, const ZipFields& fields) {
   constexpr std::uint32_t deflated = 8, version = 20, firstOf2020 = 0x5021;
   std::string zip;
   std::string directory;
   for (const auto& [name, size] : files) {
     const std::string packed = DeflatedZeros(size);
     const std::uint32_t offset = static_cast<std::uint32_t>(zip.size());
-    const auto describe = [&](std::string& out) {
+    const auto describe = [&](std::string& out, int fieldCount) {
       Little(out, deflated, 2);
       Little(out, 0, 2);
       Little(out, firstOf2020, 2);
@@ -111,25 +111,35 @@ std::string ZipOfZeros(const std::vector<std::pair<std::string, std::size_t>>& f
       Little(out, static_cast<std::uint32_t>(packed.size()), 4);
       Little(out, static_cast<std::uint32_t>(size), 4);
       Little(out, static_cast<std::uint32_t>(name.size()), 2);
-      Little(out, 0, 2);
+      Little(out, 4 * fieldCount, 2);
+    };
+    // Empty fields of kinds that the zip library knows nothing of, the file's own apart from its entry's.
+    const auto addFields = [](std::string& out, int count, std::uint16_t firstKind, int step) {
+      for (int i = 0; i < count; ++i) {
+        Little(out, static_cast<std::uint16_t>(firstKind + step * i), 2);
+        Little(out, 0, 2);
+      }
     };
     Little(zip, 0x04034b50, 4);
     Little(zip, version, 2);
     Little(zip, 0, 2);
-    describe(zip);
-    zip += name + packed;
+    describe(zip, fields.local);
+    zip += name;
+    addFields(zip, fields.local, 0x1000, 1);
+    zip += packed;
 
     Little(directory, 0x02014b50, 4);
     Little(directory, version, 2);
     Little(directory, version, 2);
     Little(directory, 0, 2);
-    describe(directory);
+    describe(directory, fields.central);
     Little(directory, 0, 2);  // comment
     Little(directory, 0, 2);  // disk
     Little(directory, 0, 2);  // internal attributes
     Little(directory, 0, 4);  // external attributes
     Little(directory, offset, 4);
     directory += name;
+    addFields(directory, fields.central, 0xffff, -1);
   }
   const std::size_t directoryAt = zip.size();
   zip += directory;

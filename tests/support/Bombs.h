@@ -23,9 +23,17 @@ struct ZipClosing {
   int copies = 0;
 };
 
+// The extra fields that each file of a zip carries, empty and each of a kind of its own: this many in the
+// file's own header, and this many in its entry of the directory.
+struct ZipFields {
+  int local = 0;
+  int central = 0;
+};
+
 // A zip whose files hold this many zeros each, packed about 160 times smaller.
 std::string ZipOfZeros(const std::vector<std::pair<std::string, std::size_t>>& files,
-                       const std::string& comment = "bomb", const ZipClosing& closing = {});
+                       const std::string& comment = "bomb", const ZipClosing& closing = {},
+                       const ZipFields& fields = {});
 
 // A short closing record that claims this many files in a directory of that size at the zip's start, to
 // hide in a comment.

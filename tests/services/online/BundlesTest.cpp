@@ -51,6 +51,20 @@ class Bundles : public testing::Test {
     return Finished(loader().LoadManifest())->IsSuccess();
   }
   auto Load(const std::string& name) { return Finished(loader().LoadBundle(name)); }
+  // Whether the bytes load as a bundle whose scene.json holds two bytes, and if not, the warning, once: none
+  // for bytes that are no bundle.
+  void ExpectLoads(const std::string& bytes, bool loads, const std::string& warning) {
+    SCOPED_TRACE(warning);
+    game.log.lines.clear();
+    const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(bytes);
+    EXPECT_EQ(!!bundle, loads);
+    if (bundle) {
+      EXPECT_EQ(bundle->Read("scene.json").value_or("").size(), 2u) << bundle->name();
+      bundle->Unload();
+    } else {
+      EXPECT_EQ(game.log.Count(warning.empty() ? "refused" : warning), warning.empty() ? 0 : 1);
+    }
+  }
 
   FileSystem disk;
   TestServer server;
@@ -268,6 +282,9 @@ TEST_F(Bundles, OfThousandsOfFilesAreRefusedWhereverTheirZipHidesTheCount) {
     return files;
   };
   const std::string one = AssetBundle::Pack("plain", {{"scene.json", "{}"}});
+  // As many as may be, with names so long that their entries fill many times the smallest.
+  std::vector<std::pair<std::string, std::size_t>> longNames = {{"scene.json", 2}};
+  for (int i = 1; i < 4096; ++i) longNames.emplace_back(fmt::format("{:0>200}", i), 0);
   // As many as a comment holds, each claiming no file in room for one.
   std::string roomForOne;
   for (int i = 0; i < 2'978; ++i) roomForOne += FalseClosingRecord(0, 46);
@@ -298,19 +315,35 @@ TEST_F(Bundles, OfThousandsOfFilesAreRefusedWhereverTheirZipHidesTheCount) {
       {ZipOfZeros({{"scene.json", 2}}, "signed " + FalseClosingRecord(100) + " off"), true, ""},
       {ZipOfZeros({{"scene.json", 2}}, "signed " + FalseClosingRecord(60'000, 1 << 24) + " off"), true, ""},
       {ZipOfZeros({{"scene.json", 2}}, "large", {.zip64 = true}), true, ""},
+      {ZipOfZeros(longNames, "long names"), true, ""},
   };
-  for (const auto& [bytes, loads, warning] : cases) {
-    SCOPED_TRACE(warning);
-    game.log.lines.clear();
-    const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(bytes);
-    EXPECT_EQ(!!bundle, loads);
-    if (bundle) {
-      EXPECT_EQ(bundle->Read("scene.json").value_or("").size(), 2u) << bundle->name();
-      bundle->Unload();
-    } else {
-      EXPECT_EQ(game.log.Count(warning.empty() ? "refused" : warning), warning.empty() ? 0 : 1);
-    }
-  }
+  for (const auto& [bytes, loads, warning] : cases) ExpectLoads(bytes, loads, warning);
+}
+
+// A few files can cost the zip library far more than thousands. It keeps apart every extra field that an
+// entry of the directory carries, however many; and where two closing records each close a whole
+// directory, it compares them by reading every file's own header, extra fields and all, for each record.
+TEST_F(Bundles, WhoseFewFilesWouldStallTheZipLibraryAreRefusedBeforeOpening) {
+  const auto scenes = [](int count) {
+    std::vector<std::pair<std::string, std::size_t>> files = {{"scene.json", 2}};
+    for (int i = 1; i < count; ++i) files.emplace_back(fmt::format("{}.json", i), 2);
+    return files;
+  };
+  const struct {
+    std::string bytes;
+    bool loads;
+    std::string warning;
+  } cases[] = {
+      {ZipOfZeros(scenes(5), "fields", {}, {.central = 16'383}), false,
+       "The bundle fields is refused: its files carry more than 65536 extra fields"},
+      {ZipOfZeros(scenes(5), "fields", {.zip64 = true}, {.central = 16'383}), false,
+       "its files carry more than 65536 extra fields"},
+      {ZipOfZeros(scenes(1), "twice", {.copies = 1}, {.local = 16'383, .central = 1}), false,
+       "it has 2 directories, where a zip has one"},
+      {ZipOfZeros(scenes(4), "fields", {}, {.central = 16'383}), true, ""},
+      {ZipOfZeros(scenes(1), "once", {}, {.local = 16'383, .central = 1}), true, ""},
+  };
+  for (const auto& [bytes, loads, warning] : cases) ExpectLoads(bytes, loads, warning);
 }
 
 // Far within the limits that keep bombs out: the bundles that ship, every car packed as one, and zips that

@@ -32,6 +32,9 @@ constexpr std::size_t largestFileCount = 4096;
 // The smallest entry of a zip's directory, and how many more entries the zip library makes room for at a
 // time when it finds more than the closing record counts.
 constexpr std::uint64_t smallestEntry = 46, tableGrowth = 0x10000;
+// Their files carry a few extra fields each at most. The zip library keeps every field apart, in 32 bytes
+// or more, so a directory of millions of them takes hundreds of megabytes.
+constexpr std::uint64_t largestFieldCount = 16 * largestFileCount;
 
 PerRun<std::vector<std::unique_ptr<AssetBundle>>> loadedBundles;
 
@@ -92,6 +95,11 @@ std::string TooManyFiles(std::uint64_t files) {
 struct Directory {
   // What they all claim together.
   std::uint64_t files = 0;
+  // The extra fields of the entries that the zip library reads for them.
+  std::uint64_t fields = 0;
+  // How many of them the library reads whole. Where there is more than one it compares them by reading
+  // every file's own header, extra fields and all, for each record it finds.
+  std::uint64_t directories = 0;
   // That of the record that, with its comment, ends the zip. None when no record does: then the bytes are
   // no zip, whatever another record says.
   std::optional<std::string_view> comment;
@@ -103,67 +111,100 @@ std::uint64_t Little(std::string_view bytes, std::size_t at, int length) {
   return value;
 }
 
+// A short closing record is followed by a comment of at most 65535 bytes and may follow a locator of the
+// larger record, so the zip library looks for closing records in that much of the end.
+constexpr std::size_t closingRecordSize = 22, searchedSize = closingRecordSize + 0xffff + 20;
+
+// What a closing record claims of its directory.
+struct ClosingRecord {
+  std::uint64_t files = 0;
+  std::uint64_t directorySize = 0;
+  std::uint64_t directoryAt = 0;
+  // The library reads no more entries than a larger record counts.
+  bool isLarger = false;
+  // When the short record's comment runs past the end, or a larger record's directory does not end before
+  // that record, the library reads no entry of its directory.
+  bool isReadable = false;
+};
+
+bool IsCommentWhole(std::string_view bytes, std::size_t shortAt) {
+  return shortAt + closingRecordSize + Little(bytes, shortAt + 20, 2) <= bytes.size();
+}
+
 // A zip of 65535 files or more keeps its count in a larger record, found through a locator just before
 // the short one, and leaves the most there. The zip library reads the larger record whenever the locator
-// is there, whatever the short one claims, and then reads no more entries than the larger record counts.
-// None when there is no such record.
-std::optional<std::uint64_t> LargerCount(std::string_view bytes, std::size_t shortAt) {
+// is there, whatever the short one claims. None when there is no such record.
+std::optional<ClosingRecord> ReadLargerRecord(std::string_view bytes, std::size_t shortAt) {
   constexpr std::size_t locatorSize = 20, recordSize = 56;
   if (shortAt < locatorSize) return std::nullopt;
   const std::size_t locatorAt = shortAt - locatorSize;
   if (bytes.substr(locatorAt, 4) != "PK\x06\x07" || locatorAt < recordSize) return std::nullopt;
   const std::uint64_t at = Little(bytes, locatorAt + 8, 8);
   if (at > locatorAt - recordSize || bytes.substr(at, 4) != "PK\x06\x06") return std::nullopt;
-  return Little(bytes, at + 32, 8);
+  ClosingRecord record{Little(bytes, at + 32, 8), Little(bytes, at + 40, 8), Little(bytes, at + 48, 8), true};
+  record.isReadable = IsCommentWhole(bytes, shortAt) && record.directoryAt <= at &&
+                      record.directorySize <= at - record.directoryAt;
+  return record;
 }
-
-// A short closing record is followed by a comment of at most 65535 bytes and may follow a locator of the
-// larger record, so the zip library looks for closing records in that much of the end.
-constexpr std::size_t closingRecordSize = 22, searchedSize = closingRecordSize + 0xffff + 20;
-
-// What a short closing record claims of its directory.
-struct ShortRecord {
-  std::uint64_t files = 0;
-  std::uint64_t directorySize = 0;
-  std::uint64_t directoryAt = 0;
-  // When its comment runs past the end, the library reads no entry of its directory.
-  bool isCommentWhole = false;
-};
 
 // None for a record of a zip on several disks, with two counts that differ, or with a directory that does
 // not end before the record: the library sets up nothing for that.
-std::optional<ShortRecord> ReadShortRecord(std::string_view bytes, std::size_t at) {
-  const ShortRecord record{Little(bytes, at + 10, 2), Little(bytes, at + 12, 4), Little(bytes, at + 16, 4),
-                           at + closingRecordSize + Little(bytes, at + 20, 2) <= bytes.size()};
+std::optional<ClosingRecord> ReadShortRecord(std::string_view bytes, std::size_t at) {
+  const ClosingRecord record{Little(bytes, at + 10, 2), Little(bytes, at + 12, 4), Little(bytes, at + 16, 4),
+                             false, IsCommentWhole(bytes, at)};
   if (Little(bytes, at + 4, 4) != 0 || Little(bytes, at + 8, 2) != record.files ||
       record.directoryAt + record.directorySize > at)
     return std::nullopt;
   return record;
 }
 
+// The extra fields that an entry carries, up to one more than the most: the library keeps each apart.
+std::uint64_t ExtraFields(std::string_view fields, std::uint64_t most) {
+  std::uint64_t count = 0;
+  for (std::size_t at = 0; at + 4 <= fields.size() && count <= most; at += 4 + Little(fields, at + 2, 2))
+    ++count;
+  return count;
+}
+
+// What the zip library makes of a record's directory.
+enum class Reading { nothing, whole, pastTheCount };
+
+struct Walk {
+  Reading reading = Reading::nothing;
+  // Those of the entries read, up to one more than the most that were asked for.
+  std::uint64_t fields = 0;
+};
+
 // The zip library trusts a short record's count only so far. Having read that many entries, it reads on
 // while the directory's declared size has room for another, growing its table 65536 entries at a time.
 // A directory that starts within the stretch that it searched for closing records it reads from there, so
 // within the declared size; one that starts before that it reads from the zip itself, and when an entry
-// runs past the declared size it reads on until the entries stop. Whether it does: the walk takes no more
-// steps than the count.
-bool ReadsPastTheCount(std::string_view bytes, const ShortRecord& record) {
-  if (!record.isCommentWhole) return false;
+// runs past the declared size it reads on until the entries stop. It keeps a directory whose entries fill
+// the declared size. The walk takes no more steps than the count, and stops at the most fields.
+Walk WalkDirectory(std::string_view bytes, const ClosingRecord& record, std::uint64_t mostFields) {
+  Walk walk;
+  if (!record.isReadable) return walk;
   const bool isSearched = record.directoryAt >= bytes.size() - std::min(bytes.size(), searchedSize);
   const std::uint64_t end = isSearched ? record.directoryAt + record.directorySize : bytes.size();
   std::uint64_t left = record.directorySize, at = record.directoryAt;
   for (std::uint64_t read = 0; read < record.files; ++read) {
-    if (left == 0) return false;
+    if (left == 0) return walk;
     // Where there is no whole entry the library stops too.
-    if (at + smallestEntry > end || bytes.substr(at, 4) != "PK\x01\x02") return false;
-    const std::uint64_t size =
-        smallestEntry + Little(bytes, at + 28, 2) + Little(bytes, at + 30, 2) + Little(bytes, at + 32, 2);
-    if (at + size > end) return false;
+    if (at + smallestEntry > end || bytes.substr(at, 4) != "PK\x01\x02") return walk;
+    const std::uint64_t nameSize = Little(bytes, at + 28, 2), fieldsSize = Little(bytes, at + 30, 2);
+    const std::uint64_t size = smallestEntry + nameSize + fieldsSize + Little(bytes, at + 32, 2);
+    if (at + size > end) return walk;
+    walk.fields +=
+        ExtraFields(bytes.substr(at + smallestEntry + nameSize, fieldsSize), mostFields - walk.fields);
+    if (walk.fields > mostFields) return walk;
     at += size;
     // Past the declared size this wraps round, as it does in the library.
     left -= size;
   }
-  return left >= smallestEntry;
+  walk.reading = left == 0                                   ? Reading::whole
+                 : !record.isLarger && left >= smallestEntry ? Reading::pastTheCount
+                                                             : Reading::nothing;
+  return walk;
 }
 
 // On opening, the zip library looks at every closing record as far back as the largest comment and a
@@ -177,18 +218,23 @@ Directory ClosingRecords(std::string_view bytes) {
   const std::size_t earliest = bytes.size() - std::min(bytes.size(), searchedSize);
   for (std::size_t at = bytes.size() - closingRecordSize + 1; at-- > earliest;) {
     if (bytes.substr(at, signature.size()) != signature) continue;
-    std::uint64_t files = 0;
-    if (const std::optional<std::uint64_t> larger = LargerCount(bytes, at)) {
-      files = *larger;
-    } else if (const std::optional<ShortRecord> record = ReadShortRecord(bytes, at)) {
-      files = record->files;
-      // Past a count that is refused already there is nothing to find out, and no long walk to take.
+    std::optional<ClosingRecord> record = ReadLargerRecord(bytes, at);
+    if (!record) record = ReadShortRecord(bytes, at);
+    if (record) {
+      std::uint64_t files = record->files;
+      // Past a count or fields that are refused already there is nothing to find out, and no long walk to
+      // take.
       if (directory.files <= largestFileCount && files <= largestFileCount - directory.files &&
-          ReadsPastTheCount(bytes, *record))
-        files = std::max(files + tableGrowth, record->directorySize / smallestEntry);
+          directory.fields <= largestFieldCount) {
+        const Walk walk = WalkDirectory(bytes, *record, largestFieldCount - directory.fields);
+        directory.fields += walk.fields;
+        if (walk.reading == Reading::whole) ++directory.directories;
+        if (walk.reading == Reading::pastTheCount)
+          files = std::max(files + tableGrowth, record->directorySize / smallestEntry);
+      }
+      // A larger record can claim up to the largest number there is, so the sum stops there.
+      directory.files = std::min(directory.files, std::numeric_limits<std::uint64_t>::max() - files) + files;
     }
-    // A larger record can claim up to the largest number there is, so the sum stops there.
-    directory.files = std::min(directory.files, std::numeric_limits<std::uint64_t>::max() - files) + files;
     const std::size_t commentSize = Little(bytes, at + 20, 2);
     if (at + closingRecordSize + commentSize == bytes.size())
       directory.comment = bytes.substr(at + closingRecordSize);
@@ -238,8 +284,12 @@ Handle<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes) {
     return nullptr;
   };
   const Directory directory = ClosingRecords(bytes);
-  if (directory.files > largestFileCount)
-    return refuse(directory.comment.value_or(""), TooManyFiles(directory.files));
+  const std::string_view name = directory.comment.value_or("");
+  if (directory.files > largestFileCount) return refuse(name, TooManyFiles(directory.files));
+  if (directory.fields > largestFieldCount)
+    return refuse(name, fmt::format("its files carry more than {} extra fields", largestFieldCount));
+  if (directory.directories > 1)
+    return refuse(name, fmt::format("it has {} directories, where a zip has one", directory.directories));
   if (!directory.comment) return nullptr;
   std::unique_ptr<AssetBundle> bundle(new AssetBundle(std::move(bytes)));
   if (!bundle->archive) return nullptr;

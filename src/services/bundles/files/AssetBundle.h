@@ -27,7 +27,8 @@ class AssetBundle : public Tracked {
   // The bytes of a bundle that holds these files. The same files always give the same bytes.
   static std::string Pack(const std::string& name, const Files& files);
   // Null for bytes that are not a bundle, and, with a warning, for a bundle whose files would unpack to far
-  // more than any of ours: that is judged from the sizes that the zip declares, before anything is unpacked.
+  // more than any of ours, or whose directory would take far longer to open: that is judged from what the
+  // zip declares, before anything is unpacked.
   static Handle<AssetBundle> LoadFromMemory(std::string bytes);
   static void UnloadAllAssetBundles();
 
