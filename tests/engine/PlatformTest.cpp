@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <set>
 #include <thread>
 
 #include "engine/assets/Resources.h"
@@ -25,6 +26,8 @@ namespace {
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Optional;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 // About when this program started: its statics are made before `main`.
@@ -92,6 +95,10 @@ TEST(FileSystem, ABoundedReadTakesOneBytePastTheMostAndNoMore) {
   EXPECT_EQ(ioctl(ends[0], FIONREAD, &left), 0);
   EXPECT_EQ(left, 5);
   close(ends[0]);
+
+  // Its size says that it is empty, as of a file that grows after its size was asked.
+  EXPECT_EQ(FileSystem{}.ReadAtMost("/proc/self/status", 4), std::nullopt);
+  EXPECT_THAT(FileSystem{}.ReadAtMost("/proc/self/status", 1 << 20), Optional(StartsWith("Name:")));
 }
 
 TEST(FileSystem, AReplaceThatFailsLeavesTheOldFileAndNoDraft) {
@@ -186,9 +193,10 @@ TEST(DataFolder, IsLockedOnlyThroughARegularFileOfItsOwn) {
     const auto lock = folder.path / FolderLock::fileName;
     put(lock);
     const auto before = std::filesystem::symlink_status(lock).type();
-    auto attempt = std::async(std::launch::async, [&] {
-      DataFolder{disk, folder.path, DataFolder::Use::exclusive};
-    });
+    // Shared, so that a failing check can take the outcome again to show it.
+    const auto attempt = std::async(std::launch::async, [&] {
+                           DataFolder{disk, folder.path, DataFolder::Use::exclusive};
+                         }).share();
     if (attempt.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
       ADD_FAILURE() << "the lock waits on " << what;
       // A writer lets the waiting open through.
@@ -201,6 +209,48 @@ TEST(DataFolder, IsLockedOnlyThroughARegularFileOfItsOwn) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1) << what;
     EXPECT_FALSE(std::filesystem::exists(nowhere)) << what;
     EXPECT_EQ(ContentsOf(shared), "") << what;
+  }
+}
+
+// Something else may take the lock file's place between the look at it and the open. Whenever the one finds
+// nothing there and the other something else, the line names what was opened, however soon it goes again.
+TEST(DataFolder, NamesWhatTookTheLockFilesPlaceMeanwhile) {
+  const TemporaryFolder folder;
+  const auto lock = folder.path / FolderLock::fileName;
+  const auto next = folder.path / "next";
+  const auto said = [&](const std::string& what) {
+    return "cannot lock the data folder: " + lock.string() + " is " + what + ", not a file";
+  };
+  struct Case {
+    std::function<void()> put;
+    std::set<std::string> lines;
+  };
+  const Case cases[] = {
+      {[&] { mkfifo(next.c_str(), 0644); }, {said("a named pipe")}},
+      {[&] { std::filesystem::create_symlink("elsewhere", next); },
+       {said("a link to elsewhere"), said("a link")}},
+  };
+  for (const auto& [put, lines] : cases) {
+    // Each round the name holds that, then nothing, for the lock to make its own file in.
+    std::jthread swapper([&](std::stop_token stop) {
+      while (!stop.stop_requested()) {
+        put();
+        std::filesystem::rename(next, lock);
+        std::filesystem::remove(lock);
+      }
+    });
+    std::set<std::string> refusals;
+    for (int round = 0; round < 5000; ++round) {
+      try {
+        const FolderLock held{folder.path};
+      } catch (const FileError& refused) {
+        refusals.insert(refused.what());
+      }
+    }
+    swapper.request_stop();
+    swapper.join();
+    EXPECT_THAT(refusals, testing::IsSubsetOf(lines));
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "elsewhere"));
   }
 }
 
@@ -245,14 +295,15 @@ TEST(Preferences, NeverTakeADamagedValueForAnother) {
   Preferences& preferences = Platform::current().preferences();
   preferences.SetString("key", "some value");
   const std::string stored = game.disk->Read(preferences.PathOf("key"));
-  EXPECT_EQ(preferences.GetString("key"), "some value");
+  EXPECT_EQ(preferences.GetString("key", 10), "some value");
+  EXPECT_EQ(preferences.GetString("key", 9), std::nullopt);
 
   for (size_t i = 0; i < stored.size(); ++i) {
     std::string garbled = stored;
     garbled[i] ^= 1;
     for (const std::string& damaged : {stored.substr(0, i), garbled}) {
       game.disk->Write(preferences.PathOf("key"), damaged);
-      EXPECT_THROW(preferences.GetString("key"), FileError) << damaged;
+      EXPECT_THROW(preferences.GetString("key", 10), FileError) << damaged;
     }
   }
 }

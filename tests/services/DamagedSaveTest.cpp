@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "match3/model/level/Match3StagesDB.h"
 #include "meta/inventory/InventoryDB.h"
@@ -58,6 +61,31 @@ const StoredFile storedFiles[] = {
 // Neither copy holds a record of any kind: one is not a preference at all, the other a field cut short.
 const std::string damagedPreference = "\x93\x07 not a preference";
 const std::string damagedFile = "\x48";
+
+// What opens a record of `size` bytes that holds nothing but a field of a tag that no record has, which its
+// owner skips: the tag, then the field's length. Read whole, a file of that size would load as an empty
+// record.
+std::string OpeningOfSkippedField(std::size_t size) {
+  const std::string tag = "\xc2\x3e";  // 1000, of bytes
+  for (std::size_t lengthBytes = 1;; ++lengthBytes) {
+    std::string opening = tag;
+    for (std::size_t length = size - tag.size() - lengthBytes;; length >>= 7) {
+      opening += static_cast<char>(length < 0x80 ? length : (length & 0x7f) | 0x80);
+      if (length < 0x80) break;
+    }
+    if (opening.size() == tag.size() + lengthBytes) return opening;
+  }
+}
+
+// The file of that many bytes, all of it but its opening a hole that takes no room on the disk.
+void WriteSparse(FileSystem& disk, const std::filesystem::path& path, std::string_view opening,
+                 std::uintmax_t size) {
+  disk.Write(path, opening);
+  std::filesystem::resize_file(path, size);
+}
+
+// Far more than the game saves, and read whole in the blink of an eye.
+constexpr std::uintmax_t hugeCopy = 64 << 20;
 
 class DamagedSave : public testing::TestWithParam<StoredFile> {
  protected:
@@ -134,6 +162,24 @@ TEST_P(DamagedSave, SaysWhichCopyIsReadWhenTheOtherIsDamaged) {
   EXPECT_FALSE(ContentsOf(Aside(preferenceCopy(), "2025-06-01-140000")));
 }
 
+TEST_P(DamagedSave, IsKeptAsideUnreadWhenLargerThanAnyFileTheGameSaves) {
+  WriteSparse(*game.disk, preferenceCopy(), "", hugeCopy);
+  WriteSparse(*game.disk, fileCopy(), OpeningOfSkippedField(hugeCopy), hugeCopy);
+  game.log.warnings.clear();
+  game.Start();
+  const std::uint64_t bytesRead = BytesReadSoFar();
+  GetParam().load(game);
+  EXPECT_LT(BytesReadSoFar() - bytesRead, NXFileIO::largestFile);
+
+  const std::string oversized = " holds more than 2 MiB, more than any file that the game saves";
+  EXPECT_THAT(game.log.warnings,
+              ElementsAre("PROBLEM WITH LOADING " + file() + " " + preferenceCopy().string() + oversized +
+                          ", and " + fileCopy().string() + oversized + ": its bytes are kept in " +
+                          Aside(preferenceCopy(), "2025-06-01-140000") + " and " +
+                          Aside(fileCopy(), "2025-06-01-140000") + ", and the game goes on without it"));
+  EXPECT_EQ(std::filesystem::file_size(Aside(fileCopy(), "2025-06-01-140000")), hugeCopy);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryStoredFile, DamagedSave, testing::ValuesIn(storedFiles), [](const auto& info) {
   std::string name = info.param.name;
   std::erase(name, '.');
@@ -180,6 +226,50 @@ TEST(DamagedSaveBesideAFolder, TakesTheNextNameThatNothingHas) {
     EXPECT_EQ(ContentsOf(copy + ".damaged-2025-06-01-140000-2"), damagedFile);
   }
   EXPECT_TRUE(ProtoIO::SaveToFile("st.bytes", ProtoModels::Match3Stages{.passedStages = 1}));
+}
+
+// Either copy may be as large as the largest file that the game saves, and not a byte larger: past that it is
+// damage, and a good copy of the other kind is read instead.
+TEST(DamagedSaveOfTheLargestSize, IsALoadedSaveAndOneByteMoreIsDamage) {
+  using ProtoModels::Match3Stages;
+  const auto recordOf = [](std::size_t size) {
+    std::string bytes = OpeningOfSkippedField(size);
+    bytes.resize(size);
+    return bytes;
+  };
+  const std::string largest = recordOf(NXFileIO::largestFile);
+  const std::string over = recordOf(NXFileIO::largestFile + 1);
+  const std::string small = ProtoSerializer::Serialize(Match3Stages{.passedStages = 7});
+  const std::string kept =
+      " holds more than 2 MiB, more than any file that the game saves: its bytes are kept in";
+  const struct {
+    std::optional<std::string> preference, file;
+    std::optional<Match3Stages> loaded;
+    std::string warning;  // a part of the one warning; empty for none
+  } cases[] = {
+      {largest, largest, Match3Stages{}, ""},
+      {std::nullopt, largest, Match3Stages{}, ""},
+      {over, std::nullopt, std::nullopt, "/data/preferences/st.bytes" + kept},
+      {std::nullopt, over, std::nullopt, "/data/st.bytes" + kept},
+      {over, over, std::nullopt, "/data/st.bytes" + kept},
+      {over, small, Match3Stages{.passedStages = 7},
+       "/data/preferences/st.bytes holds more than 2 MiB, more than any file that the game saves; the copy "
+       "in"},
+      {small, over, Match3Stages{.passedStages = 7}, ""},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const auto& [preference, file, loaded, warning] = cases[i];
+    HeadlessGame game;
+    if (preference) Platform::current().preferences().SetString("st.bytes", ToBase64(*preference));
+    if (file) game.disk->Write(game.dataFolder / "st.bytes", *file);
+    EXPECT_EQ(ProtoIO::LoadFromFile<Match3Stages>("st.bytes"), loaded);
+    if (warning.empty()) {
+      EXPECT_THAT(game.log.warnings, IsEmpty());
+    } else {
+      EXPECT_THAT(game.log.warnings, ElementsAre(HasSubstr(warning)));
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <utility>
 
 #include "app/bus/NXNotificationCenter.h"
@@ -8,6 +10,8 @@
 #include "messages/save/Match3Stages.h"
 #include "services/storage/FileIOChanges.h"
 #include "services/storage/ProtoIO.h"
+#include "services/sync/SnapshotFiles.h"
+#include "services/sync/WatchedFileIO.h"
 #include "support/HeadlessGame.h"
 
 namespace rivetta {
@@ -80,6 +84,41 @@ TEST_F(FileStore, APreferenceThatCannotBeReadIsNoAnswerWithoutTheFile) {
   const auto stored = ContentsOf(preferences.PathOf("nxuid.txt"));
   EXPECT_EQ(NXUID::InstallId(), "");
   EXPECT_EQ(ContentsOf(preferences.PathOf("nxuid.txt")), stored);
+}
+
+// A copy that holds more than any file that the game saves is damaged, and none of its readers takes more of
+// it than that: not the store's own, not the upload of a cloud save, and not the install's identifier, which
+// is made anew.
+TEST_F(FileStore, NoReadTakesACopyLargerThanAnyFileTheGameSaves) {
+  const auto oversize = [&](const std::filesystem::path& copy) {
+    disk->Write(copy, "");
+    std::filesystem::resize_file(copy, 64 << 20);
+  };
+  const auto readsLittle = [](const std::function<void()>& read) {
+    const std::uint64_t bytesRead = BytesReadSoFar();
+    read();
+    return BytesReadSoFar() - bytesRead < NXFileIO::largestFile;
+  };
+  WatchedFileIO upload([](std::string_view) {});
+  const std::function<void()> reads[] = {
+      [&] { EXPECT_THROW(files.Read("st.bytes"), DamagedFileError); },
+      [&] { EXPECT_THROW(files.ReadText("st.bytes"), DamagedFileError); },
+      [&] { EXPECT_EQ(SnapshotFiles::ReadToSend(upload, "st.bytes"), std::nullopt); },
+  };
+  for (const bool hasPreference : {false, true}) {
+    SCOPED_TRACE(hasPreference);
+    oversize(data.PathOf("st.bytes"));
+    if (hasPreference) oversize(preferences.PathOf("st.bytes"));
+    for (const auto& read : reads) EXPECT_TRUE(readsLittle(read));
+  }
+
+  oversize(preferences.PathOf("nxuid.txt"));
+  oversize(data.PathOf("nxuid.txt"));
+  std::string id;
+  EXPECT_TRUE(readsLittle([&] { id = NXUID::InstallId(); }));
+  EXPECT_EQ(id.size(), 36);
+  EXPECT_EQ(files.ReadText("nxuid.txt"), id);
+  EXPECT_EQ(data.Read("nxuid.txt"), id);
 }
 
 TEST_F(FileStore, TellsAnEmptyFileFromAMissingOne) {

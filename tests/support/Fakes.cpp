@@ -1,6 +1,7 @@
 #include "support/Fakes.h"
 
 #include <fstream>
+#include <stdexcept>
 
 #include "engine/platform/Guid.h"
 
@@ -15,14 +16,28 @@ TemporaryFolder::~TemporaryFolder() {
   std::filesystem::remove_all(path, ignored);
 }
 
+std::uint64_t BytesReadSoFar() {
+  std::ifstream io{"/proc/self/io"};
+  std::string name;
+  std::uint64_t count = 0;
+  while (io >> name >> count) {
+    if (name == "rchar:") return count;
+  }
+  throw std::runtime_error("the system does not tell how much a process has read");
+}
+
 std::optional<std::string> ContentsOf(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path) ? std::optional{FileSystem{}.Read(path)} : std::nullopt;
 }
 
 std::string FaultyFileSystem::Read(const Path& path) {
-  if (unreadable.contains(path)) throw FileError("cannot read " + path.string() + ": Permission denied");
-  if (!TakeTurn()) throw FileError("the read was made to fail");
+  FailRead(path);
   return FileSystem::Read(path);
+}
+
+std::optional<std::string> FaultyFileSystem::ReadAtMost(const Path& path, std::size_t most) {
+  FailRead(path);
+  return FileSystem::ReadAtMost(path, most);
 }
 
 void FaultyFileSystem::Write(const Path& path, std::string_view content) {
@@ -41,6 +56,11 @@ void FaultyFileSystem::Rename(const Path& from, const Path& to) {
 void FaultyFileSystem::Remove(const Path& path) {
   if (!TakeTurn()) throw FileError("the removal was made to fail");
   FileSystem::Remove(path);
+}
+
+void FaultyFileSystem::FailRead(const Path& path) {
+  if (unreadable.contains(path)) throw FileError("cannot read " + path.string() + ": Permission denied");
+  if (!TakeTurn()) throw FileError("the read was made to fail");
 }
 
 void FaultyFileSystem::Arm(int n, bool isLasting) {

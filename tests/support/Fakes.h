@@ -1,6 +1,8 @@
 // What a test puts in the platform's seams.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -28,6 +30,9 @@ class TemporaryFolder {
 // What the disk holds at `path`, whatever the game's seam is told to do; none when it holds no file there.
 std::optional<std::string> ContentsOf(const std::filesystem::path& path);
 
+// How many bytes this process has read so far, from files and from anything else.
+std::uint64_t BytesReadSoFar();
+
 // The real disk, until it is told to fail. Reads, writes, renames and removals count as operations; a write
 // that fails leaves half of its content behind.
 class FaultyFileSystem : public FileSystem {
@@ -44,11 +49,14 @@ class FaultyFileSystem : public FileSystem {
   std::set<Path> unreadable;
 
   std::string Read(const Path& path) override;
+  std::optional<std::string> ReadAtMost(const Path& path, std::size_t most) override;
   void Write(const Path& path, std::string_view content) override;
   void Rename(const Path& from, const Path& to) override;
   void Remove(const Path& path) override;
 
  private:
+  // Throws as a read that is made to fail.
+  void FailRead(const Path& path);
   void Arm(int n, bool isLasting);
   bool TakeTurn();
 

@@ -31,11 +31,13 @@ class StoredId {
   }
 
  private:
-  // False when a file may hold an identifier that could not be read just now.
+  // False when a file may hold an identifier that could not be read just now. A damaged one holds none.
   bool Load() {
     NXFileIO& files = NXFileIO::instance();
     try {
       if (files.FileExists(filePath)) *uid = files.ReadText(filePath).value_or("");
+      return true;
+    } catch (const DamagedFileError&) {
       return true;
     } catch (const FileError&) {
       return false;

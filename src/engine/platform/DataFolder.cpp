@@ -39,6 +39,10 @@ bool DataFolder::Exists(std::string_view name) const {
 
 std::string DataFolder::Read(std::string_view name) const { return fileSystem.Read(PathOf(name)); }
 
+std::optional<std::string> DataFolder::ReadAtMost(std::string_view name, std::size_t most) const {
+  return fileSystem.ReadAtMost(PathOf(name), most);
+}
+
 void DataFolder::Replace(std::string_view name, std::string_view content) {
   fileSystem.Replace(PathOf(name), content);
 }

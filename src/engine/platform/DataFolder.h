@@ -2,8 +2,10 @@
 // other name is refused: it does not exist, and reading or replacing it throws `FileError`.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,8 @@ class DataFolder {
 
   bool Exists(std::string_view name) const;
   std::string Read(std::string_view name) const;
+  // As `FileSystem::ReadAtMost`: none when the file holds more than `most` bytes.
+  std::optional<std::string> ReadAtMost(std::string_view name, std::size_t most) const;
   // Atomic, as `FileSystem::Replace`.
   void Replace(std::string_view name, std::string_view content);
   void Remove(std::string_view name);

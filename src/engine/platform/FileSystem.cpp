@@ -1,6 +1,7 @@
 #include "engine/platform/FileSystem.h"
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,20 +28,24 @@ using File = std::unique_ptr<std::FILE, CloseFile>;
   throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), error.message()));
 }
 
+File Open(const FileSystem::Path& path) {
+  File file{std::fopen(path.c_str(), "rbe")};
+  if (!file) Fail("read", path);
+  return file;
+}
+
 // The first `most` bytes of the file, or all of it when it holds fewer, in a string that has `room` from the
 // start. The stream has no buffer, which would ask a device or a pipe for a block more than is taken.
-std::string ReadUpTo(const FileSystem::Path& path, std::size_t most, std::size_t room = 0) {
-  const File file{std::fopen(path.c_str(), "rbe")};
-  if (!file) Fail("read", path);
-  std::setvbuf(file.get(), nullptr, _IONBF, 0);
+std::string ReadUpTo(std::FILE* file, const FileSystem::Path& path, std::size_t most, std::size_t room = 0) {
+  std::setvbuf(file, nullptr, _IONBF, 0);
   std::string content;
   content.reserve(room);
   std::array<char, 16384> block;
   while (const size_t count =
-             std::fread(block.data(), 1, std::min(block.size(), most - content.size()), file.get())) {
+             std::fread(block.data(), 1, std::min(block.size(), most - content.size()), file)) {
     content.append(block.data(), count);
   }
-  if (std::ferror(file.get())) Fail("read", path);
+  if (std::ferror(file)) Fail("read", path);
   return content;
 }
 
@@ -56,11 +61,19 @@ bool FileSystem::IsTaken(const Path& path) {
   return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
-std::string FileSystem::Read(const Path& path) { return ReadUpTo(path, SIZE_MAX); }
+std::string FileSystem::Read(const Path& path) { return ReadUpTo(Open(path).get(), path, SIZE_MAX); }
 
 std::optional<std::string> FileSystem::ReadAtMost(const Path& path, std::size_t most) {
-  // All the room that it may need, at once: a string that grew to it would double its room past it.
-  std::string content = ReadUpTo(path, most + 1, most + 1);
+  const File file = Open(path);
+  // All the room that it may need, at once: a string that grew to it would double its room past it. A file
+  // that tells its size needs no more than that, unless it grows.
+  std::size_t room = most + 1;
+  struct stat status {};
+  if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)) {
+    if (static_cast<std::uintmax_t>(status.st_size) > most) return std::nullopt;
+    room = static_cast<std::size_t>(status.st_size);
+  }
+  std::string content = ReadUpTo(file.get(), path, most + 1, room);
   if (content.size() > most) return std::nullopt;
   return content;
 }

@@ -42,10 +42,10 @@ class FileSystem {
   // The files directly in a folder, sorted; none when the folder does not exist.
   virtual std::vector<Path> List(const Path& folder);
 
-  // As `Read`, but always from the real disk, for a file that may hold no more than `most` bytes: nothing
-  // when it holds more. At most one byte past `most` is read, so a file without end, such as a device or a
-  // pipe, ends at once.
-  std::optional<std::string> ReadAtMost(const Path& path, std::size_t most);
+  // As `Read`, for a file that may hold no more than `most` bytes: nothing when it holds more. A file whose
+  // size is larger is not read at all, and no more than one byte past `most` is read of any other, so a file
+  // that grows meanwhile ends there, and one without end, such as a device or a pipe, ends at once.
+  virtual std::optional<std::string> ReadAtMost(const Path& path, std::size_t most);
 
   // Whatever fails, and whenever the program dies, the file holds either its old content or all of the new.
   // The new content is written to a draft beside the file first, and a failure removes that draft.

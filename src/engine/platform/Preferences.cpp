@@ -18,11 +18,13 @@ std::string ChecksumLine(std::string_view value) {
 
 }  // namespace
 
-std::string Preferences::GetString(std::string_view key) const {
-  const std::string stored = folder.Read(key);
-  if (stored.size() >= checksumLineLength) {
-    std::string value = stored.substr(checksumLineLength);
-    if (stored.starts_with(ChecksumLine(value))) return value;
+std::optional<std::string> Preferences::GetString(std::string_view key, std::size_t most) const {
+  std::optional<std::string> value = folder.ReadAtMost(key, checksumLineLength + most);
+  if (!value) return std::nullopt;
+  if (value->size() >= checksumLineLength) {
+    const std::string checksumLine = value->substr(0, checksumLineLength);
+    value->erase(0, checksumLineLength);
+    if (checksumLine == ChecksumLine(*value)) return value;
   }
   throw DamagedFileError(fmt::format("{} is damaged", PathOf(key).string()));
 }

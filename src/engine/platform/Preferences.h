@@ -3,6 +3,8 @@
 // reported as damaged, and never taken for a shorter or different value.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,8 +18,9 @@ class Preferences {
   explicit Preferences(DataFolder folder) : folder(std::move(folder)) {}
 
   bool HasKey(std::string_view key) const { return folder.Exists(key); }
-  // Throws `FileError` when the value is missing or unreadable, and `DamagedFileError` when it is damaged.
-  std::string GetString(std::string_view key) const;
+  // None when the value is longer than `most`, having read no more than one byte past it. Throws `FileError`
+  // when the value is missing or unreadable, and `DamagedFileError` when it is damaged.
+  std::optional<std::string> GetString(std::string_view key, std::size_t most) const;
   // Throws `FileError`, and keeps the old value, when the new one cannot be stored.
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key) { folder.Remove(key); }

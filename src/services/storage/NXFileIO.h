@@ -2,6 +2,7 @@
 // default one. Failures are thrown as `FileError`.
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -14,6 +15,11 @@ namespace rivetta {
 class NXFileIO {
  public:
   virtual ~NXFileIO() = default;
+
+  // The most that a file of the store holds. Saves are a few kilobytes, and the largest file that the game
+  // writes, the queue of analytics events that wait for delivery, stays under a megabyte; a cloud save
+  // carries no larger file either.
+  static constexpr std::size_t largestFile = 2 << 20;
 
   // The default store, an `NXFileIOPrefs`.
   static NXFileIO& instance();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -16,6 +17,24 @@ namespace {
 Preferences& preferences() { return Platform::current().preferences(); }
 DataFolder& folder() { return Platform::current().dataFolder(); }
 
+DamagedFileError Oversized(const std::filesystem::path& copy) {
+  return DamagedFileError(fmt::format("{} holds more than {} MiB, more than any file that the game saves",
+                                      copy.string(), NXFileIO::largestFile >> 20));
+}
+
+// The text of a preference, which for bytes is their Base64.
+std::string PreferenceValue(std::string_view path) {
+  std::optional<std::string> value = preferences().GetString(path, Base64Length(NXFileIO::largestFile));
+  if (!value) throw Oversized(preferences().PathOf(path));
+  return std::move(*value);
+}
+
+std::string FileContent(std::string_view path) {
+  std::optional<std::string> content = folder().ReadAtMost(path, NXFileIO::largestFile);
+  if (!content) throw Oversized(folder().PathOf(path));
+  return std::move(*content);
+}
+
 }  // namespace
 
 void NXFileIOPrefs::WriteText(std::string_view path, std::string_view text) { WriteCopies(path, text, text); }
@@ -25,16 +44,16 @@ void NXFileIOPrefs::Write(std::string_view path, std::string_view bytes) {
 }
 
 std::optional<std::string> NXFileIOPrefs::ReadText(std::string_view path) {
-  if (!preferences().HasKey(path)) return folder().Read(path);
+  if (!preferences().HasKey(path)) return FileContent(path);
   try {
-    return preferences().GetString(path);
+    return PreferenceValue(path);
   } catch (const FileError& error) {
     return FallBackFrom(path, error);
   }
 }
 
 std::optional<std::string> NXFileIOPrefs::Read(std::string_view path) {
-  if (!preferences().HasKey(path)) return folder().Read(path);
+  if (!preferences().HasKey(path)) return FileContent(path);
   try {
     return PreferenceCopy(path);
   } catch (const FileError& error) {
@@ -59,13 +78,16 @@ std::optional<std::string> NXFileIOPrefs::FallBackToFile(std::string_view path,
 
 std::optional<std::string> NXFileIOPrefs::PreferenceCopy(std::string_view path) const {
   if (!preferences().HasKey(path)) return std::nullopt;
-  if (auto bytes = FromBase64(preferences().GetString(path))) return bytes;
-  throw DamagedFileError(fmt::format("{} is not Base64", preferences().PathOf(path).string()));
+  std::optional<std::string> bytes = FromBase64(PreferenceValue(path));
+  if (!bytes) throw DamagedFileError(fmt::format("{} is not Base64", preferences().PathOf(path).string()));
+  // Text as long as that of the largest file may hold a byte more.
+  if (bytes->size() > largestFile) throw Oversized(preferences().PathOf(path));
+  return bytes;
 }
 
 std::optional<std::string> NXFileIOPrefs::FileCopy(std::string_view path) const {
   if (!folder().Exists(path)) return std::nullopt;
-  return folder().Read(path);
+  return FileContent(path);
 }
 
 void NXFileIOPrefs::Hold(std::string_view path, std::string_view reason) {

@@ -3,6 +3,9 @@
 // that cannot be written leaves the other to be written; a damaged preference gives way to the file. A name
 // that is not a bare file name never exists, and cannot be read or written.
 //
+// A copy that holds more than `largestFile` bytes, or a preference whose Base64 text does, is damaged, and no
+// more of it is read than a byte past the most that it may hold.
+//
 // A copy that cannot be written is logged once, and again only after it has been written since. A file whose
 // copies exist but could not be read is held: nothing is written over it until one of them has been read. A
 // file whose copies were read and hold no record is put aside, under names of its own, before it is lost; its

@@ -20,6 +20,7 @@
 #include "meta/inventory/PlayerInventory.h"
 #include "meta/rating/RateCallerSettings.h"
 #include "rooms/state/RoomsBackend.h"
+#include "services/storage/NXFileIO.h"
 #include "services/storage/NXFileIOPrefs.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
@@ -28,8 +29,6 @@
 namespace rivetta {
 namespace {
 
-// Base64 takes four characters for every three bytes.
-constexpr std::size_t Base64Length(std::size_t bytes) { return (bytes + 2) / 3 * 4; }
 // What a file's entry and the snapshot hold besides the content: names, revisions and identifiers.
 constexpr std::size_t envelopeBytes = 4 << 10;
 // Of `CloudSyncData::files` on the wire.
@@ -47,6 +46,15 @@ bool Decodes(std::string_view bytes) {
 
 // The synced files found damaged while their owner holds a record, each told once.
 PerRun<std::set<std::string, std::less<>>> waitingForTheirOwner;
+
+// None where it holds no record either, as when it is larger than any save.
+std::optional<std::string> FileCopyOf(std::string_view name) {
+  try {
+    return NXFileIOPrefs::instance().FileCopy(name);
+  } catch (const DamagedFileError&) {
+    return std::nullopt;
+  }
+}
 
 template <class Record>
 void Loads(std::string_view file) {
@@ -85,7 +93,7 @@ std::optional<std::string_view> FaultIn(std::string_view name, const std::option
 }  // namespace
 
 std::size_t SnapshotFiles::largestAnswer() {
-  return (SyncedFileNames().size() + 1) * (Base64Length(largestFile) + envelopeBytes);
+  return (SyncedFileNames().size() + 1) * (Base64Length(NXFileIO::largestFile) + envelopeBytes);
 }
 
 bool SnapshotFiles::HoldsFewEnoughFiles(std::string_view bytes) {
@@ -114,8 +122,8 @@ bool SnapshotFiles::HoldsOnlySyncedFiles(const ProtoModels::CloudSyncData& snaps
       log::Warning("Refused a cloud save: it holds a file that the game does not sync, or one file twice");
       return false;
     }
-    if (file.data.value_or("").size() > Base64Length(largestFile)) {
-      log::Warning("Refused a cloud save: it holds a file of more than {} bytes", largestFile);
+    if (file.data.value_or("").size() > Base64Length(NXFileIO::largestFile)) {
+      log::Warning("Refused a cloud save: it holds a file of more than {} bytes", NXFileIO::largestFile);
       return false;
     }
     unclaimed.erase(synced);
@@ -145,7 +153,7 @@ std::optional<std::string> SnapshotFiles::ReadToSend(NXFileIO& store, std::strin
       if (record == std::ranges::end(syncedRecords)) return bytes.value_or("");
       if (bytes && record->decodes(*bytes)) return bytes;
       // Where the preference holds no record, the owner reads the file copy.
-      std::optional<std::string> file = NXFileIOPrefs::instance().FileCopy(name);
+      std::optional<std::string> file = FileCopyOf(name);
       if (file && record->decodes(*file)) return file;
     } catch (const FileError&) {
       return std::nullopt;

@@ -14,9 +14,6 @@ namespace rivetta {
 
 class SnapshotFiles {
  public:
-  // Of the content of one file, which the server holds in Base64.
-  static constexpr std::size_t largestFile = 2 << 20;
-
   // Of an answer that holds every file the game syncs at its largest.
   static std::size_t largestAnswer();
   // Whether the bytes of a snapshot hold no more files than the game syncs, counted before anything is
@@ -24,7 +21,7 @@ class SnapshotFiles {
   // in one warning; bytes that are no snapshot are left to the decoder.
   static bool HoldsFewEnoughFiles(std::string_view bytes);
   // Whether the snapshot holds only files that the game syncs, each once and, by the length of its Base64
-  // text, no larger than `largestFile`. Says why not in one warning.
+  // text, no larger than `NXFileIO::largestFile`. Says why not in one warning.
   static bool HoldsOnlySyncedFiles(const ProtoModels::CloudSyncData& snapshot);
 
   // None unless the snapshot holds only synced files and every content is Base64 of a record of its file's

@@ -128,7 +128,8 @@ TEST_F(BackendClient, FallsBackOnTheLastKnownIdUntilItIsReset) {
 
 TEST_F(BackendClient, ForgetsAStoredIdThatCannotTravelInAnAddress) {
   int refusals = 0;
-  for (const std::string& stored : {std::string("7 7&x=../"), std::string(8 << 20, '7')}) {
+  // The long one is no longer than a file may be, which would be damage rather than an id.
+  for (const std::string& stored : {std::string("7 7&x=../"), std::string(1 << 20, '7')}) {
     backend().SetCachedPlayerId(stored);
     game.Restart();
     EXPECT_EQ(backend().cachedPlayerId(), "");

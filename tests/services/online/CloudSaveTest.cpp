@@ -203,7 +203,7 @@ TEST(CloudSave, WritesNothingOfASnapshotWithABadFile) {
                               {"simulatedStore.json", "eA=="},
                               {"requestFileCache.bytes", "eA=="},
                               {"r.bytes", "eA==", 2},
-                              {"r.bytes", ToBase64(std::string(SnapshotFiles::largestFile + 3, 'x'))},
+                              {"r.bytes", ToBase64(std::string(NXFileIO::largestFile + 3, 'x'))},
                               {"r.bytes", "not Base64!"},
                               {"player.bytes", ToBase64("\xff\xff")},
                               {"st.bytes", ToBase64("\xff\xff")}};
