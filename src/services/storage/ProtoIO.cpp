@@ -23,6 +23,8 @@ using Decode = std::function<void(std::string_view)>;
 
 // The files whose record could not be encoded at their last save.
 PerRun<std::set<std::string, std::less<>>> unencodedFiles;
+// The files whose record has been loaded or saved whole.
+PerRun<std::set<std::string, std::less<>>> filesInUse;
 
 // Through a store other than the default one, which has no copies of its own to fall back on.
 void DecodeEitherCopy(std::string_view filename, NXFileIO& fileIO, const Decode& decode) {
@@ -103,13 +105,19 @@ NXFileIO& CloudSyncedFileIO() {
 
 void detail::LoadFile(std::string_view filename, NXFileIO& fileIO, const Decode& decode) {
   if (!NXFileIO::instance().FileExists(filename)) return;
-  if (&fileIO == &NXFileIO::instance()) return DecodeEitherDefaultCopy(filename, decode);
+  const Decode decodeInUse = [&](std::string_view bytes) {
+    decode(bytes);
+    filesInUse->emplace(filename);
+  };
+  if (&fileIO == &NXFileIO::instance()) return DecodeEitherDefaultCopy(filename, decodeInUse);
   try {
-    DecodeEitherCopy(filename, fileIO, decode);
+    DecodeEitherCopy(filename, fileIO, decodeInUse);
   } catch (const std::runtime_error&) {
     // Nothing was decoded, which is the caller's answer.
   }
 }
+
+bool IsInUse(std::string_view filename) { return filesInUse->contains(filename); }
 
 bool detail::SaveFile(std::string_view filename, NXFileIO& fileIO,
                       const std::function<std::string()>& encode) {
@@ -124,6 +132,7 @@ bool detail::SaveFile(std::string_view filename, NXFileIO& fileIO,
     unencodedFiles->erase(unencoded);
   try {
     fileIO.Write(filename, bytes);
+    filesInUse->emplace(filename);
     return true;
   } catch (const FileError&) {
     // The store has said which copy failed and why.

@@ -26,6 +26,10 @@ bool SaveFile(std::string_view filename, NXFileIO& fileIO, const std::function<s
 // The store for the player's progress, whose changes the cloud save follows.
 NXFileIO& CloudSyncedFileIO();
 
+// Whether a record of the file has been loaded or saved in this run, so that its owner holds one, which its
+// next save writes whatever has become of the file since.
+bool IsInUse(std::string_view filename);
+
 // Bytes and text
 
 template <class T>

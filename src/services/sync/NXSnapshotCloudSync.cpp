@@ -116,6 +116,8 @@ void NXSnapshotCloudSync::ForgetServerSnapshot(std::string_view startedAfresh) {
   activeSnapshot.serverAcceptedGuid.reset();
   activeSnapshot.localGuid = isChanged ? std::optional(NewGuid()) : std::nullopt;
   SaveActiveSnapshot();
+  // Its answer would bring back what was just forgotten.
+  sentBeforeForgetting = inProgressRequest;
 }
 
 // Asking
@@ -156,6 +158,7 @@ void NXSnapshotCloudSync::StartPendingSync() {
 }
 
 void NXSnapshotCloudSync::DoSynchronize(OnSyncComplete onComplete) {
+  sentBeforeForgetting = nullptr;
   const RequestPtr sendable = CreateRequest();
   const RequestPtr request = inProgressRequest = sendable ? sendable : std::make_shared<CloudSyncRequest>();
   const auto finish = [engine = Handle(this), request, onComplete](const ServerRequestPtr&) {
@@ -231,7 +234,8 @@ void NXSnapshotCloudSync::Judge(const RequestPtr& request) {
       request->snapshotGUID == activeSnapshot.localGuid) {
     log::Info("shouldTakeNewServerVesion");
     if (!ResolveConflictTakeTheirs(data)) request->status = RequestStatus::Error;
-  } else if (data.snapshotGUID == request->snapshotGUID || data.snapshotGUID.empty()) {
+  } else if (data.snapshotGUID.empty() ||
+             (data.snapshotGUID == request->snapshotGUID && request != sentBeforeForgetting)) {
     log::Info("not in conflict");
     UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, activeSnapshot.localGuid);
   } else {

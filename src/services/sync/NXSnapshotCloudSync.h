@@ -4,7 +4,8 @@
 //
 // A synced file that its owner starts afresh because its copies were damaged is no change of the player's:
 // the engine then no longer knows which of the server's snapshots the device holds, so a server that holds
-// one refuses the next update, and the conflict rule settles between its copy and this device's.
+// one refuses the next update, and the conflict rule settles between its copy and this device's. So does an
+// answer to a request that was on its way at that moment, unless the server holds nothing.
 #pragma once
 
 #include <deque>
@@ -93,6 +94,7 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   std::deque<OnSyncComplete> pendingSyncRequests;
   RequestPtr lastFinishedRequest;
   RequestPtr inProgressRequest;
+  RequestPtr sentBeforeForgetting;
   std::shared_ptr<CloudSyncConflict> conflict;
   ProtoModels::SnapshotSyncInfo activeSnapshot;
   WatchedFileIO syncFileIO{[this](std::string_view) { UpdateSnapshot(); }};

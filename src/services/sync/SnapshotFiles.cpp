@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <ranges>
+#include <set>
 #include <utility>
 
+#include "app/singletons/PerRun.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "match3/model/level/Match3StagesDB.h"
@@ -19,6 +21,7 @@
 #include "meta/rating/RateCallerSettings.h"
 #include "rooms/state/RoomsBackend.h"
 #include "services/storage/NXFileIO.h"
+#include "services/storage/NXFileIOPrefs.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
 #include "services/sync/ConflictResolver.h"
@@ -39,6 +42,27 @@ std::vector<std::string> SyncedFileNames() {
 template <class Record>
 bool Decodes(std::string_view bytes) {
   return ProtoIO::LoadFromByteStream<Record>(bytes).has_value();
+}
+
+// The synced files found damaged while their owner holds a record, each told once.
+PerRun<std::set<std::string, std::less<>>> waitingForTheirOwner;
+
+// None where it holds no record either, as when it is larger than any save.
+std::optional<std::string> FileCopyOf(std::string_view name) {
+  try {
+    return NXFileIOPrefs::instance().FileCopy(name);
+  } catch (const DamagedFileError&) {
+    return std::nullopt;
+  }
+}
+
+// What the store reads of the file, empty when there is none; none as above.
+std::optional<std::string> StoredCopyOf(NXFileIO& store, std::string_view name) {
+  try {
+    return store.FileExists(name) ? store.Read(name) : "";
+  } catch (const DamagedFileError&) {
+    return std::nullopt;
+  }
 }
 
 template <class Record>
@@ -133,17 +157,25 @@ std::optional<SnapshotFiles> SnapshotFiles::Decode(const ProtoModels::CloudSyncD
 std::optional<std::string> SnapshotFiles::ReadToSend(NXFileIO& store, std::string_view name) {
   const auto record = std::ranges::find(syncedRecords, name, &SyncedRecord::file);
   for (bool isJudged = false;; isJudged = true) {
-    std::optional<std::string> bytes;
     try {
-      bytes = store.FileExists(name) ? store.Read(name) : "";
-    } catch (const DamagedFileError&) {
-      // A copy too large to be read holds no record either.
+      const std::optional<std::string> bytes = StoredCopyOf(store, name);
+      if (record == std::ranges::end(syncedRecords)) return bytes.value_or("");
+      if (bytes && record->decodes(*bytes)) return bytes;
+      // Where the preference holds no record, the owner reads the file copy.
+      std::optional<std::string> file = FileCopyOf(name);
+      if (file && record->decodes(*file)) return file;
     } catch (const FileError&) {
       return std::nullopt;
     }
-    if (record == std::ranges::end(syncedRecords)) return bytes.value_or("");
-    if (bytes && record->decodes(*bytes)) return bytes;
     if (isJudged) return std::nullopt;
+    if (ProtoIO::IsInUse(name)) {
+      // What the owner holds is the player's, and its next save writes it over both copies.
+      if (waitingForTheirOwner->emplace(name).second) {
+        log::Warning("{} no longer holds a record, so the cloud save waits until the game saves it again",
+                     name);
+      }
+      return std::nullopt;
+    }
     record->loads(name);
   }
 }

@@ -28,10 +28,11 @@ class SnapshotFiles {
   // kind. Names the first file that is not in one warning.
   static std::optional<SnapshotFiles> Decode(const ProtoModels::CloudSyncData& snapshot);
 
-  // The bytes of a synced file as they are to travel: empty when it does not exist, and none when it cannot
-  // be read now or holds no record of its kind. Copies that hold none are first judged as the file's owner
-  // judges them when it loads, so damage is kept aside, and the cloud save told, before anything travels:
-  // the file then goes as the empty record that its owner starts from.
+  // The bytes of a synced file as they are to travel: the copy that its owner reads, empty when it does not
+  // exist, and none when it cannot be read now or holds no record of its kind. Copies that hold none are
+  // first judged as the file's owner judges them when it loads, so damage is kept aside, and the cloud save
+  // told, before anything travels: the file then goes as the empty record that its owner starts from. Once
+  // the owner holds a record, though, copies that hold none wait for its next save, with one warning.
   static std::optional<std::string> ReadToSend(NXFileIO& store, std::string_view name);
 
   // Through the default store, so nothing counts as a local change. When a write fails, puts back what it had

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 
+#include "engine/platform/Platform.h"
 #include "match3/model/level/Match3StagesDB.h"
 #include "messages/backend/ProtoModelExtensions.h"
 #include "messages/save/AppRateDAO.h"
@@ -381,12 +382,16 @@ TEST(CloudSave, SendsNothingWithoutAListOfFiles) {
   EXPECT_TRUE(device.cloud().haveLocalChanges());
 }
 
-// Both copies of a file, as the player may find them: the file cut short, the preference overwritten. The
-// device is stopped meanwhile.
-void Damage(Device& device, const std::string& file) {
-  device.Stop();
+// Both copies of a file, as the player may find them: the file cut short, the preference overwritten.
+void DamageWhileRunning(Device& device, const std::string& file) {
   device.disk->Write(device.dataFolder / file, "\x48");
   device.disk->Write(device.dataFolder / "preferences" / file, "garbage");
+}
+
+// The device is stopped meanwhile.
+void Damage(Device& device, const std::string& file) {
+  device.Stop();
+  DamageWhileRunning(device, file);
 }
 
 // What the server holds for the one player who has a save there.
@@ -493,6 +498,61 @@ TEST(CloudSave, KeepsAsideASyncedFileLargerThanAnySaveThatNoOwnerHasLoadedYet) {
     EXPECT_THAT(device.log.warnings, ElementsAre(AllOf(HasSubstr("internalRB.byte holds more than 2 MiB"),
                                                        HasSubstr("its bytes are kept in"))));
   }
+}
+
+// The stages are first loaded while the request is on its way, from copies that went bad after it left.
+TEST(CloudSave, SettlesWithTheCloudsCopyWhenDamageIsFoundWhileARequestIsOnItsWay) {
+  for (const bool isUpdate : {false, true}) {
+    SCOPED_TRACE(isUpdate ? "an update" : "a get");
+    TestServer server;
+    Device device(server, syncedBeforeTheDamage);
+    device.Sync();
+    device.Restart();
+    if (isUpdate) Device::LogIn();
+    device.cloud().SynchronizeIfPossible();
+    ASSERT_TRUE(device.cloud().isSynchronizationInProgress());
+    DamageWhileRunning(device, "st.bytes");
+    EXPECT_EQ(device.progress().stages, 0);
+    Await(device, "the answer", [&] { return !device.cloud().isSynchronizationInProgress(); });
+    device.Sync();
+    EXPECT_EQ(device.progress(), syncedBeforeTheDamage);
+    device.Stop();
+    EXPECT_EQ(OnServer(server), syncedBeforeTheDamage);
+  }
+}
+
+// A preference that holds no record gives way to the file copy, which the owner then reads.
+TEST(CloudSave, SendsTheCopyThatTheOwnerReads) {
+  TestServer server;
+  Device device(server, syncedBeforeTheDamage);
+  device.Sync();
+  Platform::current().preferences().SetString("st.bytes", ToBase64("\xff\xff"));
+  device.Restart();
+  EXPECT_EQ(device.progress(), syncedBeforeTheDamage);
+  NXPlayerSettings::instance().walletManager.SetCurrency(CurrencyType::coins, 6000);
+  device.Sync();
+  EXPECT_FALSE(device.cloud().haveLocalChanges());
+  EXPECT_EQ(device.log.Count("is read instead"), 1);
+  device.Stop();
+  EXPECT_EQ(OnServer(server), (Progress{30, 6000}));
+}
+
+// Damage that appears while the game holds the stages is no fresh start: the next save writes them again.
+TEST(CloudSave, KeepsWhatTheGameHoldsWhenItsFileIsDamagedWhileItRuns) {
+  TestServer server;
+  Device device(server, syncedBeforeTheDamage);
+  device.Sync();
+  Device::Reach({31, 5000});
+  DamageWhileRunning(device, "st.bytes");
+  device.Sync();
+  EXPECT_EQ(server->RequestCount("cs/update"), 1);
+  EXPECT_EQ(device.progress(), (Progress{31, 5000}));
+  Device::Reach({32, 5000});
+  device.Sync();
+  device.Restart();
+  EXPECT_EQ(device.progress(), (Progress{32, 5000}));
+  device.Stop();
+  EXPECT_EQ(OnServer(server), (Progress{32, 5000}));
 }
 
 TEST(PerFileCloudSave, UploadsAFileStartedAfreshFromDamageOnlyWhereTheServerHasNoCopy) {
