@@ -73,7 +73,8 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   void SyncReceieved();
   void UpdateLastKnownServerValues(int serverSnapshotId, std::string serverSnapshotGUID,
                                    std::optional<std::string> localGUID);
-  // False, with the local files as they were, unless every file decodes and can be written.
+  // False, with the local files as they were, unless every file decodes and can be written. A local copy too
+  // large to be any save is kept aside on the way, and is not put back.
   bool ResolveConflictTakeTheirs(const ProtoModels::CloudSyncData& serverResponseData);
   void ResolveConflictTakeMine(const ProtoModels::CloudSyncData& serverResponseData);
 

@@ -473,7 +473,8 @@ TEST(CloudSave, SendsNothingOfAFileStartedAfreshFromDamageUntilCloudSyncIsAllowe
 }
 
 // A synced file larger than any save is damage, also where its owner has not loaded it yet: a sync that meets
-// it keeps it aside and goes on, whether it sends local changes first or only takes the cloud's copy.
+// it keeps it aside and goes on, whether it sends local changes first or only takes the cloud's copy. Kept
+// aside while the cloud's copy is being taken, it leaves the device in step with that copy.
 TEST(CloudSave, KeepsAsideASyncedFileLargerThanAnySaveThatNoOwnerHasLoadedYet) {
   for (const bool hasLocalChanges : {false, true}) {
     SCOPED_TRACE(hasLocalChanges ? "with local changes" : "without local changes");
@@ -495,6 +496,7 @@ TEST(CloudSave, KeepsAsideASyncedFileLargerThanAnySaveThatNoOwnerHasLoadedYet) {
     if (hasLocalChanges) Device::Reach({1, 120});
     device.Sync();
     EXPECT_EQ(device.progress(), (Progress{2, 150}));
+    EXPECT_FALSE(device.cloud().haveLocalChanges());
     EXPECT_THAT(device.log.warnings, ElementsAre(AllOf(HasSubstr("internalRB.byte holds more than 2 MiB"),
                                                        HasSubstr("its bytes are kept in"))));
   }
