@@ -47,7 +47,7 @@ bool Decodes(std::string_view bytes) {
 // The synced files found damaged while their owner holds a record, each told once.
 PerRun<std::set<std::string, std::less<>>> waitingForTheirOwner;
 
-// None where it holds no record either, as when it is larger than any save.
+// The file copy; none where there is none, or where it is larger than any save.
 std::optional<std::string> FileCopyOf(std::string_view name) {
   try {
     return NXFileIOPrefs::instance().FileCopy(name);
