@@ -69,6 +69,15 @@ class Device : public HeadlessGame {
   }
 };
 
+// While the first device is stopped: a second one that starts behind, syncs, plays on to `progress` and
+// uploads it.
+void UploadFromAnotherDevice(const TestServer& server, Progress progress) {
+  Device other(server, {0, 100});
+  other.Sync();
+  other.Reach(progress);
+  other.Sync();
+}
+
 // A snapshot that is far ahead of any device, with one more file, or as many copies of it as asked. That
 // file may take the place of the stage progress.
 std::string WinningSnapshot(std::string key = "r.bytes", std::string data = "", int copies = 1) {
@@ -103,12 +112,7 @@ TEST(CloudSave, TakesWhatAnotherDeviceUploadedMeanwhile) {
   Device first(server, {1, 100});
   first.Sync();
   first.Stop();
-  {
-    Device second(server, {0, 100});
-    second.Sync();
-    second.Reach({2, 150});
-    second.Sync();
-  }
+  UploadFromAnotherDevice(server, {2, 150});
   first.Start();
   first.Sync();
   EXPECT_EQ(first.log.Count("shouldTakeNewServerVesion"), 1);
@@ -482,12 +486,7 @@ TEST(CloudSave, KeepsAsideASyncedFileLargerThanAnySaveThatNoOwnerHasLoadedYet) {
     Device device(server, {1, 100});
     device.Sync();
     device.Stop();
-    {
-      Device other(server, {0, 100});
-      other.Sync();
-      other.Reach({2, 150});
-      other.Sync();
-    }
+    UploadFromAnotherDevice(server, {2, 150});
     for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
       device.disk->Write(folder / "internalRB.byte", "");
       std::filesystem::resize_file(folder / "internalRB.byte", 64 << 20);
