@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -41,7 +42,10 @@ void LoadOnce(benchmark::State& state, std::string bomb, bool readAll = false) {
   Resident::ForgetPeak();
   const double peak = Resident::Now().peakMB;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(std::move(bomb));
+    state.counters["openMs"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.counters["loaded"] = bundle ? 1 : 0;
     if (!bundle) continue;
     if (readAll) {
@@ -187,7 +191,7 @@ void HonestPackedBundle(benchmark::State& state) {
   }
   LoadOnce(state, AssetBundle::Pack("honest", files), true);
 }
-BENCHMARK(HonestPackedBundle)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(HonestPackedBundle)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A black square of that side: the largest that is decoded, and one far beyond it.
 void PictureBomb(benchmark::State& state) {

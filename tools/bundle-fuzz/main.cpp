@@ -31,8 +31,13 @@
 #include "support/Resident.h"
 
 #ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/allocator_interface.h>
-#include <sanitizer/common_interface_defs.h>
+// What the address sanitizer offers a program, declared here since the compiler ships no header for it.
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
+                                              void (*onFree)(const volatile void*));
+std::size_t __sanitizer_get_allocated_size(const volatile void* memory);
+void __sanitizer_set_death_callback(void (*callback)());
+}
 #endif
 
 namespace rivetta::fuzz {
@@ -47,6 +52,8 @@ struct Base {
   std::string bytes;
   bool isHonest = false;
   std::optional<Contents> contents;
+  // What its files read as, whole.
+  Contents reference{};
 };
 
 // Files named "echo/N/..." hold their own name over and over, N bytes of it, so that a zip made by any
@@ -250,7 +257,7 @@ extern "C" void OnMalloc(const volatile void*, std::size_t size) {
   Memory::peak = std::max(Memory::peak, Memory::live);
 }
 extern "C" void OnFree(const volatile void* memory) {
-  const std::size_t size = __sanitizer_get_allocated_size(const_cast<const void*>(memory));
+  const std::size_t size = __sanitizer_get_allocated_size(memory);
   Memory::live -= std::min(Memory::live, size);
 }
 #endif
@@ -289,7 +296,18 @@ class Run {
         honest(std::move(honest)),
         crafted(std::move(crafted)),
         fullSize(std::move(fullSize)),
-        memory(limits.measureMemory) {}
+        memory(limits.measureMemory) {
+    const log::Redirection quiet([](log::Level, std::string_view) {});
+    for (Base& base : this->honest) {
+      if (const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(base.bytes)) {
+        for (const std::string& name : bundle->GetAllAssetNames()) {
+          if (std::optional<std::string> content = bundle->Read(name))
+            base.reference[name] = std::move(*content);
+        }
+        bundle->Unload();
+      }
+    }
+  }
 
   void Input(std::uint64_t index) {
     RandomGenerator random(
@@ -392,7 +410,7 @@ class Run {
         ++counts.refused;
         if (base.isHonest && isUnchanged)
           problems.emplace_back("an honest bundle refused",
-                                fmt::format("an honest bundle refused: {}", lastWarning));
+                                lastWarning.empty() ? "without a warning" : lastWarning);
       }
       const double totalMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       if (totalMs > limits.milliseconds + readMB * limits.millisecondsPerMB) {
@@ -404,7 +422,7 @@ class Run {
         problems.emplace_back("more than one warning",
                               fmt::format("{} warnings, the last {}", warnings, lastWarning));
     }
-    if (!problems.empty()) Report(description, bytes, problems);
+    if (!problems.empty()) Report(description, base, bytes, problems);
     inHand.bytes = nullptr;
   }
 
@@ -432,13 +450,19 @@ class Run {
       }
       ++counts.filesRead;
       readMB += static_cast<double>(content->size()) / (1 << 20);
-      std::optional<std::string> expected = EchoOf(name);
+      // What it must read back as: what it was packed from, or its echo, or in a damaged bundle what the
+      // same name reads as in the whole one.
+      std::optional<std::string> expected;
       if (base.contents) {
         if (const auto known = base.contents->find(name); known != base.contents->end())
           expected = known->second;
         else if (isUnchanged)
           problems.emplace_back("a name never packed",
                                 fmt::format("{} is listed but was never packed", Shown(name)));
+      } else if (isUnchanged) {
+        expected = EchoOf(name);
+      } else if (const auto known = base.reference.find(name); known != base.reference.end()) {
+        expected = known->second;
       }
       if (expected && *content != *expected) {
         problems.emplace_back("a read that differs",
@@ -458,7 +482,7 @@ class Run {
     return readMB;
   }
 
-  void Report(const std::string& description, const std::string& bytes,
+  void Report(const std::string& description, const Base& base, const std::string& bytes,
               const std::vector<Problem>& problems) {
     ++counts.findings;
     std::vector<std::string> details;
@@ -466,6 +490,10 @@ class Run {
       ++counts.byFinding[problem.kind];
       details.push_back(problem.kind + ": " + problem.detail);
     }
+    // The same problems with the same bundle are shown a few times, and counted.
+    std::string key = base.kind;
+    for (const Problem& problem : problems) key += "|" + problem.kind;
+    if (++shown[key] > 3) return;
     std::string kept;
     if (!saveFolder.empty() && bytes.size() <= (1u << 20)) {
       std::ofstream(inHand.savePath, std::ios::binary) << bytes;
@@ -481,6 +509,7 @@ class Run {
   std::vector<Base> honest, crafted, fullSize;
   Memory memory;
   Counts counts;
+  std::map<std::string, int> shown;
 };
 
 constexpr std::string_view usage = R"(rivetta-bundle-fuzz [options] [FOLDER...]
