@@ -18,6 +18,7 @@
 #include "services/sync/NXCloudSyncFileIOSync.h"
 #include "services/sync/NXSnapshotCloudSync.h"
 #include "services/sync/SnapshotFiles.h"
+#include "support/HostileAnswers.h"
 
 namespace rivetta {
 namespace {
@@ -184,6 +185,42 @@ TEST(CloudSave, UploadsAKeptCopyThatIsRefusedOverTheSameSnapshotOnlyAfterTheWait
   EXPECT_EQ(device.progress(), (Progress{31, 5000}));
 }
 
+// A device that played on offline, and then lost the bookkeeping of its cloud save, settles with the cloud by
+// the rule, as a second device does, instead of taking the cloud's copy whole at its first sync.
+TEST(CloudSave, SettlesByTheRuleWhenItsBookkeepingIsLost) {
+  const Progress onServer{30, 5000};
+  const std::pair<Progress, Progress> cases[] = {{{35, 6000}, {35, 6000}}, {{28, 9000}, onServer}};
+  for (const bool isDamaged : {false, true}) {
+    for (const auto& [local, expected] : cases) {
+      SCOPED_TRACE(testing::PrintToString(local) + (isDamaged ? ", bookkeeping damaged" : ", missing"));
+      TestServer server;
+      Device device(server, onServer);
+      device.Sync();
+      server.Stop();
+      Device::Reach(local);
+      device.Sync();
+      device.Stop();
+      server.Start();
+      for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
+        const auto bookkeeping = folder / NXSnapshotCloudSync::snapshotSyncFileName;
+        if (isDamaged) {
+          device.disk->Write(bookkeeping, "\x48");
+        } else {
+          std::filesystem::remove(bookkeeping);
+        }
+      }
+      device.Start();
+      device.Sync();
+      EXPECT_EQ(device.progress(), expected);
+      EXPECT_FALSE(device.cloud().haveLocalChanges());
+      device.Restart();
+      EXPECT_EQ(device.progress(), expected);
+      device.Stop();
+      EXPECT_EQ(OnServer(server), expected);
+    }
+  }
+}
+
 TEST(CloudSave, TakesWhatAnotherDeviceUploadedMeanwhile) {
   TestServer server;
   Device first(server, {1, 100});
@@ -309,6 +346,27 @@ TEST(CloudSave, WritesNothingOfASnapshotWithABadFile) {
       EXPECT_EQ(device.progress(), (Progress{3, 250}));
       EXPECT_FALSE(std::filesystem::exists(device.folder.path / "escaped"));
     }
+  }
+}
+
+// The cloud's files are held to the most that the store reads back, in bytes: one byte more would be taken,
+// then kept aside as damage at the next start.
+TEST(CloudSave, TakesAFileAsLargeAsTheStoreReadsAndRefusesOneByteMore) {
+  for (const std::size_t size : {NXFileIO::largestFile, NXFileIO::largestFile + 1}) {
+    SCOPED_TRACE(size);
+    const bool isTaken = size <= NXFileIO::largestFile;
+    std::string stages = ProtoSerializer::Serialize(ProtoModels::Match3Stages{.passedStages = 9});
+    stages += OpeningOfSkippedField(size - stages.size());
+    stages.resize(size);
+    TestServer server;
+    Device device(server, {3, 250});
+    server->SetAnswer("/cs/update", WinningSnapshot("st.bytes", ToBase64(stages)));
+    device.Sync();
+    EXPECT_EQ(device.log.Count("Refused a cloud save: it holds a file of more than 2097152 bytes") > 0,
+              !isTaken);
+    device.Restart();
+    EXPECT_EQ(device.progress(), (Progress{isTaken ? 9 : 3, 250}));
+    EXPECT_EQ(device.log.Count("kept in"), 0);
   }
 }
 
