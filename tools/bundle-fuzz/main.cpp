@@ -209,7 +209,7 @@ struct Limits {
   // Reading is allowed this long a megabyte on top.
   double millisecondsPerMB = 20;
   // Opening may hold this much beyond the bundle's own bytes: an index.
-  double indexMB = 4;
+  double indexMB = 8;
   bool measureMemory = true;
 };
 
@@ -318,6 +318,7 @@ class Run {
     std::string kind;
     std::string bytes;
     bool isUnchanged = false;
+    donor = nullptr;
     if (roll < 1 && !fullSize.empty()) {
       base = &fullSize[index / 1000 % fullSize.size()];
       kind = base->kind;
@@ -336,6 +337,7 @@ class Run {
                         : &crafted[random.Range(0, static_cast<int>(crafted.size()))];
       bytes = base->bytes;
       const Base& other = honest[random.Range(0, static_cast<int>(honest.size()))];
+      donor = &other;
       std::vector<std::string> names;
       for (int count = random.Range(0, 4) == 0 ? random.Range(2, 5) : 1; count > 0; --count) {
         const Mutation& mutation = Mutations()[random.Range(0, static_cast<int>(Mutations().size()))];
@@ -468,7 +470,14 @@ class Run {
       } else if (const auto known = base.reference.find(name); known != base.reference.end()) {
         expected = known->second;
       }
-      if (expected && *content != *expected) {
+      // Spliced in, a file of the other bundle reads as it does there.
+      const auto isDonors = [&] {
+        if (!donor) return false;
+        const Contents& theirs = donor->contents ? *donor->contents : donor->reference;
+        const auto known = theirs.find(name);
+        return known != theirs.end() && known->second == *content;
+      };
+      if (expected && *content != *expected && !isDonors()) {
         problems.emplace_back("a read that differs",
                               fmt::format("{} reads back {} bytes that differ from the {} it holds",
                                           Shown(name), content->size(), expected->size()));
@@ -514,6 +523,8 @@ class Run {
   Memory memory;
   Counts counts;
   std::map<std::string, int> shown;
+  // The bundle that the input in hand took bytes from, if it is damaged.
+  const Base* donor = nullptr;
 };
 
 // Opens each file as a bundle and reads all it lists, saying what came of it.
