@@ -67,11 +67,17 @@ void NXSnapshotCloudSync::Init() {
     activeSnapshot.serverSnapSentVersion = -1;
     activeSnapshot.serverSnapAcceptedVersion = -1;
     SaveActiveSnapshot();
+    // What the synced files hold may be ahead of the cloud's copy, which is then not taken whole. A new
+    // install holds at most the first player save, which allows no cloud sync yet, so nothing is marked.
+    if (HoldsSyncedFiles()) {
+      ForgetServerSnapshot();
+      if (haveLocalChanges()) log::Info("The cloud save's bookkeeping starts afresh, so it is settled again");
+    }
   }
   // Owners load their files on first use, before the engine is made or after.
   NXFileIOPrefs& store = NXFileIOPrefs::instance();
-  store.onStartedAfresh.Connect(*this, &NXSnapshotCloudSync::ForgetServerSnapshot);
-  for (const std::string& name : std::vector(store.startedAfresh())) ForgetServerSnapshot(name);
+  store.onStartedAfresh.Connect(*this, &NXSnapshotCloudSync::OnStartedAfresh);
+  for (const std::string& name : std::vector(store.startedAfresh())) OnStartedAfresh(name);
   StartRoutine(SyncPeriodically());
 }
 
@@ -103,13 +109,25 @@ void NXSnapshotCloudSync::UpdateLastKnownServerValues(int serverSnapshotId, std:
   SaveActiveSnapshot();
 }
 
-// The update that follows carries a number that a server holding a snapshot does not take, and an identifier
-// that is not the server's, so its answer goes to the resolver. A server holding nothing takes it.
-void NXSnapshotCloudSync::ForgetServerSnapshot(std::string_view startedAfresh) {
+bool NXSnapshotCloudSync::HoldsSyncedFiles() const {
+  const ConflictResolverBase* resolver = ConflictResolverBase::instance();
+  if (!resolver) return false;
+  NXFileIO& store = NXFileIO::instance();
+  return std::ranges::any_of(resolver->FilesToSync(),
+                             [&](const std::string& name) { return store.FileExists(name); });
+}
+
+void NXSnapshotCloudSync::OnStartedAfresh(std::string_view name) {
   const ConflictResolverBase* resolver = ConflictResolverBase::instance();
   const std::vector<std::string> synced = resolver ? resolver->FilesToSync() : std::vector<std::string>{};
-  if (std::ranges::find(synced, startedAfresh) == synced.end()) return;
-  log::Info("{} starts afresh, so the cloud save is settled again", startedAfresh);
+  if (std::ranges::find(synced, name) == synced.end()) return;
+  log::Info("{} starts afresh, so the cloud save is settled again", name);
+  ForgetServerSnapshot();
+}
+
+// The update that follows carries a number that a server holding a snapshot does not take, and an identifier
+// that is not the server's, so its answer goes to the resolver. A server holding nothing takes it.
+void NXSnapshotCloudSync::ForgetServerSnapshot() {
   // As with a write, nothing becomes a change while cloud sync is not allowed.
   const bool isChanged = haveLocalChanges() || NXPlayerSettings::instance().canCloudSync();
   activeSnapshot.serverSnapAcceptedVersion = -1;
@@ -254,9 +272,16 @@ bool NXSnapshotCloudSync::ResolveConflictTakeTheirs(const ProtoModels::CloudSync
   return true;
 }
 
+// The local copy becomes a change over the server's snapshot, so it goes up as the next one and every device
+// takes it from then on. A server that refuses it while holding the very snapshot it was sent over would
+// refuse it again at once, so then the change waits for the routine.
 void NXSnapshotCloudSync::ResolveConflictTakeMine(const ProtoModels::CloudSyncData& data) {
-  UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, data.snapshotGUID);
-  SynchronizeNow([this](const RequestPtr& request) { HandleSyncRequestResult(request); });
+  const bool isRefusedOverTheSameSnapshot = data.snapshotId == activeSnapshot.serverSnapAcceptedVersion &&
+                                            activeSnapshot.serverAcceptedGuid == data.snapshotGUID;
+  UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, NewGuid());
+  if (!isRefusedOverTheSameSnapshot) {
+    SynchronizeNow([this](const RequestPtr& request) { HandleSyncRequestResult(request); });
+  }
   synchronize();
   AnnounceNewFiles();
 }

@@ -5,7 +5,8 @@
 // A synced file that its owner starts afresh because its copies were damaged is no change of the player's:
 // the engine then no longer knows which of the server's snapshots the device holds, so a server that holds
 // one refuses the next update, and the conflict rule settles between its copy and this device's. So does an
-// answer to a request that was on its way at that moment, unless the server holds nothing.
+// answer to a request that was on its way at that moment, unless the server holds nothing. So does a device
+// whose own bookkeeping starts afresh while it holds synced files.
 #pragma once
 
 #include <deque>
@@ -76,6 +77,7 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   // False, with the local files as they were, unless every file decodes and can be written. A local copy too
   // large to be any save is kept aside on the way, and is not put back.
   bool ResolveConflictTakeTheirs(const ProtoModels::CloudSyncData& serverResponseData);
+  // The local files go up over the server's snapshot as the next one.
   void ResolveConflictTakeMine(const ProtoModels::CloudSyncData& serverResponseData);
 
  private:
@@ -87,7 +89,10 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   std::optional<ProtoModels::CloudSyncData> BuildSnapshot();
   void Judge(const RequestPtr& request);
   void StartPendingSync();
-  void ForgetServerSnapshot(std::string_view startedAfresh);
+  // Whether any file that the game syncs is on this device.
+  bool HoldsSyncedFiles() const;
+  void OnStartedAfresh(std::string_view name);
+  void ForgetServerSnapshot();
 
   DateTime lastSyncTime;
   int applicationPausedTimes = 0;

@@ -18,6 +18,7 @@
 #include "services/sync/NXCloudSyncFileIOSync.h"
 #include "services/sync/NXSnapshotCloudSync.h"
 #include "services/sync/SnapshotFiles.h"
+#include "support/HostileAnswers.h"
 
 namespace rivetta {
 namespace {
@@ -25,6 +26,7 @@ namespace {
 using namespace std::chrono_literals;
 using ProtoModels::CloudSyncData;
 using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -78,6 +80,20 @@ void UploadFromAnotherDevice(const TestServer& server, Progress progress) {
   other.Sync();
 }
 
+// What the server holds for the one player who has a save there.
+Progress OnServer(const TestServer& server) {
+  const std::vector<std::filesystem::directory_entry> saves(
+      std::filesystem::directory_iterator(server.folder.path / "saves"), {});
+  if (saves.size() != 1) throw std::runtime_error(fmt::format("{} saves on the server", saves.size()));
+  const auto save = ProtoSerializer::Deserialize<CloudSyncData>(*ContentsOf(saves[0].path()));
+  const auto record = [&]<class T>(const char* file, T) {
+    const auto* stored = ProtoModels::ProtoModelExtensions::GetFile(&save, file);
+    return ProtoIO::LoadFromBase64String<T>(stored ? stored->data.value_or("") : "").value();
+  };
+  return {record("st.bytes", ProtoModels::Match3Stages{}).passedStages,
+          record("player.bytes", ProtoModels::PlayerModel{}).coins};
+}
+
 // A snapshot that is far ahead of any device, with one more file, or as many copies of it as asked. That
 // file may take the place of the stage progress.
 std::string WinningSnapshot(std::string key = "r.bytes", std::string data = "", int copies = 1) {
@@ -102,8 +118,106 @@ TEST(CloudSave, GoesToTheCopyWithMoreStagesThenMoreCoins) {
     second.Sync();
     EXPECT_EQ(second.progress(), expected);
     EXPECT_EQ(second.log.Count("is in conflict"), 1);
-    EXPECT_EQ(second.log.Count("cloud sync get"), expected == local ? 1 : 0);
     EXPECT_FALSE(second.cloud().haveLocalChanges());
+    second.Stop();
+    EXPECT_EQ(OnServer(server), expected);
+  }
+}
+
+// The scenario of two devices where the one that kept its copy offline would lose it to the other's later
+// upload: kept by the rule, a copy goes up at once, so the other device takes it and nothing is lost.
+TEST(CloudSave, UploadsTheCopyThatTheRuleKeeps) {
+  TestServer server;
+  Device first(server, {30, 5000});
+  first.Sync();
+  first.Stop();
+  Device second(server, {0, 100});
+  second.Sync();
+  ASSERT_EQ(second.progress(), (Progress{30, 5000}));
+  Device::Reach({32, 5100});
+  second.Sync();
+  second.Stop();
+  ASSERT_EQ(OnServer(server), (Progress{32, 5100}));
+
+  server.Stop();
+  first.Start();
+  Device::Reach({35, 6000});
+  first.Sync();
+  server.Start();
+  first.Sync();
+  EXPECT_EQ(first.progress(), (Progress{35, 6000}));
+  EXPECT_FALSE(first.cloud().haveLocalChanges());
+  first.Stop();
+  EXPECT_EQ(OnServer(server), (Progress{35, 6000}));
+
+  second.Start();
+  Device::Reach({33, 5200});
+  second.Sync();
+  EXPECT_EQ(second.progress(), (Progress{35, 6000}));
+  second.Stop();
+  first.Start();
+  first.Sync();
+  EXPECT_EQ(first.progress(), (Progress{35, 6000}));
+  first.Stop();
+  EXPECT_EQ(OnServer(server), (Progress{35, 6000}));
+}
+
+// A server that refuses the kept copy while it holds the very snapshot the copy went over is not asked again
+// at once: the copy stays a change and goes up with the routine.
+TEST(CloudSave, UploadsAKeptCopyThatIsRefusedOverTheSameSnapshotOnlyAfterTheWait) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  device.Sync();
+  device.Stop();
+  const std::vector<std::filesystem::directory_entry> saves(
+      std::filesystem::directory_iterator(server.folder.path / "saves"), {});
+  ASSERT_EQ(saves.size(), 1u);
+  server->SetAnswer("/cs/update", *ContentsOf(saves[0].path()));
+  device.Start();
+  Device::Reach({31, 5000});
+  device.Sync();
+  EXPECT_EQ(server->RequestCount("cs/update"), 2);
+  EXPECT_TRUE(device.cloud().haveLocalChanges());
+  PlayFor(device, 29);
+  EXPECT_EQ(server->RequestCount("cs/update"), 2);
+  PlayFor(device, 2);
+  EXPECT_EQ(server->RequestCount("cs/update"), 3);
+  EXPECT_EQ(device.progress(), (Progress{31, 5000}));
+}
+
+// A device that played on offline, and then lost the bookkeeping of its cloud save, settles with the cloud by
+// the rule, as a second device does, instead of taking the cloud's copy whole at its first sync.
+TEST(CloudSave, SettlesByTheRuleWhenItsBookkeepingIsLost) {
+  const Progress onServer{30, 5000};
+  const std::pair<Progress, Progress> cases[] = {{{35, 6000}, {35, 6000}}, {{28, 9000}, onServer}};
+  for (const bool isDamaged : {false, true}) {
+    for (const auto& [local, expected] : cases) {
+      SCOPED_TRACE(testing::PrintToString(local) + (isDamaged ? ", bookkeeping damaged" : ", missing"));
+      TestServer server;
+      Device device(server, onServer);
+      device.Sync();
+      server.Stop();
+      Device::Reach(local);
+      device.Sync();
+      device.Stop();
+      server.Start();
+      for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
+        const auto bookkeeping = folder / NXSnapshotCloudSync::snapshotSyncFileName;
+        if (isDamaged) {
+          device.disk->Write(bookkeeping, "\x48");
+        } else {
+          std::filesystem::remove(bookkeeping);
+        }
+      }
+      device.Start();
+      device.Sync();
+      EXPECT_EQ(device.progress(), expected);
+      EXPECT_FALSE(device.cloud().haveLocalChanges());
+      device.Restart();
+      EXPECT_EQ(device.progress(), expected);
+      device.Stop();
+      EXPECT_EQ(OnServer(server), expected);
+    }
   }
 }
 
@@ -220,16 +334,39 @@ TEST(CloudSave, WritesNothingOfASnapshotWithABadFile) {
       if (!isUpload) device.Sync();
       server->SetAnswer("/cs/update", WinningSnapshot(name, data, copies));
       server->SetAnswer("/cs/get", WinningSnapshot(name, data, copies));
+      const int requests = server->RequestCount("cs/");
       device.Sync();
       NXFileIO& store = NXFileIO::instance();
       if (IsBareFileName(name) && store.FileExists(name)) {
         EXPECT_NE(store.Read(name), FromBase64(data));
       }
-      EXPECT_EQ(device.log.Count("Refused a cloud save"), 1);
+      // Where the device keeps its copy, that goes up, and is answered the same.
+      EXPECT_EQ(device.log.Count("Refused a cloud save"), server->RequestCount("cs/") - requests);
       device.Restart();
       EXPECT_EQ(device.progress(), (Progress{3, 250}));
       EXPECT_FALSE(std::filesystem::exists(device.folder.path / "escaped"));
     }
+  }
+}
+
+// The cloud's files are held to the most that the store reads back, in bytes: one byte more would be taken,
+// then kept aside as damage at the next start.
+TEST(CloudSave, TakesAFileAsLargeAsTheStoreReadsAndRefusesOneByteMore) {
+  for (const std::size_t size : {NXFileIO::largestFile, NXFileIO::largestFile + 1}) {
+    SCOPED_TRACE(size);
+    const bool isTaken = size <= NXFileIO::largestFile;
+    std::string stages = ProtoSerializer::Serialize(ProtoModels::Match3Stages{.passedStages = 9});
+    stages += OpeningOfSkippedField(size - stages.size());
+    stages.resize(size);
+    TestServer server;
+    Device device(server, {3, 250});
+    server->SetAnswer("/cs/update", WinningSnapshot("st.bytes", ToBase64(stages)));
+    device.Sync();
+    EXPECT_EQ(device.log.Count("Refused a cloud save: it holds a file of more than 2097152 bytes") > 0,
+              !isTaken);
+    device.Restart();
+    EXPECT_EQ(device.progress(), (Progress{isTaken ? 9 : 3, 250}));
+    EXPECT_EQ(device.log.Count("kept in"), 0);
   }
 }
 
@@ -312,6 +449,7 @@ TEST(CloudSave, TakesASnapshotOnlyWhenEveryFileIsARecordOfItsKind) {
       server->SetAnswer("/cs/update", ProtoSerializer::Serialize(snapshot));
       server->SetAnswer("/cs/get", ProtoSerializer::Serialize(snapshot));
       const auto before = Copies(device.dataFolder, synced);
+      const int requests = server->RequestCount("cs/");
       device.Sync();
 
       std::vector<std::string> refusals;
@@ -326,7 +464,8 @@ TEST(CloudSave, TakesASnapshotOnlyWhenEveryFileIsARecordOfItsKind) {
           }
         }
       } else {
-        EXPECT_THAT(refusals, ElementsAre(HasSubstr(file)));
+        EXPECT_THAT(refusals, Each(HasSubstr(file)));
+        EXPECT_EQ(std::ssize(refusals), server->RequestCount("cs/") - requests);
         EXPECT_EQ(Copies(device.dataFolder, synced), before);
       }
       device.Restart();
@@ -396,20 +535,6 @@ void DamageWhileRunning(Device& device, const std::string& file) {
 void Damage(Device& device, const std::string& file) {
   device.Stop();
   DamageWhileRunning(device, file);
-}
-
-// What the server holds for the one player who has a save there.
-Progress OnServer(const TestServer& server) {
-  const std::vector<std::filesystem::directory_entry> saves(
-      std::filesystem::directory_iterator(server.folder.path / "saves"), {});
-  if (saves.size() != 1) throw std::runtime_error(fmt::format("{} saves on the server", saves.size()));
-  const auto save = ProtoSerializer::Deserialize<CloudSyncData>(*ContentsOf(saves[0].path()));
-  const auto record = [&]<class T>(const char* file, T) {
-    const auto* stored = ProtoModels::ProtoModelExtensions::GetFile(&save, file);
-    return ProtoIO::LoadFromBase64String<T>(stored ? stored->data.value_or("") : "").value();
-  };
-  return {record("st.bytes", ProtoModels::Match3Stages{}).passedStages,
-          record("player.bytes", ProtoModels::PlayerModel{}).coins};
 }
 
 // For each synced file whose loss shows, the progress after starting it afresh from its damage and playing
