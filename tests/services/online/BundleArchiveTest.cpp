@@ -44,6 +44,9 @@ struct CraftedFile {
   bool hasDescriptor = false;
   std::string headerFields{};
   std::string entryFields{};
+  std::string entryComment{};
+  // Written before the file's header, and no part of any file.
+  std::string before{};
 };
 
 using Files = std::vector<CraftedFile>;
@@ -73,13 +76,15 @@ struct CraftedZip {
         PutBytes(out, file.name.size(), 2);
         PutBytes(out, fields.size(), 2);
       };
+      bytes += file.before;
       entriesInDirectory.push_back(directory.size());
       PutBytes(directory, 0x02014b50, 4);
       PutBytes(directory, 0x031e, 2);
       describe(directory, false, file.entryFields);
-      PutBytes(directory, 0, 10);  // comment, disk and attributes
+      PutBytes(directory, file.entryComment.size(), 2);
+      PutBytes(directory, 0, 8);  // disk and attributes
       PutBytes(directory, bytes.size(), 4);
-      directory += file.name + file.entryFields;
+      directory += file.name + file.entryFields + file.entryComment;
 
       headers.push_back(bytes.size());
       PutBytes(bytes, 0x04034b50, 4);
@@ -168,6 +173,8 @@ TEST(BundleArchive, RefusesEachWayOfBeingReadTwiceOrNotAtAll) {
   overlapping.Put(overlapping.entries[1] + 42, overlapping.headers[0] + 30 + 5, 4);
   const std::string longName(1025, 'n');
   const std::string zip64Field = Field(1, 0);
+  const std::string zip64InAComment = std::string("PK\x06\x06", 4) + std::string(52, '\0') +
+                                      std::string("PK\x06\x07", 4) + std::string(16, '\0');
   // The smallest entry is 46 bytes: this one has room for more.
   const CraftedZip longEntry(Files{{std::string(200, 'n')}});
   const CraftedZip described(Files{{"scene.json", "{}", 0, true}}),
@@ -218,6 +225,14 @@ TEST(BundleArchive, RefusesEachWayOfBeingReadTwiceOrNotAtAll) {
       {CraftedZip(honest).PutInBoth(1, packedAt, 1 << 20, 4).PutInBoth(1, sizeAt, 1 << 20, 4).bytes,
        "its file layers/wall.txt runs into its directory"},
       {overlapping.bytes, "its files a.txt and b.txt overlap"},
+      {CraftedZip(Files{{.name = "scene.json", .before = "junk"}}).bytes,
+       "the 4 bytes before its file scene.json are no file's"},
+      {CraftedZip(Files{{"scene.json"}, {.name = "layers/wall.txt", .before = "{\"first\": 1}"}}).bytes,
+       "the 12 bytes before its file layers/wall.txt are no file's"},
+      {CraftedZip(honest).PutInBoth(1, packedAt, 2, 4).PutInBoth(1, sizeAt, 2, 4).bytes,
+       "the 2 bytes before its directory are no file's"},
+      {CraftedZip(Files{{"scene.json"}, {.name = "layers/wall.txt", .entryComment = zip64InAComment}}).bytes,
+       "it has zip64 records where its closing record needs none"},
       {CraftedZip(Files{{longName}}).bytes, "a name in it is 1025 bytes long, more than 1024"},
       {CraftedZip(Files{{"scene.json"}, {"scene.json", "[]"}}).bytes,
        "two of its files are named scene.json"},

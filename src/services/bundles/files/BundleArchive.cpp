@@ -145,14 +145,10 @@ Directory ReadClosingRecords(std::string_view bytes, std::size_t closingAt) {
   if (Little(record, 8, 2) != closing.files) Refuse("its closing record counts its files in two ways");
   if (closing.files == inZip64Count || closing.size == inZip64 || closing.at == inZip64)
     return ReadZip64Records(bytes, closingAt, closing);
-  // Zip64 records that hold what the closing record holds already are a second account of the directory.
-  if (!Fits(closing.at, closing.size, closingAt) || closing.at + closing.size != closingAt) {
-    const bool hasZip64 =
-        closingAt >= zip64LocatorSize + zip64RecordSize &&
-        Little(bytes, closingAt - zip64LocatorSize, 4) == zip64LocatorSignature &&
-        Little(bytes, closingAt - zip64LocatorSize - zip64RecordSize, 4) == zip64RecordSignature;
-    if (hasZip64) Refuse("it has zip64 records where its closing record needs none");
-  }
+  // Zip64 records that nothing is left to are a second account of the directory, wherever they lie.
+  if (closingAt >= zip64LocatorSize &&
+      Little(bytes, closingAt - zip64LocatorSize, 4) == zip64LocatorSignature)
+    Refuse("it has zip64 records where its closing record needs none");
   return closing;
 }
 
@@ -392,23 +388,33 @@ void BundleArchive::Index(std::size_t closingAt) {
       std::ranges::adjacent_find(byName, {}, [this](std::uint32_t i) { return entries_[i].name; });
   if (same != byName.end()) Refuse(fmt::format("two of its files are named {}", entries_[*same].name));
 
-  // Each file's header, data and descriptor, which lie before the directory and overlap no other's.
+  // Each file's header, data and descriptor, which lie before the directory. As writers leave them, they fill
+  // all that comes before it, one after the other: no byte there is another file's, or none's.
   struct Span {
     std::uint64_t from = 0, to = 0;
     std::uint32_t entry = 0;
   };
   std::vector<Span> spans;
   spans.reserve(entries_.size());
-  for (std::uint32_t i = 0; i < entries_.size(); ++i)
+  for (std::uint32_t i = 0; i < entries_.size(); ++i) {
     spans.push_back(
         {locals[i].at, CheckHeader(bytes, locals[i].at, locals[i].flags, entries_[i], directory.at), i});
+  }
   std::ranges::sort(spans, {}, &Span::from);
-  for (std::size_t i = 1; i < spans.size(); ++i) {
-    if (spans[i].from < spans[i - 1].to) {
+  std::uint64_t filled = 0;
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    if (spans[i].from < filled) {
       Refuse(fmt::format("its files {} and {} overlap", entries_[spans[i - 1].entry].name,
                          entries_[spans[i].entry].name));
     }
+    if (spans[i].from > filled) {
+      Refuse(fmt::format("the {} bytes before its file {} are no file's", spans[i].from - filled,
+                         entries_[spans[i].entry].name));
+    }
+    filled = spans[i].to;
   }
+  if (filled != directory.at)
+    Refuse(fmt::format("the {} bytes before its directory are no file's", directory.at - filled));
 }
 
 const BundleArchive::Entry* BundleArchive::Find(std::string_view name) const {
