@@ -163,6 +163,7 @@ std::vector<Base> CraftedBases() {
       crafted("names alike, shared header", ZipOfLongNames(200, 300, Spelling::alike, true)),
       crafted("wide names, shared header", ZipOfLongNames(200, 300, Spelling::wide, true)),
       crafted("bomb", ZipOfZeros({{"model.glb", 64u << 20}})),
+      crafted("empty blocks", ZipOfEmptyBlocks(20'000)),
       crafted("many small bombs", ZipOfZeros(Crowd(40, 1u << 20))),
   };
 }
@@ -193,6 +194,7 @@ std::vector<Base> FullSizeBases() {
       crafted("full: 524,288 counted as 0", DirectoryOfNothing(524'288)),
       crafted("full: field flood", ZipOfZeros(Crowd(500, 2), "fields", {}, {.central = 16'383})),
       crafted("full: long names alike", ZipOfLongNames(2048, 7'029, Spelling::alike, false)),
+      crafted("full: empty blocks", ZipOfEmptyBlocks(24'000'000)),
   };
   bases.push_back({"full: names alike, honest", ZipOfLongNames(4096, 1'000, Spelling::alike, false), true});
   bases.push_back({"full: zip in a zip", ZipHoldingAZip(4'095), true});
@@ -533,9 +535,10 @@ int Open(const std::vector<std::filesystem::path>& files) {
   for (const std::filesystem::path& file : files) {
     std::vector<std::string> lines;
     const log::Redirection told([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+    std::string bytes = ReadFile(file);
     const Clock::time_point start = Clock::now();
-    const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(ReadFile(file));
-    const double openMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(std::move(bytes));
+    const Clock::time_point opened = Clock::now();
     std::size_t read = 0, unread = 0;
     const bool isLoaded = bundle;
     if (bundle) {
@@ -544,10 +547,12 @@ int Open(const std::vector<std::filesystem::path>& files) {
     } else {
       ++refused;
     }
+    const double openMs = std::chrono::duration<double, std::milli>(opened - start).count();
+    const double readMs = std::chrono::duration<double, std::milli>(Clock::now() - opened).count();
     fmt::print(
-        "{}: {} in {:.1f} ms{}\n", file.string(),
-        isLoaded ? fmt::format("loaded, {} files read, {} unread", read, unread) : std::string("refused"),
-        openMs, lines.empty() ? "" : fmt::format("\n  {}", fmt::join(lines, "\n  ")));
+        "{}: {} in {:.1f} ms{}{}\n", file.string(), isLoaded ? "opened" : "refused", openMs,
+        isLoaded ? fmt::format(", {} files read and {} unread in {:.1f} ms", read, unread, readMs) : "",
+        lines.empty() ? "" : fmt::format("\n  {}", fmt::join(lines, "\n  ")));
   }
   return refused > 0 ? 1 : 0;
 }
