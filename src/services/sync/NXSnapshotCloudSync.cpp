@@ -254,9 +254,16 @@ bool NXSnapshotCloudSync::ResolveConflictTakeTheirs(const ProtoModels::CloudSync
   return true;
 }
 
+// The local copy becomes a change over the server's snapshot, so it goes up as the next one and every device
+// takes it from then on. A server that refuses it while holding the very snapshot it was sent over would
+// refuse it again at once, so then the change waits for the routine.
 void NXSnapshotCloudSync::ResolveConflictTakeMine(const ProtoModels::CloudSyncData& data) {
-  UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, data.snapshotGUID);
-  SynchronizeNow([this](const RequestPtr& request) { HandleSyncRequestResult(request); });
+  const bool isRefusedOverTheSameSnapshot = data.snapshotId == activeSnapshot.serverSnapAcceptedVersion &&
+                                            activeSnapshot.serverAcceptedGuid == data.snapshotGUID;
+  UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, NewGuid());
+  if (!isRefusedOverTheSameSnapshot) {
+    SynchronizeNow([this](const RequestPtr& request) { HandleSyncRequestResult(request); });
+  }
   synchronize();
   AnnounceNewFiles();
 }

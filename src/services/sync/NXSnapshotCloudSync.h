@@ -76,6 +76,7 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   // False, with the local files as they were, unless every file decodes and can be written. A local copy too
   // large to be any save is kept aside on the way, and is not put back.
   bool ResolveConflictTakeTheirs(const ProtoModels::CloudSyncData& serverResponseData);
+  // The local files go up over the server's snapshot as the next one.
   void ResolveConflictTakeMine(const ProtoModels::CloudSyncData& serverResponseData);
 
  private:

@@ -26,6 +26,7 @@ namespace {
 using namespace std::chrono_literals;
 using ProtoModels::CloudSyncData;
 using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -54,9 +55,71 @@ TEST(CloudSave, GoesToTheCopyWithMoreStagesThenMoreCoins) {
     second.Sync();
     EXPECT_EQ(second.progress(), expected);
     EXPECT_EQ(second.log.Count("is in conflict"), 1);
-    EXPECT_EQ(second.log.Count("cloud sync get"), expected == local ? 1 : 0);
     EXPECT_FALSE(second.cloud().haveLocalChanges());
+    second.Stop();
+    EXPECT_EQ(OnServer(server), expected);
   }
+}
+
+// The scenario of two devices where the one that kept its copy offline would lose it to the other's later
+// upload: kept by the rule, a copy goes up at once, so the other device takes it and nothing is lost.
+TEST(CloudSave, UploadsTheCopyThatTheRuleKeeps) {
+  TestServer server;
+  Device first(server, {30, 5000});
+  first.Sync();
+  first.Stop();
+  Device second(server, {0, 100});
+  second.Sync();
+  ASSERT_EQ(second.progress(), (Progress{30, 5000}));
+  Device::Reach({32, 5100});
+  second.Sync();
+  second.Stop();
+  ASSERT_EQ(OnServer(server), (Progress{32, 5100}));
+
+  server.Stop();
+  first.Start();
+  Device::Reach({35, 6000});
+  first.Sync();
+  server.Start();
+  first.Sync();
+  EXPECT_EQ(first.progress(), (Progress{35, 6000}));
+  EXPECT_FALSE(first.cloud().haveLocalChanges());
+  first.Stop();
+  EXPECT_EQ(OnServer(server), (Progress{35, 6000}));
+
+  second.Start();
+  Device::Reach({33, 5200});
+  second.Sync();
+  EXPECT_EQ(second.progress(), (Progress{35, 6000}));
+  second.Stop();
+  first.Start();
+  first.Sync();
+  EXPECT_EQ(first.progress(), (Progress{35, 6000}));
+  first.Stop();
+  EXPECT_EQ(OnServer(server), (Progress{35, 6000}));
+}
+
+// A server that refuses the kept copy while it holds the very snapshot the copy went over is not asked again
+// at once: the copy stays a change and goes up with the routine.
+TEST(CloudSave, UploadsAKeptCopyThatIsRefusedOverTheSameSnapshotOnlyAfterTheWait) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  device.Sync();
+  device.Stop();
+  const std::vector<std::filesystem::directory_entry> saves(
+      std::filesystem::directory_iterator(server.folder.path / "saves"), {});
+  ASSERT_EQ(saves.size(), 1u);
+  server->SetAnswer("/cs/update", *ContentsOf(saves[0].path()));
+  device.Start();
+  Device::Reach({31, 5000});
+  device.Sync();
+  EXPECT_EQ(server->RequestCount("cs/update"), 2);
+  EXPECT_TRUE(device.cloud().haveLocalChanges());
+  PlayFor(device, 29);
+  EXPECT_EQ(server->RequestCount("cs/update"), 2);
+  PlayFor(device, 2);
+  EXPECT_EQ(server->RequestCount("cs/update"), 3);
+  EXPECT_EQ(device.progress(), (Progress{31, 5000}));
 }
 
 TEST(CloudSave, TakesWhatAnotherDeviceUploadedMeanwhile) {
@@ -172,12 +235,14 @@ TEST(CloudSave, WritesNothingOfASnapshotWithABadFile) {
       if (!isUpload) device.Sync();
       server->SetAnswer("/cs/update", WinningSnapshot(name, data, copies));
       server->SetAnswer("/cs/get", WinningSnapshot(name, data, copies));
+      const int requests = server->RequestCount("cs/");
       device.Sync();
       NXFileIO& store = NXFileIO::instance();
       if (IsBareFileName(name) && store.FileExists(name)) {
         EXPECT_NE(store.Read(name), FromBase64(data));
       }
-      EXPECT_EQ(device.log.Count("Refused a cloud save"), 1);
+      // Where the device keeps its copy, that goes up, and is answered the same.
+      EXPECT_EQ(device.log.Count("Refused a cloud save"), server->RequestCount("cs/") - requests);
       device.Restart();
       EXPECT_EQ(device.progress(), (Progress{3, 250}));
       EXPECT_FALSE(std::filesystem::exists(device.folder.path / "escaped"));
@@ -264,6 +329,7 @@ TEST(CloudSave, TakesASnapshotOnlyWhenEveryFileIsARecordOfItsKind) {
       server->SetAnswer("/cs/update", ProtoSerializer::Serialize(snapshot));
       server->SetAnswer("/cs/get", ProtoSerializer::Serialize(snapshot));
       const auto before = Copies(device.dataFolder, synced);
+      const int requests = server->RequestCount("cs/");
       device.Sync();
 
       std::vector<std::string> refusals;
@@ -278,7 +344,8 @@ TEST(CloudSave, TakesASnapshotOnlyWhenEveryFileIsARecordOfItsKind) {
           }
         }
       } else {
-        EXPECT_THAT(refusals, ElementsAre(HasSubstr(file)));
+        EXPECT_THAT(refusals, Each(HasSubstr(file)));
+        EXPECT_EQ(std::ssize(refusals), server->RequestCount("cs/") - requests);
         EXPECT_EQ(Copies(device.dataFolder, synced), before);
       }
       device.Restart();
