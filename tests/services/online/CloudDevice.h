@@ -78,18 +78,21 @@ inline void Damage(Device& device, const std::string& file) {
   DamageWhileRunning(device, file);
 }
 
-// What the server holds for the one player who has a save there.
-inline Progress OnServer(const TestServer& server) {
+// The record that the server holds in a file of the one player who has a save there.
+template <class T>
+T OnServer(const TestServer& server, const char* file) {
   const std::vector<std::filesystem::directory_entry> saves(
       std::filesystem::directory_iterator(server.folder.path / "saves"), {});
   if (saves.size() != 1) throw std::runtime_error(fmt::format("{} saves on the server", saves.size()));
   const auto save = ProtoSerializer::Deserialize<ProtoModels::CloudSyncData>(*ContentsOf(saves[0].path()));
-  const auto record = [&]<class T>(const char* file, T) {
-    const auto* stored = ProtoModels::ProtoModelExtensions::GetFile(&save, file);
-    return ProtoIO::LoadFromBase64String<T>(stored ? stored->data.value_or("") : "").value();
-  };
-  return {record("st.bytes", ProtoModels::Match3Stages{}).passedStages,
-          record("player.bytes", ProtoModels::PlayerModel{}).coins};
+  const auto* stored = ProtoModels::ProtoModelExtensions::GetFile(&save, file);
+  return ProtoIO::LoadFromBase64String<T>(stored ? stored->data.value_or("") : "").value();
+}
+
+// What the server holds for that player.
+inline Progress OnServer(const TestServer& server) {
+  return {OnServer<ProtoModels::Match3Stages>(server, "st.bytes").passedStages,
+          OnServer<ProtoModels::PlayerModel>(server, "player.bytes").coins};
 }
 
 }  // namespace rivetta

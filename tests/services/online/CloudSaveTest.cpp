@@ -531,7 +531,7 @@ TEST(CloudSave, SendsTheCopyThatTheOwnerReads) {
   EXPECT_EQ(OnServer(server), (Progress{30, 6000}));
 }
 
-// Damage that appears while the game holds the stages is no fresh start: the next save writes them again.
+// Damage that appears while the game holds the stages is no fresh start: the upload writes them again.
 TEST(CloudSave, KeepsWhatTheGameHoldsWhenItsFileIsDamagedWhileItRuns) {
   TestServer server;
   Device device(server, syncedBeforeTheDamage);
@@ -539,7 +539,7 @@ TEST(CloudSave, KeepsWhatTheGameHoldsWhenItsFileIsDamagedWhileItRuns) {
   Device::Reach({31, 5000});
   DamageWhileRunning(device, "st.bytes");
   device.Sync();
-  EXPECT_EQ(server->RequestCount("cs/update"), 1);
+  EXPECT_EQ(server->RequestCount("cs/update"), 2);
   EXPECT_EQ(device.progress(), (Progress{31, 5000}));
   Device::Reach({32, 5000});
   device.Sync();
