@@ -2,6 +2,7 @@
 // far the process's peak memory grows. A bundle is read whole, as a download is checked before it is cached.
 // The peak counts from the start of the process, so run each of these alone (--benchmark_filter).
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include <cstdint>
 #include <optional>
@@ -33,15 +34,28 @@ void BundleBomb(benchmark::State& state) {
 }
 BENCHMARK(BundleBomb)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Whether the bundle loads, and how far the peak grows meanwhile.
-void LoadOnce(benchmark::State& state, std::string bomb) {
+// Whether the bundle loads, and how far the peak grows meanwhile beyond the bundle itself. With `readAll`,
+// every file that it lists is read too, and counted when it cannot be.
+void LoadOnce(benchmark::State& state, std::string bomb, bool readAll = false) {
   state.counters["fileKB"] = static_cast<double>(bomb.size()) / 1024;
   Resident::ForgetPeak();
   const double peak = Resident::Now().peakMB;
   for (auto _ : state) {
     const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(std::move(bomb));
     state.counters["loaded"] = bundle ? 1 : 0;
-    if (bundle) bundle->Unload();
+    if (!bundle) continue;
+    if (readAll) {
+      double read = 0, unread = 0;
+      for (const std::string& name : bundle->GetAllAssetNames()) {
+        const std::optional<std::string> content = bundle->Read(name);
+        read += content ? static_cast<double>(content->size()) : 0;
+        unread += content ? 0 : 1;
+      }
+      state.counters["files"] = static_cast<double>(bundle->GetAllAssetNames().size());
+      state.counters["readMB"] = read / 1e6;
+      state.counters["unread"] = unread;
+    }
+    bundle->Unload();
   }
   state.counters["peakGrowthMB"] = Resident::Now().peakMB - peak;
 }
@@ -106,6 +120,74 @@ BENCHMARK(FieldsOfFewFiles)
     ->Args({16, 1, 16'383, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// A zip64 bundle of 500 files, each carrying 16,383 extra fields in its entry of the directory, whose
+// directory runs on over its larger record, in the comment of its last entry.
+void DirectoryOverItsRecord(benchmark::State& state) {
+  std::vector<std::pair<std::string, std::size_t>> files;
+  for (int i = 0; i < 500; ++i) files.emplace_back(fmt::format("{}.json", i), 2);
+  LoadOnce(state,
+           ZipOfZeros(files, "over", {.zip64 = true, .directoryOverRecord = true}, {.central = 16'383}));
+}
+BENCHMARK(DirectoryOverItsRecord)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same directory of that many files, of that many extra fields in their own headers, and a second
+// directory of that many of them in the comment.
+void HiddenDirectory(benchmark::State& state) {
+  std::vector<std::pair<std::string, std::size_t>> files;
+  for (std::int64_t i = 0; i < state.range(0); ++i) files.emplace_back(fmt::format("{}.json", i), 2);
+  LoadOnce(state, ZipOfZeros(files, "hidden",
+                             {.zip64 = true,
+                              .directoryOverRecord = true,
+                              .hiddenEntries = static_cast<int>(state.range(2))},
+                             {.local = static_cast<int>(state.range(1))}));
+}
+BENCHMARK(HiddenDirectory)
+    ->Args({4095, 0, 1})
+    ->Args({16, 16'383, 16})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// One file whose name and comment are each 65,535 bytes, and 2,977 closing records in the bundle's comment
+// that each describe it in a directory a byte too long, after the one that describes it truly.
+void RecordsOfOneLongName(benchmark::State& state) {
+  LoadOnce(state, ZipOfZeros({{std::string(65'535, 'n'), 0}}, "long", {.copies = 2'977, .copiesBeyond = 1},
+                             {.comment = 65'535}));
+}
+BENCHMARK(RecordsOfOneLongName)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// That many empty files of names of 7,029 bytes, spelt alike (0) or in bytes that widen (1), every entry
+// pointing at one file header (shared, 1) or each with its own (0), which are read.
+void LongNames(benchmark::State& state) {
+  const bool isShared = state.range(2) != 0;
+  LoadOnce(state,
+           ZipOfLongNames(static_cast<std::size_t>(state.range(0)), 7'029,
+                          state.range(1) != 0 ? Spelling::wide : Spelling::alike, isShared),
+           !isShared);
+}
+BENCHMARK(LongNames)
+    ->Args({4096, 0, 1})
+    ->Args({4096, 1, 1})
+    ->Args({2048, 0, 0})
+    ->Args({2048, 1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Honest bundles, read whole: one whose last file is a stored zip of 4,095 files, and the packer's of that
+// many files of a megabyte of text each.
+void HonestZipOfAZip(benchmark::State& state) { LoadOnce(state, ZipHoldingAZip(4'095), true); }
+BENCHMARK(HonestZipOfAZip)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void HonestPackedBundle(benchmark::State& state) {
+  AssetBundle::Files files;
+  for (std::int64_t i = 0; i < state.range(0); ++i) {
+    std::string& text = files[fmt::format("levels/{:03}.json", i)];
+    for (int line = 0; text.size() < (1u << 20); ++line)
+      text += fmt::format("{{\"line\": {}, \"of\": {}}}\n", line, i);
+  }
+  LoadOnce(state, AssetBundle::Pack("honest", files), true);
+}
+BENCHMARK(HonestPackedBundle)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A black square of that side: the largest that is decoded, and one far beyond it.
 void PictureBomb(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -71,6 +72,8 @@ void Little(std::string& out, std::uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(value >> 8 * i & 0xff));
 }
 
+constexpr std::size_t closingRecordSize = 22;
+
 void ShortClosingRecord(std::string& out, std::size_t files, std::size_t directorySize,
                         std::size_t directoryAt, std::size_t commentSize) {
   Little(out, 0x06054b50, 4);
@@ -80,6 +83,32 @@ void ShortClosingRecord(std::string& out, std::size_t files, std::size_t directo
   Little(out, directorySize, 4);
   Little(out, directoryAt, 4);
   Little(out, commentSize, 2);
+}
+
+// The header of a stored file of 1 January 2020, as it opens the file or describes it in the directory.
+void StoredHeader(std::string& out, bool isLocal, std::string_view name, std::string_view content,
+                  std::size_t offset) {
+  constexpr std::uint32_t version = 10, firstOf2020 = 0x5021;
+  Little(out, isLocal ? 0x04034b50 : 0x02014b50, 4);
+  if (!isLocal) Little(out, version, 2);
+  Little(out, version, 2);
+  Little(out, 0, 2);  // flags
+  Little(out, 0, 2);  // stored
+  Little(out, 0, 2);  // midnight
+  Little(out, firstOf2020, 2);
+  Little(out, Crc32(content), 4);
+  Little(out, content.size(), 4);
+  Little(out, content.size(), 4);
+  Little(out, name.size(), 2);
+  Little(out, 0, 2);  // extra fields
+  if (!isLocal) {
+    Little(out, 0, 2);  // comment
+    Little(out, 0, 2);  // disk
+    Little(out, 0, 2);  // internal attributes
+    Little(out, 0, 4);  // external attributes
+    Little(out, offset, 4);
+  }
+  out += name;
 }
 
 void Big(std::string& out, std::uint32_t value) {
@@ -99,7 +128,7 @@ std::string ZipOfZeros(const std::vector<std::pair<std::string, std::size_t>>& f
                        const std::string& comment, const ZipClosing& closing, const ZipFields& fields) {
   constexpr std::uint32_t deflated = 8, version = 20, firstOf2020 = 0x5021;
   std::string zip;
-  std::string directory;
+  std::vector<std::string> entries;
   for (const auto& [name, size] : files) {
     const std::string packed = DeflatedZeros(size);
     const std::uint32_t offset = static_cast<std::uint32_t>(zip.size());
@@ -128,32 +157,46 @@ std::string ZipOfZeros(const std::vector<std::pair<std::string, std::size_t>>& f
     addFields(zip, fields.local, 0x1000, 1);
     zip += packed;
 
-    Little(directory, 0x02014b50, 4);
-    Little(directory, version, 2);
-    Little(directory, version, 2);
-    Little(directory, 0, 2);
-    describe(directory, fields.central);
-    Little(directory, 0, 2);  // comment
-    Little(directory, 0, 2);  // disk
-    Little(directory, 0, 2);  // internal attributes
-    Little(directory, 0, 4);  // external attributes
-    Little(directory, offset, 4);
-    directory += name;
-    addFields(directory, fields.central, 0xffff, -1);
+    std::string& entry = entries.emplace_back();
+    Little(entry, 0x02014b50, 4);
+    Little(entry, version, 2);
+    Little(entry, version, 2);
+    Little(entry, 0, 2);
+    describe(entry, fields.central);
+    Little(entry, fields.comment, 2);
+    Little(entry, 0, 2);  // disk
+    Little(entry, 0, 2);  // internal attributes
+    Little(entry, 0, 4);  // external attributes
+    Little(entry, offset, 4);
+    entry += name;
+    addFields(entry, fields.central, 0xffff, -1);
+    entry.append(fields.comment, 'c');
+  }
+  // Whatever the closing records claim, the directory's entries are those of the files.
+  std::string directory;
+  for (const std::string& entry : entries) directory += entry;
+  constexpr std::size_t largerRecordSize = 56, locatorSize = 20, commentSizeAt = 32;
+  if (closing.directoryOverRecord && !entries.empty()) {
+    const std::size_t lastAt = directory.size() - entries.back().size();
+    std::string size;
+    Little(size, fields.comment + largerRecordSize + locatorSize, 2);
+    directory.replace(lastAt + commentSizeAt, 2, size);
   }
   const std::size_t directoryAt = zip.size();
   zip += directory;
   const std::size_t count = files.size();
   if (closing.zip64) {
     const std::size_t recordAt = zip.size();
+    const std::size_t declaredSize =
+        directory.size() + (closing.directoryOverRecord ? largerRecordSize + locatorSize : 0);
     Little(zip, 0x06064b50, 4);
-    Little(zip, 44, 8);  // the size of the rest of the record
+    Little(zip, largerRecordSize - 12, 8);  // the size of the rest of the record
     Little(zip, 45, 2);
     Little(zip, 45, 2);
     Little(zip, 0, 8);  // disks
     Little(zip, count, 8);
     Little(zip, count, 8);
-    Little(zip, directory.size(), 8);
+    Little(zip, declaredSize, 8);
     Little(zip, directoryAt, 8);
 
     Little(zip, 0x07064b50, 4);
@@ -163,11 +206,21 @@ std::string ZipOfZeros(const std::vector<std::pair<std::string, std::size_t>>& f
   }
   const bool saturated = closing.zip64 && !closing.claimedFiles;
   const std::size_t claimed = closing.claimedFiles.value_or(saturated ? 0xffff : count);
-  for (int copy = closing.copies; copy >= 0; --copy) {
-    ShortClosingRecord(zip, claimed, saturated ? 0xffffffff : directory.size(),
-                       saturated ? 0xffffffff : directoryAt, comment.size() + copy * 22);
+  // A second directory of the first files, and its own closing record, in the comment.
+  std::string hidden;
+  if (closing.hiddenEntries > 0) {
+    const std::size_t hiddenAt = zip.size() + closingRecordSize * (closing.copies + 1);
+    for (int i = 0; i < closing.hiddenEntries; ++i) hidden += entries.at(i);
+    const std::size_t hiddenSize = hidden.size();
+    ShortClosingRecord(hidden, closing.hiddenEntries, hiddenSize, hiddenAt, comment.size());
   }
-  return zip + comment;
+  for (int copy = closing.copies; copy >= 0; --copy) {
+    const std::size_t beyond = copy < closing.copies ? closing.copiesBeyond : 0;
+    ShortClosingRecord(zip, claimed, saturated ? 0xffffffff : directory.size() + beyond,
+                       saturated ? 0xffffffff : directoryAt,
+                       hidden.size() + comment.size() + copy * closingRecordSize);
+  }
+  return zip + hidden + comment;
 }
 
 std::string FalseClosingRecord(std::uint16_t files, std::uint32_t directorySize) {
@@ -196,6 +249,57 @@ std::string DirectoryOfNothing(std::size_t entries, std::uint16_t claimedFiles,
   }
   ShortClosingRecord(zip, claimedFiles, directorySize.value_or(zip.size()), 0, comment.size());
   return zip + comment;
+}
+
+std::string ZipOfLongNames(std::size_t files, std::size_t nameSize, Spelling spelling, bool sharedHeader) {
+  // Each name is its number, in digits of the spelling, after a run of the same filling.
+  const auto nameOf = [&](std::size_t number) {
+    std::string name;
+    if (spelling == Spelling::alike) {
+      for (; number > 0 || name.empty(); number /= 2) name.insert(0, number % 2 ? "FY" : "Ez");
+      while (name.size() + 2 <= nameSize) name.insert(0, "Ez");
+      if (name.size() < nameSize) name.insert(0, "_");
+    } else {
+      constexpr unsigned first = 0xb0, digits = 0x30;
+      for (; number > 0 || name.empty(); number /= digits)
+        name.insert(0, 1, static_cast<char>(first + number % digits));
+      name.insert(0, nameSize - std::min(nameSize, name.size()), static_cast<char>(first));
+    }
+    return name;
+  };
+  std::string zip, directory;
+  if (sharedHeader) StoredHeader(zip, true, "", "", 0);
+  for (std::size_t i = 0; i < files; ++i) {
+    const std::string name = nameOf(i);
+    const std::size_t offset = sharedHeader ? 0 : zip.size();
+    if (!sharedHeader) StoredHeader(zip, true, name, "", 0);
+    StoredHeader(directory, false, name, "", offset);
+  }
+  const std::size_t directoryAt = zip.size();
+  zip += directory;
+  ShortClosingRecord(zip, files, directory.size(), directoryAt, 0);
+  return zip;
+}
+
+std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& files,
+                      const std::string& comment) {
+  std::string zip, directory;
+  for (const auto& [name, content] : files) {
+    StoredHeader(directory, false, name, content, zip.size());
+    StoredHeader(zip, true, name, content, 0);
+    zip += content;
+  }
+  const std::size_t directoryAt = zip.size();
+  zip += directory;
+  ShortClosingRecord(zip, files.size(), directory.size(), directoryAt, comment.size());
+  return zip + comment;
+}
+
+std::string ZipHoldingAZip(std::size_t innerFiles) {
+  std::vector<std::pair<std::string, std::string>> inner;
+  for (std::size_t i = 0; i < innerFiles; ++i)
+    inner.emplace_back(fmt::format("pictures/of-the-kitchen/{:04}.webp", i), "");
+  return StoredZip({{"scene.json", "{}"}, {"archive.zip", StoredZip(inner)}});
 }
 
 std::string BlackPng(int width, int height) {

@@ -21,6 +21,14 @@ struct ZipClosing {
   // The short record again this many times, each in the comment of the one before, so that each ends the
   // zip and describes its directory.
   int copies = 0;
+  // What the copies claim beyond the directory there is: too little for another entry.
+  std::uint8_t copiesBeyond = 0;
+  // With the larger record: the directory that it describes runs on over that record and its locator, which
+  // lie in the comment of the directory's last entry, and ends at the short record.
+  bool directoryOverRecord = false;
+  // The zip's first files, this many, described again by a second directory in the short record's comment,
+  // closed by a short record of its own whose comment is the zip's.
+  int hiddenEntries = 0;
 };
 
 // The extra fields that each file of a zip carries, empty and each of a kind of its own: this many in the
@@ -28,6 +36,8 @@ struct ZipClosing {
 struct ZipFields {
   int local = 0;
   int central = 0;
+  // Bytes of comment on each entry of the directory.
+  std::size_t comment = 0;
 };
 
 // A zip whose files hold this many zeros each, packed about 160 times smaller.
@@ -45,6 +55,27 @@ std::string FalseClosingRecord(std::uint16_t files, std::uint32_t directorySize 
 std::string DirectoryOfNothing(std::size_t entries, std::uint16_t claimedFiles = 0,
                                std::optional<std::uint32_t> directorySize = std::nullopt,
                                const std::string& comment = "Bomb");
+
+// How the names of a crowd of files are spelt.
+enum class Spelling {
+  // Of pairs like "Ez" and "FY", which a hash of h * 33 + c cannot tell apart: all the names hash alike.
+  alike,
+  // Of bytes 0xB0 to 0xDF, which a reader that takes names for CP437 widens to three bytes each.
+  wide,
+};
+
+// A zip of that many empty stored files, with distinct names of that many bytes, spelt so, that differ only
+// at their end. With `sharedHeader` every entry of the directory points at one file header at the start, as
+// no writer would have it, so that the zip is half the size.
+std::string ZipOfLongNames(std::size_t files, std::size_t nameSize, Spelling spelling, bool sharedHeader);
+
+// A zip of these files, stored, as Python's zipfile writes it.
+std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& files,
+                      const std::string& comment = "");
+
+// An honest bundle whose last file is a stored zip of that many empty files, as the zip command stores a zip
+// within a zip: the inner zip's closing record lies near the end of the outer one.
+std::string ZipHoldingAZip(std::size_t innerFiles);
 
 // A grey PNG of this size, all black: about a 160th of a byte a pixel.
 std::string BlackPng(int width, int height);

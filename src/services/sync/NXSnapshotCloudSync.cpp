@@ -75,12 +75,18 @@ void NXSnapshotCloudSync::Init() {
     activeSnapshot.serverSnapSentVersion = -1;
     activeSnapshot.serverSnapAcceptedVersion = -1;
     SaveActiveSnapshot();
+    // What the synced files hold may be ahead of the cloud's copy, which is then not taken whole. A new
+    // install holds at most the first player save, which allows no cloud sync yet, so nothing is marked.
+    if (HoldsSyncedFiles()) {
+      ForgetServerSnapshot();
+      if (haveLocalChanges()) log::Info("The cloud save's bookkeeping starts afresh, so it is settled again");
+    }
   }
   // Owners load their files on first use, before the engine is made or after.
   NXFileIOPrefs& store = NXFileIOPrefs::instance();
-  store.onStartedAfresh.Connect(*this, &NXSnapshotCloudSync::ForgetServerSnapshot);
+  store.onStartedAfresh.Connect(*this, &NXSnapshotCloudSync::OnStartedAfresh);
   store.onFoundMissing.Connect(*this, &NXSnapshotCloudSync::ForgetIfHeld);
-  for (const std::string& name : std::vector(store.startedAfresh())) ForgetServerSnapshot(name);
+  for (const std::string& name : std::vector(store.startedAfresh())) OnStartedAfresh(name);
   for (const std::string& name : std::vector(store.foundMissing())) ForgetIfHeld(name);
   StartRoutine(SyncPeriodically());
 }
@@ -113,15 +119,24 @@ void NXSnapshotCloudSync::UpdateLastKnownServerValues(int serverSnapshotId, std:
   SaveActiveSnapshot();
 }
 
+bool NXSnapshotCloudSync::HoldsSyncedFiles() const {
+  NXFileIO& store = NXFileIO::instance();
+  return std::ranges::any_of(ConflictResolverBase::SyncedFiles(),
+                             [&](const std::string& name) { return store.FileExists(name); });
+}
+
+void NXSnapshotCloudSync::OnStartedAfresh(std::string_view name) {
+  if (!Contains(ConflictResolverBase::SyncedFiles(), name)) return;
+  log::Info("{} starts afresh, so the cloud save is settled again", name);
+  // Until then, across restarts, so that the settling takes the server's copy of it.
+  if (!Contains(activeSnapshot.startedAfresh, name)) activeSnapshot.startedAfresh.emplace_back(name);
+  std::erase(activeSnapshot.heldFiles, name);
+  ForgetServerSnapshot();
+}
+
 // The update that follows carries a number that a server holding a snapshot does not take, and an identifier
 // that is not the server's, so its answer goes to the resolver. A server holding nothing takes it.
-void NXSnapshotCloudSync::ForgetServerSnapshot(std::string_view startedAfresh) {
-  if (!Contains(ConflictResolverBase::SyncedFiles(), startedAfresh)) return;
-  log::Info("{} starts afresh, so the cloud save is settled again", startedAfresh);
-  // Until then, across restarts, so that the settling takes the server's copy of it.
-  if (!Contains(activeSnapshot.startedAfresh, startedAfresh))
-    activeSnapshot.startedAfresh.emplace_back(startedAfresh);
-  std::erase(activeSnapshot.heldFiles, startedAfresh);
+void NXSnapshotCloudSync::ForgetServerSnapshot() {
   // As with a write, nothing becomes a change while cloud sync is not allowed.
   const bool isChanged = haveLocalChanges() || NXPlayerSettings::instance().canCloudSync();
   activeSnapshot.serverSnapAcceptedVersion = -1;
@@ -135,7 +150,7 @@ void NXSnapshotCloudSync::ForgetServerSnapshot(std::string_view startedAfresh) {
 // A file that was never written, on a new install or before its first change, is missing as well; only one
 // that was here when the device last agreed with the server has been lost.
 void NXSnapshotCloudSync::ForgetIfHeld(std::string_view missing) {
-  if (Contains(activeSnapshot.heldFiles, missing)) ForgetServerSnapshot(missing);
+  if (Contains(activeSnapshot.heldFiles, missing)) OnStartedAfresh(missing);
 }
 
 void NXSnapshotCloudSync::RememberHeldFiles() {

@@ -7,8 +7,9 @@
 // server and that is now missing: the engine then no longer knows which of the server's snapshots the device
 // holds, so a server that holds one refuses the next update, and the conflict rule settles between its copy
 // and this device's. So does an answer to a request that was on its way at that moment, unless the server
-// holds nothing. Where the server holds such a file, its copy of that file is taken first, and the rule
-// weighs the rest. Until that settling, the bookkeeping remembers the files, across restarts.
+// holds nothing, and so does a device whose own bookkeeping starts afresh while it holds synced files. Where
+// the server holds a file that started afresh, its copy of that file is taken first, whatever the rule then
+// decides for the rest; until that settling, the bookkeeping remembers the file, across restarts.
 #pragma once
 
 #include <deque>
@@ -91,7 +92,10 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   std::optional<ProtoModels::CloudSyncData> BuildSnapshot();
   void Judge(const RequestPtr& request);
   void StartPendingSync();
-  void ForgetServerSnapshot(std::string_view startedAfresh);
+  // Whether any file that the game syncs is on this device.
+  bool HoldsSyncedFiles() const;
+  void OnStartedAfresh(std::string_view name);
+  void ForgetServerSnapshot();
   void ForgetIfHeld(std::string_view missing);
   // Once the device agrees with the server: nothing more started afresh, and these files are held.
   void RememberHeldFiles();

@@ -122,6 +122,42 @@ TEST(CloudSave, UploadsAKeptCopyThatIsRefusedOverTheSameSnapshotOnlyAfterTheWait
   EXPECT_EQ(device.progress(), (Progress{31, 5000}));
 }
 
+// A device that played on offline, and then lost the bookkeeping of its cloud save, settles with the cloud by
+// the rule, as a second device does, instead of taking the cloud's copy whole at its first sync.
+TEST(CloudSave, SettlesByTheRuleWhenItsBookkeepingIsLost) {
+  const Progress onServer{30, 5000};
+  const std::pair<Progress, Progress> cases[] = {{{35, 6000}, {35, 6000}}, {{28, 9000}, onServer}};
+  for (const bool isDamaged : {false, true}) {
+    for (const auto& [local, expected] : cases) {
+      SCOPED_TRACE(testing::PrintToString(local) + (isDamaged ? ", bookkeeping damaged" : ", missing"));
+      TestServer server;
+      Device device(server, onServer);
+      device.Sync();
+      server.Stop();
+      Device::Reach(local);
+      device.Sync();
+      device.Stop();
+      server.Start();
+      for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
+        const auto bookkeeping = folder / NXSnapshotCloudSync::snapshotSyncFileName;
+        if (isDamaged) {
+          device.disk->Write(bookkeeping, "\x48");
+        } else {
+          std::filesystem::remove(bookkeeping);
+        }
+      }
+      device.Start();
+      device.Sync();
+      EXPECT_EQ(device.progress(), expected);
+      EXPECT_FALSE(device.cloud().haveLocalChanges());
+      device.Restart();
+      EXPECT_EQ(device.progress(), expected);
+      device.Stop();
+      EXPECT_EQ(OnServer(server), expected);
+    }
+  }
+}
+
 TEST(CloudSave, TakesWhatAnotherDeviceUploadedMeanwhile) {
   TestServer server;
   Device first(server, {1, 100});
