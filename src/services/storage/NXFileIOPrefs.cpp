@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -145,7 +146,7 @@ void NXFileIOPrefs::PutDamagedAside(std::string_view path, std::string_view prob
 }
 
 void NXFileIOPrefs::FoundMissing(std::string_view path) {
-  missingFiles.emplace_back(path);
+  if (std::ranges::find(missingFiles, path) == missingFiles.end()) missingFiles.emplace_back(path);
   onFoundMissing.Emit(path);
 }
 

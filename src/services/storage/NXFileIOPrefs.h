@@ -73,8 +73,8 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   Signal<std::string_view> onStartedAfresh;
 
   // For a reader that found neither copy of `path` there, whose owner starts it afresh too: the files found
-  // missing so, in the order found, and each one as it is found. Only the cloud save can tell whether one
-  // of them was held before, and so is lost.
+  // missing so, each once in the order first found, and each one every time it is found. Only the cloud save
+  // can tell whether one of them was held before, and so is lost.
   void FoundMissing(std::string_view path);
   const std::vector<std::string>& foundMissing() const { return missingFiles; }
   Signal<std::string_view> onFoundMissing;
