@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -41,7 +42,10 @@ void LoadOnce(benchmark::State& state, std::string bomb, bool readAll = false) {
   Resident::ForgetPeak();
   const double peak = Resident::Now().peakMB;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(std::move(bomb));
+    state.counters["openMs"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.counters["loaded"] = bundle ? 1 : 0;
     if (!bundle) continue;
     if (readAll) {
@@ -156,20 +160,21 @@ void RecordsOfOneLongName(benchmark::State& state) {
 }
 BENCHMARK(RecordsOfOneLongName)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// That many empty files of names of 7,029 bytes, spelt alike (0) or in bytes that widen (1), every entry
-// pointing at one file header (shared, 1) or each with its own (0), which are read.
+// That many empty files with names of that many bytes, spelt alike (0) or in bytes that widen (1), every
+// entry pointing at one file header (shared, 1) or each with its own (0), which are read.
 void LongNames(benchmark::State& state) {
   const bool isShared = state.range(2) != 0;
   LoadOnce(state,
-           ZipOfLongNames(static_cast<std::size_t>(state.range(0)), 7'029,
+           ZipOfLongNames(static_cast<std::size_t>(state.range(0)), static_cast<std::size_t>(state.range(3)),
                           state.range(1) != 0 ? Spelling::wide : Spelling::alike, isShared),
            !isShared);
 }
 BENCHMARK(LongNames)
-    ->Args({4096, 0, 1})
-    ->Args({4096, 1, 1})
-    ->Args({2048, 0, 0})
-    ->Args({2048, 1, 0})
+    ->Args({4096, 0, 1, 7'029})
+    ->Args({4096, 1, 1, 7'029})
+    ->Args({2048, 0, 0, 7'029})
+    ->Args({4096, 0, 0, 1'000})
+    ->Args({4096, 1, 0, 1'000})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
@@ -187,7 +192,7 @@ void HonestPackedBundle(benchmark::State& state) {
   }
   LoadOnce(state, AssetBundle::Pack("honest", files), true);
 }
-BENCHMARK(HonestPackedBundle)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(HonestPackedBundle)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A black square of that side: the largest that is decoded, and one far beyond it.
 void PictureBomb(benchmark::State& state) {

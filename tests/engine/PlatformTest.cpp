@@ -40,8 +40,10 @@ TEST(Base64, WritesAndReadsTheStandardForm) {
   for (const auto& [bytes, text] : cases) {
     EXPECT_EQ(ToBase64(bytes), text);
     EXPECT_EQ(FromBase64(text), bytes);
+    EXPECT_EQ(Base64DecodedLength(text), bytes.size());
   }
   EXPECT_EQ(FromBase64("Zm9v\r\nYmFy\n"), "foobar");
+  EXPECT_EQ(Base64DecodedLength(" Zm9v\r\nYm E=\t"), 5u);
   for (const char* bad : {"Z", "Zg", "Zg=", "Z===", "====", "Zg==Zg==", "Zm9*", "Zm-_"}) {
     EXPECT_EQ(FromBase64(bad), std::nullopt) << bad;
   }

@@ -21,6 +21,7 @@
 #include "services/storage/ProtoIO.h"
 #include "services/sync/NXFileIOCloudSync.h"
 #include "support/HeadlessGame.h"
+#include "support/HostileAnswers.h"
 
 namespace rivetta {
 namespace {
@@ -62,21 +63,6 @@ const StoredFile storedFiles[] = {
 // Neither copy holds a record of any kind: one is not a preference at all, the other a field cut short.
 const std::string damagedPreference = "\x93\x07 not a preference";
 const std::string damagedFile = "\x48";
-
-// What opens a record of `size` bytes that holds nothing but a field of a tag that no record has, which its
-// owner skips: the tag, then the field's length. Read whole, a file of that size would load as an empty
-// record.
-std::string OpeningOfSkippedField(std::size_t size) {
-  const std::string tag = "\xc2\x3e";  // 1000, of bytes
-  for (std::size_t lengthBytes = 1;; ++lengthBytes) {
-    std::string opening = tag;
-    for (std::size_t length = size - tag.size() - lengthBytes;; length >>= 7) {
-      opening += static_cast<char>(length < 0x80 ? length : (length & 0x7f) | 0x80);
-      if (length < 0x80) break;
-    }
-    if (opening.size() == tag.size() + lengthBytes) return opening;
-  }
-}
 
 // The file of that many bytes, all of it but its opening a hole that takes no room on the disk.
 void WriteSparse(FileSystem& disk, const std::filesystem::path& path, std::string_view opening,

@@ -13,6 +13,18 @@ std::string Repeated(std::string_view piece, std::size_t count) {
   return text;
 }
 
+std::string OpeningOfSkippedField(std::size_t size) {
+  const std::string tag = "\xc2\x3e";  // 1000, of bytes
+  for (std::size_t lengthBytes = 1;; ++lengthBytes) {
+    std::string opening = tag;
+    for (std::size_t length = size - tag.size() - lengthBytes;; length >>= 7) {
+      opening += static_cast<char>(length < 0x80 ? length : (length & 0x7f) | 0x80);
+      if (length < 0x80) break;
+    }
+    if (opening.size() == tag.size() + lengthBytes) return opening;
+  }
+}
+
 std::string WideManifest(int count) {
   std::string dependencies;
   std::string bundles;

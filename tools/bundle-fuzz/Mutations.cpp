@@ -135,7 +135,8 @@ void RepeatEntry(RandomGenerator& random, std::string& zip, const std::string&) 
   const Record& entry = layout->entries[Below(random, layout->entries.size())];
   std::string copy = zip.substr(entry.at, entry.size);
   const std::size_t nameSize = Get(copy, 28, 2);
-  if (nameSize > 0 && OneIn(random, 2)) copy[46 + Below(random, nameSize)] ^= 0x20;
+  if (nameSize > 0 && 46 + nameSize <= copy.size() && OneIn(random, 2))
+    copy[46 + Below(random, nameSize)] ^= 0x20;
   const std::size_t at =
       OneIn(random, 2) ? entry.at + entry.size : layout->entries.back().at + layout->entries.back().size;
   zip.insert(std::min(at, zip.size()), copy);

@@ -137,14 +137,15 @@ std::optional<Layout> ReadLayout(std::string_view zip) {
   if (closingAt >= 20 && zip.substr(closingAt - 20, 4) == KindOf(RecordKind::locator).signature) {
     layout.locatorAt = closingAt - 20;
     const std::uint64_t largerAt = Get(zip, closingAt - 12, 8);
-    if (largerAt + 56 <= zip.size() &&
+    if (largerAt <= zip.size() && zip.size() - largerAt >= 56 &&
         zip.substr(largerAt, 4) == KindOf(RecordKind::largerClosing).signature) {
       layout.largerAt = largerAt;
       layout.directoryAt = Get(zip, largerAt + 48, 8);
     }
   }
   const std::size_t end = layout.largerAt.value_or(closingAt);
-  for (std::size_t at = layout.directoryAt; at + 46 <= end && zip.substr(at, 4) == "PK\x01\x02";) {
+  for (std::size_t at = layout.directoryAt;
+       at <= end && end - at >= 46 && zip.substr(at, 4) == "PK\x01\x02";) {
     const std::size_t size = 46 + Get(zip, at + 28, 2) + Get(zip, at + 30, 2) + Get(zip, at + 32, 2);
     layout.entries.push_back({RecordKind::entry, at, size});
     at += size;

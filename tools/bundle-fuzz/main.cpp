@@ -31,8 +31,13 @@
 #include "support/Resident.h"
 
 #ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/allocator_interface.h>
-#include <sanitizer/common_interface_defs.h>
+// What the address sanitizer offers a program, declared here since the compiler ships no header for it.
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
+                                              void (*onFree)(const volatile void*));
+std::size_t __sanitizer_get_allocated_size(const volatile void* memory);
+void __sanitizer_set_death_callback(void (*callback)());
+}
 #endif
 
 namespace rivetta::fuzz {
@@ -47,6 +52,8 @@ struct Base {
   std::string bytes;
   bool isHonest = false;
   std::optional<Contents> contents;
+  // What its files read as, whole.
+  Contents reference{};
 };
 
 // Files named "echo/N/..." hold their own name over and over, N bytes of it, so that a zip made by any
@@ -185,8 +192,9 @@ std::vector<Base> FullSizeBases() {
               ZipOfZeros(Crowd(60'000), "crowd " + FalseClosingRecord(1))),
       crafted("full: 524,288 counted as 0", DirectoryOfNothing(524'288)),
       crafted("full: field flood", ZipOfZeros(Crowd(500, 2), "fields", {}, {.central = 16'383})),
+      crafted("full: long names alike", ZipOfLongNames(2048, 7'029, Spelling::alike, false)),
   };
-  bases.push_back({"full: names alike, honest", ZipOfLongNames(2048, 7'029, Spelling::alike, false), true});
+  bases.push_back({"full: names alike, honest", ZipOfLongNames(4096, 1'000, Spelling::alike, false), true});
   bases.push_back({"full: zip in a zip", ZipHoldingAZip(4'095), true});
   return bases;
 }
@@ -200,7 +208,7 @@ struct Limits {
   double milliseconds = 50;
   // Reading is allowed this long a megabyte on top.
   double millisecondsPerMB = 20;
-  // Opening may hold this much beyond the bundle's own size.
+  // Opening may hold this much beyond the bundle's own bytes: an index.
   double indexMB = 4;
   bool measureMemory = true;
 };
@@ -250,7 +258,7 @@ extern "C" void OnMalloc(const volatile void*, std::size_t size) {
   Memory::peak = std::max(Memory::peak, Memory::live);
 }
 extern "C" void OnFree(const volatile void* memory) {
-  const std::size_t size = __sanitizer_get_allocated_size(const_cast<const void*>(memory));
+  const std::size_t size = __sanitizer_get_allocated_size(memory);
   Memory::live -= std::min(Memory::live, size);
 }
 #endif
@@ -289,7 +297,18 @@ class Run {
         honest(std::move(honest)),
         crafted(std::move(crafted)),
         fullSize(std::move(fullSize)),
-        memory(limits.measureMemory) {}
+        memory(limits.measureMemory) {
+    const log::Redirection quiet([](log::Level, std::string_view) {});
+    for (Base& base : this->honest) {
+      if (const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(base.bytes)) {
+        for (const std::string& name : bundle->GetAllAssetNames()) {
+          if (std::optional<std::string> content = bundle->Read(name))
+            base.reference[name] = std::move(*content);
+        }
+        bundle->Unload();
+      }
+    }
+  }
 
   void Input(std::uint64_t index) {
     RandomGenerator random(
@@ -380,9 +399,15 @@ class Run {
       const double openMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       const double openMB = memory.GrowthMB();
       const double sizeMB = static_cast<double>(bytes.size()) / (1 << 20);
-      if (openMB > sizeMB + limits.indexMB)
-        problems.emplace_back("memory over the bound",
-                              fmt::format("opening took {:.1f} MB more, for {:.1f} MB", openMB, sizeMB));
+      // The bundle's own bytes are held already.
+      if (openMB > limits.indexMB)
+        problems.emplace_back(
+            "memory over the bound",
+            fmt::format("opening took {:.1f} MB beyond the bundle's {:.1f} MB", openMB, sizeMB));
+      // The reads that follow may each warn of a damaged file.
+      if (warnings > 1)
+        problems.emplace_back("more than one warning",
+                              fmt::format("{} warnings on opening, the last {}", warnings, lastWarning));
       double readMB = 0;
       if (bundle) {
         ++counts.loaded;
@@ -392,7 +417,7 @@ class Run {
         ++counts.refused;
         if (base.isHonest && isUnchanged)
           problems.emplace_back("an honest bundle refused",
-                                fmt::format("an honest bundle refused: {}", lastWarning));
+                                lastWarning.empty() ? "without a warning" : lastWarning);
       }
       const double totalMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       if (totalMs > limits.milliseconds + readMB * limits.millisecondsPerMB) {
@@ -400,11 +425,8 @@ class Run {
             "time over the bound",
             fmt::format("{:.0f} ms (opening {:.0f} ms), reading {:.1f} MB", totalMs, openMs, readMB));
       }
-      if (warnings > 1)
-        problems.emplace_back("more than one warning",
-                              fmt::format("{} warnings, the last {}", warnings, lastWarning));
     }
-    if (!problems.empty()) Report(description, bytes, problems);
+    if (!problems.empty()) Report(description, base, bytes, problems);
     inHand.bytes = nullptr;
   }
 
@@ -432,13 +454,19 @@ class Run {
       }
       ++counts.filesRead;
       readMB += static_cast<double>(content->size()) / (1 << 20);
-      std::optional<std::string> expected = EchoOf(name);
+      // What it must read back as: what it was packed from, or its echo, or in a damaged bundle what the
+      // same name reads as in the whole one.
+      std::optional<std::string> expected;
       if (base.contents) {
         if (const auto known = base.contents->find(name); known != base.contents->end())
           expected = known->second;
         else if (isUnchanged)
           problems.emplace_back("a name never packed",
                                 fmt::format("{} is listed but was never packed", Shown(name)));
+      } else if (isUnchanged) {
+        expected = EchoOf(name);
+      } else if (const auto known = base.reference.find(name); known != base.reference.end()) {
+        expected = known->second;
       }
       if (expected && *content != *expected) {
         problems.emplace_back("a read that differs",
@@ -458,7 +486,7 @@ class Run {
     return readMB;
   }
 
-  void Report(const std::string& description, const std::string& bytes,
+  void Report(const std::string& description, const Base& base, const std::string& bytes,
               const std::vector<Problem>& problems) {
     ++counts.findings;
     std::vector<std::string> details;
@@ -466,6 +494,10 @@ class Run {
       ++counts.byFinding[problem.kind];
       details.push_back(problem.kind + ": " + problem.detail);
     }
+    // The same problems with the same bundle are shown a few times, and counted.
+    std::string key = base.kind;
+    for (const Problem& problem : problems) key += "|" + problem.kind;
+    if (++shown[key] > 3) return;
     std::string kept;
     if (!saveFolder.empty() && bytes.size() <= (1u << 20)) {
       std::ofstream(inHand.savePath, std::ios::binary) << bytes;
@@ -481,9 +513,36 @@ class Run {
   std::vector<Base> honest, crafted, fullSize;
   Memory memory;
   Counts counts;
+  std::map<std::string, int> shown;
 };
 
+// Opens each file as a bundle and reads all it lists, saying what came of it.
+int Open(const std::vector<std::filesystem::path>& files) {
+  int refused = 0;
+  for (const std::filesystem::path& file : files) {
+    std::vector<std::string> lines;
+    const log::Redirection told([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+    const Clock::time_point start = Clock::now();
+    const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(ReadFile(file));
+    const double openMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    std::size_t read = 0, unread = 0;
+    const bool isLoaded = bundle;
+    if (bundle) {
+      for (const std::string& name : bundle->GetAllAssetNames()) (bundle->Read(name) ? read : unread) += 1;
+      bundle->Unload();
+    } else {
+      ++refused;
+    }
+    fmt::print(
+        "{}: {} in {:.1f} ms{}\n", file.string(),
+        isLoaded ? fmt::format("loaded, {} files read, {} unread", read, unread) : std::string("refused"),
+        openMs, lines.empty() ? "" : fmt::format("\n  {}", fmt::join(lines, "\n  ")));
+  }
+  return refused > 0 ? 1 : 0;
+}
+
 constexpr std::string_view usage = R"(rivetta-bundle-fuzz [options] [FOLDER...]
+       rivetta-bundle-fuzz --open FILE...
 Damages honest bundles (the packer's, those made here and every .zip and .bundle beneath the FOLDERs) and
 crafted ones, and opens and reads each. Options:
   --seed N          the seed (1)
@@ -493,6 +552,7 @@ crafted ones, and opens and reads each. Options:
   --save DIR        where to keep the inputs that fail a check
   --no-memory       measure no memory
   --no-full-size    leave out the bombs at full size
+  --open            opens each FILE and reads it, and says what came of it
 )";
 
 }  // namespace
@@ -504,7 +564,7 @@ int main(int argc, char** argv) {
   std::uint64_t first = 0, inputs = 10'000;
   Limits limits;
   std::filesystem::path saveFolder;
-  bool fullSize = true;
+  bool fullSize = true, isOpening = false;
   std::vector<std::filesystem::path> folders;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
@@ -526,12 +586,15 @@ int main(int argc, char** argv) {
       limits.measureMemory = false;
     else if (argument == "--no-full-size")
       fullSize = false;
+    else if (argument == "--open")
+      isOpening = true;
     else if (argument == "--help" || argument.starts_with("-")) {
       std::fputs(usage.data(), argument == "--help" ? stdout : stderr);
       return argument == "--help" ? 0 : 2;
     } else
       folders.emplace_back(argument);
   }
+  if (isOpening) return Open(folders);
   if (!saveFolder.empty()) std::filesystem::create_directories(saveFolder);
 #ifdef __SANITIZE_ADDRESS__
   if (limits.measureMemory) __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);

@@ -1,5 +1,6 @@
 #include "engine/platform/TextEncoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -69,6 +70,12 @@ std::optional<std::string> FromBase64(std::string_view text) {
   }
   if (padCount > 2 || (digitCount + padCount) % 4 != 0) return std::nullopt;
   return bytes;
+}
+
+std::size_t Base64DecodedLength(std::string_view text) {
+  const auto digits = std::ranges::count_if(
+      text, [](char character) { return digitValues[static_cast<uint8_t>(character)] != notADigit; });
+  return static_cast<std::size_t>(digits) * 6 / 8;
 }
 
 std::string PercentEncode(std::string_view text) {

@@ -13,6 +13,8 @@ std::string ToBase64(std::string_view bytes);
 constexpr std::size_t Base64Length(std::size_t bytes) { return (bytes + 2) / 3 * 4; }
 // None when the text is not Base64. White space in it is ignored.
 std::optional<std::string> FromBase64(std::string_view text);
+// How many bytes `FromBase64` makes of the text when it is Base64, counted without decoding it.
+std::size_t Base64DecodedLength(std::string_view text);
 
 // Escapes everything but letters, digits and "-._~".
 std::string PercentEncode(std::string_view text);

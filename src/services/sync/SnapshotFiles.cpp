@@ -141,7 +141,7 @@ bool SnapshotFiles::HoldsOnlySyncedFiles(const ProtoModels::CloudSyncData& snaps
       log::Warning("Refused a cloud save: it holds a file that the game does not sync, or one file twice");
       return false;
     }
-    if (file.data.value_or("").size() > Base64Length(NXFileIO::largestFile)) {
+    if (Base64DecodedLength(file.data.value_or("")) > NXFileIO::largestFile) {
       log::Warning("Refused a cloud save: it holds a file of more than {} bytes", NXFileIO::largestFile);
       return false;
     }

@@ -20,8 +20,8 @@ class SnapshotFiles {
   // decoded: a file entry can take two bytes of an answer and a hundred times that once decoded. Says why not
   // in one warning; bytes that are no snapshot are left to the decoder.
   static bool HoldsFewEnoughFiles(std::string_view bytes);
-  // Whether the snapshot holds only files that the game syncs, each once and, by the length of its Base64
-  // text, no larger than `NXFileIO::largestFile`. Says why not in one warning.
+  // Whether the snapshot holds only files that the game syncs, each once and no larger than the store's
+  // `NXFileIO::largestFile`, in the bytes that its Base64 text stands for. Says why not in one warning.
   static bool HoldsOnlySyncedFiles(const ProtoModels::CloudSyncData& snapshot);
 
   // None unless the snapshot holds only synced files and every content is Base64 of a record of its file's

@@ -51,8 +51,8 @@ class Bundles : public testing::Test {
     return Finished(loader().LoadManifest())->IsSuccess();
   }
   auto Load(const std::string& name) { return Finished(loader().LoadBundle(name)); }
-  // Whether the bytes load as a bundle whose scene.json holds two bytes, and if not, the warning, once: none
-  // for bytes that are no bundle.
+  // Whether the bytes load as a bundle whose scene.json holds two bytes, and if not, that they are refused
+  // with this warning, once.
   void ExpectLoads(const std::string& bytes, bool loads, const std::string& warning) {
     SCOPED_TRACE(warning);
     game.log.lines.clear();
@@ -61,8 +61,10 @@ class Bundles : public testing::Test {
     if (bundle) {
       EXPECT_EQ(bundle->Read("scene.json").value_or("").size(), 2u) << bundle->name();
       bundle->Unload();
-    } else {
-      EXPECT_EQ(game.log.Count(warning.empty() ? "refused" : warning), warning.empty() ? 0 : 1);
+    }
+    EXPECT_EQ(game.log.Count("refused"), loads ? 0 : 1);
+    if (!loads) {
+      EXPECT_EQ(game.log.Count(warning), 1);
     }
   }
 
@@ -242,7 +244,11 @@ TEST_F(Bundles, ThatWouldUnpackToFarMoreThanOursAreRefusedBeforeUnpacking) {
        "times"},
       {{{"scene.json", 2 * megabyte}}, "its file scene.json would unpack to 2.1 MB"},
       {layers, "The bundle bomb is refused: its files would unpack to more than 16.8 MB"},
-      {crowd, "The bundle bomb is refused: it holds 65535 files, more than 4096"},
+      {crowd,
+       "The bundle bomb is refused: its closing record leaves its directory to zip64 records that are not "
+       "there"},
+      {std::vector(crowd.begin(), crowd.begin() + 4097),
+       "The bundle bomb is refused: it holds 4097 files, more than 4096"},
       {{{"scene.json", 100}, {"model.glb", megabyte}, {"layers/wall.webp", megabyte}}, ""},
   };
   for (const auto& [files, warning] : cases) {
@@ -270,11 +276,10 @@ TEST_F(Bundles, ThatWouldUnpackToFarMoreThanOursAreRefusedBeforeUnpacking) {
   EXPECT_EQ(cachedFiles(), 1u);
 }
 
-// However a zip hides how many files it holds, the count that is read is the one that counts: the zip
-// library sets up a directory for every closing record near the end, also for those in a comment, so
-// their counts add up; a large zip's count is in the larger record; past a short record's count the
-// library reads on while the declared size has room, and past that size where an entry runs over it; and
-// bytes that no closing record ends are no bundle.
+// However a zip hides how many files it holds, it is refused: a count past the most, a second closing record
+// that ends the zip as well as the first, a directory that runs on past its count or stops short of the
+// closing record, zip64 records that the closing record does not need. A record in the comment that does not
+// end the zip is a part of the comment, and no more.
 TEST_F(Bundles, OfThousandsOfFilesAreRefusedWhereverTheirZipHidesTheCount) {
   const auto crowd = [](int count) {
     std::vector<std::pair<std::string, std::size_t>> files;
@@ -295,22 +300,24 @@ TEST_F(Bundles, OfThousandsOfFilesAreRefusedWhereverTheirZipHidesTheCount) {
     std::string warning;
   } cases[] = {
       {ZipOfZeros(crowd(60'000), "crowd " + FalseClosingRecord(1) + " and on"), false,
-       "it holds 60001 files"},
-      {ZipOfZeros(crowd(60'000), "crowd " + FalseClosingRecord(1)), false, "it holds 60001 files"},
+       "it holds 60000 files, more than 4096"},
+      {ZipOfZeros(crowd(60'000), "crowd " + FalseClosingRecord(1)), false,
+       "The bundle without a name is refused: 2 closing records could each end it, where a zip has one"},
       {ZipOfZeros(crowd(60'000), "") + FalseClosingRecord(1), false,
-       "The bundle without a name is refused: it holds 60001 files, more than 4096"},
-      {ZipOfZeros(crowd(5'000), "crowd", {.zip64 = true}) + "!", false, "it holds 5000 files"},
-      {ZipOfZeros(crowd(5'000), "crowd", {.zip64 = true, .claimedFiles = 1}), false, "it holds 5000 files"},
-      {ZipOfZeros(crowd(3'000), "crowd", {.copies = 1}), false, "it holds 6000 files"},
-      {ZipOfZeros({{"scene.json", 2}}, "signed " + FalseClosingRecord(60'000) + " off"), false,
-       "it holds 60001 files"},
+       "The bundle without a name is refused: its directory does not end where its closing records begin"},
+      {ZipOfZeros(crowd(5'000), "crowd", {.zip64 = true}) + "!", false,
+       "The bundle without a name is refused: no closing record ends it"},
+      {ZipOfZeros(crowd(5'000), "crowd", {.zip64 = true, .claimedFiles = 1}), false,
+       "The bundle crowd is refused: it has zip64 records where its closing record needs none"},
+      {ZipOfZeros(crowd(3'000), "crowd", {.copies = 1}), false, "2 closing records could each end it"},
+      {ZipOfZeros({{"scene.json", 2}}, "signed " + FalseClosingRecord(60'000) + " off"), true, ""},
       {DirectoryOfNothing(524'288), false,
-       "The bundle Bomb is refused: it holds 604070 files, more than 4096"},
-      {DirectoryOfNothing(500'000), false,
-       "The bundle Bomb is refused: it holds 576086 files, more than 4096"},
-      {DirectoryOfNothing(600'000, 2, 100), false, "it holds 65538 files"},
-      {ZipOfZeros({{"scene.json", 2}}, "signed " + roomForOne), false, "it holds 65537 files"},
-      {one + "!", false, ""},
+       "The bundle Bomb is refused: its directory holds more entries than the 0 it counts"},
+      {DirectoryOfNothing(500'000), false, "its directory holds more entries than the 0 it counts"},
+      {DirectoryOfNothing(600'000, 2, 100), false,
+       "its directory does not end where its closing records begin"},
+      {ZipOfZeros({{"scene.json", 2}}, "signed " + roomForOne), false, "2 closing records could each end it"},
+      {one + "!", false, "no closing record ends it"},
       {one, true, ""},
       {ZipOfZeros({{"scene.json", 2}}, "signed " + FalseClosingRecord(100) + " off"), true, ""},
       {ZipOfZeros({{"scene.json", 2}}, "signed " + FalseClosingRecord(60'000, 1 << 24) + " off"), true, ""},
@@ -320,10 +327,9 @@ TEST_F(Bundles, OfThousandsOfFilesAreRefusedWhereverTheirZipHidesTheCount) {
   for (const auto& [bytes, loads, warning] : cases) ExpectLoads(bytes, loads, warning);
 }
 
-// A few files can cost the zip library far more than thousands. It keeps apart every extra field that an
-// entry of the directory carries, however many; and where two closing records each close a whole
-// directory, it compares them by reading every file's own header, extra fields and all, for each record.
-TEST_F(Bundles, WhoseFewFilesWouldStallTheZipLibraryAreRefusedBeforeOpening) {
+// Writers give an entry a few extra fields, for times and owners, and no more: a flood of them is refused,
+// however few the files, in the directory and in a file's own header alike.
+TEST_F(Bundles, WhoseFilesCarryFloodsOfExtraFieldsAreRefused) {
   const auto scenes = [](int count) {
     std::vector<std::pair<std::string, std::size_t>> files = {{"scene.json", 2}};
     for (int i = 1; i < count; ++i) files.emplace_back(fmt::format("{}.json", i), 2);
@@ -335,13 +341,17 @@ TEST_F(Bundles, WhoseFewFilesWouldStallTheZipLibraryAreRefusedBeforeOpening) {
     std::string warning;
   } cases[] = {
       {ZipOfZeros(scenes(5), "fields", {}, {.central = 16'383}), false,
-       "The bundle fields is refused: its files carry more than 65536 extra fields"},
+       "The bundle fields is refused: its file scene.json carries 65532 bytes of extra fields, more than "
+       "1024"},
       {ZipOfZeros(scenes(5), "fields", {.zip64 = true}, {.central = 16'383}), false,
-       "its files carry more than 65536 extra fields"},
+       "its file scene.json carries 65532 bytes of extra fields"},
       {ZipOfZeros(scenes(1), "twice", {.copies = 1}, {.local = 16'383, .central = 1}), false,
-       "it has 2 directories, where a zip has one"},
-      {ZipOfZeros(scenes(4), "fields", {}, {.central = 16'383}), true, ""},
-      {ZipOfZeros(scenes(1), "once", {}, {.local = 16'383, .central = 1}), true, ""},
+       "2 closing records could each end it"},
+      {ZipOfZeros(scenes(4), "fields", {}, {.central = 16'383}), false,
+       "carries 65532 bytes of extra fields"},
+      {ZipOfZeros(scenes(1), "once", {}, {.local = 16'383, .central = 1}), false,
+       "The bundle once is refused: its file scene.json carries 65532 bytes of extra fields"},
+      {ZipOfZeros(scenes(4), "fields", {.zip64 = true}, {.local = 3, .central = 3}), true, ""},
   };
   for (const auto& [bytes, loads, warning] : cases) ExpectLoads(bytes, loads, warning);
 }
@@ -361,7 +371,9 @@ TEST_F(Bundles, OfOursAreEachReadWhole) {
       if (file.extension() == AssetBundle::extension) bundles.push_back(disk.Read(file));
     }
   }
-  for (const auto& file : disk.List(TestDataPath("zips"))) bundles.push_back(disk.Read(file));
+  for (const auto& file : disk.List(TestDataPath("zips"))) {
+    if (file.extension() == ".zip") bundles.push_back(disk.Read(file));
+  }
   ASSERT_GT(bundles.size(), 14u);
   for (std::string& bytes : bundles) {
     const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(std::move(bytes));

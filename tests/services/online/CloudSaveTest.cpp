@@ -19,6 +19,7 @@
 #include "services/sync/NXCloudSyncFileIOSync.h"
 #include "services/sync/NXSnapshotCloudSync.h"
 #include "services/sync/SnapshotFiles.h"
+#include "support/HostileAnswers.h"
 
 namespace rivetta {
 namespace {
@@ -283,6 +284,27 @@ TEST(CloudSave, WritesNothingOfASnapshotWithABadFile) {
       EXPECT_EQ(device.progress(), (Progress{3, 250}));
       EXPECT_FALSE(std::filesystem::exists(device.folder.path / "escaped"));
     }
+  }
+}
+
+// The cloud's files are held to the most that the store reads back, in bytes: one byte more would be taken,
+// then kept aside as damage at the next start.
+TEST(CloudSave, TakesAFileAsLargeAsTheStoreReadsAndRefusesOneByteMore) {
+  for (const std::size_t size : {NXFileIO::largestFile, NXFileIO::largestFile + 1}) {
+    SCOPED_TRACE(size);
+    const bool isTaken = size <= NXFileIO::largestFile;
+    std::string stages = ProtoSerializer::Serialize(ProtoModels::Match3Stages{.passedStages = 9});
+    stages += OpeningOfSkippedField(size - stages.size());
+    stages.resize(size);
+    TestServer server;
+    Device device(server, {3, 250});
+    server->SetAnswer("/cs/update", WinningSnapshot("st.bytes", ToBase64(stages)));
+    device.Sync();
+    EXPECT_EQ(device.log.Count("Refused a cloud save: it holds a file of more than 2097152 bytes") > 0,
+              !isTaken);
+    device.Restart();
+    EXPECT_EQ(device.progress(), (Progress{isTaken ? 9 : 3, 250}));
+    EXPECT_EQ(device.log.Count("kept in"), 0);
   }
 }
 

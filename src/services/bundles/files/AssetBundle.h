@@ -1,5 +1,6 @@
 // A loaded bundle: a zip of data files, read from memory and never unpacked to the disk. Its name is the
-// zip's comment. It stays loaded until someone unloads it, so hold it by a `Handle`.
+// zip's comment. It stays loaded until someone unloads it, so hold it by a `Handle`. `BundleArchive` owns the
+// format, and says what it accepts.
 #pragma once
 
 #include <cstddef>
@@ -11,8 +12,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-
-struct zip;
+#include "services/bundles/files/BundleArchive.h"
 
 namespace rivetta {
 
@@ -20,15 +20,15 @@ class GameObject;
 
 class AssetBundle : public Tracked {
  public:
-  using Files = std::map<std::string, std::string>;
+  using Files = BundleArchive::Files;
 
   static constexpr std::string_view extension = ".bundle";
 
   // The bytes of a bundle that holds these files. The same files always give the same bytes.
   static std::string Pack(const std::string& name, const Files& files);
-  // Null for bytes that are not a bundle, and, with a warning, for a bundle whose files would unpack to far
-  // more than any of ours, or whose directory would take far longer to open: that is judged from what the
-  // zip declares, before anything is unpacked.
+  // Null, with a warning that says why, for bytes that are no bundle and for a bundle whose files would
+  // unpack to far more than any of ours: that is judged from what the zip declares, before anything is
+  // unpacked.
   static Handle<AssetBundle> LoadFromMemory(std::string bytes);
   static void UnloadAllAssetBundles();
 
@@ -38,10 +38,10 @@ class AssetBundle : public Tracked {
   // The JSON files that lie in no folder.
   std::vector<std::string> GetAllScenePaths() const;
   bool Contains(std::string_view assetName) const;
-  // None when there is no such file, or it is damaged.
+  // None when there is no such file, and, with a warning, when it is damaged.
   std::optional<std::string> Read(std::string_view assetName) const;
   // The bundle's own file.
-  const std::string& bytes() const { return bytes_; }
+  const std::string& bytes() const { return archive.bytes(); }
 
   // Has an object that was made from the bundle destroyed along with it.
   void Adopt(GameObject& object);
@@ -51,8 +51,7 @@ class AssetBundle : public Tracked {
  private:
   explicit AssetBundle(std::string bytes);
 
-  std::string bytes_;
-  std::unique_ptr<zip, void (*)(zip*)> archive;
+  BundleArchive archive;
   std::string name_;
   std::vector<std::string> assetNames;
   std::vector<Handle<GameObject>> objects;

@@ -1,0 +1,95 @@
+// The file of a bundle: a zip, held whole in memory and read in place. Bundles come from outside, so it
+// accepts only the one layout that zip writers produce, and refuses, before anything is unpacked, whatever
+// could be read in two ways:
+// - One closing record ends the zip, its comment running to the last byte. Where two records could, or none,
+//   the bytes are refused.
+// - Zip64 records are there only where the closing record leaves a count, a size or an offset to them, and
+//   then directly before it.
+// - One directory ends exactly where the closing records begin and holds exactly as many entries as they
+// count,
+//   no more than `largestFileCount`.
+// - Each entry has a header of its own that agrees with it on the name, the flags, the method, the sizes and
+//   the checksum. Where data follows with a descriptor after it, as a writer to a pipe leaves it, the header
+//   may hold zeros in their place, and the descriptor holds them. A file's data lies before the directory,
+//   and no two files' data overlap.
+// - Names are at most `longestName` bytes and no two are the same; an entry or header carries at most
+//   `largestExtraFields` bytes of extra fields, in whole fields.
+// - Files are stored or deflated, neither encrypted.
+// Opening costs one pass over the directory and its headers, and a sorted index, so finding a file by its
+// name takes a logarithmic number of comparisons, whatever the names. A file's checksum is compared when it
+// is read.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rivetta {
+
+class BundleArchive {
+ public:
+  // Names in one line why the bytes are no archive of ours.
+  struct Refused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+    // That of the closing record, once one is found.
+    std::string comment;
+  };
+  // Names in one line why a file of an archive cannot be read.
+  struct Damaged : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+
+  struct Entry {
+    // Views the archive's bytes. A folder's ends in "/".
+    std::string_view name;
+    std::uint16_t method = 0;
+    std::uint32_t crc = 0;
+    std::uint64_t packedSize = 0;
+    std::uint64_t size = 0;
+    // Where the packed data starts.
+    std::uint64_t dataAt = 0;
+  };
+
+  using Files = std::map<std::string, std::string>;
+
+  // Ours hold little more than a hundred files. Paths in them are far shorter than a name may be, and a
+  // writer's extra fields (times, owners, zip64 sizes) take a few dozen bytes.
+  static constexpr std::size_t largestFileCount = 4096;
+  static constexpr std::size_t longestName = 1024;
+  static constexpr std::size_t largestExtraFields = 1024;
+
+  // A zip of these files in the order of their names, with this comment. Each is deflated as hard as it goes,
+  // but a file of 8 KiB or less that deflates no smaller is stored; every date is 1 January 2020. The same
+  // files always give the same bytes. Throws `std::length_error` for what would need zip64.
+  static std::string Write(std::string_view comment, const Files& files);
+
+  // Throws `Refused`.
+  explicit BundleArchive(std::string bytes);
+  // Entries view the bytes.
+  BundleArchive(const BundleArchive&) = delete;
+  BundleArchive& operator=(const BundleArchive&) = delete;
+
+  const std::string& bytes() const { return bytes_; }
+  std::string_view comment() const { return comment_; }
+  // In the order of the directory.
+  const std::vector<Entry>& entries() const { return entries_; }
+  // Null when there is no such entry.
+  const Entry* Find(std::string_view name) const;
+  // The unpacked content. Throws `Damaged` when it is not what the entry declares.
+  std::string Read(const Entry& entry) const;
+
+ private:
+  void Index(std::size_t closingAt);
+
+  std::string bytes_;
+  std::string_view comment_;
+  std::vector<Entry> entries_;
+  // Indices into `entries_`, by name.
+  std::vector<std::uint32_t> byName;
+};
+
+}  // namespace rivetta

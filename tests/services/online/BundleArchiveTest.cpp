@@ -1,0 +1,341 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "services/bundles/files/AssetBundle.h"
+#include "support/Fakes.h"
+#include "support/LogWatch.h"
+#include "support/TestData.h"
+
+namespace rivetta {
+namespace {
+
+void PutBytes(std::string& out, std::uint64_t value, int length) {
+  for (int i = 0; i < length; ++i) out.push_back(static_cast<char>(value >> 8 * i & 0xff));
+}
+
+std::string RawDeflate(const std::string& content) {
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+  std::string packed(deflateBound(&stream, content.size()), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
+  stream.avail_in = static_cast<uInt>(content.size());
+  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+  stream.avail_out = static_cast<uInt>(packed.size());
+  deflate(&stream, Z_FINISH);
+  packed.resize(stream.total_out);
+  deflateEnd(&stream);
+  return packed;
+}
+
+struct CraftedFile {
+  std::string name;
+  std::string content = "{}";
+  // Stored, deflated (8), or any other that a row names, with the content as it is.
+  std::uint16_t method = 0;
+  // Zeros in the header where the checksum and the sizes go, and a descriptor after the data that holds them.
+  bool hasDescriptor = false;
+  std::string headerFields{};
+  std::string entryFields{};
+  std::string entryComment{};
+  // Written before the file's header, and no part of any file.
+  std::string before{};
+};
+
+using Files = std::vector<CraftedFile>;
+
+enum class Zip64Records { none, needed, unneeded };
+
+// A zip as writers make one, file by file, with where each of its parts starts, so that a row can spoil it in
+// one place.
+struct CraftedZip {
+  explicit CraftedZip(const Files& files, const std::string& comment = "crafted",
+                      Zip64Records zip64 = Zip64Records::none) {
+    std::string directory;
+    std::vector<std::size_t> entriesInDirectory;
+    for (const CraftedFile& file : files) {
+      const std::string packed = file.method == 8 ? RawDeflate(file.content) : file.content;
+      const auto crc = crc32(0, reinterpret_cast<const Bytef*>(file.content.data()),
+                             static_cast<uInt>(file.content.size()));
+      const auto describe = [&](std::string& out, bool isHeader, const std::string& fields) {
+        PutBytes(out, 20, 2);
+        PutBytes(out, file.hasDescriptor ? 8 : 0, 2);
+        PutBytes(out, file.method, 2);
+        PutBytes(out, 0, 4);  // the time and date
+        const bool isLeftOut = isHeader && file.hasDescriptor;
+        PutBytes(out, isLeftOut ? 0 : crc, 4);
+        PutBytes(out, isLeftOut ? 0 : packed.size(), 4);
+        PutBytes(out, isLeftOut ? 0 : file.content.size(), 4);
+        PutBytes(out, file.name.size(), 2);
+        PutBytes(out, fields.size(), 2);
+      };
+      bytes += file.before;
+      entriesInDirectory.push_back(directory.size());
+      PutBytes(directory, 0x02014b50, 4);
+      PutBytes(directory, 0x031e, 2);
+      describe(directory, false, file.entryFields);
+      PutBytes(directory, file.entryComment.size(), 2);
+      PutBytes(directory, 0, 8);  // disk and attributes
+      PutBytes(directory, bytes.size(), 4);
+      directory += file.name + file.entryFields + file.entryComment;
+
+      headers.push_back(bytes.size());
+      PutBytes(bytes, 0x04034b50, 4);
+      describe(bytes, true, file.headerFields);
+      bytes += file.name + file.headerFields + packed;
+      descriptors.push_back(bytes.size());
+      if (file.hasDescriptor) {
+        PutBytes(bytes, 0x08074b50, 4);
+        PutBytes(bytes, crc, 4);
+        PutBytes(bytes, packed.size(), 4);
+        PutBytes(bytes, file.content.size(), 4);
+      }
+    }
+    directoryAt = bytes.size();
+    for (const std::size_t at : entriesInDirectory) entries.push_back(directoryAt + at);
+    bytes += directory;
+    if (zip64 != Zip64Records::none) {
+      zip64At = bytes.size();
+      PutBytes(bytes, 0x06064b50, 4);
+      PutBytes(bytes, 44, 8);
+      PutBytes(bytes, 45 << 16 | 45, 4);
+      PutBytes(bytes, 0, 8);  // disks
+      PutBytes(bytes, files.size(), 8);
+      PutBytes(bytes, files.size(), 8);
+      PutBytes(bytes, directory.size(), 8);
+      PutBytes(bytes, directoryAt, 8);
+      locatorAt = bytes.size();
+      PutBytes(bytes, 0x07064b50, 4);
+      PutBytes(bytes, 0, 4);
+      PutBytes(bytes, zip64At, 8);
+      PutBytes(bytes, 1, 4);
+    }
+    closingAt = bytes.size();
+    PutBytes(bytes, 0x06054b50, 4);
+    PutBytes(bytes, 0, 4);  // disks
+    PutBytes(bytes, files.size(), 2);
+    PutBytes(bytes, files.size(), 2);
+    PutBytes(bytes, directory.size(), 4);
+    PutBytes(bytes, zip64 == Zip64Records::needed ? 0xffffffff : directoryAt, 4);
+    PutBytes(bytes, comment.size(), 2);
+    bytes += comment;
+  }
+
+  // Little-endian, as every number in a zip is.
+  CraftedZip& Put(std::size_t at, std::uint64_t value, int length) {
+    for (int i = 0; i < length; ++i) bytes[at + i] = static_cast<char>(value >> 8 * i & 0xff);
+    return *this;
+  }
+  // At the same place in the file's header and in its entry.
+  CraftedZip& PutInBoth(std::size_t file, std::size_t headerAt, std::uint64_t value, int length) {
+    Put(headers[file] + headerAt, value, length);
+    return Put(entries[file] + headerAt + 2, value, length);
+  }
+
+  std::string bytes;
+  std::vector<std::size_t> headers, descriptors, entries;
+  std::size_t directoryAt = 0, zip64At = 0, locatorAt = 0, closingAt = 0;
+};
+
+// Where the header of a file holds its flags, method, checksum, packed size and size; its entry holds each
+// two bytes further on.
+constexpr std::size_t flagsAt = 6, methodAt = 8, crcAt = 14, packedAt = 18, sizeAt = 22;
+
+std::string Field(std::uint16_t kind, std::size_t size) {
+  std::string field;
+  PutBytes(field, kind, 2);
+  PutBytes(field, size, 2);
+  return field + std::string(size, '\0');
+}
+
+const Files twoFiles = {{"scene.json"}, {"layers/wall.txt", "wall"}};
+
+// Each spoils an honest zip in one way, and each is refused, or, where only reading the file finds it out,
+// that file is not read, with a warning that says why, once.
+TEST(BundleArchive, RefusesEachWayOfBeingReadTwiceOrNotAtAll) {
+  const CraftedZip honest(twoFiles);
+  const std::size_t closing = honest.closingAt, commentSize = 7,
+                    directorySize = honest.closingAt - honest.directoryAt;
+  std::string twoRecords = CraftedZip(twoFiles, "").Put(closing + 20, 22, 2).bytes;
+  twoRecords += twoRecords.substr(closing, 22);
+  twoRecords.replace(twoRecords.size() - 2, 2, std::string(2, '\0'));
+
+  const CraftedZip needed(twoFiles, "crafted", Zip64Records::needed);
+  const CraftedZip inner(Files{{"b.txt", "bee"}});
+  CraftedZip overlapping(Files{{"a.txt", inner.bytes.substr(0, inner.directoryAt)}, {"b.txt", "bee"}});
+  overlapping.Put(overlapping.entries[1] + 42, overlapping.headers[0] + 30 + 5, 4);
+  const std::string longName(1025, 'n');
+  const std::string zip64Field = Field(1, 0);
+  const std::string zip64InAComment = std::string("PK\x06\x06", 4) + std::string(52, '\0') +
+                                      std::string("PK\x06\x07", 4) + std::string(16, '\0');
+  // The smallest entry is 46 bytes: this one has room for more.
+  const CraftedZip longEntry(Files{{std::string(200, 'n')}});
+  const CraftedZip described(Files{{"scene.json", "{}", 0, true}}),
+      deflatedAndDescribed(Files{{"scene.json", "{}", 8, true}});
+
+  const struct {
+    std::string bytes;
+    std::string warning;
+    bool isFoundOnReading = false;
+  } cases[] = {
+      {honest.bytes + "!", "The bundle without a name is refused: no closing record ends it"},
+      {CraftedZip(honest).Put(closing + 20, commentSize - 1, 2).bytes, "no closing record ends it"},
+      {CraftedZip(honest).Put(closing + 20, commentSize + 1, 2).bytes, "no closing record ends it"},
+      {honest.bytes.substr(0, 21), "no closing record ends it"},
+      {twoRecords, "The bundle without a name is refused: 2 closing records could each end it"},
+      {CraftedZip(honest).Put(closing + 4, 1, 2).bytes,
+       "The bundle crafted is refused: it is one part of a zip"},
+      {CraftedZip(honest).Put(closing + 8, 1, 2).bytes, "its closing record counts its files in two ways"},
+      {CraftedZip(honest).Put(closing + 16, 0xffffffff, 4).bytes,
+       "its closing record leaves its directory to zip64 records that are not there"},
+      {CraftedZip(twoFiles, "crafted", Zip64Records::unneeded).bytes,
+       "it has zip64 records where its closing record needs none"},
+      {CraftedZip(needed).Put(needed.locatorAt + 8, needed.zip64At - 1, 8).bytes,
+       "its zip64 record is not directly before its closing record"},
+      {CraftedZip(needed).Put(needed.zip64At + 24, 600'000, 8).Put(needed.zip64At + 32, 600'000, 8).bytes,
+       "its zip64 record and its closing record disagree"},
+      {CraftedZip(honest).Put(closing + 12, directorySize - 1, 4).bytes,
+       "its directory does not end where its closing records begin"},
+      {CraftedZip(honest).Put(closing + 8, 1, 2).Put(closing + 10, 1, 2).bytes,
+       "its directory holds more entries than the 1 it counts"},
+      {CraftedZip(honest).Put(closing + 8, 3, 2).Put(closing + 10, 3, 2).bytes,
+       "its directory is too short for the 3 files it counts"},
+      {CraftedZip(longEntry).Put(longEntry.closingAt + 8, 2, 2).Put(longEntry.closingAt + 10, 2, 2).bytes,
+       "its directory holds fewer entries than the 2 it counts"},
+      {CraftedZip(honest).Put(honest.headers[1] + 30, 'L', 1).bytes,
+       "the header of its file layers/wall.txt disagrees with its entry on the name"},
+      {CraftedZip(honest).Put(honest.headers[0] + flagsAt, 1 << 11, 2).bytes,
+       "the header of its file scene.json disagrees with its entry on the flags"},
+      {CraftedZip(honest).Put(honest.headers[0] + methodAt, 8, 2).bytes, "on the method"},
+      {CraftedZip(honest).Put(honest.headers[0] + crcAt, 0, 4).bytes, "on the checksum"},
+      {CraftedZip(honest).Put(honest.headers[0] + packedAt, 3, 4).bytes, "on the packed size"},
+      {CraftedZip(honest).Put(honest.headers[0] + sizeAt, 3, 4).bytes, "on the size"},
+      {CraftedZip(described).Put(described.headers[0] + sizeAt, 3, 4).bytes, "on the size"},
+      {CraftedZip(deflatedAndDescribed).Put(deflatedAndDescribed.descriptors[0] + 4, 0, 4).bytes,
+       "the descriptor after its file scene.json is not there or disagrees with its entry"},
+      {CraftedZip(honest).Put(honest.entries[1] + 42, honest.headers[1] + 1, 4).bytes,
+       "its file layers/wall.txt has no header where its entry says"},
+      {CraftedZip(honest).PutInBoth(1, packedAt, 1 << 20, 4).PutInBoth(1, sizeAt, 1 << 20, 4).bytes,
+       "its file layers/wall.txt runs into its directory"},
+      {overlapping.bytes, "its files a.txt and b.txt overlap"},
+      {CraftedZip(Files{{.name = "scene.json", .before = "junk"}}).bytes,
+       "the 4 bytes before its file scene.json are no file's"},
+      {CraftedZip(Files{{"scene.json"}, {.name = "layers/wall.txt", .before = "{\"first\": 1}"}}).bytes,
+       "the 12 bytes before its file layers/wall.txt are no file's"},
+      {CraftedZip(honest).PutInBoth(1, packedAt, 2, 4).PutInBoth(1, sizeAt, 2, 4).bytes,
+       "the 2 bytes before its directory are no file's"},
+      {CraftedZip(Files{{"scene.json"}, {.name = "layers/wall.txt", .entryComment = zip64InAComment}}).bytes,
+       "it has zip64 records where its closing record needs none"},
+      {CraftedZip(Files{{longName}}).bytes, "a name in it is 1025 bytes long, more than 1024"},
+      {CraftedZip(Files{{"scene.json"}, {"scene.json", "[]"}}).bytes,
+       "two of its files are named scene.json"},
+      {CraftedZip(Files{{.name = "scene.json", .entryFields = Field(0x5455, 1021)}}).bytes,
+       "its file scene.json carries 1025 bytes of extra fields, more than 1024"},
+      {CraftedZip(Files{{.name = "scene.json", .headerFields = Field(0x5455, 1021)}}).bytes,
+       "its file scene.json carries 1025 bytes of extra fields, more than 1024"},
+      {CraftedZip(Files{{.name = "scene.json", .entryFields = Field(0x5455, 4).substr(0, 7)}}).bytes,
+       "the extra fields of its file scene.json are malformed"},
+      {CraftedZip(Files{{.name = "scene.json", .entryFields = zip64Field + zip64Field}}).bytes,
+       "the extra fields of its file scene.json are malformed"},
+      {CraftedZip(honest).Put(honest.entries[0] + sizeAt + 2, 0xffffffff, 4).bytes,
+       "the zip64 field of its file scene.json lacks what is left to it"},
+      {CraftedZip(Files{{.name = "scene.json", .entryFields = Field(1, 8)}}).bytes,
+       "the zip64 field of its file scene.json holds what nothing leaves to it"},
+      {CraftedZip(Files{{"scene.json", "{}", 12}}).bytes,
+       "The bundle crafted is refused: its file scene.json is packed by bzip2 (method 12), which bundles do "
+       "not use"},
+      {CraftedZip(Files{{"scene.json", "{}", 77}}).bytes, "its file scene.json is packed by method 77"},
+      {CraftedZip(honest).PutInBoth(0, flagsAt, 1, 2).bytes, "its file scene.json is encrypted"},
+      {CraftedZip(honest).PutInBoth(0, packedAt, 1, 4).bytes,
+       "its file scene.json is stored, but in fewer or more bytes than it holds"},
+      {CraftedZip(honest).PutInBoth(0, crcAt, 0, 4).bytes,
+       "The file scene.json of the bundle crafted is damaged: its checksum does not match", true},
+      {CraftedZip(Files{{"scene.json", "{\"a\": 1}", 8}}).PutInBoth(0, sizeAt, 9, 4).bytes,
+       "The file scene.json of the bundle crafted is damaged: it does not unpack to its size", true},
+  };
+  for (const auto& [bytes, warning, isFoundOnReading] : cases) {
+    SCOPED_TRACE(warning);
+    LogWatch log;
+    const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(bytes);
+    ASSERT_EQ(!!bundle, isFoundOnReading);
+    if (bundle) {
+      EXPECT_EQ(bundle->Read("scene.json"), std::nullopt);
+      bundle->Unload();
+    }
+    EXPECT_EQ(log.Count(warning), 1) << (log.lines.empty() ? "" : log.lines[0]);
+    EXPECT_EQ(log.Count("refused") + log.Count("damaged"), 1);
+  }
+}
+
+// Where a spoilt zip would be read in two ways, the honest one it comes from is read in one.
+TEST(BundleArchive, ReadsTheHonestZipsThatTheRefusedOnesSpoil) {
+  const CraftedZip inner(Files{{"b.txt", "bee"}});
+  const std::vector<CraftedZip> honest = {
+      CraftedZip(twoFiles), CraftedZip(twoFiles, "", Zip64Records::needed),
+      CraftedZip(Files{{"scene.json", "{\"a\": 1}", 8, true}, {"layers/wall.txt", "wall", 0, true}}),
+      CraftedZip(Files{{std::string(1024, 'n')}, {"scene.json", inner.bytes, 8}}),
+      CraftedZip(
+          Files{{.name = "scene.json", .headerFields = Field(0x5455, 1020), .entryFields = Field(1, 0)}})};
+  for (const CraftedZip& zip : honest) {
+    LogWatch log;
+    const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(zip.bytes);
+    ASSERT_TRUE(bundle) << log.lines.at(0);
+    EXPECT_TRUE(bundle->Read("scene.json"));
+    bundle->Unload();
+  }
+}
+
+// Each set of files beside the zips that Python's zipfile and the zip command made of them, every way they
+// make them.
+TEST(BundleArchive, ReadsWhatOtherWritersMakeBackWhole) {
+  const TemporaryFolder made;
+  const std::string command =
+      fmt::format("python3 '{}' '{}'", TestDataPath("zips/honest.py").string(), made.path.string());
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  int zips = 0;
+  for (const auto& set : std::filesystem::directory_iterator(made.path)) {
+    const std::filesystem::path files = set.path() / "files";
+    if (!std::filesystem::is_directory(files)) continue;
+    std::map<std::string, std::string> expected;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(files)) {
+      if (file.is_regular_file()) expected[file.path().lexically_relative(files)] = FileSystem{}.Read(file);
+    }
+    for (const auto& zip : std::filesystem::directory_iterator(set)) {
+      if (zip.path().extension() != ".zip") continue;
+      SCOPED_TRACE(zip.path().filename().string());
+      ++zips;
+      LogWatch log;
+      const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(FileSystem{}.Read(zip));
+      ASSERT_TRUE(bundle) << (log.lines.empty() ? "" : log.lines[0]);
+      std::map<std::string, std::string> read;
+      for (const std::string& name : bundle->GetAllAssetNames())
+        read[name] = bundle->Read(name).value_or("?");
+      EXPECT_TRUE(read == expected) << read.size() << " files of " << expected.size();
+      bundle->Unload();
+    }
+  }
+  EXPECT_EQ(zips, 18);
+}
+
+// What the packer writes is what it always wrote: the room that ships, read and packed again, comes out byte
+// for byte, so bundles already served and cached keep their versions.
+TEST(BundleArchive, PacksWhatShippedAgainByteForByte) {
+  const std::string shipped = FileSystem{}.Read(AssetPath("bundles/Kitchen.zip"));
+  const Handle<AssetBundle> kitchen = AssetBundle::LoadFromMemory(shipped);
+  ASSERT_TRUE(kitchen);
+  AssetBundle::Files files;
+  for (const std::string& name : kitchen->GetAllAssetNames()) files[name] = kitchen->Read(name).value();
+  EXPECT_GT(files.size(), 100u);
+  EXPECT_TRUE(AssetBundle::Pack(kitchen->name(), files) == shipped);
+  kitchen->Unload();
+}
+
+}  // namespace
+}  // namespace rivetta
