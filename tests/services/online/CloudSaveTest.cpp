@@ -100,6 +100,27 @@ TEST(CloudSave, UploadsTheCopyThatTheRuleKeeps) {
   EXPECT_EQ(OnServer(server), (Progress{35, 6000}));
 }
 
+// What is played while the kept copy is on its way goes up after it.
+TEST(CloudSave, UploadsAChangeMadeWhileTheKeptCopyIsOnItsWay) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  device.Sync();
+  device.Stop();
+  UploadFromAnotherDevice(server, {31, 5100});
+  device.Start();
+  Device::Reach({35, 6000});
+  const int updates = server->RequestCount("cs/update");
+  device.cloud().SynchronizeIfPossible();
+  Await(device, "the kept copy on its way", [&] { return server->RequestCount("cs/update") == updates + 2; });
+  Device::Reach({36, 6000});
+  Await(device, "its answer", [] { return !Device::cloud().isSynchronizationInProgress(); });
+  EXPECT_EQ(OnServer(server), (Progress{35, 6000}));
+  EXPECT_TRUE(device.cloud().haveLocalChanges());
+  PlayFor(device, 31);
+  EXPECT_EQ(OnServer(server), (Progress{36, 6000}));
+  EXPECT_FALSE(device.cloud().haveLocalChanges());
+}
+
 // A server that refuses the kept copy while it holds the very snapshot the copy went over is not asked again
 // at once: the copy stays a change and goes up with the routine.
 TEST(CloudSave, UploadsAKeptCopyThatIsRefusedOverTheSameSnapshotOnlyAfterTheWait) {
