@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -166,6 +167,48 @@ TEST_P(DamagedSave, IsKeptAsideUnreadWhenLargerThanAnyFileTheGameSaves) {
   EXPECT_EQ(std::filesystem::file_size(Aside(fileCopy(), "2025-06-01-140000")), hugeCopy);
 }
 
+TEST_P(DamagedSave, IsKeptAsideUnfollowedAndUnopenedWhenSomethingElseStandsInItsPlace) {
+  const std::filesystem::path elsewhere = game.dataFolder / "elsewhere";
+  FileSystem{}.Write(elsewhere, damagedFile);
+  using enum std::filesystem::file_type;
+  struct Thing {
+    std::string what;
+    std::function<void(const std::filesystem::path&)> put;
+    std::filesystem::file_type type;
+  };
+  const Thing things[] = {
+      {"a link to nowhere", [](const auto& copy) { std::filesystem::create_symlink("nowhere", copy); },
+       symlink},
+      {"a link to " + elsewhere.string(),
+       [&](const auto& copy) { std::filesystem::create_symlink(elsewhere, copy); }, symlink},
+      {"a folder", [](const auto& copy) { std::filesystem::create_directories(copy / "inside"); }, directory},
+      {"a named pipe", [](const auto& copy) { ASSERT_EQ(mkfifo(copy.c_str(), 0644), 0); }, fifo},
+  };
+  for (const auto& [what, put, type] : things) {
+    SCOPED_TRACE(what);
+    for (const auto& copy : {preferenceCopy(), fileCopy()}) {
+      std::filesystem::remove(copy);
+      put(copy);
+    }
+    game.log.warnings.clear();
+    game.Start();
+    GetParam().load(game);
+    const std::string notAFile = " is " + what + ", not a file";
+    EXPECT_THAT(game.log.warnings,
+                ElementsAre("PROBLEM WITH LOADING " + file() + " " + preferenceCopy().string() + notAFile +
+                            ", and " + fileCopy().string() + notAFile + ": its bytes are kept in " +
+                            Aside(preferenceCopy(), "2025-06-01-140000") + " and " +
+                            Aside(fileCopy(), "2025-06-01-140000") + ", and the game goes on without it"));
+    for (const auto& copy : {preferenceCopy(), fileCopy()}) {
+      const std::filesystem::path aside = Aside(copy, "2025-06-01-140000");
+      EXPECT_EQ(std::filesystem::symlink_status(aside).type(), type);
+      std::filesystem::remove_all(aside);
+    }
+    EXPECT_EQ(ContentsOf(elsewhere), damagedFile);
+    game.Stop();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryStoredFile, DamagedSave, testing::ValuesIn(storedFiles), [](const auto& info) {
   std::string name = info.param.name;
   std::erase(name, '.');
@@ -212,6 +255,23 @@ TEST(DamagedSaveBesideAFolder, TakesTheNextNameThatNothingHas) {
     EXPECT_EQ(ContentsOf(copy + ".damaged-2025-06-01-140000-2"), damagedFile);
   }
   EXPECT_TRUE(ProtoIO::SaveToFile("st.bytes", ProtoModels::Match3Stages{.passedStages = 1}));
+}
+
+TEST(DamagedSaveBesideAGoodCopy, KeepsAsideWhatIsNoFileAndReadsTheOtherCopy) {
+  HeadlessGame game;
+  const auto preferenceCopy = game.dataFolder / "preferences/st.bytes";
+  const auto fileCopy = game.dataFolder / "st.bytes";
+  std::filesystem::create_directory(preferenceCopy);
+  game.disk->Write(fileCopy, ProtoSerializer::Serialize(ProtoModels::Match3Stages{.passedStages = 7}));
+  EXPECT_EQ(ProtoIO::LoadFromFile<ProtoModels::Match3Stages>("st.bytes"),
+            ProtoModels::Match3Stages{.passedStages = 7});
+  EXPECT_THAT(game.log.warnings, ElementsAre("PROBLEM WITH LOADING st.bytes " + preferenceCopy.string() +
+                                             " is a folder, not a file; the copy in " + fileCopy.string() +
+                                             " is read instead, and what stood there is kept in " +
+                                             preferenceCopy.string() + ".damaged-2025-06-01-140000"));
+  EXPECT_TRUE(ProtoIO::SaveToFile("st.bytes", ProtoModels::Match3Stages{.passedStages = 8}));
+  EXPECT_TRUE(ContentsOf(preferenceCopy));
+  EXPECT_THAT(game.log.warnings, testing::SizeIs(1));
 }
 
 // Either copy may be as large as the largest file that the game saves, and not a byte larger: past that it is

@@ -46,17 +46,17 @@ TEST_F(FileStore, WritesTheOtherCopyWhenOneCannotBeWrittenAndSaysSoOnce) {
     const std::pair<const char*, bool> writes[] = {
         {"first", true}, {"second", true}, {"both", false}, {"third", true}};
     for (const auto& [content, isBlocked] : writes) {
-      std::filesystem::remove(blocked);
-      if (isBlocked) std::filesystem::create_directory(blocked);
+      disk->unreplaceable.erase(blocked);
+      if (isBlocked) disk->unreplaceable.insert(blocked);
       files.Write("player.bytes", content);
       EXPECT_EQ(files.Read("player.bytes"), content);
       EXPECT_THAT(Drafts(), testing::IsEmpty());
     }
     // Once for the first two, and again once the copy has been written since.
     EXPECT_EQ(log.Count(blocked.string() + " is not saved: cannot replace " + blocked.string() +
-                        ": Is a directory"),
+                        ": Permission denied"),
               2);
-    std::filesystem::remove(blocked);
+    disk->unreplaceable.clear();
   }
 }
 
@@ -131,10 +131,12 @@ TEST_F(FileStore, TellsAnEmptyFileFromAMissingOne) {
   EXPECT_EQ(ProtoIO::LoadFromFile<Match3Stages>("st.bytes"), Match3Stages{});
 }
 
-TEST_F(FileStore, RefusesANameThatIsNotABareFileName) {
+TEST_F(FileStore, RefusesANameThatIsNotABareFileNameOrIsTheEnginesOwn) {
   disk->Write(folder.path / "outside", "secret");
-  for (const std::string& name : {"../outside"s, (folder.path / "outside").string(), "preferences/x"s,
-                                  "..\\x"s, ".."s, "."s, ""s, "x\0y"s}) {
+  // Nor is what the engine keeps in the folder: the lock, the preferences, a draft.
+  for (const std::string& name :
+       {"../outside"s, (folder.path / "outside").string(), "preferences/x"s, "..\\x"s, ".."s, "."s, ""s,
+        "x\0y"s, ".lock"s, "preferences"s, "st.bytes.tmp"s}) {
     EXPECT_FALSE(files.FileExists(name)) << name;
     EXPECT_THROW(files.Read(name), FileError) << name;
     EXPECT_THROW(files.Write(name, "x"), FileError) << name;

@@ -49,6 +49,7 @@ void FaultyFileSystem::Write(const Path& path, std::string_view content) {
 }
 
 void FaultyFileSystem::Rename(const Path& from, const Path& to) {
+  if (unreplaceable.contains(to)) throw FileError("cannot replace " + to.string() + ": Permission denied");
   if (!TakeTurn()) throw FileError("the rename was made to fail");
   FileSystem::Rename(from, to);
 }

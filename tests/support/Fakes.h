@@ -47,6 +47,8 @@ class FaultyFileSystem : public FileSystem {
 
   // Reads of these fail as they would for a file that the player may not read. They count as no operation.
   std::set<Path> unreadable;
+  // Nothing replaces these, as for a file in a folder that the player may not write to. Neither counts.
+  std::set<Path> unreplaceable;
 
   std::string Read(const Path& path) override;
   std::optional<std::string> ReadAtMost(const Path& path, std::size_t most) override;

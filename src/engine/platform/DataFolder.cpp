@@ -37,6 +37,14 @@ bool DataFolder::Exists(std::string_view name) const {
   return IsBareFileName(name) && fileSystem.Exists(PathOf(name));
 }
 
+bool DataFolder::IsTaken(std::string_view name) const {
+  return IsBareFileName(name) && fileSystem.IsTaken(PathOf(name));
+}
+
+std::optional<std::string> DataFolder::WhatElseIsAt(std::string_view name) const {
+  return IsBareFileName(name) ? fileSystem.WhatElseIsAt(PathOf(name)) : std::nullopt;
+}
+
 std::string DataFolder::Read(std::string_view name) const { return fileSystem.Read(PathOf(name)); }
 
 std::optional<std::string> DataFolder::ReadAtMost(std::string_view name, std::size_t most) const {

@@ -31,7 +31,11 @@ class DataFolder {
   const std::filesystem::path& path() const { return path_; }
   std::filesystem::path PathOf(std::string_view name) const;
 
+  // Whether a regular file of that name is there, through a link or not.
   bool Exists(std::string_view name) const;
+  // Whether anything at all stands there, and what, when that is no regular file: as `FileSystem` says.
+  bool IsTaken(std::string_view name) const;
+  std::optional<std::string> WhatElseIsAt(std::string_view name) const;
   std::string Read(std::string_view name) const;
   // As `FileSystem::ReadAtMost`: none when the file holds more than `most` bytes.
   std::optional<std::string> ReadAtMost(std::string_view name, std::size_t most) const;

@@ -61,6 +61,15 @@ bool FileSystem::IsTaken(const Path& path) {
   return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
+std::optional<std::string> FileSystem::WhatElseIsAt(const Path& path) {
+  struct stat about {};
+  if (lstat(path.c_str(), &about) != 0 || S_ISREG(about.st_mode)) return std::nullopt;
+  if (!S_ISLNK(about.st_mode)) return KindOfFile(about.st_mode);
+  std::error_code unreadable;
+  const Path target = std::filesystem::read_symlink(path, unreadable);
+  return unreadable ? "a link" : fmt::format("a link to {}", target.string());
+}
+
 std::string FileSystem::Read(const Path& path) { return ReadUpTo(Open(path).get(), path, SIZE_MAX); }
 
 std::optional<std::string> FileSystem::ReadAtMost(const Path& path, std::size_t most) {
@@ -144,6 +153,14 @@ void FileSystem::RemoveStaleDrafts(const Path& folder) {
   } catch (const FileError& error) {
     log::Warning("Drafts are not looked for: {}", error.what());
   }
+}
+
+std::string KindOfFile(unsigned mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "no regular file";
 }
 
 bool IsBareFileName(std::string_view name) {

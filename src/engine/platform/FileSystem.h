@@ -32,6 +32,9 @@ class FileSystem {
   virtual bool Exists(const Path& path);
   // Whether anything at all is there: a file, a folder, or a link, even one that leads nowhere.
   virtual bool IsTaken(const Path& path);
+  // What stands there when that is anything but a regular file, as "a folder" or "a link to x"; none for a
+  // regular file, or for nothing. A link is not followed, and nothing is opened.
+  virtual std::optional<std::string> WhatElseIsAt(const Path& path);
   virtual std::string Read(const Path& path);
   // Returns once the content is on the disk. A failure can leave part of it there: prefer `Replace`.
   virtual void Write(const Path& path, std::string_view content);
@@ -54,9 +57,12 @@ class FileSystem {
   // draft without its file is left alone, and one that cannot be removed is logged.
   void RemoveStaleDrafts(const Path& folder);
 
- private:
+  // Of the draft that `Replace` writes beside a file.
   static constexpr std::string_view draftExtension = ".tmp";
 };
+
+// What a file of that mode is, said of any kind but a regular file or a link: "a folder", "a named pipe".
+std::string KindOfFile(unsigned mode);
 
 // True when joining `name` to a folder can only give a file directly in that folder.
 bool IsBareFileName(std::string_view name);

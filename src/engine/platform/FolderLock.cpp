@@ -22,27 +22,6 @@ std::filesystem::path InFull(const std::filesystem::path& folder) {
   return full.has_filename() ? full : full.parent_path();
 }
 
-// What a file of this kind is, said of any kind but a regular file or a link.
-std::string KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  return "no regular file";
-}
-
-// What stands at `path` when that is anything but a regular file; none for a regular file, or for nothing.
-std::optional<std::string> WhatElseIsAt(const std::filesystem::path& path) {
-  struct stat about {};
-  if (lstat(path.c_str(), &about) != 0 || S_ISREG(about.st_mode)) return std::nullopt;
-  if (S_ISLNK(about.st_mode)) {
-    std::error_code unreadable;
-    const std::filesystem::path target = std::filesystem::read_symlink(path, unreadable);
-    return unreadable ? "a link" : fmt::format("a link to {}", target.string());
-  }
-  return KindOf(about.st_mode);
-}
-
 }  // namespace
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
@@ -59,14 +38,14 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   // cannot hold the start and a link cannot have a file made, or locked, elsewhere; and should one take its
   // place meanwhile, it is opened without following it and without waiting, and then let go, named for what
   // was opened: it may have gone again by the time the line is made.
-  if (const auto what = WhatElseIsAt(path)) refuse(*what);
+  if (const auto what = FileSystem{}.WhatElseIsAt(path)) refuse(*what);
   // Read only, since the lock writes nothing: a lock file left read-only, as a restored copy of the folder
   // may be, must not keep the game out. Close-on-exec: a browser that the game opens must not go on holding
   // the folder once the game has ended.
   descriptor = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
   if (descriptor < 0) {
     const int error = errno;
-    if (const auto what = WhatElseIsAt(path)) refuse(*what);
+    if (const auto what = FileSystem{}.WhatElseIsAt(path)) refuse(*what);
     // Not following it, the open tells of a link that was there, whether or not it still is.
     if (error == ELOOP) refuse("a link");
     fail(error);
@@ -74,7 +53,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   struct stat opened {};
   if (fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
     close(descriptor);
-    refuse(KindOf(opened.st_mode));
+    refuse(KindOfFile(opened.st_mode));
   }
   if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
   const int error = errno;

@@ -8,6 +8,6 @@ Platform::Platform(Options chosen, std::span<const SettingsFile::Reader> setting
     : options(std::move(chosen)),
       settings_(options.settingsFile, settingsSections),
       dataFolder_(*options.fileSystem, options.dataFolder, DataFolder::Use::exclusive),
-      preferences_(dataFolder_.Subfolder("preferences")) {}
+      preferences_(dataFolder_.Subfolder(preferencesFolderName)) {}
 
 }  // namespace rivetta

@@ -20,6 +20,9 @@ namespace rivetta {
 
 class Platform : public Current<Platform> {
  public:
+  // The folder of the data folder that holds the preferences.
+  static constexpr std::string_view preferencesFolderName = "preferences";
+
   struct Options {
     std::filesystem::path dataFolder{};
     // Empty for no settings at all.

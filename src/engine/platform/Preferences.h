@@ -18,6 +18,9 @@ class Preferences {
   explicit Preferences(DataFolder folder) : folder(std::move(folder)) {}
 
   bool HasKey(std::string_view key) const { return folder.Exists(key); }
+  // What stands where the key's value belongs, when that is no regular file, as `FileSystem` says.
+  std::optional<std::string> WhatElseIsAt(std::string_view key) const { return folder.WhatElseIsAt(key); }
+  bool IsTaken(std::string_view key) const { return folder.IsTaken(key); }
   // None when the value is longer than `most`, having read no more than one byte past it. Throws `FileError`
   // when the value is missing or unreadable, and `DamagedFileError` when it is damaged.
   std::optional<std::string> GetString(std::string_view key, std::size_t most) const;

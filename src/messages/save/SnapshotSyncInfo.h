@@ -1,5 +1,6 @@
 // The versions and identifiers that the snapshot cloud sync tracks, stored as "snapshotSync.bytes". The
-// sync starts the versions at -1; one that is missing from the file reads as 0.
+// sync starts the versions at -1; one that is missing from the file reads as 0, and a list that is missing,
+// as in a file of an earlier version, reads as empty.
 #pragma once
 
 #include "messages/Record.h"
@@ -14,6 +15,10 @@ struct SnapshotSyncInfo {
   PROTO_FIELD(4, std::optional<std::string>, serverSentGuid);
   PROTO_FIELD(5, int32_t, serverSnapAcceptedVersion);
   PROTO_FIELD(6, std::optional<std::string>, serverAcceptedGuid);
+  // Synced files that started afresh from damage, or went missing, since the cloud save last settled.
+  PROTO_FIELD(7, std::vector<std::string>, startedAfresh);
+  // Synced files that this device held when it last agreed with the server.
+  PROTO_FIELD(8, std::vector<std::string>, heldFiles);
 };
 
 }  // namespace rivetta::ProtoModels

@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TextEncoding.h"
 #include "engine/platform/TimeText.h"
@@ -22,17 +24,33 @@ DamagedFileError Oversized(const std::filesystem::path& copy) {
                                       copy.string(), NXFileIO::largestFile >> 20));
 }
 
+// Whatever stands at a copy's place but a regular file is damage, which is neither followed nor opened.
+void RefuseWhatIsNoFile(const std::optional<std::string>& what, const std::filesystem::path& copy) {
+  if (what) throw DamagedFileError(fmt::format("{} is {}, not a file", copy.string(), *what));
+}
+
 // The text of a preference, which for bytes is their Base64.
 std::string PreferenceValue(std::string_view path) {
+  RefuseWhatIsNoFile(preferences().WhatElseIsAt(path), preferences().PathOf(path));
   std::optional<std::string> value = preferences().GetString(path, Base64Length(NXFileIO::largestFile));
   if (!value) throw Oversized(preferences().PathOf(path));
   return std::move(*value);
 }
 
 std::string FileContent(std::string_view path) {
+  RefuseWhatIsNoFile(folder().WhatElseIsAt(path), folder().PathOf(path));
   std::optional<std::string> content = folder().ReadAtMost(path, NXFileIO::largestFile);
   if (!content) throw Oversized(folder().PathOf(path));
   return std::move(*content);
+}
+
+// What the name of a copy kept aside as damage ends in.
+std::string DamagedLabel() { return TimeText(DateTime::Now(), "damaged-%Y-%m-%d-%H%M%S"); }
+
+// The lock, the preferences' folder and the drafts are the engine's, and no file of the store.
+bool IsTheEnginesOwn(std::string_view path) {
+  return path == FolderLock::fileName || path == Platform::preferencesFolderName ||
+         path.ends_with(FileSystem::draftExtension);
 }
 
 }  // namespace
@@ -44,7 +62,8 @@ void NXFileIOPrefs::Write(std::string_view path, std::string_view bytes) {
 }
 
 std::optional<std::string> NXFileIOPrefs::ReadText(std::string_view path) {
-  if (!preferences().HasKey(path)) return FileContent(path);
+  RefuseTheEnginesOwn(path);
+  if (!preferences().IsTaken(path)) return FileContent(path);
   try {
     return PreferenceValue(path);
   } catch (const FileError& error) {
@@ -53,7 +72,8 @@ std::optional<std::string> NXFileIOPrefs::ReadText(std::string_view path) {
 }
 
 std::optional<std::string> NXFileIOPrefs::Read(std::string_view path) {
-  if (!preferences().HasKey(path)) return FileContent(path);
+  RefuseTheEnginesOwn(path);
+  if (!preferences().IsTaken(path)) return FileContent(path);
   try {
     return PreferenceCopy(path);
   } catch (const FileError& error) {
@@ -62,12 +82,13 @@ std::optional<std::string> NXFileIOPrefs::Read(std::string_view path) {
 }
 
 bool NXFileIOPrefs::FileExists(std::string_view path) {
-  return preferences().HasKey(path) || folder().Exists(path);
+  return !IsTheEnginesOwn(path) && (preferences().IsTaken(path) || folder().IsTaken(path));
 }
 
 void NXFileIOPrefs::Delete(std::string_view path) {
-  if (preferences().HasKey(path)) preferences().DeleteKey(path);
-  if (folder().Exists(path)) folder().Remove(path);
+  RefuseTheEnginesOwn(path);
+  if (preferences().IsTaken(path)) preferences().DeleteKey(path);
+  if (folder().IsTaken(path)) folder().Remove(path);
 }
 
 std::optional<std::string> NXFileIOPrefs::FallBackToFile(std::string_view path,
@@ -77,7 +98,8 @@ std::optional<std::string> NXFileIOPrefs::FallBackToFile(std::string_view path,
 }
 
 std::optional<std::string> NXFileIOPrefs::PreferenceCopy(std::string_view path) const {
-  if (!preferences().HasKey(path)) return std::nullopt;
+  RefuseTheEnginesOwn(path);
+  if (!preferences().IsTaken(path)) return std::nullopt;
   std::optional<std::string> bytes = FromBase64(PreferenceValue(path));
   if (!bytes) throw DamagedFileError(fmt::format("{} is not Base64", preferences().PathOf(path).string()));
   // Text as long as that of the largest file may hold a byte more.
@@ -86,7 +108,8 @@ std::optional<std::string> NXFileIOPrefs::PreferenceCopy(std::string_view path) 
 }
 
 std::optional<std::string> NXFileIOPrefs::FileCopy(std::string_view path) const {
-  if (!folder().Exists(path)) return std::nullopt;
+  RefuseTheEnginesOwn(path);
+  if (!folder().IsTaken(path)) return std::nullopt;
   return FileContent(path);
 }
 
@@ -103,11 +126,11 @@ void NXFileIOPrefs::Release(std::string_view path) {
 void NXFileIOPrefs::PutDamagedAside(std::string_view path, std::string_view problem) {
   // Kept aside or held, the owner goes on without what the file held.
   startedAfreshFiles.emplace_back(path);
-  const std::string label = TimeText(DateTime::Now(), "damaged-%Y-%m-%d-%H%M%S");
+  const std::string label = DamagedLabel();
   std::vector<std::string> kept;
   try {
-    if (preferences().HasKey(path)) kept.push_back(preferences().MoveAside(path, label).string());
-    if (folder().Exists(path)) kept.push_back(folder().MoveAside(path, label).string());
+    if (preferences().IsTaken(path)) kept.push_back(preferences().MoveAside(path, label).string());
+    if (folder().IsTaken(path)) kept.push_back(folder().MoveAside(path, label).string());
   } catch (const FileError& error) {
     heldFiles.emplace(path);
     const std::string notKept =
@@ -125,6 +148,41 @@ void NXFileIOPrefs::PutDamagedAside(std::string_view path, std::string_view prob
   onStartedAfresh.Emit(path);
 }
 
+void NXFileIOPrefs::FoundMissing(std::string_view path) {
+  if (std::ranges::find(missingFiles, path) == missingFiles.end()) missingFiles.emplace_back(path);
+  onFoundMissing.Emit(path);
+}
+
+std::vector<std::string> NXFileIOPrefs::KeepAsideWhatIsNoFile(std::string_view path, bool isSaid) {
+  const std::string label = DamagedLabel();
+  std::vector<std::string> kept;
+  const auto keepAside = [&](const std::optional<std::string>& what, const std::filesystem::path& copy,
+                             const std::function<std::filesystem::path()>& move) {
+    if (!what) return;
+    try {
+      kept.push_back(move().string());
+      if (isSaid) {
+        log::Warning("{} is {}, where a copy of {} belongs: it is kept in {}, and the file is written there",
+                     copy.string(), *what, path, kept.back());
+      }
+    } catch (const FileError& error) {
+      // The write that follows fails, and says so.
+      log::Warning("{} is {}, where a copy of {} belongs, and cannot be kept aside: {}", copy.string(), *what,
+                   path, error.what());
+    }
+  };
+  keepAside(preferences().WhatElseIsAt(path), preferences().PathOf(path),
+            [&] { return preferences().MoveAside(path, label); });
+  keepAside(folder().WhatElseIsAt(path), folder().PathOf(path),
+            [&] { return folder().MoveAside(path, label); });
+  return kept;
+}
+
+void NXFileIOPrefs::RefuseTheEnginesOwn(std::string_view path) {
+  if (IsTheEnginesOwn(path))
+    throw FileError(fmt::format("{} is the game's own, and no file of its saves", path));
+}
+
 std::filesystem::path NXFileIOPrefs::FullPath(std::string_view filename) const {
   return folder().PathOf(filename);
 }
@@ -132,11 +190,13 @@ std::filesystem::path NXFileIOPrefs::FullPath(std::string_view filename) const {
 const std::filesystem::path& NXFileIOPrefs::GetInternalPath() const { return folder().path(); }
 
 void NXFileIOPrefs::WriteCopies(std::string_view path, std::string_view preference, std::string_view file) {
+  RefuseTheEnginesOwn(path);
   const std::filesystem::path fileCopy = folder().PathOf(path);
   if (heldFiles.contains(path)) {
     throw FileError(
         fmt::format("{} is not written, since what it holds could not be read", fileCopy.string()));
   }
+  KeepAsideWhatIsNoFile(path);
   const bool isPreferenceWritten =
       TryCopy(preferences().PathOf(path), [&] { preferences().SetString(path, preference); });
   const bool isFileWritten = TryCopy(fileCopy, [&] { folder().Replace(path, file); });

@@ -4,7 +4,11 @@
 // that is not a bare file name never exists, and cannot be read or written.
 //
 // A copy that holds more than `largestFile` bytes, or a preference whose Base64 text does, is damaged, and no
-// more of it is read than a byte past the most that it may hold.
+// more of it is read than a byte past the most that it may hold. So is anything but a regular file at a
+// copy's place, a link, a folder or a pipe, which is neither followed nor opened: the file exists, and
+// reading that copy throws `DamagedFileError`. A write first moves such a thing aside, as damage is kept
+// aside. The lock, the preferences' folder and the drafts that the engine keeps in the data folder are no
+// files of the store: they never exist, and cannot be read or written.
 //
 // A copy that cannot be written is logged once, and again only after it has been written since. A file whose
 // copies exist but could not be read is held: nothing is written over it until one of them has been read. A
@@ -68,6 +72,18 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   const std::vector<std::string>& startedAfresh() const { return startedAfreshFiles; }
   Signal<std::string_view> onStartedAfresh;
 
+  // For a reader that found neither copy of `path` there, whose owner starts it afresh too: the files found
+  // missing so, each once in the order first found, and each one every time it is found. Only the cloud save
+  // can tell whether one of them was held before, and so is lost.
+  void FoundMissing(std::string_view path);
+  const std::vector<std::string>& foundMissing() const { return missingFiles; }
+  Signal<std::string_view> onFoundMissing;
+
+  // Moves whatever stands at a copy's place but a regular file aside, as `PutDamagedAside` names it, without
+  // following or opening it. Gives where each is kept; with `isSaid`, one warning for each says so. What
+  // cannot be moved is warned of and left.
+  std::vector<std::string> KeepAsideWhatIsNoFile(std::string_view path, bool isSaid = true);
+
   std::filesystem::path FullPath(std::string_view filename) const;
   const std::filesystem::path& GetInternalPath() const;
 
@@ -75,10 +91,12 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   void WriteCopies(std::string_view path, std::string_view preference, std::string_view file);
   bool TryCopy(const std::filesystem::path& copy, const std::function<void()>& write);
   std::optional<std::string> FallBackFrom(std::string_view path, const FileError& problem);
+  static void RefuseTheEnginesOwn(std::string_view path);
 
   std::set<std::string, std::less<>> heldFiles;
   std::set<std::filesystem::path> failingCopies;
   std::vector<std::string> startedAfreshFiles;
+  std::vector<std::string> missingFiles;
 };
 
 }  // namespace rivetta

@@ -79,8 +79,12 @@ void DecodeEitherDefaultCopy(std::string_view filename, const Decode& decode) {
   }
   if (file.found == Found::record) {
     if (preference.found == Found::damage) {
-      log::Warning("PROBLEM WITH LOADING {} {}; the copy in {} is read instead", filename,
-                   log::Whole{preference.problem}, filePath.string());
+      // What is no file at all would stand in the way of the next write.
+      const std::vector<std::string> kept = store.KeepAsideWhatIsNoFile(filename, false);
+      log::Warning(
+          "PROBLEM WITH LOADING {} {}; the copy in {} is read instead{}", filename,
+          log::Whole{preference.problem}, filePath.string(),
+          log::Whole{kept.empty() ? "" : fmt::format(", and what stood there is kept in {}", kept[0])});
     }
     return store.Release(filename);
   }
@@ -104,7 +108,10 @@ NXFileIO& CloudSyncedFileIO() {
 }
 
 void detail::LoadFile(std::string_view filename, NXFileIO& fileIO, const Decode& decode) {
-  if (!NXFileIO::instance().FileExists(filename)) return;
+  if (!NXFileIO::instance().FileExists(filename)) {
+    if (IsBareFileName(filename)) NXFileIOPrefs::instance().FoundMissing(filename);
+    return;
+  }
   const Decode decodeInUse = [&](std::string_view bytes) {
     decode(bytes);
     filesInUse->emplace(filename);

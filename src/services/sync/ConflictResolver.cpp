@@ -13,6 +13,11 @@ ConflictResolverBase* ConflictResolverBase::instance() {
   return resolver;
 }
 
+std::vector<std::string> ConflictResolverBase::SyncedFiles() {
+  const ConflictResolverBase* resolver = instance();
+  return resolver ? resolver->FilesToSync() : std::vector<std::string>{};
+}
+
 bool ConflictResolverNXPaddlo2015::ResolveConflict(NXSnapshotCloudSync::CloudSyncConflict& conflict) {
   const ProtoModels::CloudSyncData& snapshot = conflict.serverData();
   const NXPlayerSettings& player = NXPlayerSettings::instance();

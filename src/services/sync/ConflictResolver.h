@@ -19,6 +19,8 @@ class ConflictResolverBase {
 
   // Null, which is logged every time, while the asset is missing.
   static ConflictResolverBase* instance();
+  // The files of the cloud save: none while the asset is missing.
+  static std::vector<std::string> SyncedFiles();
 
   // False leaves the conflict open.
   virtual bool ResolveConflict(NXSnapshotCloudSync::CloudSyncConflict&) { return false; }

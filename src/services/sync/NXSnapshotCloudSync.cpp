@@ -1,12 +1,16 @@
 #include "services/sync/NXSnapshotCloudSync.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
+#include <iterator>
 
 #include "app/bus/NXNotificationCenter.h"
 #include "app/config/ConfigBase.h"
 #include "app/runtime/RealTime.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Guid.h"
+#include "messages/backend/ProtoModelExtensions.h"
 #include "services/backend/NXServerRequestsBackend.h"
 #include "services/storage/FileIOChanges.h"
 #include "services/storage/NXFileIOPrefs.h"
@@ -21,6 +25,10 @@ constexpr std::chrono::minutes longestTimeBetweenSyncs{30};
 
 void AnnounceNewFiles() {
   if (auto* bus = NXNotificationCenter::instance()) bus->Broadcast(FileIOChanges::conflictResolvedMessage);
+}
+
+bool Contains(const std::vector<std::string>& names, std::string_view name) {
+  return std::ranges::find(names, name) != names.end();
 }
 
 }  // namespace
@@ -77,7 +85,9 @@ void NXSnapshotCloudSync::Init() {
   // Owners load their files on first use, before the engine is made or after.
   NXFileIOPrefs& store = NXFileIOPrefs::instance();
   store.onStartedAfresh.Connect(*this, &NXSnapshotCloudSync::OnStartedAfresh);
+  store.onFoundMissing.Connect(*this, &NXSnapshotCloudSync::ForgetIfHeld);
   for (const std::string& name : std::vector(store.startedAfresh())) OnStartedAfresh(name);
+  for (const std::string& name : std::vector(store.foundMissing())) ForgetIfHeld(name);
   StartRoutine(SyncPeriodically());
 }
 
@@ -110,18 +120,17 @@ void NXSnapshotCloudSync::UpdateLastKnownServerValues(int serverSnapshotId, std:
 }
 
 bool NXSnapshotCloudSync::HoldsSyncedFiles() const {
-  const ConflictResolverBase* resolver = ConflictResolverBase::instance();
-  if (!resolver) return false;
   NXFileIO& store = NXFileIO::instance();
-  return std::ranges::any_of(resolver->FilesToSync(),
+  return std::ranges::any_of(ConflictResolverBase::SyncedFiles(),
                              [&](const std::string& name) { return store.FileExists(name); });
 }
 
 void NXSnapshotCloudSync::OnStartedAfresh(std::string_view name) {
-  const ConflictResolverBase* resolver = ConflictResolverBase::instance();
-  const std::vector<std::string> synced = resolver ? resolver->FilesToSync() : std::vector<std::string>{};
-  if (std::ranges::find(synced, name) == synced.end()) return;
+  if (!Contains(ConflictResolverBase::SyncedFiles(), name)) return;
   log::Info("{} starts afresh, so the cloud save is settled again", name);
+  // Until then, across restarts, so that the settling takes the server's copy of it.
+  if (!Contains(activeSnapshot.startedAfresh, name)) activeSnapshot.startedAfresh.emplace_back(name);
+  std::erase(activeSnapshot.heldFiles, name);
   ForgetServerSnapshot();
 }
 
@@ -136,6 +145,20 @@ void NXSnapshotCloudSync::ForgetServerSnapshot() {
   SaveActiveSnapshot();
   // Its answer would bring back what was just forgotten.
   sentBeforeForgetting = inProgressRequest;
+}
+
+// A file that was never written, on a new install or before its first change, is missing as well; only one
+// that was here when the device last agreed with the server has been lost.
+void NXSnapshotCloudSync::ForgetIfHeld(std::string_view missing) {
+  if (Contains(activeSnapshot.heldFiles, missing)) OnStartedAfresh(missing);
+}
+
+void NXSnapshotCloudSync::RememberHeldFiles() {
+  activeSnapshot.startedAfresh.clear();
+  activeSnapshot.heldFiles.clear();
+  NXFileIO& store = NXFileIO::instance();
+  std::ranges::copy_if(ConflictResolverBase::SyncedFiles(), std::back_inserter(activeSnapshot.heldFiles),
+                       [&](const std::string& name) { return store.FileExists(name); });
 }
 
 // Asking
@@ -238,6 +261,12 @@ void NXSnapshotCloudSync::HandleSyncRequestResult(const RequestPtr& request) {
   StartPendingSync();
   if (!isInConflict() || isSynchronizationInProgress()) return;
   const std::shared_ptr<CloudSyncConflict> open = conflict;
+  if (!TakeTheirsOfWhatStartedAfresh(open->serverData())) {
+    // Nothing of it goes up until the server's copy has been taken.
+    open->CancelConflict();
+    request->status = RequestStatus::Error;
+    return;
+  }
   ConflictResolverBase* resolver = ConflictResolverBase::instance();
   if (!resolver || !resolver->ResolveConflict(*open)) onConflict.Emit(open);
 }
@@ -255,6 +284,7 @@ void NXSnapshotCloudSync::Judge(const RequestPtr& request) {
   } else if (data.snapshotGUID.empty() ||
              (data.snapshotGUID == request->snapshotGUID && request != sentBeforeForgetting)) {
     log::Info("not in conflict");
+    RememberHeldFiles();
     UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, activeSnapshot.localGuid);
   } else {
     log::Info("is in conflict");
@@ -263,9 +293,31 @@ void NXSnapshotCloudSync::Judge(const RequestPtr& request) {
   }
 }
 
+// A synced file that started afresh holds nothing of the player's that the server's copy of it lacks but what
+// was played on it since, so that copy is taken before the rule weighs the rest, and whatever it decides.
+bool NXSnapshotCloudSync::TakeTheirsOfWhatStartedAfresh(const ProtoModels::CloudSyncData& data) {
+  if (activeSnapshot.startedAfresh.empty()) return true;
+  std::vector<std::string> held;
+  std::ranges::copy_if(activeSnapshot.startedAfresh, std::back_inserter(held), [&](const std::string& name) {
+    return ProtoModels::ProtoModelExtensions::GetFile(&data, name) != nullptr;
+  });
+  // A server's copy that cannot be read is not taken, and the rule keeps this device's.
+  const std::optional<SnapshotFiles> files = held.empty() ? std::nullopt : SnapshotFiles::Decode(data);
+  if (files) {
+    if (!files->Only(held).ReplaceLocalFiles()) return false;
+    log::Info("The cloud save's copy of {} is taken, since this device's started afresh",
+              fmt::join(held, ", "));
+  }
+  activeSnapshot.startedAfresh.clear();
+  SaveActiveSnapshot();
+  if (files) AnnounceNewFiles();
+  return true;
+}
+
 bool NXSnapshotCloudSync::ResolveConflictTakeTheirs(const ProtoModels::CloudSyncData& data) {
   const std::optional<SnapshotFiles> files = SnapshotFiles::Decode(data);
   if (!files || !files->ReplaceLocalFiles()) return false;
+  RememberHeldFiles();
   UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, data.snapshotGUID);
   if (auto* resolver = ConflictResolverBase::instance()) resolver->OnConflict();
   AnnounceNewFiles();
@@ -276,6 +328,9 @@ bool NXSnapshotCloudSync::ResolveConflictTakeTheirs(const ProtoModels::CloudSync
 // takes it from then on. A server that refuses it while holding the very snapshot it was sent over would
 // refuse it again at once, so then the change waits for the routine.
 void NXSnapshotCloudSync::ResolveConflictTakeMine(const ProtoModels::CloudSyncData& data) {
+  // A reload before the rule may have found one more file started afresh, and nothing goes up before the
+  // server's copy of it is taken: the next update is refused, and settles again.
+  if (!TakeTheirsOfWhatStartedAfresh(data)) return;
   const bool isRefusedOverTheSameSnapshot = data.snapshotId == activeSnapshot.serverSnapAcceptedVersion &&
                                             activeSnapshot.serverAcceptedGuid == data.snapshotGUID;
   UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, NewGuid());

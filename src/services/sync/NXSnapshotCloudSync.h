@@ -2,11 +2,14 @@
 // changes that have waited long enough are uploaded, and the answer is accepted, taken over whole, or left to
 // the conflict resolver. One request is in flight at a time. An answer that cannot be used changes nothing.
 //
-// A synced file that its owner starts afresh because its copies were damaged is no change of the player's:
-// the engine then no longer knows which of the server's snapshots the device holds, so a server that holds
-// one refuses the next update, and the conflict rule settles between its copy and this device's. So does an
-// answer to a request that was on its way at that moment, unless the server holds nothing. So does a device
-// whose own bookkeeping starts afresh while it holds synced files.
+// A synced file that its owner starts afresh because its copies were damaged, or were something else than a
+// file, is no change of the player's, and neither is one that the device held when it last agreed with the
+// server and that is now missing: the engine then no longer knows which of the server's snapshots the device
+// holds, so a server that holds one refuses the next update, and the conflict rule settles between its copy
+// and this device's. So does an answer to a request that was on its way at that moment, unless the server
+// holds nothing, and so does a device whose own bookkeeping starts afresh while it holds synced files. Where
+// the server holds a file that started afresh, its copy of that file is taken first, whatever the rule then
+// decides for the rest; until that settling, the bookkeeping remembers the file, across restarts.
 #pragma once
 
 #include <deque>
@@ -93,6 +96,11 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   bool HoldsSyncedFiles() const;
   void OnStartedAfresh(std::string_view name);
   void ForgetServerSnapshot();
+  void ForgetIfHeld(std::string_view missing);
+  // Once the device agrees with the server: nothing more started afresh, and these files are held.
+  void RememberHeldFiles();
+  // False, having left the local files as they were, when a copy could not be written.
+  bool TakeTheirsOfWhatStartedAfresh(const ProtoModels::CloudSyncData& data);
 
   DateTime lastSyncTime;
   int applicationPausedTimes = 0;

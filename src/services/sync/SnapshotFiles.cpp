@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <ranges>
 #include <set>
 #include <utility>
@@ -34,18 +35,13 @@ constexpr std::size_t envelopeBytes = 4 << 10;
 // Of `CloudSyncData::files` on the wire.
 constexpr uint32_t filesTag = 1;
 
-std::vector<std::string> SyncedFileNames() {
-  const ConflictResolverBase* resolver = ConflictResolverBase::instance();
-  return resolver ? resolver->FilesToSync() : std::vector<std::string>{};
-}
-
 template <class Record>
 bool Decodes(std::string_view bytes) {
   return ProtoIO::LoadFromByteStream<Record>(bytes).has_value();
 }
 
 // The synced files found damaged while their owner holds a record, each told once.
-PerRun<std::set<std::string, std::less<>>> waitingForTheirOwner;
+PerRun<std::set<std::string, std::less<>>> rewrittenFromTheirOwner;
 
 // The file copy; none where there is none, or where it is larger than any save.
 std::optional<std::string> FileCopyOf(std::string_view name) {
@@ -70,24 +66,37 @@ void Loads(std::string_view file) {
   ProtoIO::LoadFromFile<Record>(file);
 }
 
-// The record that each synced file holds, as its owner loads it. A synced file that is missing here is never
-// taken from a snapshot.
+// The record that each synced file holds, as its owner loads it, and how its owner saves the one it holds. A
+// synced file that is missing here is never taken from a snapshot.
 struct SyncedRecord {
   std::string_view file;
   bool (*decodes)(std::string_view bytes);
   void (*loads)(std::string_view file);
+  void (*saves)();
 };
 template <class Record>
-constexpr SyncedRecord Synced(std::string_view file) {
-  return {file, Decodes<Record>, Loads<Record>};
+constexpr SyncedRecord Synced(std::string_view file, void (*saves)()) {
+  return {file, Decodes<Record>, Loads<Record>, saves};
 }
 constexpr SyncedRecord syncedRecords[] = {
-    Synced<ProtoModels::PlayerModel>(NXPlayerSettings::fileName),
-    Synced<ProtoModels::Match3Stages>(NXMatch3::Match3StagesDB::progressFilename),
-    Synced<ProtoModels::RoomDecoration>(RoomsBackend::filename),
-    Synced<ProtoModels::OwnedItemsDAO>(PlayerInventory::filename),
-    Synced<ProtoModels::DecoratingRooms>(InventoryDB::defaultFilename),
-    Synced<ProtoModels::AppRateDAO>(RateCallerSettings::RateFilename),
+    Synced<ProtoModels::PlayerModel>(NXPlayerSettings::fileName, [] { NXPlayerSettings::instance().Save(); }),
+    Synced<ProtoModels::Match3Stages>(NXMatch3::Match3StagesDB::progressFilename,
+                                      [] {
+                                        if (const auto* stages = NXMatch3::Match3StagesDB::instance())
+                                          stages->SaveModel();
+                                      }),
+    Synced<ProtoModels::RoomDecoration>(RoomsBackend::filename, [] { RoomsBackend::instance().Save(); }),
+    Synced<ProtoModels::OwnedItemsDAO>(PlayerInventory::filename,
+                                       [] { PlayerInventory::instance().owned.Save(); }),
+    Synced<ProtoModels::DecoratingRooms>(InventoryDB::defaultFilename,
+                                         [] {
+                                           if (auto* inventory = InventoryDB::instance())
+                                             inventory->SaveModel();
+                                         }),
+    Synced<ProtoModels::AppRateDAO>(RateCallerSettings::RateFilename,
+                                    [] {
+                                      if (const auto* rating = RateCallerSettings::instance()) rating->Save();
+                                    }),
 };
 
 // Why a file of a snapshot may not replace the local one, or none. An empty file is an empty record.
@@ -102,11 +111,12 @@ std::optional<std::string_view> FaultIn(std::string_view name, const std::option
 }  // namespace
 
 std::size_t SnapshotFiles::largestAnswer() {
-  return (SyncedFileNames().size() + 1) * (Base64Length(NXFileIO::largestFile) + envelopeBytes);
+  return (ConflictResolverBase::SyncedFiles().size() + 1) *
+         (Base64Length(NXFileIO::largestFile) + envelopeBytes);
 }
 
 bool SnapshotFiles::HoldsFewEnoughFiles(std::string_view bytes) {
-  const std::size_t synced = SyncedFileNames().size();
+  const std::size_t synced = ConflictResolverBase::SyncedFiles().size();
   std::size_t files = 0;
   try {
     for (proto::WireReader reader(bytes); !reader.atEnd() && files <= synced;) {
@@ -124,7 +134,7 @@ bool SnapshotFiles::HoldsFewEnoughFiles(std::string_view bytes) {
 
 bool SnapshotFiles::HoldsOnlySyncedFiles(const ProtoModels::CloudSyncData& snapshot) {
   if (snapshot.files.empty()) return true;
-  std::vector<std::string> unclaimed = SyncedFileNames();
+  std::vector<std::string> unclaimed = ConflictResolverBase::SyncedFiles();
   for (const auto& file : snapshot.files) {
     const auto synced = std::ranges::find(unclaimed, file.key.value_or(""));
     if (synced == unclaimed.end()) {
@@ -154,13 +164,22 @@ std::optional<SnapshotFiles> SnapshotFiles::Decode(const ProtoModels::CloudSyncD
   return decoded;
 }
 
+SnapshotFiles SnapshotFiles::Only(const std::vector<std::string>& names) const {
+  SnapshotFiles some;
+  std::ranges::copy_if(files, std::back_inserter(some.files),
+                       [&](const File& file) { return std::ranges::find(names, file.name) != names.end(); });
+  return some;
+}
+
 std::optional<std::string> SnapshotFiles::ReadToSend(NXFileIO& store, std::string_view name) {
   const auto record = std::ranges::find(syncedRecords, name, &SyncedRecord::file);
   for (bool isJudged = false;; isJudged = true) {
     try {
+      const bool isThere = store.FileExists(name);
       const std::optional<std::string> bytes = StoredCopyOf(store, name);
       if (record == std::ranges::end(syncedRecords)) return bytes.value_or("");
-      if (bytes && record->decodes(*bytes)) return bytes;
+      // A file that is not there may have been lost, which only judging it tells.
+      if (bytes && record->decodes(*bytes) && (isThere || isJudged)) return bytes;
       // Where the preference holds no record, the owner reads the file copy.
       std::optional<std::string> file = FileCopyOf(name);
       if (file && record->decodes(*file)) return file;
@@ -169,14 +188,14 @@ std::optional<std::string> SnapshotFiles::ReadToSend(NXFileIO& store, std::strin
     }
     if (isJudged) return std::nullopt;
     if (ProtoIO::IsInUse(name)) {
-      // What the owner holds is the player's, and its next save writes it over both copies.
-      if (waitingForTheirOwner->emplace(name).second) {
-        log::Warning("{} no longer holds a record, so the cloud save waits until the game saves it again",
-                     name);
+      // What the owner holds is the player's, and writing it over both copies mends them.
+      if (rewrittenFromTheirOwner->emplace(name).second) {
+        log::Warning("{} is gone or holds no record, so the game writes the one it holds to it again", name);
       }
-      return std::nullopt;
+      record->saves();
+    } else {
+      record->loads(name);
     }
-    record->loads(name);
   }
 }
 

@@ -29,11 +29,15 @@ class SnapshotFiles {
   static std::optional<SnapshotFiles> Decode(const ProtoModels::CloudSyncData& snapshot);
 
   // The bytes of a synced file as they are to travel: the copy that its owner reads, empty when it does not
-  // exist, and none when it cannot be read now or holds no record of its kind. Copies that hold none are
-  // first judged as the file's owner judges them when it loads, so damage is kept aside, and the cloud save
-  // told, before anything travels: the file then goes as the empty record that its owner starts from. Once
-  // the owner holds a record, though, copies that hold none wait for its next save, with one warning.
+  // exist, and none when it cannot be read now or holds no record of its kind. Copies that hold none, and a
+  // file that is not there, are first judged as the file's owner judges them when it loads, so damage is kept
+  // aside, and the cloud save told, before anything travels: the file then goes as the empty record that its
+  // owner starts from. Once the owner holds a record, though, that record is written to the file again, with
+  // one warning, and goes.
   static std::optional<std::string> ReadToSend(NXFileIO& store, std::string_view name);
+
+  // Those of the files that have these names.
+  SnapshotFiles Only(const std::vector<std::string>& names) const;
 
   // Through the default store, so nothing counts as a local change. When a write fails, puts back what it had
   // replaced, as far as the disk lets it, and answers false. A local copy too large to be read is kept aside

@@ -12,6 +12,7 @@
 #include "messages/save/OwnedItemsDAO.h"
 #include "messages/save/RoomDecoration.h"
 #include "services/backend/NXServerRequestsBackend.h"
+#include "services/online/CloudDevice.h"
 #include "services/online/TestServer.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/sync/ConflictResolver.h"
@@ -30,69 +31,6 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-struct Progress {
-  int stages = 0;
-  int coins = 0;
-
-  bool operator==(const Progress&) const = default;
-  friend void PrintTo(const Progress& progress, std::ostream* out) {
-    *out << progress.stages << " stages, " << progress.coins << " coins";
-  }
-};
-
-// An install whose player has logged in. Only one can run at a time.
-class Device : public HeadlessGame {
- public:
-  Device(const TestServer& server, Progress progress) : Device(server.setup(), progress) {}
-  Device(GameSetup setup, Progress progress) : HeadlessGame(std::move(setup)) {
-    LogIn();
-    Reach(progress);
-  }
-
-  static NXSnapshotCloudSync& cloud() { return *NXSnapshotCloudSync::active(); }
-  // The login is kept in the player's save.
-  static void LogIn() {
-    NXPlayerSettings::instance().model.facebookPlayerId = TestServer::socialId;
-    NXPlayerSettings::instance().SetCanCloudSync(true);
-  }
-
-  static Progress progress() {
-    return {NXMatch3::Match3StagesDB::instance()->passedStages(), NXPlayerSettings::instance().model.coins};
-  }
-  static void Reach(Progress progress) {
-    NXMatch3::Match3StagesDB::instance()->SetStagesPassed(progress.stages);
-    NXPlayerSettings::instance().walletManager.SetCurrency(CurrencyType::coins, progress.coins);
-  }
-
-  void Sync() {
-    cloud().SynchronizeIfPossible();
-    Await(*this, "the sync", [] { return !cloud().isSynchronizationInProgress(); });
-  }
-};
-
-// While the first device is stopped: a second one that starts behind, syncs, plays on to `progress` and
-// uploads it.
-void UploadFromAnotherDevice(const TestServer& server, Progress progress) {
-  Device other(server, {0, 100});
-  other.Sync();
-  other.Reach(progress);
-  other.Sync();
-}
-
-// What the server holds for the one player who has a save there.
-Progress OnServer(const TestServer& server) {
-  const std::vector<std::filesystem::directory_entry> saves(
-      std::filesystem::directory_iterator(server.folder.path / "saves"), {});
-  if (saves.size() != 1) throw std::runtime_error(fmt::format("{} saves on the server", saves.size()));
-  const auto save = ProtoSerializer::Deserialize<CloudSyncData>(*ContentsOf(saves[0].path()));
-  const auto record = [&]<class T>(const char* file, T) {
-    const auto* stored = ProtoModels::ProtoModelExtensions::GetFile(&save, file);
-    return ProtoIO::LoadFromBase64String<T>(stored ? stored->data.value_or("") : "").value();
-  };
-  return {record("st.bytes", ProtoModels::Match3Stages{}).passedStages,
-          record("player.bytes", ProtoModels::PlayerModel{}).coins};
-}
 
 // A snapshot that is far ahead of any device, with one more file, or as many copies of it as asked. That
 // file may take the place of the stage progress.
@@ -160,6 +98,27 @@ TEST(CloudSave, UploadsTheCopyThatTheRuleKeeps) {
   EXPECT_EQ(first.progress(), (Progress{35, 6000}));
   first.Stop();
   EXPECT_EQ(OnServer(server), (Progress{35, 6000}));
+}
+
+// What is played while the kept copy is on its way goes up after it.
+TEST(CloudSave, UploadsAChangeMadeWhileTheKeptCopyIsOnItsWay) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  device.Sync();
+  device.Stop();
+  UploadFromAnotherDevice(server, {31, 5100});
+  device.Start();
+  Device::Reach({35, 6000});
+  const int updates = server->RequestCount("cs/update");
+  device.cloud().SynchronizeIfPossible();
+  Await(device, "the kept copy on its way", [&] { return server->RequestCount("cs/update") == updates + 2; });
+  Device::Reach({36, 6000});
+  Await(device, "its answer", [] { return !Device::cloud().isSynchronizationInProgress(); });
+  EXPECT_EQ(OnServer(server), (Progress{35, 6000}));
+  EXPECT_TRUE(device.cloud().haveLocalChanges());
+  PlayFor(device, 31);
+  EXPECT_EQ(OnServer(server), (Progress{36, 6000}));
+  EXPECT_FALSE(device.cloud().haveLocalChanges());
 }
 
 // A server that refuses the kept copy while it holds the very snapshot the copy went over is not asked again
@@ -525,18 +484,6 @@ TEST(CloudSave, SendsNothingWithoutAListOfFiles) {
   EXPECT_TRUE(device.cloud().haveLocalChanges());
 }
 
-// Both copies of a file, as the player may find them: the file cut short, the preference overwritten.
-void DamageWhileRunning(Device& device, const std::string& file) {
-  device.disk->Write(device.dataFolder / file, "\x48");
-  device.disk->Write(device.dataFolder / "preferences" / file, "garbage");
-}
-
-// The device is stopped meanwhile.
-void Damage(Device& device, const std::string& file) {
-  device.Stop();
-  DamageWhileRunning(device, file);
-}
-
 // For each synced file whose loss shows, the progress after starting it afresh from its damage and playing
 // on, then again after a restart: each time, by the rule, no better than the cloud's.
 struct StartedAfresh {
@@ -663,7 +610,7 @@ TEST(CloudSave, SendsTheCopyThatTheOwnerReads) {
   EXPECT_EQ(OnServer(server), (Progress{30, 6000}));
 }
 
-// Damage that appears while the game holds the stages is no fresh start: the next save writes them again.
+// Damage that appears while the game holds the stages is no fresh start: the upload writes them again.
 TEST(CloudSave, KeepsWhatTheGameHoldsWhenItsFileIsDamagedWhileItRuns) {
   TestServer server;
   Device device(server, syncedBeforeTheDamage);
@@ -671,7 +618,7 @@ TEST(CloudSave, KeepsWhatTheGameHoldsWhenItsFileIsDamagedWhileItRuns) {
   Device::Reach({31, 5000});
   DamageWhileRunning(device, "st.bytes");
   device.Sync();
-  EXPECT_EQ(server->RequestCount("cs/update"), 1);
+  EXPECT_EQ(server->RequestCount("cs/update"), 2);
   EXPECT_EQ(device.progress(), (Progress{31, 5000}));
   Device::Reach({32, 5000});
   device.Sync();

@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "messages/save/AppRateDAO.h"
+#include "messages/save/RoomDecoration.h"
+#include "meta/rating/RateCallerSettings.h"
+#include "rooms/state/RoomsBackend.h"
+#include "services/online/CloudDevice.h"
+
+namespace rivetta {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const Progress syncedBeforeTheLoss{30, 5000};
+
+int RoomsFinished(const ProtoModels::RoomDecoration& decoration) {
+  return static_cast<int>(
+      std::ranges::count(decoration.rooms, true, &ProtoModels::RoomDecoration::Room::isPassed));
+}
+
+int RoomsFinishedHere() { return RoomsFinished(RoomsBackend::instance().model()); }
+
+int RoomsFinishedOnServer(const TestServer& server) {
+  return RoomsFinished(OnServer<ProtoModels::RoomDecoration>(server, "r.bytes"));
+}
+
+// Rooms: the stages and the coins tie, so the rule keeps this device's copy, all but its rooms.
+TEST(CloudSaveOfAPartStartedAfresh, TakesTheCloudsCopyOfThatPartWhereTheRuleKeepsTheRest) {
+  for (const bool isOfflineUntilARestart : {false, true}) {
+    SCOPED_TRACE(isOfflineUntilARestart ? "offline until a restart" : "online");
+    TestServer server;
+    Device device(server, syncedBeforeTheLoss);
+    for (const char* room : {"kitchen", "garage"}) RoomsBackend::instance().GetRoom(room)->SetIsPassed(true);
+    device.Sync();
+    Damage(device, "r.bytes");
+    if (isOfflineUntilARestart) server.Stop();
+    device.Start();
+    EXPECT_EQ(RoomsFinishedHere(), 0);
+    if (isOfflineUntilARestart) {
+      device.Sync();
+      device.Restart();
+      server.Start();
+    }
+    device.Sync();
+    EXPECT_EQ(RoomsFinishedHere(), 2);
+    EXPECT_EQ(device.progress(), syncedBeforeTheLoss);
+    device.Sync();
+    device.Restart();
+    EXPECT_EQ(RoomsFinishedHere(), 2);
+    device.Stop();
+    EXPECT_EQ(RoomsFinishedOnServer(server), 2);
+    EXPECT_EQ(OnServer(server), syncedBeforeTheLoss);
+  }
+}
+
+// Coins: the damaged save logs the player out, who passes a stage before logging in again. The stage is kept
+// by the rule, and the coins are the cloud's: those of the fresh save, won since, are lost with it.
+TEST(CloudSaveOfAPartStartedAfresh, TakesTheCloudsCoinsWhenTheStagesPlayedSinceWin) {
+  TestServer server;
+  Device device(server, syncedBeforeTheLoss);
+  device.Sync();
+  Damage(device, "player.bytes");
+  device.Start();
+  EXPECT_FALSE(NXPlayerSettings::instance().canCloudSync());
+  Device::Reach({31, 150});
+  device.Restart();
+  Device::LogIn();
+  device.Sync();
+  EXPECT_EQ(device.progress(), (Progress{31, 5000}));
+  device.Restart();
+  EXPECT_EQ(device.progress(), (Progress{31, 5000}));
+  device.Stop();
+  EXPECT_EQ(OnServer(server), (Progress{31, 5000}));
+}
+
+// The stages start afresh and one is passed again, which wins coins: the cloud's stages come back, and the
+// rule then weighs the coins, so those won since stay.
+TEST(CloudSaveOfAPartStartedAfresh, KeepsWhatOtherPartsGainedSince) {
+  TestServer server;
+  Device device(server, syncedBeforeTheLoss);
+  device.Sync();
+  Damage(device, "st.bytes");
+  device.Start();
+  Device::Reach({1, 5050});
+  device.Sync();
+  EXPECT_EQ(device.progress(), (Progress{30, 5050}));
+  device.Sync();
+  device.Stop();
+  EXPECT_EQ(OnServer(server), (Progress{30, 5050}));
+}
+
+// What may stand in the place of both copies of the stages, as a player may leave it.
+struct InItsPlace {
+  const char* what;
+  std::function<void(const std::filesystem::path& copy)> put;
+  const char* warning;  // a part of the one warning; empty for none
+};
+
+const InItsPlace inItsPlace[] = {
+    {"nothing", [](const auto&) {}, ""},
+    {"a link to nowhere", [](const auto& copy) { std::filesystem::create_symlink("nowhere", copy); },
+     "is a link to nowhere, not a file"},
+    {"a link to a save",
+     [](const auto& copy) {
+       FileSystem{}.Write(copy.string() + ".elsewhere",
+                          ProtoSerializer::Serialize(ProtoModels::Match3Stages{.passedStages = 7}));
+       std::filesystem::create_symlink(copy.filename().string() + ".elsewhere", copy);
+     },
+     ".elsewhere, not a file"},
+    {"a folder", [](const auto& copy) { std::filesystem::create_directory(copy); },
+     "is a folder, not a file"},
+    {"a named pipe", [](const auto& copy) { ASSERT_EQ(mkfifo(copy.c_str(), 0644), 0); },
+     "is a named pipe, not a file"},
+};
+
+TEST(CloudSaveOfAFileGone, SettlesWithTheCloudsCopyWhateverStandsInItsPlace) {
+  for (const auto& [what, put, warning] : inItsPlace) {
+    SCOPED_TRACE(what);
+    TestServer server;
+    Device device(server, syncedBeforeTheLoss);
+    device.Sync();
+    device.Stop();
+    for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
+      std::filesystem::remove(folder / "st.bytes");
+      put(folder / "st.bytes");
+    }
+    device.log.warnings.clear();
+    device.Start();
+    EXPECT_EQ(device.progress().stages, 0);
+    device.Sync();
+    EXPECT_EQ(device.progress(), syncedBeforeTheLoss);
+    if (*warning) {
+      EXPECT_THAT(device.log.warnings, ElementsAre(AllOf(HasSubstr("PROBLEM WITH LOADING st.bytes"),
+                                                         HasSubstr(warning), HasSubstr("kept in"))));
+      for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
+        EXPECT_TRUE(std::filesystem::exists(
+            std::filesystem::symlink_status(folder / "st.bytes.damaged-2025-06-01-140000")));
+      }
+    } else {
+      EXPECT_THAT(device.log.warnings, IsEmpty());
+    }
+    device.Restart();
+    EXPECT_EQ(device.progress(), syncedBeforeTheLoss);
+    device.Stop();
+    EXPECT_EQ(OnServer(server), syncedBeforeTheLoss);
+  }
+}
+
+// A file that the device has never written, as the rating is until its dialog shows, is no loss.
+TEST(CloudSaveOfAFileGone, UploadsAsBeforeWhereTheFileWasNeverWritten) {
+  TestServer server;
+  Device device(server, syncedBeforeTheLoss);
+  device.Sync();
+  ASSERT_FALSE(NXFileIO::instance().FileExists(RateCallerSettings::RateFilename));
+  device.Restart();
+  Device::Reach({31, 5000});
+  device.Sync();
+  EXPECT_EQ(device.log.Count("is in conflict"), 0);
+  EXPECT_EQ(device.log.Count("starts afresh"), 0);
+  device.Stop();
+  EXPECT_EQ(OnServer(server), (Progress{31, 5000}));
+}
+
+// The rating is written only when its dialog shows, so a damaged one would wait long for its next save.
+TEST(CloudSaveOfAFileDamagedWhileHeld, WritesTheHeldRecordBackAndUploads) {
+  const ProtoModels::AppRateDAO held{.timesRateShown = 2};
+  const std::pair<const char*, std::function<void(const std::filesystem::path&)>> damages[] = {
+      {"garbage", [](const auto& copy) { FileSystem{}.Write(copy, "\x48"); }},
+      {"removed", [](const auto& copy) { std::filesystem::remove(copy); }},
+      {"a folder",
+       [](const auto& copy) {
+         std::filesystem::remove(copy);
+         std::filesystem::create_directory(copy);
+       }},
+  };
+  for (const auto& [damage, apply] : damages) {
+    SCOPED_TRACE(damage);
+    TestServer server;
+    Device device(server, syncedBeforeTheLoss);
+    RateCallerSettings::instance()->model = held;
+    RateCallerSettings::instance()->Save();
+    device.Sync();
+    for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
+      apply(folder / RateCallerSettings::RateFilename);
+    }
+    Device::Reach({35, 5000});
+    device.Sync();
+    EXPECT_FALSE(device.cloud().haveLocalChanges());
+    EXPECT_EQ(ProtoIO::LoadFromFile<ProtoModels::AppRateDAO>(RateCallerSettings::RateFilename), held);
+    EXPECT_EQ(device.log.Count("starts afresh"), 0);
+    device.Stop();
+    EXPECT_EQ(OnServer(server), (Progress{35, 5000}));
+    EXPECT_EQ(OnServer<ProtoModels::AppRateDAO>(server, "internalRB.byte"), held);
+  }
+}
+
+}  // namespace
+}  // namespace rivetta

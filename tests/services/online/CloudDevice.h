@@ -1,0 +1,98 @@
+// Devices of one player against the development server, for the tests of the cloud save: their progress,
+// the progress that the server holds, and the damage that a player may find in a save.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "match3/model/level/Match3StagesDB.h"
+#include "messages/backend/ProtoModelExtensions.h"
+#include "services/online/TestServer.h"
+#include "services/storage/NXPlayerSettings.h"
+#include "services/storage/ProtoIO.h"
+#include "services/sync/NXSnapshotCloudSync.h"
+
+namespace rivetta {
+
+struct Progress {
+  int stages = 0;
+  int coins = 0;
+
+  bool operator==(const Progress&) const = default;
+  friend void PrintTo(const Progress& progress, std::ostream* out) {
+    *out << progress.stages << " stages, " << progress.coins << " coins";
+  }
+};
+
+// An install whose player has logged in. Only one can run at a time.
+class Device : public HeadlessGame {
+ public:
+  Device(const TestServer& server, Progress progress) : Device(server.setup(), progress) {}
+  Device(GameSetup setup, Progress progress) : HeadlessGame(std::move(setup)) {
+    LogIn();
+    Reach(progress);
+  }
+
+  static NXSnapshotCloudSync& cloud() { return *NXSnapshotCloudSync::active(); }
+  // The login is kept in the player's save.
+  static void LogIn() {
+    NXPlayerSettings::instance().model.facebookPlayerId = TestServer::socialId;
+    NXPlayerSettings::instance().SetCanCloudSync(true);
+  }
+
+  static Progress progress() {
+    return {NXMatch3::Match3StagesDB::instance()->passedStages(), NXPlayerSettings::instance().model.coins};
+  }
+  static void Reach(Progress progress) {
+    NXMatch3::Match3StagesDB::instance()->SetStagesPassed(progress.stages);
+    NXPlayerSettings::instance().walletManager.SetCurrency(CurrencyType::coins, progress.coins);
+  }
+
+  void Sync() {
+    cloud().SynchronizeIfPossible();
+    Await(*this, "the sync", [] { return !cloud().isSynchronizationInProgress(); });
+  }
+};
+
+// While the first device is stopped: a second one that starts behind, syncs, plays on to `progress` and
+// uploads it.
+inline void UploadFromAnotherDevice(const TestServer& server, Progress progress) {
+  Device other(server, {0, 100});
+  other.Sync();
+  other.Reach(progress);
+  other.Sync();
+}
+
+// Both copies of a file, as the player may find them: the file cut short, the preference overwritten.
+inline void DamageWhileRunning(Device& device, const std::string& file) {
+  device.disk->Write(device.dataFolder / file, "\x48");
+  device.disk->Write(device.dataFolder / "preferences" / file, "garbage");
+}
+
+// The device is stopped meanwhile.
+inline void Damage(Device& device, const std::string& file) {
+  device.Stop();
+  DamageWhileRunning(device, file);
+}
+
+// The record that the server holds in a file of the one player who has a save there.
+template <class T>
+T OnServer(const TestServer& server, const char* file) {
+  const std::vector<std::filesystem::directory_entry> saves(
+      std::filesystem::directory_iterator(server.folder.path / "saves"), {});
+  if (saves.size() != 1) throw std::runtime_error(fmt::format("{} saves on the server", saves.size()));
+  const auto save = ProtoSerializer::Deserialize<ProtoModels::CloudSyncData>(*ContentsOf(saves[0].path()));
+  const auto* stored = ProtoModels::ProtoModelExtensions::GetFile(&save, file);
+  return ProtoIO::LoadFromBase64String<T>(stored ? stored->data.value_or("") : "").value();
+}
+
+// What the server holds for that player.
+inline Progress OnServer(const TestServer& server) {
+  return {OnServer<ProtoModels::Match3Stages>(server, "st.bytes").passedStages,
+          OnServer<ProtoModels::PlayerModel>(server, "player.bytes").coins};
+}
+
+}  // namespace rivetta
