@@ -52,6 +52,10 @@ std::string MethodName(std::uint64_t method) {
                              : fmt::format("{} (method {})", name->second, method);
 }
 
+// Even a deflater that never falls back on storing spends at most nine bits on a byte, and a few on each
+// block.
+std::uint64_t LargestDeflated(std::uint64_t size) { return size + size / 8 + 64; }
+
 // The zip64 field among an entry's or a header's extra fields, if any. Refuses fields that do not fill their
 // space exactly, a second zip64 field, and more than the most.
 std::optional<std::string_view> Zip64Field(std::string_view fields, std::string_view file) {
@@ -375,6 +379,11 @@ void BundleArchive::Index(std::size_t closingAt) {
                          MethodName(entry.method)));
     if (entry.method == stored && entry.packedSize != entry.size)
       Refuse(fmt::format("its file {} is stored, but in fewer or more bytes than it holds", entry.name));
+    // Unpacking takes as long as the packed bytes do, and for what deflates no smaller writers store it.
+    if (entry.method == deflated && entry.packedSize > LargestDeflated(entry.size)) {
+      Refuse(fmt::format("its file {} deflates {} bytes into {}, far more than deflating ever takes",
+                         entry.name, entry.size, entry.packedSize));
+    }
     locals.push_back({localAt, flags});
     at += entrySize + nameSize + fieldsSize + commentSize;
   }
