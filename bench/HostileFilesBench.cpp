@@ -178,6 +178,10 @@ BENCHMARK(LongNames)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// A bundle of one file of two bytes, deflated after 24 million empty blocks, read.
+void EmptyBlocks(benchmark::State& state) { LoadOnce(state, ZipOfEmptyBlocks(24'000'000), true); }
+BENCHMARK(EmptyBlocks)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Honest bundles, read whole: one whose last file is a stored zip of 4,095 files, and the packer's of that
 // many files of a megabyte of text each.
 void HonestZipOfAZip(benchmark::State& state) { LoadOnce(state, ZipHoldingAZip(4'095), true); }

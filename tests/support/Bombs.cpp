@@ -85,21 +85,28 @@ void ShortClosingRecord(std::string& out, std::size_t files, std::size_t directo
   Little(out, commentSize, 2);
 }
 
-// The header of a stored file of 1 January 2020, as it opens the file or describes it in the directory.
-void StoredHeader(std::string& out, bool isLocal, std::string_view name, std::string_view content,
-                  std::size_t offset) {
-  constexpr std::uint32_t version = 10, firstOf2020 = 0x5021;
+// What a file's header says of it.
+struct Described {
+  std::string_view name;
+  std::uint16_t method = 0;
+  std::uint32_t crc = 0;
+  std::size_t packedSize = 0, size = 0;
+};
+
+// The header of a file of 1 January 2020, as it opens the file or describes it in the directory.
+void Header(std::string& out, bool isLocal, const Described& file, std::size_t offset) {
+  constexpr std::uint32_t version = 20, firstOf2020 = 0x5021;
   Little(out, isLocal ? 0x04034b50 : 0x02014b50, 4);
   if (!isLocal) Little(out, version, 2);
   Little(out, version, 2);
   Little(out, 0, 2);  // flags
-  Little(out, 0, 2);  // stored
+  Little(out, file.method, 2);
   Little(out, 0, 2);  // midnight
   Little(out, firstOf2020, 2);
-  Little(out, Crc32(content), 4);
-  Little(out, content.size(), 4);
-  Little(out, content.size(), 4);
-  Little(out, name.size(), 2);
+  Little(out, file.crc, 4);
+  Little(out, file.packedSize, 4);
+  Little(out, file.size, 4);
+  Little(out, file.name.size(), 2);
   Little(out, 0, 2);  // extra fields
   if (!isLocal) {
     Little(out, 0, 2);  // comment
@@ -108,7 +115,12 @@ void StoredHeader(std::string& out, bool isLocal, std::string_view name, std::st
     Little(out, 0, 4);  // external attributes
     Little(out, offset, 4);
   }
-  out += name;
+  out += file.name;
+}
+
+void StoredHeader(std::string& out, bool isLocal, std::string_view name, std::string_view content,
+                  std::size_t offset) {
+  Header(out, isLocal, {name, 0, Crc32(content), content.size(), content.size()}, offset);
 }
 
 void Big(std::string& out, std::uint32_t value) {
@@ -300,6 +312,32 @@ std::string ZipHoldingAZip(std::size_t innerFiles) {
   for (std::size_t i = 0; i < innerFiles; ++i)
     inner.emplace_back(fmt::format("pictures/of-the-kitchen/{:04}.webp", i), "");
   return StoredZip({{"scene.json", "{}"}, {"archive.zip", StoredZip(inner)}});
+}
+
+std::string ZipOfEmptyBlocks(std::size_t blocks) {
+  constexpr unsigned zero = 0x30, end = 0;
+  constexpr std::uint16_t deflated = 8;
+  BitWriter bits;
+  for (std::size_t i = 0; i < blocks; ++i) {
+    bits.Value(0, 1);  // not the last block
+    bits.Value(1, 2);  // of fixed codes
+    bits.Code(end, 7);
+  }
+  bits.Value(1, 1);
+  bits.Value(1, 2);
+  bits.Code(zero, 8);
+  bits.Code(zero, 8);
+  bits.Code(end, 7);
+  const std::string packed = bits.Take();
+  const Described file{"scene.json", deflated, Crc32({}, 2), packed.size(), 2};
+  std::string zip, directory;
+  Header(zip, true, file, 0);
+  zip += packed;
+  Header(directory, false, file, 0);
+  const std::size_t directoryAt = zip.size();
+  zip += directory;
+  ShortClosingRecord(zip, 1, directory.size(), directoryAt, 0);
+  return zip;
 }
 
 std::string BlackPng(int width, int height) {

@@ -77,6 +77,10 @@ std::string StoredZip(const std::vector<std::pair<std::string, std::string>>& fi
 // within a zip: the inner zip's closing record lies near the end of the outer one.
 std::string ZipHoldingAZip(std::size_t innerFiles);
 
+// A zip of one file of two zeros, deflated after that many empty blocks: ten bits each, which inflate to
+// nothing, slowly.
+std::string ZipOfEmptyBlocks(std::size_t blocks);
+
 // A grey PNG of this size, all black: about a 160th of a byte a pixel.
 std::string BlackPng(int width, int height);
 

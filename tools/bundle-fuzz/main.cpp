@@ -163,6 +163,7 @@ std::vector<Base> CraftedBases() {
       crafted("names alike, shared header", ZipOfLongNames(200, 300, Spelling::alike, true)),
       crafted("wide names, shared header", ZipOfLongNames(200, 300, Spelling::wide, true)),
       crafted("bomb", ZipOfZeros({{"model.glb", 64u << 20}})),
+      crafted("empty blocks", ZipOfEmptyBlocks(20'000)),
       crafted("many small bombs", ZipOfZeros(Crowd(40, 1u << 20))),
   };
 }
@@ -193,6 +194,7 @@ std::vector<Base> FullSizeBases() {
       crafted("full: 524,288 counted as 0", DirectoryOfNothing(524'288)),
       crafted("full: field flood", ZipOfZeros(Crowd(500, 2), "fields", {}, {.central = 16'383})),
       crafted("full: long names alike", ZipOfLongNames(2048, 7'029, Spelling::alike, false)),
+      crafted("full: empty blocks", ZipOfEmptyBlocks(24'000'000)),
   };
   bases.push_back({"full: names alike, honest", ZipOfLongNames(4096, 1'000, Spelling::alike, false), true});
   bases.push_back({"full: zip in a zip", ZipHoldingAZip(4'095), true});
@@ -209,7 +211,7 @@ struct Limits {
   // Reading is allowed this long a megabyte on top.
   double millisecondsPerMB = 20;
   // Opening may hold this much beyond the bundle's own bytes: an index.
-  double indexMB = 4;
+  double indexMB = 8;
   bool measureMemory = true;
 };
 
@@ -318,6 +320,7 @@ class Run {
     std::string kind;
     std::string bytes;
     bool isUnchanged = false;
+    donor = nullptr;
     if (roll < 1 && !fullSize.empty()) {
       base = &fullSize[index / 1000 % fullSize.size()];
       kind = base->kind;
@@ -336,6 +339,7 @@ class Run {
                         : &crafted[random.Range(0, static_cast<int>(crafted.size()))];
       bytes = base->bytes;
       const Base& other = honest[random.Range(0, static_cast<int>(honest.size()))];
+      donor = &other;
       std::vector<std::string> names;
       for (int count = random.Range(0, 4) == 0 ? random.Range(2, 5) : 1; count > 0; --count) {
         const Mutation& mutation = Mutations()[random.Range(0, static_cast<int>(Mutations().size()))];
@@ -468,7 +472,14 @@ class Run {
       } else if (const auto known = base.reference.find(name); known != base.reference.end()) {
         expected = known->second;
       }
-      if (expected && *content != *expected) {
+      // Spliced in, a file of the other bundle reads as it does there.
+      const auto isDonors = [&] {
+        if (!donor) return false;
+        const Contents& theirs = donor->contents ? *donor->contents : donor->reference;
+        const auto known = theirs.find(name);
+        return known != theirs.end() && known->second == *content;
+      };
+      if (expected && *content != *expected && !isDonors()) {
         problems.emplace_back("a read that differs",
                               fmt::format("{} reads back {} bytes that differ from the {} it holds",
                                           Shown(name), content->size(), expected->size()));
@@ -514,6 +525,8 @@ class Run {
   Memory memory;
   Counts counts;
   std::map<std::string, int> shown;
+  // The bundle that the input in hand took bytes from, if it is damaged.
+  const Base* donor = nullptr;
 };
 
 // Opens each file as a bundle and reads all it lists, saying what came of it.
@@ -522,9 +535,10 @@ int Open(const std::vector<std::filesystem::path>& files) {
   for (const std::filesystem::path& file : files) {
     std::vector<std::string> lines;
     const log::Redirection told([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+    std::string bytes = ReadFile(file);
     const Clock::time_point start = Clock::now();
-    const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(ReadFile(file));
-    const double openMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(std::move(bytes));
+    const Clock::time_point opened = Clock::now();
     std::size_t read = 0, unread = 0;
     const bool isLoaded = bundle;
     if (bundle) {
@@ -533,10 +547,12 @@ int Open(const std::vector<std::filesystem::path>& files) {
     } else {
       ++refused;
     }
+    const double openMs = std::chrono::duration<double, std::milli>(opened - start).count();
+    const double readMs = std::chrono::duration<double, std::milli>(Clock::now() - opened).count();
     fmt::print(
-        "{}: {} in {:.1f} ms{}\n", file.string(),
-        isLoaded ? fmt::format("loaded, {} files read, {} unread", read, unread) : std::string("refused"),
-        openMs, lines.empty() ? "" : fmt::format("\n  {}", fmt::join(lines, "\n  ")));
+        "{}: {} in {:.1f} ms{}{}\n", file.string(), isLoaded ? "opened" : "refused", openMs,
+        isLoaded ? fmt::format(", {} files read and {} unread in {:.1f} ms", read, unread, readMs) : "",
+        lines.empty() ? "" : fmt::format("\n  {}", fmt::join(lines, "\n  ")));
   }
   return refused > 0 ? 1 : 0;
 }

@@ -44,6 +44,9 @@ std::string FileContent(std::string_view path) {
   return std::move(*content);
 }
 
+// What the name of a copy kept aside as damage ends in.
+std::string DamagedLabel() { return TimeText(DateTime::Now(), "damaged-%Y-%m-%d-%H%M%S"); }
+
 // The lock, the preferences' folder and the drafts are the engine's, and no file of the store.
 bool IsTheEnginesOwn(std::string_view path) {
   return path == FolderLock::fileName || path == Platform::preferencesFolderName ||
@@ -123,7 +126,7 @@ void NXFileIOPrefs::Release(std::string_view path) {
 void NXFileIOPrefs::PutDamagedAside(std::string_view path, std::string_view problem) {
   // Kept aside or held, the owner goes on without what the file held.
   startedAfreshFiles.emplace_back(path);
-  const std::string label = TimeText(DateTime::Now(), "damaged-%Y-%m-%d-%H%M%S");
+  const std::string label = DamagedLabel();
   std::vector<std::string> kept;
   try {
     if (preferences().IsTaken(path)) kept.push_back(preferences().MoveAside(path, label).string());
@@ -151,7 +154,7 @@ void NXFileIOPrefs::FoundMissing(std::string_view path) {
 }
 
 std::vector<std::string> NXFileIOPrefs::KeepAsideWhatIsNoFile(std::string_view path, bool isSaid) {
-  const std::string label = TimeText(DateTime::Now(), "damaged-%Y-%m-%d-%H%M%S");
+  const std::string label = DamagedLabel();
   std::vector<std::string> kept;
   const auto keepAside = [&](const std::optional<std::string>& what, const std::filesystem::path& copy,
                              const std::function<std::filesystem::path()>& move) {

@@ -328,8 +328,9 @@ bool NXSnapshotCloudSync::ResolveConflictTakeTheirs(const ProtoModels::CloudSync
 // takes it from then on. A server that refuses it while holding the very snapshot it was sent over would
 // refuse it again at once, so then the change waits for the routine.
 void NXSnapshotCloudSync::ResolveConflictTakeMine(const ProtoModels::CloudSyncData& data) {
-  // Should a reload before the rule have found one more.
-  TakeTheirsOfWhatStartedAfresh(data);
+  // A reload before the rule may have found one more file started afresh, and nothing goes up before the
+  // server's copy of it is taken: the next update is refused, and settles again.
+  if (!TakeTheirsOfWhatStartedAfresh(data)) return;
   const bool isRefusedOverTheSameSnapshot = data.snapshotId == activeSnapshot.serverSnapAcceptedVersion &&
                                             activeSnapshot.serverAcceptedGuid == data.snapshotGUID;
   UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, NewGuid());

@@ -79,7 +79,8 @@ class BundleArchive {
   const std::vector<Entry>& entries() const { return entries_; }
   // Null when there is no such entry.
   const Entry* Find(std::string_view name) const;
-  // The unpacked content. Throws `Damaged` when it is not what the entry declares.
+  // The unpacked content, in as many bytes as the entry declares: judge that first. Throws `Damaged` when it
+  // is not what the entry declares.
   std::string Read(const Entry& entry) const;
 
  private:
