@@ -627,7 +627,14 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   Run run(seed, limits, saveFolder, std::move(honest), std::move(crafted), std::move(bombs));
   const auto start = std::chrono::steady_clock::now();
-  for (std::uint64_t index = first; index < first + inputs; ++index) run.Input(index);
+  for (std::uint64_t index = first; index < first + inputs; ++index) {
+    run.Input(index);
+    if ((index - first + 1) % 50'000 == 0) {
+      fmt::print("{} inputs in {:.0f} s\n", index - first + 1,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      std::fflush(stdout);
+    }
+  }
   run.Print();
   fmt::print("in {:.0f} s\n",
              std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
