@@ -47,6 +47,8 @@ struct CraftedFile {
   std::string entryComment{};
   // Written before the file's header, and no part of any file.
   std::string before{};
+  // In place of what deflating the content makes.
+  std::string deflated{};
 };
 
 using Files = std::vector<CraftedFile>;
@@ -61,7 +63,9 @@ struct CraftedZip {
     std::string directory;
     std::vector<std::size_t> entriesInDirectory;
     for (const CraftedFile& file : files) {
-      const std::string packed = file.method == 8 ? RawDeflate(file.content) : file.content;
+      const std::string packed = file.method != 8        ? file.content
+                                 : file.deflated.empty() ? RawDeflate(file.content)
+                                                         : file.deflated;
       const auto crc = crc32(0, reinterpret_cast<const Bytef*>(file.content.data()),
                              static_cast<uInt>(file.content.size()));
       const auto describe = [&](std::string& out, bool isHeader, const std::string& fields) {
@@ -173,6 +177,9 @@ TEST(BundleArchive, RefusesEachWayOfBeingReadTwiceOrNotAtAll) {
   overlapping.Put(overlapping.entries[1] + 42, overlapping.headers[0] + 30 + 5, 4);
   const std::string longName(1025, 'n');
   const std::string zip64Field = Field(1, 0);
+  // Deflated blocks that each store nothing, before the one that holds the file.
+  std::string emptyBlocks;
+  for (int i = 0; i < 100; ++i) emptyBlocks += std::string("\0\0\0\xff\xff", 5);
   const std::string zip64InAComment = std::string("PK\x06\x06", 4) + std::string(52, '\0') +
                                       std::string("PK\x06\x07", 4) + std::string(16, '\0');
   // The smallest entry is 46 bytes: this one has room for more.
@@ -255,6 +262,9 @@ TEST(BundleArchive, RefusesEachWayOfBeingReadTwiceOrNotAtAll) {
       {CraftedZip(honest).PutInBoth(0, flagsAt, 1, 2).bytes, "its file scene.json is encrypted"},
       {CraftedZip(honest).PutInBoth(0, packedAt, 1, 4).bytes,
        "its file scene.json is stored, but in fewer or more bytes than it holds"},
+      {CraftedZip(Files{{.name = "scene.json", .method = 8, .deflated = emptyBlocks + RawDeflate("{}")}})
+           .bytes,
+       "its file scene.json deflates 2 bytes into 504, far more than deflating ever takes"},
       {CraftedZip(honest).PutInBoth(0, crcAt, 0, 4).bytes,
        "The file scene.json of the bundle crafted is damaged: its checksum does not match", true},
       {CraftedZip(Files{{"scene.json", "{\"a\": 1}", 8}}).PutInBoth(0, sizeAt, 9, 4).bytes,

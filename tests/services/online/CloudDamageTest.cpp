@@ -135,6 +135,8 @@ TEST(CloudSaveOfAFileGone, SettlesWithTheCloudsCopyWhateverStandsInItsPlace) {
     device.log.warnings.clear();
     device.Start();
     EXPECT_EQ(device.progress().stages, 0);
+    // As the game does at every start.
+    NXPlayerSettings::instance().Save();
     device.Sync();
     EXPECT_EQ(device.progress(), syncedBeforeTheLoss);
     if (*warning) {

@@ -100,25 +100,41 @@ TEST(CloudSave, UploadsTheCopyThatTheRuleKeeps) {
   EXPECT_EQ(OnServer(server), (Progress{35, 6000}));
 }
 
-// What is played while the kept copy is on its way goes up after it.
-TEST(CloudSave, UploadsAChangeMadeWhileTheKeptCopyIsOnItsWay) {
-  TestServer server;
-  Device device(server, {30, 5000});
-  device.Sync();
-  device.Stop();
-  UploadFromAnotherDevice(server, {31, 5100});
-  device.Start();
-  Device::Reach({35, 6000});
-  const int updates = server->RequestCount("cs/update");
-  device.cloud().SynchronizeIfPossible();
-  Await(device, "the kept copy on its way", [&] { return server->RequestCount("cs/update") == updates + 2; });
-  Device::Reach({36, 6000});
-  Await(device, "its answer", [] { return !Device::cloud().isSynchronizationInProgress(); });
-  EXPECT_EQ(OnServer(server), (Progress{35, 6000}));
-  EXPECT_TRUE(device.cloud().haveLocalChanges());
-  PlayFor(device, 31);
-  EXPECT_EQ(OnServer(server), (Progress{36, 6000}));
-  EXPECT_FALSE(device.cloud().haveLocalChanges());
+// The kept copy stays a change until the server has it: what is played while it is on its way goes up after
+// it, and one whose upload fails goes up from a later start, once the server can be reached again.
+TEST(CloudSave, KeepsTheKeptCopyAChangeUntilTheServerHasIt) {
+  for (const bool doesItsUploadFail : {false, true}) {
+    SCOPED_TRACE(doesItsUploadFail ? "its upload fails" : "a change on its way");
+    TestServer server;
+    Device device(server, {30, 5000});
+    device.Sync();
+    device.Stop();
+    UploadFromAnotherDevice(server, {31, 5100});
+    device.Start();
+    Device::Reach({35, 6000});
+    const int updates = server->RequestCount("cs/update");
+    device.cloud().SynchronizeIfPossible();
+    const int sent = doesItsUploadFail ? 1 : 2;
+    Await(device, "the update", [&] { return server->RequestCount("cs/update") == updates + sent; });
+    if (doesItsUploadFail) {
+      server->SetFault(Fault::Status500, "cs/update");
+    } else {
+      Device::Reach({36, 6000});
+    }
+    Await(device, "the answers", [] { return !Device::cloud().isSynchronizationInProgress(); });
+    EXPECT_EQ(OnServer(server), doesItsUploadFail ? (Progress{31, 5100}) : (Progress{35, 6000}));
+    EXPECT_TRUE(device.cloud().haveLocalChanges());
+    if (doesItsUploadFail) {
+      server.Stop();
+      device.Restart();
+      PlayFor(device, 130);
+      server.Start();
+    }
+    // Within the wait after a failure, twice over.
+    Await(
+        device, "the upload", [] { return !Device::cloud().haveLocalChanges(); }, 241);
+    EXPECT_EQ(OnServer(server), doesItsUploadFail ? (Progress{35, 6000}) : (Progress{36, 6000}));
+  }
 }
 
 // A server that refuses the kept copy while it holds the very snapshot the copy went over is not asked again

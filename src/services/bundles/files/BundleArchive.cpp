@@ -4,7 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -51,6 +51,10 @@ std::string MethodName(std::uint64_t method) {
   return name == names.end() ? fmt::format("method {}", method)
                              : fmt::format("{} (method {})", name->second, method);
 }
+
+// Even a deflater that never falls back on storing spends at most nine bits on a byte, and a few on each
+// block.
+std::uint64_t LargestDeflated(std::uint64_t size) { return size + size / 8 + 64; }
 
 // The zip64 field among an entry's or a header's extra fields, if any. Refuses fields that do not fill their
 // space exactly, a second zip64 field, and more than the most.
@@ -375,6 +379,11 @@ void BundleArchive::Index(std::size_t closingAt) {
                          MethodName(entry.method)));
     if (entry.method == stored && entry.packedSize != entry.size)
       Refuse(fmt::format("its file {} is stored, but in fewer or more bytes than it holds", entry.name));
+    // Unpacking takes as long as the packed bytes do, and for what deflates no smaller writers store it.
+    if (entry.method == deflated && entry.packedSize > LargestDeflated(entry.size)) {
+      Refuse(fmt::format("its file {} deflates {} bytes into {}, far more than deflating ever takes",
+                         entry.name, entry.size, entry.packedSize));
+    }
     locals.push_back({localAt, flags});
     at += entrySize + nameSize + fieldsSize + commentSize;
   }

@@ -14,7 +14,7 @@
 //   and no two files' data overlap.
 // - Names are at most `longestName` bytes and no two are the same; an entry or header carries at most
 //   `largestExtraFields` bytes of extra fields, in whole fields.
-// - Files are stored or deflated, neither encrypted.
+// - Files are stored, or deflated into no more than deflating can take, and not encrypted.
 // Opening costs one pass over the directory and its headers, and a sorted index, so finding a file by its
 // name takes a logarithmic number of comparisons, whatever the names. A file's checksum is compared when it
 // is read.
