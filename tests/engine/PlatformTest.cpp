@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -108,25 +110,76 @@ TEST(FileSystem, AReplaceThatFailsLeavesTheOldFileAndNoDraft) {
   const auto path = folder.path / "file";
   const auto draft = folder.path / "file.tmp";
   FileSystem disk;
+  // The disk is full for a process whose files may not grow past a byte.
+  rlimit fileSize{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &fileSize), 0);
+  const auto limitFiles = [&](rlim_t most) {
+    const rlimit limit{most, fileSize.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  };
+  std::signal(SIGXFSZ, SIG_IGN);
   struct Case {
     std::function<void()> spoil;
     std::string reason;
+    bool hasOldFile = true;
   };
   const Case cases[] = {
-      {[&] { std::filesystem::create_symlink("/dev/full", draft); }, "No space left on device"},
-      {[&] { std::filesystem::create_directory(path); }, "Is a directory"},
+      {[&] { limitFiles(1); }, "File too large"},
+      {[&] { std::filesystem::create_directory(path); }, "Is a directory", false},
+      // What a folder holds may be the player's, so it stays where it is.
+      {[&] {
+         std::filesystem::create_directory(draft);
+         disk.Write(draft / "kept", "x");
+       },
+       "Is a directory"},
   };
-  for (const auto& [spoil, reason] : cases) {
+  for (const auto& [spoil, reason, hasOldFile] : cases) {
     std::filesystem::remove_all(path);
-    if (reason != "Is a directory") disk.Replace(path, "old");
+    std::filesystem::remove_all(draft);
+    if (hasOldFile) disk.Replace(path, "old");
     spoil();
     const auto before = std::filesystem::status(path).type();
+    const auto draftBefore = std::filesystem::symlink_status(draft).type();
     EXPECT_THAT([&] { disk.Replace(path, "new"); }, ThrowsMessage<FileError>(HasSubstr(reason)));
+    limitFiles(fileSize.rlim_cur);
     EXPECT_EQ(std::filesystem::status(path).type(), before) << reason;
     if (before == std::filesystem::file_type::regular) {
       EXPECT_EQ(disk.Read(path), "old");
     }
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draft))) << reason;
+    EXPECT_EQ(std::filesystem::symlink_status(draft).type(), draftBefore) << reason;
+  }
+}
+
+// Whatever stands at the draft's name is no draft: a link is not written through, and a pipe does not hold
+// the write up until something reads it.
+TEST(FileSystem, AReplaceTakesNoLinkOrPipeForItsDraft) {
+  const TemporaryFolder folder;
+  const auto path = folder.path / "file";
+  const auto draft = folder.path / "file.tmp";
+  const auto elsewhere = folder.path / "elsewhere";
+  FileSystem disk;
+  const std::pair<std::function<void()>, std::string> spoils[] = {
+      {[&] { std::filesystem::create_symlink(elsewhere, draft); }, "a link"},
+      {[&] { std::filesystem::create_symlink(folder.path / "nowhere", draft); }, "a link to nowhere"},
+      {[&] { ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0); }, "a named pipe"},
+  };
+  for (const auto& [spoil, what] : spoils) {
+    disk.Replace(elsewhere, "someone else's");
+    disk.Replace(path, "old");
+    spoil();
+    auto replacing = std::async(std::launch::async, [&] { disk.Replace(path, "new"); });
+    if (replacing.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      // A pipe opened to be written waits for a reader: this one lets it go on.
+      const int reader = open(draft.c_str(), O_RDONLY | O_NONBLOCK);
+      replacing.wait();
+      close(reader);
+      FAIL() << what << " held the write up";
+    }
+    replacing.get();
+    ASSERT_EQ(std::filesystem::symlink_status(path).type(), std::filesystem::file_type::regular) << what;
+    EXPECT_EQ(disk.Read(path), "new") << what;
+    EXPECT_EQ(disk.Read(elsewhere), "someone else's") << what;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draft))) << what;
   }
 }
 

@@ -127,6 +127,7 @@ std::vector<FileSystem::Path> FileSystem::List(const Path& folder) {
 
 void FileSystem::Replace(const Path& path, std::string_view content) {
   const Path draft = path.string().append(draftExtension);
+  RemoveWhatCannotBeADraft(draft);
   try {
     Write(draft, content);
     Rename(draft, path);
@@ -138,6 +139,20 @@ void FileSystem::Replace(const Path& path, std::string_view content) {
     }
     throw;
   }
+}
+
+// A link at a draft's name would have the draft written through it, to wherever it leads, and a pipe would
+// hold the write up for as long as nothing reads it. Neither holds anything of ours, so it goes. A folder may
+// hold something, so it stays, and the write fails.
+void FileSystem::RemoveWhatCannotBeADraft(const Path& draft) {
+  std::error_code error;
+  const std::filesystem::file_type kind = std::filesystem::symlink_status(draft, error).type();
+  using enum std::filesystem::file_type;
+  if (error || kind == regular || kind == not_found || kind == directory) return;
+  if (const std::optional<std::string> what = WhatElseIsAt(draft)) {
+    log::Warning("{} is {}, where a draft belongs, and is removed", draft.string(), *what);
+  }
+  Remove(draft);
 }
 
 void FileSystem::RemoveStaleDrafts(const Path& folder) {

@@ -51,7 +51,8 @@ class FileSystem {
   virtual std::optional<std::string> ReadAtMost(const Path& path, std::size_t most);
 
   // Whatever fails, and whenever the program dies, the file holds either its old content or all of the new.
-  // The new content is written to a draft beside the file first, and a failure removes that draft.
+  // The new content is written to a draft beside the file first, and a failure removes that draft. A link, a
+  // pipe or the like at the draft's name is removed first, never followed or opened.
   void Replace(const Path& path, std::string_view content);
   // Removes the drafts in a folder that a program which died while replacing its files left beside them. A
   // draft without its file is left alone, and one that cannot be removed is logged.
@@ -59,6 +60,9 @@ class FileSystem {
 
   // Of the draft that `Replace` writes beside a file.
   static constexpr std::string_view draftExtension = ".tmp";
+
+ private:
+  void RemoveWhatCannotBeADraft(const Path& draft);
 };
 
 // What a file of that mode is, said of any kind but a regular file or a link: "a folder", "a named pipe".

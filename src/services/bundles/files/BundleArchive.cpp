@@ -90,8 +90,7 @@ void TakeFromZip64(std::optional<std::string_view> field, std::span<std::uint64_
     Refuse(fmt::format("the zip64 field of its file {} holds what nothing leaves to it", file));
 }
 
-// The first closing record whose comment runs to the last byte: where a second one would too, the zip reads
-// in two ways.
+// The closing record whose comment runs to the last byte. Where two could be, the zip reads in two ways.
 std::size_t FindClosingRecord(std::string_view bytes) {
   constexpr std::string_view signature = "PK\x05\x06";
   if (bytes.size() < closingSize) Refuse("no closing record ends it");
@@ -155,12 +154,6 @@ Directory ReadClosingRecords(std::string_view bytes, std::size_t closingAt) {
     Refuse("it has zip64 records where its closing record needs none");
   return closing;
 }
-
-struct Header {
-  std::uint16_t flags = 0;
-  // The end of its data, and of the descriptor after it.
-  std::uint64_t end = 0;
-};
 
 // Refuses a descriptor that is not there or disagrees with the entry: one with the signature, or without.
 std::uint64_t DescriptorEnd(std::string_view bytes, std::uint64_t at, std::uint64_t before, bool isWide,
