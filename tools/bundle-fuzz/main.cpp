@@ -1,5 +1,6 @@
 // Puts damaged and crafted bundles through the bundle reader, and whatever loads through a read of every file
-// it lists, to find what crashes it, stalls it, swells it or reads back wrong.
+// it lists, to find what crashes it, stalls it, swells it or reads back wrong; and bundles packed afresh,
+// which must read back as they were packed.
 //
 // Input N of seed S follows from the two alone, so `--seed S --first N --inputs 1` repeats it, and `--save
 // DIR` keeps each input that failed a check, and the one in hand when the process dies. A finding is one line
@@ -98,6 +99,30 @@ Contents Levels(RandomGenerator& random, int count) {
     if (random.Range(0, 3) == 0) {
       for (int byte = random.Range(0, 3000); byte > 0; --byte) text += static_cast<char>(random.Next());
     }
+  }
+  return files;
+}
+
+// Files of names and contents that the packer may meet: folders, spaces, letters beyond ASCII, and sizes on
+// either side of where it stops storing.
+Contents AnyFiles(RandomGenerator& random) {
+  static constexpr std::string_view pieces[] = {
+      "a", "B", "7", "-", "_", ".", "/", " ", "\xc3\xa9", "\xe6\x97\xa5", "json"};
+  static constexpr std::size_t sizes[] = {0, 1, 2, 8191, 8192, 8193, 65535, 65536};
+  Contents files;
+  for (int count = random.Range(1, 13); count > 0; --count) {
+    std::string name;
+    for (int piece = random.Range(1, 40); piece > 0; --piece)
+      name += pieces[random.Range(0, std::size(pieces))];
+    if (name.ends_with('/')) name += "x";
+    const std::size_t size = random.Range(0, 2) ? sizes[random.Range(0, std::size(sizes))]
+                                                : static_cast<std::size_t>(random.Range(0, 50'000));
+    std::string content(size, '\0');
+    const int kind = random.Range(0, 3);
+    for (std::size_t i = 0; i < size; ++i) {
+      content[i] = kind == 0 ? '\0' : kind == 1 ? static_cast<char>(random.Next()) : "level "[i % 6];
+    }
+    files[name] = std::move(content);
   }
   return files;
 }
@@ -329,7 +354,19 @@ class Run {
       base = &honest[random.Range(0, static_cast<int>(honest.size()))];
       kind = "honest";
       isUnchanged = true;
-    } else if (roll < 150) {
+    } else if (roll < 130) {
+      // The packer's, afresh: it must read back as it was packed, and pack the same again.
+      Contents files = AnyFiles(random);
+      Base fresh{"packed afresh", AssetBundle::Pack("fresh", files), true, files};
+      ++counts.inputs;
+      ++counts.byKind[fresh.kind];
+      if (AssetBundle::Pack("fresh", files) != fresh.bytes) {
+        Report(fmt::format("input {} of seed {} (packed afresh)", index, seed), fresh, fresh.bytes,
+               {{"packing that does not repeat", "the same files packed into other bytes"}});
+      }
+      Check(index, fresh.kind, fresh, fresh.bytes, true);
+      return;
+    } else if (roll < 200) {
       base = &crafted[random.Range(0, static_cast<int>(crafted.size()))];
       kind = "crafted: " + base->kind;
       isUnchanged = true;
@@ -627,7 +664,14 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   Run run(seed, limits, saveFolder, std::move(honest), std::move(crafted), std::move(bombs));
   const auto start = std::chrono::steady_clock::now();
-  for (std::uint64_t index = first; index < first + inputs; ++index) run.Input(index);
+  for (std::uint64_t index = first; index < first + inputs; ++index) {
+    run.Input(index);
+    if ((index - first + 1) % 50'000 == 0) {
+      fmt::print("{} inputs in {:.0f} s\n", index - first + 1,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      std::fflush(stdout);
+    }
+  }
   run.Print();
   fmt::print("in {:.0f} s\n",
              std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
