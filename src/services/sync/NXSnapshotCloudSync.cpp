@@ -80,11 +80,10 @@ void NXSnapshotCloudSync::Init() {
     activeSnapshot.serverSnapSentVersion = -1;
     activeSnapshot.serverSnapAcceptedVersion = -1;
     SaveActiveSnapshot();
-    // What the synced files hold may be ahead of the cloud's copy, which is then not taken whole. A new
-    // install holds at most the first player save, which allows no cloud sync yet, so nothing is marked.
+    // What the synced files hold may be ahead of the cloud's copy, which is then not taken whole, and nothing
+    // tells which of the missing ones were held, so none goes up empty. A new install holds at most the first
+    // player save, which allows no cloud sync yet, so nothing is marked, nor counted as held.
     if (HoldsSyncedFiles()) {
-      // Nothing tells which of the missing files a device that syncs held, and a lost one must not go up
-      // empty. A new install, whose first player save allows no cloud sync, has held none.
       if (NXPlayerSettings::instance().canCloudSync())
         activeSnapshot.heldFiles = ConflictResolverBase::SyncedFiles();
       ForgetServerSnapshot();
