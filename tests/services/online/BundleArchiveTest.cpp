@@ -255,6 +255,8 @@ TEST(BundleArchive, RefusesEachWayOfBeingReadTwiceOrNotAtAll) {
        "the zip64 field of its file scene.json lacks what is left to it"},
       {CraftedZip(Files{{.name = "scene.json", .entryFields = Field(1, 8)}}).bytes,
        "the zip64 field of its file scene.json holds what nothing leaves to it"},
+      {CraftedZip(Files{{.name = "scene.json", .headerFields = Field(1, 16)}}).bytes,
+       "the zip64 field of its file scene.json disagrees with its header on the sizes"},
       {CraftedZip(Files{{"scene.json", "{}", 12}}).bytes,
        "The bundle crafted is refused: its file scene.json is packed by bzip2 (method 12), which bundles do "
        "not use"},

@@ -191,10 +191,16 @@ std::uint64_t CheckHeader(std::string_view bytes, std::uint64_t localAt, std::ui
       Zip64Field(bytes.substr(localAt + localSize + nameSize, fieldsSize), entry.name);
   std::uint64_t crc = Little(bytes, localAt + 14, 4), packedSize = Little(bytes, localAt + 18, 4),
                 size = Little(bytes, localAt + 22, 4);
-  // A header's zip64 field holds both sizes, the unpacked first, whichever it is asked for.
+  // A header's zip64 field holds both sizes, the unpacked first, whichever it is asked for. Where the header
+  // holds a size itself, the field holds the same, or a reader of the field would read other bytes.
   if (zip64 && zip64->size() == 16) {
-    if (size == inZip64) size = Little(*zip64, 0, 8);
-    if (packedSize == inZip64) packedSize = Little(*zip64, 8, 8);
+    const std::uint64_t zip64Size = Little(*zip64, 0, 8), zip64PackedSize = Little(*zip64, 8, 8);
+    if ((size != inZip64 && size != zip64Size) || (packedSize != inZip64 && packedSize != zip64PackedSize)) {
+      Refuse(
+          fmt::format("the zip64 field of its file {} disagrees with its header on the sizes", entry.name));
+    }
+    size = zip64Size;
+    packedSize = zip64PackedSize;
   } else {
     std::uint64_t* const sizes[] = {&size, &packedSize};
     TakeFromZip64(zip64, sizes, entry.name);
