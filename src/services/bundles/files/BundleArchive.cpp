@@ -52,9 +52,11 @@ std::string MethodName(std::uint64_t method) {
                              : fmt::format("{} (method {})", name->second, method);
 }
 
-// Even a deflater that never falls back on storing spends at most nine bits on a byte, and a few on each
-// block.
-std::uint64_t LargestDeflated(std::uint64_t size) { return size + size / 8 + 64; }
+// Whether deflating `size` bytes can take `packedSize`. Even a deflater that never falls back on storing
+// spends at most nine bits on a byte, and a few on each block. Counted so that no size wraps round.
+bool CanDeflateInto(std::uint64_t size, std::uint64_t packedSize) {
+  return packedSize <= size || packedSize - size <= size / 8 + 64;
+}
 
 // The zip64 field among an entry's or a header's extra fields, if any. Refuses fields that do not fill their
 // space exactly, a second zip64 field, and more than the most.
@@ -379,7 +381,7 @@ void BundleArchive::Index(std::size_t closingAt) {
     if (entry.method == stored && entry.packedSize != entry.size)
       Refuse(fmt::format("its file {} is stored, but in fewer or more bytes than it holds", entry.name));
     // Unpacking takes as long as the packed bytes do, and for what deflates no smaller writers store it.
-    if (entry.method == deflated && entry.packedSize > LargestDeflated(entry.size)) {
+    if (entry.method == deflated && !CanDeflateInto(entry.size, entry.packedSize)) {
       Refuse(fmt::format("its file {} deflates {} bytes into {}, far more than deflating ever takes",
                          entry.name, entry.size, entry.packedSize));
     }
