@@ -70,6 +70,11 @@ void NXSnapshotCloudSync::OnApplicationFocus(bool hasFocus) {
 void NXSnapshotCloudSync::Init() {
   if (auto saved = ProtoIO::LoadFromFile<ProtoModels::SnapshotSyncInfo>(snapshotSyncFileName)) {
     activeSnapshot = std::move(*saved);
+    // An earlier version agreed with the server without listing the files that the device held then.
+    if (activeSnapshot.heldFiles.empty() && !activeSnapshot.serverAcceptedGuid.value_or("").empty()) {
+      activeSnapshot.heldFiles = ConflictResolverBase::SyncedFiles();
+      SaveActiveSnapshot();
+    }
   } else {
     activeSnapshot.localSnapVersion = -1;
     activeSnapshot.serverSnapSentVersion = -1;
@@ -78,6 +83,10 @@ void NXSnapshotCloudSync::Init() {
     // What the synced files hold may be ahead of the cloud's copy, which is then not taken whole. A new
     // install holds at most the first player save, which allows no cloud sync yet, so nothing is marked.
     if (HoldsSyncedFiles()) {
+      // Nothing tells which of the missing files a device that syncs held, and a lost one must not go up
+      // empty. A new install, whose first player save allows no cloud sync, has held none.
+      if (NXPlayerSettings::instance().canCloudSync())
+        activeSnapshot.heldFiles = ConflictResolverBase::SyncedFiles();
       ForgetServerSnapshot();
       if (haveLocalChanges()) log::Info("The cloud save's bookkeeping starts afresh, so it is settled again");
     }
@@ -135,16 +144,23 @@ void NXSnapshotCloudSync::OnStartedAfresh(std::string_view name) {
 }
 
 // The update that follows carries a number that a server holding a snapshot does not take, and an identifier
-// that is not the server's, so its answer goes to the resolver. A server holding nothing takes it.
+// that is not the server's, so its answer is settled. A server holding nothing takes it. The identifier of
+// the snapshot last agreed with stays, to tell a server that holds just that one from one that holds another.
 void NXSnapshotCloudSync::ForgetServerSnapshot() {
   // As with a write, nothing becomes a change while cloud sync is not allowed.
-  const bool isChanged = haveLocalChanges() || NXPlayerSettings::instance().canCloudSync();
+  if (NXPlayerSettings::instance().canCloudSync()) activeSnapshot.localGuid = NewGuid();
   activeSnapshot.serverSnapAcceptedVersion = -1;
-  activeSnapshot.serverAcceptedGuid.reset();
-  activeSnapshot.localGuid = isChanged ? std::optional(NewGuid()) : std::nullopt;
   SaveActiveSnapshot();
   // Its answer would bring back what was just forgotten.
   sentBeforeForgetting = inProgressRequest;
+}
+
+// A device that forgot the server's snapshot over damage still knows which one it last agreed with. A server
+// that holds just that one holds nothing that this device's copy lacks, which has only been played on since,
+// and there is no other device's copy to weigh it against.
+bool NXSnapshotCloudSync::IsTheSnapshotLastAgreedWith(const ProtoModels::CloudSyncData& data) const {
+  return activeSnapshot.serverSnapAcceptedVersion == -1 && !data.snapshotGUID.empty() &&
+         data.snapshotGUID == activeSnapshot.serverAcceptedGuid;
 }
 
 // A file that was never written, on a new install or before its first change, is missing as well; only one
@@ -267,6 +283,7 @@ void NXSnapshotCloudSync::HandleSyncRequestResult(const RequestPtr& request) {
     request->status = RequestStatus::Error;
     return;
   }
+  if (IsTheSnapshotLastAgreedWith(open->serverData())) return open->ResolveConflictUsingLocalVersion();
   ConflictResolverBase* resolver = ConflictResolverBase::instance();
   if (!resolver || !resolver->ResolveConflict(*open)) onConflict.Emit(open);
 }

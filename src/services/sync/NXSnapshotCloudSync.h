@@ -4,12 +4,15 @@
 //
 // A synced file that its owner starts afresh because its copies were damaged, or were something else than a
 // file, is no change of the player's, and neither is one that the device held when it last agreed with the
-// server and that is now missing: the engine then no longer knows which of the server's snapshots the device
+// server and that is now missing: the engine then forgets the number of the server's snapshot that the device
 // holds, so a server that holds one refuses the next update, and the conflict rule settles between its copy
 // and this device's. So does an answer to a request that was on its way at that moment, unless the server
 // holds nothing, and so does a device whose own bookkeeping starts afresh while it holds synced files. Where
 // the server holds a file that started afresh, its copy of that file is taken first, whatever the rule then
-// decides for the rest; until that settling, the bookkeeping remembers the file, across restarts.
+// decides for the rest; until that settling, the bookkeeping remembers the file, across restarts. A server
+// that still holds just the snapshot that the device last agreed with is no other device's copy: the rest of
+// this device's copy, played on since, then goes up without the rule. Bookkeeping that cannot tell which
+// files the device held, having started afresh or come from an earlier version, counts every synced file.
 #pragma once
 
 #include <deque>
@@ -96,6 +99,8 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   bool HoldsSyncedFiles() const;
   void OnStartedAfresh(std::string_view name);
   void ForgetServerSnapshot();
+  // Whether the server answers with the snapshot that this device last agreed with, before forgetting it.
+  bool IsTheSnapshotLastAgreedWith(const ProtoModels::CloudSyncData& data) const;
   void ForgetIfHeld(std::string_view missing);
   // Once the device agrees with the server: nothing more started afresh, and these files are held.
   void RememberHeldFiles();

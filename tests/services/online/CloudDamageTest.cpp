@@ -97,6 +97,25 @@ TEST(CloudSaveOfAPartStartedAfresh, KeepsWhatOtherPartsGainedSince) {
   EXPECT_EQ(OnServer(server), (Progress{30, 5050}));
 }
 
+// Coins spent since the last upload, and then damage: the cloud holds only what this device last agreed with,
+// which is behind it, so nothing but the part started afresh is taken from it, though it holds more coins.
+TEST(CloudSaveOfAPartStartedAfresh, KeepsWhatWasSpentSinceTheLastUpload) {
+  TestServer server;
+  Device device(server, syncedBeforeTheLoss);
+  RoomsBackend::instance().GetRoom("kitchen")->SetIsPassed(true);
+  device.Sync();
+  Device::Reach({30, 4000});
+  Damage(device, "r.bytes");
+  device.Start();
+  device.Sync();
+  EXPECT_EQ(RoomsFinishedHere(), 1);
+  EXPECT_EQ(device.progress(), (Progress{30, 4000}));
+  device.Sync();
+  device.Stop();
+  EXPECT_EQ(RoomsFinishedOnServer(server), 1);
+  EXPECT_EQ(OnServer(server), (Progress{30, 4000}));
+}
+
 // What may stand in the place of both copies of the stages, as a player may leave it.
 struct InItsPlace {
   const char* what;
@@ -153,6 +172,48 @@ TEST(CloudSaveOfAFileGone, SettlesWithTheCloudsCopyWhateverStandsInItsPlace) {
     EXPECT_EQ(device.progress(), syncedBeforeTheLoss);
     device.Stop();
     EXPECT_EQ(OnServer(server), syncedBeforeTheLoss);
+  }
+}
+
+// Coins won offline, and then the stages and the bookkeeping both gone: without the bookkeeping nothing tells
+// whether the stages were held, and they are settled as lost, so the cloud's stages come back and the rule
+// keeps the coins. So is a device whose bookkeeping comes from a version that kept no list of held files.
+TEST(CloudSaveOfAFileGone, SettlesWithTheCloudsCopyWhereTheBookkeepingCannotTell) {
+  for (const bool isBookkeepingLost : {true, false}) {
+    SCOPED_TRACE(isBookkeepingLost ? "bookkeeping lost" : "bookkeeping of the previous version");
+    TestServer server;
+    Device device(server, syncedBeforeTheLoss);
+    device.Sync();
+    server.Stop();
+    Device::Reach({30, 6000});
+    device.Sync();
+    device.Stop();
+    server.Start();
+    for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
+      std::filesystem::remove(folder / "st.bytes");
+    }
+    const auto bookkeeping = device.dataFolder / NXSnapshotCloudSync::snapshotSyncFileName;
+    if (isBookkeepingLost) {
+      for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
+        std::filesystem::remove(folder / NXSnapshotCloudSync::snapshotSyncFileName);
+      }
+    } else {
+      auto previous = ProtoSerializer::Deserialize<ProtoModels::SnapshotSyncInfo>(*ContentsOf(bookkeeping));
+      ASSERT_FALSE(previous.heldFiles.empty());
+      previous.heldFiles.clear();
+      previous.startedAfresh.clear();
+      std::filesystem::remove(device.dataFolder / "preferences" / NXSnapshotCloudSync::snapshotSyncFileName);
+      FileSystem{}.Write(bookkeeping, ProtoSerializer::Serialize(previous));
+    }
+    device.Start();
+    NXPlayerSettings::instance().Save();
+    device.Sync();
+    device.Sync();
+    EXPECT_EQ(device.progress(), (Progress{30, 6000}));
+    device.Restart();
+    EXPECT_EQ(device.progress(), (Progress{30, 6000}));
+    device.Stop();
+    EXPECT_EQ(OnServer(server), (Progress{30, 6000}));
   }
 }
 
