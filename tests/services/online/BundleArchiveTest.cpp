@@ -184,6 +184,14 @@ TEST(BundleArchive, RefusesEachWayOfBeingReadTwiceOrNotAtAll) {
                                       std::string("PK\x06\x07", 4) + std::string(16, '\0');
   // The smallest entry is 46 bytes: this one has room for more.
   const CraftedZip longEntry(Files{{std::string(200, 'n')}});
+  // A size so near the largest that a ninth more wraps round to nothing, left to zip64 in both places.
+  constexpr std::uint64_t nearTheLargest = 0xe38e38e38e38e38e - 56;
+  CraftedZip wrapping(
+      Files{{.name = "scene.json", .method = 8, .headerFields = Field(1, 16), .entryFields = Field(1, 8)}});
+  wrapping.PutInBoth(0, sizeAt, 0xffffffff, 4)
+      .Put(wrapping.headers[0] + 30 + 10 + 4, nearTheLargest, 8)
+      .Put(wrapping.headers[0] + 30 + 10 + 12, RawDeflate("{}").size(), 8)
+      .Put(wrapping.entries[0] + 46 + 10 + 4, nearTheLargest, 8);
   const CraftedZip described(Files{{"scene.json", "{}", 0, true}}),
       deflatedAndDescribed(Files{{"scene.json", "{}", 8, true}});
 
@@ -255,6 +263,8 @@ TEST(BundleArchive, RefusesEachWayOfBeingReadTwiceOrNotAtAll) {
        "the zip64 field of its file scene.json lacks what is left to it"},
       {CraftedZip(Files{{.name = "scene.json", .entryFields = Field(1, 8)}}).bytes,
        "the zip64 field of its file scene.json holds what nothing leaves to it"},
+      {CraftedZip(Files{{.name = "scene.json", .headerFields = Field(1, 16)}}).bytes,
+       "the zip64 field of its file scene.json disagrees with its header on the sizes"},
       {CraftedZip(Files{{"scene.json", "{}", 12}}).bytes,
        "The bundle crafted is refused: its file scene.json is packed by bzip2 (method 12), which bundles do "
        "not use"},
@@ -265,6 +275,7 @@ TEST(BundleArchive, RefusesEachWayOfBeingReadTwiceOrNotAtAll) {
       {CraftedZip(Files{{.name = "scene.json", .method = 8, .deflated = emptyBlocks + RawDeflate("{}")}})
            .bytes,
        "its file scene.json deflates 2 bytes into 504, far more than deflating ever takes"},
+      {wrapping.bytes, "The bundle crafted is refused: its file scene.json would unpack to"},
       {CraftedZip(honest).PutInBoth(0, crcAt, 0, 4).bytes,
        "The file scene.json of the bundle crafted is damaged: its checksum does not match", true},
       {CraftedZip(Files{{"scene.json", "{\"a\": 1}", 8}}).PutInBoth(0, sizeAt, 9, 4).bytes,

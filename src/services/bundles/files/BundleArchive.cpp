@@ -52,9 +52,11 @@ std::string MethodName(std::uint64_t method) {
                              : fmt::format("{} (method {})", name->second, method);
 }
 
-// Even a deflater that never falls back on storing spends at most nine bits on a byte, and a few on each
-// block.
-std::uint64_t LargestDeflated(std::uint64_t size) { return size + size / 8 + 64; }
+// Whether deflating `size` bytes can take `packedSize`. Even a deflater that never falls back on storing
+// spends at most nine bits on a byte, and a few on each block. Counted so that no size wraps round.
+bool CanDeflateInto(std::uint64_t size, std::uint64_t packedSize) {
+  return packedSize <= size || packedSize - size <= size / 8 + 64;
+}
 
 // The zip64 field among an entry's or a header's extra fields, if any. Refuses fields that do not fill their
 // space exactly, a second zip64 field, and more than the most.
@@ -191,10 +193,16 @@ std::uint64_t CheckHeader(std::string_view bytes, std::uint64_t localAt, std::ui
       Zip64Field(bytes.substr(localAt + localSize + nameSize, fieldsSize), entry.name);
   std::uint64_t crc = Little(bytes, localAt + 14, 4), packedSize = Little(bytes, localAt + 18, 4),
                 size = Little(bytes, localAt + 22, 4);
-  // A header's zip64 field holds both sizes, the unpacked first, whichever it is asked for.
+  // A header's zip64 field holds both sizes, the unpacked first, whichever it is asked for. Where the header
+  // holds a size itself, the field holds the same, or a reader of the field would read other bytes.
   if (zip64 && zip64->size() == 16) {
-    if (size == inZip64) size = Little(*zip64, 0, 8);
-    if (packedSize == inZip64) packedSize = Little(*zip64, 8, 8);
+    const std::uint64_t zip64Size = Little(*zip64, 0, 8), zip64PackedSize = Little(*zip64, 8, 8);
+    if ((size != inZip64 && size != zip64Size) || (packedSize != inZip64 && packedSize != zip64PackedSize)) {
+      Refuse(
+          fmt::format("the zip64 field of its file {} disagrees with its header on the sizes", entry.name));
+    }
+    size = zip64Size;
+    packedSize = zip64PackedSize;
   } else {
     std::uint64_t* const sizes[] = {&size, &packedSize};
     TakeFromZip64(zip64, sizes, entry.name);
@@ -373,7 +381,7 @@ void BundleArchive::Index(std::size_t closingAt) {
     if (entry.method == stored && entry.packedSize != entry.size)
       Refuse(fmt::format("its file {} is stored, but in fewer or more bytes than it holds", entry.name));
     // Unpacking takes as long as the packed bytes do, and for what deflates no smaller writers store it.
-    if (entry.method == deflated && entry.packedSize > LargestDeflated(entry.size)) {
+    if (entry.method == deflated && !CanDeflateInto(entry.size, entry.packedSize)) {
       Refuse(fmt::format("its file {} deflates {} bytes into {}, far more than deflating ever takes",
                          entry.name, entry.size, entry.packedSize));
     }

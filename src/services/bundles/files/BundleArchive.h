@@ -6,12 +6,11 @@
 // - Zip64 records are there only where the closing record leaves a count, a size or an offset to them, and
 //   then directly before it.
 // - One directory ends exactly where the closing records begin and holds exactly as many entries as they
-// count,
-//   no more than `largestFileCount`.
+//   count, no more than `largestFileCount`.
 // - Each entry has a header of its own that agrees with it on the name, the flags, the method, the sizes and
 //   the checksum. Where data follows with a descriptor after it, as a writer to a pipe leaves it, the header
-//   may hold zeros in their place, and the descriptor holds them. A file's data lies before the directory,
-//   and no two files' data overlap.
+//   may hold zeros in their place, and the descriptor holds them. The files' headers, data and descriptors
+//   fill all that comes before the directory, one after the other, so no two overlap and no byte is none's.
 // - Names are at most `longestName` bytes and no two are the same; an entry or header carries at most
 //   `largestExtraFields` bytes of extra fields, in whole fields.
 // - Files are stored, or deflated into no more than deflating can take, and not encrypted.
