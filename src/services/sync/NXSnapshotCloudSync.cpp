@@ -154,12 +154,14 @@ void NXSnapshotCloudSync::ForgetServerSnapshot() {
   sentBeforeForgetting = inProgressRequest;
 }
 
-// A device that forgot the server's snapshot over damage still knows which one it last agreed with. A server
-// that holds just that one holds nothing that this device's copy lacks, which has only been played on since,
-// and there is no other device's copy to weigh it against.
-bool NXSnapshotCloudSync::IsTheSnapshotLastAgreedWith(const ProtoModels::CloudSyncData& data) const {
-  return activeSnapshot.serverSnapAcceptedVersion == -1 && !data.snapshotGUID.empty() &&
-         data.snapshotGUID == activeSnapshot.serverAcceptedGuid;
+// A device that forgot the server's snapshot over damage still knows which one it last agreed with, and the
+// answer to what it sent as it forgot tells what that was. A server that holds just one of those holds
+// nothing that this device's copy lacks, which has only been played on since, and there is no other device's
+// copy to weigh it against.
+bool NXSnapshotCloudSync::HoldsJustThisDevicesCopy(const CloudSyncConflict& conflict) const {
+  const std::string& held = conflict.serverData().snapshotGUID;
+  return activeSnapshot.serverSnapAcceptedVersion == -1 && !held.empty() &&
+         (held == activeSnapshot.serverAcceptedGuid || held == conflict.conflictRequest->snapshotGUID);
 }
 
 // A file that was never written, on a new install or before its first change, is missing as well; only one
@@ -282,7 +284,7 @@ void NXSnapshotCloudSync::HandleSyncRequestResult(const RequestPtr& request) {
     request->status = RequestStatus::Error;
     return;
   }
-  if (IsTheSnapshotLastAgreedWith(open->serverData())) return open->ResolveConflictUsingLocalVersion();
+  if (HoldsJustThisDevicesCopy(*open)) return open->ResolveConflictUsingLocalVersion();
   ConflictResolverBase* resolver = ConflictResolverBase::instance();
   if (!resolver || !resolver->ResolveConflict(*open)) onConflict.Emit(open);
 }

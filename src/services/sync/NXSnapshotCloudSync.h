@@ -99,8 +99,9 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   bool HoldsSyncedFiles() const;
   void OnStartedAfresh(std::string_view name);
   void ForgetServerSnapshot();
-  // Whether the server answers with the snapshot that this device last agreed with, before forgetting it.
-  bool IsTheSnapshotLastAgreedWith(const ProtoModels::CloudSyncData& data) const;
+  // Whether a server, since this device forgot its snapshot, answers with one of this device's own: the one
+  // it last agreed with, or the one it sent as it forgot.
+  bool HoldsJustThisDevicesCopy(const CloudSyncConflict& conflict) const;
   void ForgetIfHeld(std::string_view missing);
   // Once the device agrees with the server: nothing more started afresh, and these files are held.
   void RememberHeldFiles();

@@ -116,6 +116,31 @@ TEST(CloudSaveOfAPartStartedAfresh, KeepsWhatWasSpentSinceTheLastUpload) {
   EXPECT_EQ(OnServer(server), (Progress{30, 4000}));
 }
 
+// The same with the damage found while an upload is on its way, and more coins spent meanwhile: the server
+// then holds just what this device sent, which holds nothing that the device lacks.
+TEST(CloudSaveOfAPartStartedAfresh, KeepsWhatWasSpentWhileAnUploadIsOnItsWay) {
+  TestServer server;
+  Device device(server, syncedBeforeTheLoss);
+  RoomsBackend::instance().GetRoom("kitchen")->SetIsPassed(true);
+  device.Sync();
+  Device::Reach({30, 4000});
+  // The rooms are not loaded again until the upload has left.
+  device.Restart();
+  device.cloud().SynchronizeIfPossible();
+  ASSERT_TRUE(device.cloud().isSynchronizationInProgress());
+  Device::Reach({30, 3500});
+  DamageWhileRunning(device, "r.bytes");
+  EXPECT_EQ(RoomsFinishedHere(), 0);
+  Await(device, "the answer", [&] { return !device.cloud().isSynchronizationInProgress(); });
+  device.Sync();
+  EXPECT_EQ(RoomsFinishedHere(), 1);
+  EXPECT_EQ(device.progress(), (Progress{30, 3500}));
+  device.Sync();
+  device.Stop();
+  EXPECT_EQ(RoomsFinishedOnServer(server), 1);
+  EXPECT_EQ(OnServer(server), (Progress{30, 3500}));
+}
+
 // What may stand in the place of both copies of the stages, as a player may leave it.
 struct InItsPlace {
   const char* what;
