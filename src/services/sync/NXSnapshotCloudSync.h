@@ -10,8 +10,9 @@
 // holds nothing, and so does a device whose own bookkeeping starts afresh while it holds synced files. Where
 // the server holds a file that started afresh, its copy of that file is taken first, whatever the rule then
 // decides for the rest; until that settling, the bookkeeping remembers the file, across restarts. A server
-// that still holds just the snapshot that the device last agreed with is no other device's copy: the rest of
-// this device's copy, played on since, then goes up without the rule. Bookkeeping that cannot tell which
+// that still holds just the snapshot that the device last agreed with, or the one that it sent as it forgot,
+// holds no other device's copy: the rest of this device's copy, played on since, then goes up without the
+// rule. Bookkeeping that cannot tell which
 // files the device held, having started afresh or come from an earlier version, counts every synced file.
 #pragma once
 
