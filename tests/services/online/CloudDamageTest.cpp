@@ -74,11 +74,7 @@ TEST(CloudSaveOfAPartStartedAfresh, TakesTheCloudsCoinsWhenTheStagesPlayedSinceW
   device.Restart();
   Device::LogIn();
   device.Sync();
-  EXPECT_EQ(device.progress(), (Progress{31, 5000}));
-  device.Restart();
-  EXPECT_EQ(device.progress(), (Progress{31, 5000}));
-  device.Stop();
-  EXPECT_EQ(OnServer(server), (Progress{31, 5000}));
+  ExpectKeptEverywhere(device, server, {31, 5000});
 }
 
 // The stages start afresh and one is passed again, which wins coins: the cloud's stages come back, and the
@@ -193,10 +189,7 @@ TEST(CloudSaveOfAFileGone, SettlesWithTheCloudsCopyWhateverStandsInItsPlace) {
     } else {
       EXPECT_THAT(device.log.warnings, IsEmpty());
     }
-    device.Restart();
-    EXPECT_EQ(device.progress(), syncedBeforeTheLoss);
-    device.Stop();
-    EXPECT_EQ(OnServer(server), syncedBeforeTheLoss);
+    ExpectKeptEverywhere(device, server, syncedBeforeTheLoss);
   }
 }
 
@@ -234,11 +227,7 @@ TEST(CloudSaveOfAFileGone, SettlesWithTheCloudsCopyWhereTheBookkeepingCannotTell
     NXPlayerSettings::instance().Save();
     device.Sync();
     device.Sync();
-    EXPECT_EQ(device.progress(), (Progress{30, 6000}));
-    device.Restart();
-    EXPECT_EQ(device.progress(), (Progress{30, 6000}));
-    device.Stop();
-    EXPECT_EQ(OnServer(server), (Progress{30, 6000}));
+    ExpectKeptEverywhere(device, server, {30, 6000});
   }
 }
 

@@ -2,6 +2,8 @@
 // the progress that the server holds, and the damage that a player may find in a save.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <ostream>
 #include <stdexcept>
@@ -93,6 +95,16 @@ T OnServer(const TestServer& server, const char* file) {
 inline Progress OnServer(const TestServer& server) {
   return {OnServer<ProtoModels::Match3Stages>(server, "st.bytes").passedStages,
           OnServer<ProtoModels::PlayerModel>(server, "player.bytes").coins};
+}
+
+// That the device holds `progress`, still after a restart, and that the server holds it once the device has
+// stopped.
+inline void ExpectKeptEverywhere(Device& device, const TestServer& server, Progress progress) {
+  EXPECT_EQ(device.progress(), progress);
+  device.Restart();
+  EXPECT_EQ(device.progress(), progress);
+  device.Stop();
+  EXPECT_EQ(OnServer(server), progress);
 }
 
 }  // namespace rivetta

@@ -186,12 +186,8 @@ TEST(CloudSave, SettlesByTheRuleWhenItsBookkeepingIsLost) {
       }
       device.Start();
       device.Sync();
-      EXPECT_EQ(device.progress(), expected);
       EXPECT_FALSE(device.cloud().haveLocalChanges());
-      device.Restart();
-      EXPECT_EQ(device.progress(), expected);
-      device.Stop();
-      EXPECT_EQ(OnServer(server), expected);
+      ExpectKeptEverywhere(device, server, expected);
     }
   }
 }
@@ -638,10 +634,7 @@ TEST(CloudSave, KeepsWhatTheGameHoldsWhenItsFileIsDamagedWhileItRuns) {
   EXPECT_EQ(device.progress(), (Progress{31, 5000}));
   Device::Reach({32, 5000});
   device.Sync();
-  device.Restart();
-  EXPECT_EQ(device.progress(), (Progress{32, 5000}));
-  device.Stop();
-  EXPECT_EQ(OnServer(server), (Progress{32, 5000}));
+  ExpectKeptEverywhere(device, server, {32, 5000});
 }
 
 TEST(PerFileCloudSave, UploadsAFileStartedAfreshFromDamageOnlyWhereTheServerHasNoCopy) {
