@@ -95,7 +95,13 @@ std::vector<SavedLevel::Path> SavedLevel::ListFiles(const Path& folder) {
 void SavedLevel::RemoveStaleDrafts() { Platform::current().fileSystem().RemoveStaleDrafts(DirectoryPath()); }
 
 void SavedLevel::Save(const Path& path) const {
-  Platform::current().fileSystem().Replace(path, WriteRecord(*this, {.enumsAsNumbers = true}).Dump());
+  const std::string text = WriteRecord(*this, {.enumsAsNumbers = true}).Dump();
+  // A file that would not open again would hold the work in name only.
+  if (text.size() > largestFile) {
+    throw FileError(fmt::format("{} is not written: the level with its history takes more than {} MB",
+                                path.string(), largestFile >> 20));
+  }
+  Platform::current().fileSystem().Replace(path, text);
 }
 
 std::optional<SavedLevel> SavedLevel::Load(const Path& path, std::size_t historyKept) {

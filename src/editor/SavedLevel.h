@@ -38,7 +38,8 @@ struct SavedLevel {
   // Removes what a write cut short by the end of a run left beside the files.
   static void RemoveStaleDrafts();
 
-  // Replaces the file atomically. Throws FileError.
+  // Replaces the file atomically. Throws FileError, also for a file larger than `largestFile`, which would
+  // not open again.
   void Save(const Path& path) const;
 
   // None for a missing or blank file; what it gives has a level. Each list of the history keeps its

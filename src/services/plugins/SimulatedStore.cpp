@@ -43,7 +43,12 @@ Json::Array KeepAside(std::string_view problem, Json::Array readable) {
   const std::filesystem::path kept = folder.MoveAside(pendingPurchasesFile, label);
   log::Warning("{} {}: it is kept in {}, and the {} purchases that can still be read in it are kept again",
                pendingPurchasesFile, problem, kept.string(), readable.size());
-  if (!readable.empty()) KeepPending(readable);
+  try {
+    if (!readable.empty()) KeepPending(readable);
+  } catch (const FileError& error) {
+    // They are still delivered now, and the file kept aside holds them.
+    log::Warning("The purchases read in {} cannot be kept again: {}", kept.string(), error.what());
+  }
   return readable;
 }
 

@@ -50,6 +50,21 @@ TEST(UnsavedWork, IsDroppedOnlyOnTheDesignersWord) {
   EXPECT_FALSE(game.IsShown("Dialog"));
   EXPECT_EQ(game.level().GetSlot({0, 0})->iceLevel, 1);
   EXPECT_EQ(game.TextOf("Undo/Count"), "1");
+
+  // Nor is the file's once it could not be written.
+  game.log.ExpectError("other.json");
+  game.disk->FailFrom(0);
+  game.Use("Carpet", {1, 0});
+  game.disk->Heal();
+  EXPECT_EQ(game.TextOf("Autosave"), "Could not save other.json");
+  game.OpenFile("other.json");
+  EXPECT_TRUE(game.Reads("The changes are not saved. Drop them?"));
+  game.Tap("Dialog/No");
+  EXPECT_TRUE(game.level().GetSlot({1, 0})->hasCarpet);
+  game.Use("Carpet", {2, 0});
+  game.OpenFile("other.json");
+  EXPECT_FALSE(game.IsShown("Dialog"));
+  EXPECT_TRUE(game.level().GetSlot({2, 0})->hasCarpet) << "the next change wrote it all";
   game.Tap("InGameLevelEditorScreen/Back");
   game.WaitUntilGone("InGameLevelEditorScreen/Board");
 }
