@@ -22,6 +22,10 @@
 #include "meta/home/StageFlow.h"
 #include "meta/inventory/PlayerInventory.h"
 #include "meta/lives/EnergyManager.h"
+#include "meta/lives/LivesPriceConfig.h"
+#include "meta/offers/BuyMovesPricesConfig.h"
+#include "meta/offers/OffersDB.h"
+#include "meta/offers/PowerupsDB.h"
 #include "rooms/state/RoomsBackend.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
@@ -295,6 +299,71 @@ TEST_P(Exchanges, AreSavedWholeOrNotAtAllWhereverTheDiskFails) {
     inPart.push_back(run.failingOperation);
   }
   EXPECT_THAT(inPart, testing::IsEmpty()) << "the disk failing from these operations left a part";
+}
+
+// The celebration of a win only shows what it paid as the win counted.
+TEST(AWin, ClosedDuringItsCelebrationIsPaidInFull) {
+  std::optional<Belongings> celebrated;
+  for (const float secondsBeforeTheClose : {30.0f, 3.0f}) {
+    SCOPED_TRACE(fmt::format("closed {} s into the celebration", secondsBeforeTheClose));
+    CarJourney game;
+    InAStage(game);
+    const Belongings before = Held();
+    game.board().EndGame(true);
+    game.StepSeconds(secondsBeforeTheClose);
+    EXPECT_EQ(game.IsShown("WinScreen"), secondsBeforeTheClose > 10);
+    game.Restart();
+    if (!celebrated) {
+      celebrated = Held();
+      EXPECT_EQ(celebrated->passedStages, before.passedStages + 1);
+      EXPECT_GT(celebrated->coins, before.coins + 50);
+    } else {
+      EXPECT_EQ(Held(), *celebrated);
+    }
+  }
+}
+
+// A price below zero would pay whoever pays it, and past the balance's cap.
+TEST(PricesBelowZero, AreBadDataThatSellsNothing) {
+  const struct {
+    const char* asset;
+    const char* overlay;
+    const char* line;
+    std::function<bool()> isLoaded;
+  } cases[] = {
+      {"LivesPriceConfig", R"({"priceConfigs": [{"levelIndex": 2, "pricePerLife": {"cost": -20}}]})",
+       "LivesPriceConfig.json: priceConfigs[0].pricePerLife.cost: a price cannot be below zero, as -20 is",
+       [] { return LivesPriceConfig::instance() != nullptr; }},
+      {"PowerupsDB", R"({"powerups": [{"type": "Hammer", "buyPrice": {"cost": -180}}]})",
+       "PowerupsDB.json: powerups[0].buyPrice.cost: a price cannot be below zero",
+       [] { return PowerupsDB::instance() != nullptr; }},
+      {"BuyMovesPricesConfig", R"({"offers": [{"movesCount": 5, "price": {"cost": -1}}]})",
+       "BuyMovesPricesConfig.json: offers[0].price.cost: a price cannot be below zero",
+       [] { return BuyMovesPricesConfig::instance() != nullptr; }},
+      {"OffersDB", R"({"products": [{"productID": "coins_1000", "offer": {"config": [
+         {"usePrice": true, "price": {"currency": "coins", "cost": -1000}}]}}]})",
+       "OffersDB.json: products[0].offer.config[0].price.cost: a price cannot be below zero",
+       [] { return OffersDB::instance() != nullptr; }},
+  };
+  for (const auto& [asset, overlay, line, isLoaded] : cases) {
+    SCOPED_TRACE(asset);
+    HeadlessGame game{{.overlays = {{asset, overlay}}}};
+    game.log.ExpectError(line);
+    EXPECT_FALSE(isLoaded());
+  }
+
+  CarJourney game{
+      {.overlays = {{"Config", R"({"coinsCap": 150})"},
+                    {"LivesPriceConfig", R"({"defaultConfig": {"pricePerLife": {"cost": -20}}})"}}}};
+  game.log.ExpectError(
+      "LivesPriceConfig.json: defaultConfig.pricePerLife.cost: a price cannot be below zero");
+  EnergyManager::instance()->SetOwnedPlayCoins(0);
+  AtHome(game);
+  StageFlow::OfferLives({}, {});
+  game.Step(2);
+  if (game.IsShown("OutOfLivesDialog")) game.Tap("OutOfLivesDialog/Refill");
+  EXPECT_EQ(game.coins(), 100);
+  EXPECT_EQ(EnergyManager::instance()->ownedPlayCoins(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Exchanges, testing::ValuesIn(exchanges),
