@@ -41,13 +41,9 @@ bool SecureCurrencies(const OffersDB::ProductDefinition& product, const std::opt
 
 // Whether the exchange of a purchase has reached the disk, which is when the store may forget it.
 bool AreOnTheDisk() {
-#if __has_include("services/storage/StoreTransaction.h")
   const auto& unwritten = NXFileIOPrefs::instance().unwritten();
   return !unwritten.contains(NXPlayerSettings::fileName) &&
          !unwritten.contains(PlayerInventory::instance().owned.OwnedItemsFilename);
-#else
-  return true;
-#endif
 }
 
 }  // namespace

@@ -9,15 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "services/storage/NXPlayerSettings.h"
-#if __has_include("services/storage/StoreTransaction.h")
 #include "services/storage/StoreTransaction.h"
-#else
-namespace rivetta {
-struct StoreTransaction {
-  StoreTransaction() {}
-};
-}  // namespace rivetta
-#endif
 
 namespace rivetta {
 
