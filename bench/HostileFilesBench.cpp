@@ -200,12 +200,13 @@ BENCHMARK(PaddedBundle)
     ->Iterations(1);
 
 // The most that a bundle may cost: 16 MiB of noise, which inflates slowest, in that many files, each
-// deflated into as many blocks with codes of their own as its share of 16 MiB lets it, read whole.
+// deflated into as many blocks with codes of their own as its share of 16 MiB lets it, of the codes that cost
+// zlib the most, read whole.
 void BundleAtTheMost(benchmark::State& state) {
   const auto files = static_cast<std::size_t>(state.range(0)), size = (std::size_t{16} << 20) / files;
   // The noise deflates into a block of its own for every 16,383 bytes.
   const std::size_t blocks = size * 8192 / (std::size_t{16} << 20) + 1 - (size + 16'382) / 16'383;
-  LoadOnce(state, ZipOfPaddedFiles(files, size, Padding::coded, blocks, true), true);
+  LoadOnce(state, ZipOfPaddedFiles(files, size, Padding::spelt, blocks, true), true);
 }
 BENCHMARK(BundleAtTheMost)->Arg(4096)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -357,8 +357,8 @@ std::string ZipOfEmptyBlocks(std::size_t blocks) {
 namespace {
 
 // One block, not the last, whose full codes of its own code nothing: 226 lengths of 8 bits and 60 of 9 for
-// letters, lengths and its end, 2 of 4 bits and 28 of 5 for distances, given in runs.
-void EmptyCodedBlock(BitWriter& bits) {
+// letters, lengths and its end, 2 of 4 bits and 28 of 5 for distances, given in runs or spelt out.
+void EmptyCodedBlock(BitWriter& bits, bool isSpelt) {
   // The codes of the code lengths, complete: 8, 9 and repeats in 2 bits, 4 and 5 in 3.
   struct Length {
     unsigned code;
@@ -371,6 +371,15 @@ void EmptyCodedBlock(BitWriter& bits) {
   bits.Value(2, 2);
   bits.Value(286 - 257, 5);
   bits.Value(30 - 1, 5);
+  if (isSpelt) {
+    // Each length 0 to 15 in 4 bits, in the order that the header lists them, and none of the repeats.
+    bits.Value(19 - 4, 4);
+    for (const int symbol : {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15})
+      bits.Value(symbol < 16 ? 4 : 0, 3);
+    for (int i = 0; i < 286 + 30; ++i) bits.Code(i < 226 ? 8 : i < 286 ? 9 : i < 288 ? 4 : 5, 4);
+    bits.Code(226 * 2 + 30, 9);
+    return;
+  }
   bits.Value(std::size(listed) - 4, 4);
   for (const int length : listed) bits.Value(static_cast<unsigned>(length), 3);
   const auto run = [&](Length length, int count) {
@@ -405,8 +414,8 @@ void EmptyStoredBlock(BitWriter& bits) {
 std::string EmptyBlocks(Padding padding, std::size_t count) {
   BitWriter bits;
   for (std::size_t i = 0; i < count; ++i) {
-    if (padding == Padding::coded) {
-      EmptyCodedBlock(bits);
+    if (padding == Padding::coded || padding == Padding::spelt) {
+      EmptyCodedBlock(bits, padding == Padding::spelt);
     } else if (padding == Padding::fixed) {
       bits.Value(0, 1);
       bits.Value(1, 2);
