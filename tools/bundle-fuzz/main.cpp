@@ -242,6 +242,14 @@ struct Problem {
   std::string detail;
 };
 
+#ifdef __SANITIZE_ADDRESS__
+// The bounds on time hold for a release build. The sanitizers make every allocation, exception and checked
+// access take several times as long.
+constexpr double slowness = 4;
+#else
+constexpr double slowness = 1;
+#endif
+
 struct Limits {
   // Opening may take this long, and opening and reading every file that it lists the other: the blocks of
   // the deflated files of a whole bundle may take up to about a tenth of a second, whether or not the files
@@ -476,8 +484,8 @@ class Run {
                                 lastWarning.empty() ? "without a warning" : lastWarning);
       }
       const double totalMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-      if (openMs > limits.openMilliseconds ||
-          totalMs > limits.milliseconds + readMB * limits.millisecondsPerMB) {
+      if (openMs > limits.openMilliseconds * slowness ||
+          totalMs > (limits.milliseconds + readMB * limits.millisecondsPerMB) * slowness) {
         problems.emplace_back(
             "time over the bound",
             fmt::format("{:.0f} ms (opening {:.0f} ms), reading {:.1f} MB", totalMs, openMs, readMB));
@@ -617,8 +625,8 @@ crafted ones, and opens and reads each. Options:
   --seed N          the seed (1)
   --first N         the first input's number (0)
   --inputs N        how many inputs (10000)
-  --open-ms N       the time that opening may take (50)
-  --ms N            the time that opening and reading may take, before reading's share (150)
+  --open-ms N       the time that opening may take (50, four times as long under the sanitizers)
+  --ms N            the time that opening and reading may take, before reading's share (150, and so)
   --save DIR        where to keep the inputs that fail a check
   --no-memory       measure no memory
   --no-full-size    leave out the bombs at full size
