@@ -1,4 +1,5 @@
-// The default store as the cloud-save engines see it: it tells of every file that has been written.
+// The default store as the cloud-save engines see it: it tells of every file that has been written, with the
+// bytes that it holds now, which are empty once it has been deleted.
 #pragma once
 
 #include <functional>
@@ -11,7 +12,7 @@ namespace rivetta {
 
 class WatchedFileIO : public NXFileIO {
  public:
-  using OnWritten = std::function<void(std::string_view path)>;
+  using OnWritten = std::function<void(std::string_view path, std::string_view bytes)>;
 
   explicit WatchedFileIO(OnWritten onWritten) : onWritten(std::move(onWritten)) {}
 

@@ -21,17 +21,6 @@ using testing::IsEmpty;
 
 const Progress syncedBeforeTheLoss{30, 5000};
 
-int RoomsFinished(const ProtoModels::RoomDecoration& decoration) {
-  return static_cast<int>(
-      std::ranges::count(decoration.rooms, true, &ProtoModels::RoomDecoration::Room::isPassed));
-}
-
-int RoomsFinishedHere() { return RoomsFinished(RoomsBackend::instance().model()); }
-
-int RoomsFinishedOnServer(const TestServer& server) {
-  return RoomsFinished(OnServer<ProtoModels::RoomDecoration>(server, "r.bytes"));
-}
-
 // Rooms: the stages and the coins tie, so the rule keeps this device's copy, all but its rooms.
 TEST(CloudSaveOfAPartStartedAfresh, TakesTheCloudsCopyOfThatPartWhereTheRuleKeepsTheRest) {
   for (const bool isOfflineUntilARestart : {false, true}) {

@@ -593,7 +593,7 @@ TEST(CloudSave, SettlesWithTheCloudsCopyWhenDamageIsFoundWhileARequestIsOnItsWay
     Device device(server, syncedBeforeTheDamage);
     device.Sync();
     device.Restart();
-    if (isUpdate) Device::LogIn();
+    if (isUpdate) NXPlayerSettings::instance().SetName("Ada");
     device.cloud().SynchronizeIfPossible();
     ASSERT_TRUE(device.cloud().isSynchronizationInProgress());
     DamageWhileRunning(device, "st.bytes");
