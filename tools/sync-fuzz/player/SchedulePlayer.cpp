@@ -1,0 +1,741 @@
+#include "sync-fuzz/player/SchedulePlayer.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+#include "app/Application.h"
+#include "app/config/ConfigBase.h"
+#include "app/navigation/NavigationManager.h"
+#include "engine/core/Log.h"
+#include "engine/data/Json.h"
+#include "engine/net/WebRequest.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/scene/World.h"
+#include "match3/game/Match3GameListener.h"
+#include "match3/model/level/Match3StagesDB.h"
+#include "messages/ProtoSerializer.h"
+#include "meta/inventory/PlayerInventory.h"
+#include "meta/wallet/WalletManager.h"
+#include "rivetta-devserver/server/DevServer.h"
+#include "rooms/state/RoomsBackend.h"
+#include "services/storage/NXPlayerSettings.h"
+#include "services/sync/NXSnapshotCloudSync.h"
+#include "services/sync/SyncGameScreen.h"
+#include "support/Fakes.h"
+#include "sync-fuzz/player/PlayState.h"
+
+namespace rivetta::syncfuzz {
+namespace {
+
+using namespace std::chrono_literals;
+using devserver::DevServer;
+using devserver::Fault;
+using Kind = Step::Kind;
+
+constexpr const char* publicKey = "fuzz-public-key";
+constexpr const char* privateKey = "fuzz-private-key";
+constexpr const char* socialId = "social-4471";
+constexpr const char* roomNames[] = {"Kitchen", "Bedroom", "Garden"};
+constexpr int roomPrice = 1000;
+constexpr int winCoins = 50;
+constexpr int purchaseCoins = 500;
+constexpr int purchaseHammers = 2;
+// Game time that a wait may take: past a silenced request's time-out, and past the sync screen's patience.
+constexpr float longestWait = 40;
+// Wall time that the game may spend waiting for the server at any one point.
+constexpr auto longestRealWait = 20s;
+
+// A broken promise, thrown from wherever it shows.
+struct Broken {
+  std::string kind;
+  std::string detail;
+};
+
+// The game died at a file operation.
+struct Killed {};
+
+std::string PathOf(std::string_view shortName) {
+  for (const auto& [name, path] : faultPaths) {
+    if (name == shortName) return std::string(path);
+  }
+  return std::string(shortName);
+}
+
+Json Settings(const std::string& url) {
+  return Json::Object{
+      {"backend", Json::Object{{"urlBase", url}, {"publicKey", publicKey}, {"privateKey", privateKey}}}};
+}
+
+class Server {
+ public:
+  const TemporaryFolder folder;
+
+  // Over what the folder holds by then.
+  void Start() {
+    server.emplace(DevServer::Options{.folder = folder.path,
+                                      .settings = Settings(""),
+                                      .report = [this](const std::string&) { ++handled; }});
+  }
+
+  std::string url() const { return server->url(); }
+
+  void SetFault(Fault kind, const std::string& path) {
+    Heal();
+    fault = kind;
+    faultyPath = path;
+    arrivedBeforeFault = server->RequestCount(path);
+    server->SetFault(kind, path);
+  }
+
+  // Whatever it kept silent on is handled before this returns, so a schedule plays the same every time.
+  void Heal() {
+    if (fault == Fault::None) return;
+    fault = Fault::None;
+    server->SetFault(Fault::None);
+    const auto deadline = std::chrono::steady_clock::now() + longestRealWait;
+    while (handled < server->RequestCount()) {
+      if (std::chrono::steady_clock::now() > deadline) throw Broken{"hang", "the server never answered"};
+      std::this_thread::sleep_for(50us);
+    }
+  }
+
+  // A request that the server keeps silent on waits out its time-out, and the game's time runs meanwhile.
+  bool holdsSilencedRequest() const {
+    return fault == Fault::Silence && server->RequestCount(faultyPath) > arrivedBeforeFault;
+  }
+
+  // The one account's save, or an empty one.
+  ProtoModels::CloudSyncData Save() const {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path / "saves")) {
+      return ProtoSerializer::Deserialize<ProtoModels::CloudSyncData>(FileSystem{}.Read(entry.path()));
+    }
+    return {};
+  }
+
+ private:
+  std::atomic<int> handled{0};
+  std::optional<DevServer> server;
+  Fault fault = Fault::None;
+  std::string faultyPath;
+  int arrivedBeforeFault = 0;
+};
+
+// One install: its own data folder, disk, clock and network, kept across its restarts.
+class Device {
+ public:
+  explicit Device(const std::string& settings) {
+    FileSystem{}.Write(settingsFile, settings);
+    desktop->forcedNetworkAvailability = true;
+  }
+
+  const TemporaryFolder folder;
+  const std::filesystem::path dataFolder = folder.path / "data";
+  const std::filesystem::path settingsFile = folder.path / "settings.json";
+  const std::shared_ptr<FaultyFileSystem> disk = std::make_shared<FaultyFileSystem>();
+  const std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+  const std::shared_ptr<RecordingDesktop> desktop = std::make_shared<RecordingDesktop>();
+
+  bool isRunning() const { return running.has_value(); }
+  void SetOnline(bool isOnline) { desktop->forcedNetworkAvailability = isOnline; }
+
+  // As the game starts: the main screens come up, the models load, and the sync screen opens when a sync is
+  // due.
+  void Start() {
+    running.emplace(Application::Options{.platform = {.dataFolder = dataFolder,
+                                                      .settingsFile = settingsFile,
+                                                      .fileSystem = disk,
+                                                      .clock = clock,
+                                                      .desktop = desktop},
+                                         .seed = 1});
+    GameObject& root = running->engine().world().activeScene().AddRoot("Screens");
+    auto& stack = root.AddComponent<NavigationManager>();
+    GameObject& layer = root.AddChild("SyncGameScreen");
+    layer.SetActive(false);
+    stack.objectsList.push_back({layer});
+    syncScreen = &layer.AddComponent<SyncGameScreen>();
+    syncLayer = &layer;
+    (void)PlayState::OfGame();
+    if (NXSnapshotCloudSync::syncNeeded()) syncScreen->SynchronizeNow();
+  }
+
+  void Stop() {
+    syncScreen = nullptr;
+    syncLayer = nullptr;
+    running.reset();
+  }
+
+  void Step(float seconds) {
+    clock->Advance(std::chrono::round<TimeSpan>(std::chrono::duration<double>{seconds}));
+    running->Step(seconds);
+  }
+
+  // The room screen's sync on demand.
+  void AskForSync() { syncScreen->SynchronizeNow(); }
+  bool isSyncScreenShown() const { return syncLayer && syncLayer->activeSelf(); }
+
+ private:
+  std::optional<Application> running;
+  SyncGameScreen* syncScreen = nullptr;
+  GameObject* syncLayer = nullptr;
+};
+
+NXSnapshotCloudSync& Cloud() {
+  NXSnapshotCloudSync* engine = NXSnapshotCloudSync::active();
+  if (!engine) throw Broken{"crash", "the game has no snapshot engine"};
+  return *engine;
+}
+
+// The folders of a server and its devices once they have joined, kept for every later schedule with as many
+// devices: joining is the same each time, and would be much of a schedule's cost.
+struct Joined {
+  TemporaryFolder folder;
+  PlayState state;
+
+  static std::map<int, std::unique_ptr<Joined>>& ByDevices() {
+    static std::map<int, std::unique_ptr<Joined>> joined;
+    return joined;
+  }
+  static std::filesystem::path ServerFolder(const std::filesystem::path& root) { return root / "server"; }
+  static std::filesystem::path DataFolder(const std::filesystem::path& root, int device) {
+    return root / fmt::format("device{}", device);
+  }
+};
+
+void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::filesystem::create_directories(to);
+  std::filesystem::copy(
+      from, to, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+class Player {
+ public:
+  Player(const Schedule& schedule, bool traces)
+      : schedule(schedule),
+        traces(traces),
+        redirection([this](log::Level level, std::string_view line) { Hear(level, line); }) {
+    const auto found = Joined::ByDevices().find(schedule.devices);
+    joined = found == Joined::ByDevices().end() ? nullptr : found->second.get();
+    if (joined) CopyFolder(Joined::ServerFolder(joined->folder.path), server.folder.path);
+    server.Start();
+    for (int device = 0; device < schedule.devices; ++device) {
+      devices.push_back(std::make_unique<Device>(Settings(server.url()).Dump()));
+      if (joined) CopyFolder(Joined::DataFolder(joined->folder.path, device), devices.back()->dataFolder);
+    }
+  }
+
+  std::optional<Finding> Run() {
+    int at = -1;
+    try {
+      if (joined) {
+        truth = joined->state;
+        reached.insert(truth);
+      } else {
+        Join();
+        KeepJoined();
+      }
+      for (at = 0; at < std::ssize(schedule.steps); ++at) {
+        currentStep = at;
+        if (traces) fmt::print("step {}: {}\n", at, schedule.steps[at].Text());
+        Do(at);
+      }
+      currentStep = at;
+      at = static_cast<int>(schedule.steps.size());
+      if (schedule.mode == Mode::TakingTurns) {
+        EndSession();
+        CheckEveryDeviceHolds(truth);
+      } else {
+        SettleOverlapping();
+      }
+      Leave();
+      if (firstConflict)
+        return Found({"conflict", "the cloud save met a conflict while the devices took turns"},
+                     *firstConflict);
+      return std::nullopt;
+    } catch (const Broken& broken) {
+      return Found(broken, at);
+    } catch (const Killed&) {
+      return Found({"crash", "a file operation failed where no kill was asked for"}, at);
+    } catch (const std::exception& error) {
+      return Found({"crash", error.what()}, at);
+    }
+  }
+
+ private:
+  Finding Found(const Broken& broken, int at) {
+    Finding finding{.kind = broken.kind, .detail = broken.detail, .step = at};
+    finding.lines.assign(recentLines.begin(), recentLines.end());
+    Leave();
+    return finding;
+  }
+
+  void Leave() {
+    for (auto& device : devices) {
+      if (device->isRunning()) device->Stop();
+    }
+    current = nullptr;
+  }
+
+  void Hear(log::Level, std::string_view line) {
+    if (traces) fmt::print("    | {}\n", line);
+    if (line.find("is in conflict") != line.npos) ++conflicts;
+    recentLines.emplace_back(line);
+    if (recentLines.size() > 60) recentLines.pop_front();
+  }
+
+  // Joining
+
+  // Each device joins the account as a new install: the first sends a stage won, the others take it.
+  void Join() {
+    for (int number = 0; number < schedule.devices; ++number) {
+      SwitchTo(number);
+      NXPlayerSettings::instance().model.facebookPlayerId = socialId;
+      NXPlayerSettings::instance().SetCanCloudSync(true);
+      if (number == 0) Act({.kind = Kind::Win});
+      SyncUntilSettled();
+      truth = PlayState::OfGame();
+    }
+    for (int number = 0; number < schedule.devices; ++number) {
+      SwitchTo(number);
+      SyncUntilSettled();
+      if (PlayState::OfGame() != truth) throw Broken{"join", "the devices did not agree after joining"};
+    }
+    current->Stop();
+    reached.insert(truth);
+    conflictsWhenJoined = conflicts;
+  }
+
+  void KeepJoined() {
+    auto kept = std::make_unique<Joined>();
+    kept->state = truth;
+    CopyFolder(server.folder.path, Joined::ServerFolder(kept->folder.path));
+    for (int device = 0; device < schedule.devices; ++device)
+      CopyFolder(devices[device]->dataFolder, Joined::DataFolder(kept->folder.path, device));
+    Joined::ByDevices()[schedule.devices] = std::move(kept);
+  }
+
+  // Stepping
+
+  void SwitchTo(int number) {
+    if (current && current->isRunning()) current->Stop();
+    current = devices[number].get();
+    current->SetOnline(!isOffline);
+    current->Start();
+    RunUntil([&] { return !current->isSyncScreenShown() && !Cloud().isSynchronizationInProgress(); });
+  }
+
+  void Frame() {
+    const bool isWaiting = WebRequest::activeCount() > 0;
+    if (isWaiting && !server.holdsSilencedRequest()) {
+      std::this_thread::sleep_for(20us);
+      current->Step(0);
+    } else {
+      current->Step(frame::nominalSeconds);
+    }
+    if (current->disk->hasFailed()) throw Killed{};
+  }
+
+  template <class Condition>
+  void RunUntil(const Condition& isDone, float seconds = longestWait) {
+    const double end = current->clock->secondsSinceStart() + seconds;
+    const auto realEnd = std::chrono::steady_clock::now() + longestRealWait;
+    while (!isDone() && current->clock->secondsSinceStart() < end) {
+      if (std::chrono::steady_clock::now() > realEnd) throw Broken{"hang", "the game waited for ever"};
+      Frame();
+    }
+  }
+
+  void PlayFor(float seconds) {
+    const double end = current->clock->secondsSinceStart() + seconds;
+    RunUntil([&] { return current->clock->secondsSinceStart() >= end; }, seconds + 1);
+  }
+
+  void AwaitAnswers() {
+    RunUntil([] { return !Cloud().isSynchronizationInProgress(); });
+    RunUntil([&] { return !current->isSyncScreenShown(); });
+  }
+
+  // As the routine does, and again while changes are pending; each answer is awaited.
+  void SyncUntilSettled() {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+      AwaitAnswers();
+      if (!Cloud().haveLocalChanges()) return;
+      Cloud().SynchronizeIfPossible();
+      AwaitAnswers();
+    }
+    throw Broken{"unsettled", "changes were still pending after eight syncs over a healthy network"};
+  }
+
+  // Steps
+
+  void Do(int at) {
+    const Step& step = schedule.steps[at];
+    if (step.kind == Kind::Kill) {
+      killAt = step.amount;
+      return;
+    }
+    if (current == nullptr && step.kind != Kind::Session) return;
+    if (const auto kill = std::exchange(killAt, std::nullopt)) return DoDying(step, *kill);
+    if (step.isAction()) {
+      const PlayState before = PlayState::OfGame();
+      const std::vector<PlayState> states = Act(step);
+      const PlayState& expected = states.empty() ? before : states.back();
+      const PlayState found = PlayState::OfGame();
+      if (found != expected)
+        throw Broken{"action", fmt::format("the game holds {}; expected {}", found.Difference(expected),
+                                           expected.Text())};
+      Reach(found);
+    } else {
+      DoOther(step);
+      CheckUnchangedOrReached(step);
+    }
+    CheckNoConflict();
+  }
+
+  void DoOther(const Step& step) {
+    switch (step.kind) {
+      case Kind::Session: return BeginSession(step.device);
+      case Kind::Play: return PlayFor(static_cast<float>(step.amount));
+      case Kind::Sync: Cloud().SynchronizeIfPossible(); return AwaitAnswers();
+      case Kind::Demand:
+        if (!Cloud().isSynchronizationInProgress()) Cloud().SynchronizeIfPossible();
+        RunUntil([] { return WebRequest::activeCount() > 0 || !Cloud().isSynchronizationInProgress(); }, 1);
+        current->AskForSync();
+        return AwaitAnswers();
+      case Kind::CutOff: return server.SetFault(Fault::CutOff, PathOf(step.path));
+      case Kind::Silence: return server.SetFault(Fault::Silence, PathOf(step.path));
+      case Kind::Failure: return server.SetFault(Fault::Status500, PathOf(step.path));
+      case Kind::Heal: return server.Heal();
+      case Kind::Offline:
+      case Kind::Online:
+        isOffline = step.kind == Kind::Offline;
+        if (current) current->SetOnline(!isOffline);
+        return;
+      default: return;
+    }
+  }
+
+  // The step dies at its `kill`-th file operation, or after its last, and the game starts again.
+  void DoDying(const Step& step, int kill) {
+    if (step.kind == Kind::Session) {
+      EndSessionIfTakingTurns();
+      if (current && current->isRunning()) current->Stop();
+      current = devices[step.device].get();
+    }
+    const PlayState before = current->isRunning() ? PlayState::OfGame() : truth;
+    std::vector<PlayState> possible{before};
+    current->disk->FailFrom(kill);
+    try {
+      if (step.kind == Kind::Session) {
+        if (schedule.mode == Mode::TakingTurns) server.Heal();
+        current->SetOnline(!isOffline);
+        current->Start();
+        RunUntil([&] { return !current->isSyncScreenShown() && !Cloud().isSynchronizationInProgress(); });
+      } else if (step.isAction()) {
+        ActInto(step, possible);
+      } else {
+        DoOther(step);
+      }
+    } catch (const Killed&) {
+    } catch (const Broken&) {
+      if (!current->disk->hasFailed()) throw;
+    } catch (const std::exception&) {
+      if (!current->disk->hasFailed()) throw;
+    }
+    const bool hasDied = current->disk->hasFailed();
+    if (current->isRunning()) current->Stop();
+    // Arming clears what the dying left behind.
+    current->disk->FailOnly(std::numeric_limits<int>::max());
+    current->disk->Heal();
+    current->SetOnline(!isOffline);
+    current->Start();
+    RunUntil([&] { return !current->isSyncScreenShown() && !Cloud().isSynchronizationInProgress(); });
+    const PlayState found = PlayState::OfGame();
+    const std::string at = fmt::format("{} at file operation {}", hasDied ? "killed" : "restarted", kill);
+    if (schedule.mode == Mode::TakingTurns) {
+      if (step.kind == Kind::Session) possible = {truth};
+      if (std::ranges::find(possible, found) == possible.end())
+        throw Broken{"kill", fmt::format("{}, then started again, the game holds {}; expected {}", at,
+                                         found.Difference(possible.back()), possible.back().Text())};
+    } else if (!reached.contains(found) && std::ranges::find(possible, found) == possible.end()) {
+      throw Broken{"mix",
+                   fmt::format("{}, then started again, the game holds a copy that no device reached: {}", at,
+                               found.Text())};
+    }
+    Reach(found);
+    CheckNoConflict();
+  }
+
+  void Reach(const PlayState& state) {
+    reached.insert(state);
+    if (schedule.mode == Mode::TakingTurns) truth = state;
+  }
+
+  void CheckUnchangedOrReached(const Step& step) {
+    if (!current || !current->isRunning()) return;
+    const PlayState found = PlayState::OfGame();
+    if (schedule.mode == Mode::TakingTurns) {
+      if (found != truth) {
+        const std::string word = step.Text();
+        const std::string kind =
+            step.kind == Kind::Session ? "start" : "changed-by-" + word.substr(0, word.find(':'));
+        throw Broken{kind,
+                     fmt::format("the game holds {}; expected {}", found.Difference(truth), truth.Text())};
+      }
+    } else if (!reached.contains(found)) {
+      throw Broken{"mix", fmt::format("the game holds a copy that no device reached: {}", found.Text())};
+    }
+  }
+
+  // A conflict is told only when nothing worse follows, since a loss is what a conflict leads to.
+  void CheckNoConflict() {
+    if (schedule.mode == Mode::TakingTurns && conflicts > conflictsWhenJoined && !firstConflict)
+      firstConflict = currentStep;
+  }
+
+  // Sessions
+
+  void BeginSession(int number) {
+    EndSessionIfTakingTurns();
+    if (schedule.mode == Mode::TakingTurns) server.Heal();
+    SwitchTo(number);
+  }
+
+  void EndSessionIfTakingTurns() {
+    if (schedule.mode == Mode::TakingTurns && current && current->isRunning()) EndSession();
+  }
+
+  // The network heals, and the device syncs until the server has answered.
+  void EndSession() {
+    if (!current || !current->isRunning()) return;
+    server.Heal();
+    isOffline = false;
+    current->SetOnline(true);
+    SyncUntilSettled();
+    CheckNoConflict();
+    const PlayState found = PlayState::OfGame();
+    if (found != truth)
+      throw Broken{"end", fmt::format("at the end of a session the game holds {}; expected {}",
+                                      found.Difference(truth), truth.Text())};
+    CheckServerHolds(truth);
+  }
+
+  void CheckServerHolds(const PlayState& expected) const {
+    const PlayState held = PlayState::Of(server.Save());
+    if (held != expected)
+      throw Broken{"server", fmt::format("the server holds {}; expected {}", held.Difference(expected),
+                                         expected.Text())};
+  }
+
+  void CheckEveryDeviceHolds(const PlayState& expected) {
+    for (int number = 0; number < schedule.devices; ++number) {
+      SwitchTo(number);
+      SyncUntilSettled();
+      CheckNoConflict();
+      const PlayState found = PlayState::OfGame();
+      if (found != expected)
+        throw Broken{"end", fmt::format("device {} holds {}; expected {}", number, found.Difference(expected),
+                                        expected.Text())};
+    }
+    current->Stop();
+    CheckServerHolds(expected);
+  }
+
+  // The network heals; the devices sync in turn until none has a change pending and a get changes nothing.
+  void SettleOverlapping() {
+    server.Heal();
+    isOffline = false;
+    std::vector<std::optional<PlayState>> held(schedule.devices);
+    for (int round = 0; round < 6; ++round) {
+      bool hasChanged = false;
+      for (int number = 0; number < schedule.devices; ++number) {
+        // A start that sends its copy up changes what the others take.
+        const int serverSnapshot = server.Save().snapshotId;
+        SwitchTo(number);
+        for (int attempt = 0;; ++attempt) {
+          if (attempt == 8) throw Broken{"unsettled", "a device never stopped changing"};
+          AwaitAnswers();
+          const PlayState before = PlayState::OfGame();
+          const bool hadChanges = Cloud().haveLocalChanges();
+          Cloud().SynchronizeIfPossible();
+          AwaitAnswers();
+          const PlayState after = PlayState::OfGame();
+          if (!reached.contains(after))
+            throw Broken{"mix", fmt::format("device {} holds a copy that no device reached: {}", number,
+                                            after.Text())};
+          if (!hadChanges && after == before && !Cloud().haveLocalChanges()) break;
+          hasChanged = true;
+        }
+        const PlayState now = PlayState::OfGame();
+        hasChanged = hasChanged || held[number] != now || server.Save().snapshotId != serverSnapshot;
+        held[number] = now;
+      }
+      if (!hasChanged) {
+        for (int number = 1; number < schedule.devices; ++number) {
+          if (held[number] != held[0])
+            throw Broken{"disagree", fmt::format("device {} holds {} where device 0 holds {}", number,
+                                                 held[number]->Difference(*held[0]), held[0]->Text())};
+        }
+        current->Stop();
+        return CheckServerHolds(*held[0]);
+      }
+    }
+    throw Broken{"unsettled", "the devices went on changing for six rounds"};
+  }
+
+  // Actions
+
+  // Does what the player does, and answers what the game should hold after each write that it makes.
+  std::vector<PlayState> Act(const Step& step) {
+    std::vector<PlayState> states;
+    ActInto(step, states);
+    if (current->disk->hasFailed()) throw Killed{};
+    return states;
+  }
+
+  // Adds each state as its write is made, so that a kill on the way leaves those made before it.
+  void ActInto(const Step& step, std::vector<PlayState>& states) {
+    PlayState state = PlayState::OfGame();
+    NXPlayerSettings& player = NXPlayerSettings::instance();
+    WalletManager& wallet = player.walletManager;
+    const auto capped = [](CurrencyType type, std::int64_t balance) {
+      return std::min<std::int64_t>(balance, WalletManager::MaxCurrencyCount(type));
+    };
+    const auto add = [&](CurrencyType type, int amount) {
+      wallet.AddCurrency(type, amount);
+      std::int64_t& balance = type == CurrencyType::coins      ? state.coins
+                              : type == CurrencyType::diamonds ? state.diamonds
+                                                               : state.rubies;
+      balance = capped(type, balance + amount);
+      states.push_back(state);
+    };
+    const auto pay = [&](int price) {
+      wallet.BuyItemCoins(price);
+      state.coins -= price;
+      states.push_back(state);
+    };
+    switch (step.kind) {
+      case Kind::Win: {
+        NXMatch3::Match3StagesDB* stages = NXMatch3::Match3StagesDB::instance();
+        NXMatch3::Match3StagesDB::Stage* stage = stages ? stages->currentStage() : nullptr;
+        if (stage) {
+          if (stage->index == stages->passedStages()) ++state.stages;
+          stage->OnGameComplete({.isWin = true});
+          states.push_back(state);
+        }
+        add(CurrencyType::coins, winCoins);
+        add(ConfigBase::instance().carPartsCurrencyType(), 1);
+        break;
+      }
+      case Kind::Earn: add(CurrencyType::coins, step.amount); break;
+      case Kind::Spend:
+        if (wallet.CanBuyItemWithPrice(step.amount, CurrencyType::coins)) pay(step.amount);
+        break;
+      case Kind::Room: {
+        if (step.pays && !wallet.CanBuyItemWithPrice(roomPrice, CurrencyType::coins)) break;
+        if (step.pays) pay(roomPrice);
+        const char* name = roomNames[step.index % std::size(roomNames)];
+        // A room that is looked up for the first time is written at once.
+        const auto room = RoomsBackend::instance().GetRoom(name);
+        state.rooms[name];
+        states.push_back(state);
+        const std::string object = fmt::format("object{}", step.amount);
+        room->GetOrCreateVisualObjectModel(object).isOwned = true;
+        room->SetIsPassed(true);
+        state.rooms[name].isPassed = true;
+        state.rooms[name].owned.insert(object);
+        states.push_back(state);
+        break;
+      }
+      case Kind::Shop: {
+        const std::string receipt = fmt::format("receipt{}", step.index);
+        PlayerInventory& inventory = PlayerInventory::instance();
+        inventory.GrantOnce(receipt, [&] { inventory.Add(NXMatch3::PowerupType::Hammer, purchaseHammers); });
+        state.items["used receipt_" + receipt] += 1;
+        state.items["owned " + PlayerInventory::PowerupId(NXMatch3::PowerupType::Hammer)] += purchaseHammers;
+        states.push_back(state);
+        const bool wasSuspended = std::exchange(player.isSavingSuspended, true);
+        wallet.AddCurrency(CurrencyType::coins, purchaseCoins);
+        player.isSavingSuspended = wasSuspended;
+        player.AddPurchase({.purchasedSomething = true, .productId = "coins_500", .receipt = receipt});
+        state.coins = capped(CurrencyType::coins, state.coins + purchaseCoins);
+        state.receipts.insert(receipt);
+        states.push_back(state);
+        break;
+      }
+      case Kind::Music:
+        player.SetIsMusicOff(!player.isMusicOff());
+        state.isMusicOff = !state.isMusicOff;
+        states.push_back(state);
+        break;
+      case Kind::Sound:
+        player.SetIsSoundFXOff(!player.isSoundFXOff());
+        state.isSoundOff = !state.isSoundOff;
+        states.push_back(state);
+        break;
+      default: break;
+    }
+  }
+
+  const Schedule& schedule;
+  const bool traces;
+  const Joined* joined = nullptr;
+  Server server;
+  std::vector<std::unique_ptr<Device>> devices;
+  Device* current = nullptr;
+  bool isOffline = false;
+  std::optional<int> killAt;
+  // Taking turns: what the player holds now. Overlapping: what every device has held.
+  PlayState truth;
+  std::set<PlayState> reached;
+  int conflicts = 0;
+  int conflictsWhenJoined = 0;
+  int currentStep = 0;
+  std::optional<int> firstConflict;
+  std::deque<std::string> recentLines;
+  log::Redirection redirection;
+};
+
+}  // namespace
+
+std::optional<Finding> Play(const Schedule& schedule, bool traces) { return Player(schedule, traces).Run(); }
+
+Schedule Shrink(const Schedule& schedule, const std::string& kind, int mostTries) {
+  Schedule shortest = schedule;
+  int tries = 0;
+  for (bool isShorter = true; isShorter && tries < mostTries;) {
+    isShorter = false;
+    for (int at = static_cast<int>(shortest.steps.size()) - 1; at >= 0 && tries < mostTries; --at) {
+      Schedule candidate = shortest;
+      candidate.steps.erase(candidate.steps.begin() + at);
+      ++tries;
+      const std::optional<Finding> finding = Play(candidate);
+      if (finding && finding->kind == kind) {
+        shortest = std::move(candidate);
+        isShorter = true;
+      }
+    }
+  }
+  for (int devices = 2; devices < shortest.devices && tries < mostTries; ++devices) {
+    Schedule candidate = shortest;
+    candidate.devices = devices;
+    if (std::ranges::any_of(candidate.steps, [&](const Step& step) { return step.device >= devices; }))
+      continue;
+    ++tries;
+    const std::optional<Finding> finding = Play(candidate);
+    if (finding && finding->kind == kind) shortest = std::move(candidate);
+  }
+  return shortest;
+}
+
+}  // namespace rivetta::syncfuzz
