@@ -99,7 +99,7 @@ TEST_F(FileStore, NoReadTakesACopyLargerThanAnyFileTheGameSaves) {
     read();
     return BytesReadSoFar() - bytesRead < NXFileIO::largestFile;
   };
-  WatchedFileIO upload([](std::string_view, std::string_view) {});
+  WatchedFileIO upload([](std::string_view) {});
   const std::function<void()> reads[] = {
       [&] { EXPECT_THROW(files.Read("st.bytes"), DamagedFileError); },
       [&] { EXPECT_THROW(files.ReadText("st.bytes"), DamagedFileError); },

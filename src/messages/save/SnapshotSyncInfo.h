@@ -20,16 +20,18 @@ struct SnapshotSyncInfo {
   PROTO_FIELD(6, std::optional<std::string>, serverAcceptedGuid);
   // Synced files that started afresh from damage, or went missing, since the cloud save last settled.
   PROTO_FIELD(7, std::vector<std::string>, startedAfresh);
-  // Every synced file as the agreed snapshot held it: its name, and in `heldDigests` at the same place the
-  // SHA-256 of its bytes, those of an empty file where the snapshot held none. A file without a digest is
-  // not known, which counts as a change, and as held: an earlier version kept only the names of the files
-  // that the device held, and all of them where it could not tell.
+  // Synced files that this device held when it last agreed with the server; all of them where that cannot be
+  // told, as after the file was lost or when it was written by an earlier version.
   PROTO_FIELD(8, std::vector<std::string>, heldFiles);
-  PROTO_FIELD(9, std::vector<std::string>, heldDigests);
+  // Every synced file as the agreed snapshot held it: its name, and at the same place among the digests the
+  // SHA-256 of its bytes, those of an empty file where the snapshot held none. An empty digest is not known,
+  // which counts as a change: an earlier version kept none.
+  PROTO_FIELD(9, std::vector<std::string>, agreedFiles);
+  PROTO_FIELD(10, std::vector<std::string>, agreedDigests);
   // Uploads sent before the latest one whose fate is not known yet, oldest first, each with the identifier
   // at the same place.
-  PROTO_FIELD(10, std::vector<int32_t>, earlierSentVersions);
-  PROTO_FIELD(11, std::vector<std::string>, earlierSentGuids);
+  PROTO_FIELD(11, std::vector<int32_t>, earlierSentVersions);
+  PROTO_FIELD(12, std::vector<std::string>, earlierSentGuids);
 };
 
 }  // namespace rivetta::ProtoModels

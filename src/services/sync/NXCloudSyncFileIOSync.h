@@ -66,7 +66,7 @@ class NXCloudSyncFileIOSync : public NXFileIOCloudSync {
   void Save() const;
 
   ProtoModels::CloudSyncInfo cloudSyncInfo;
-  WatchedFileIO syncFileIO{[this](std::string_view filename, std::string_view) { OnFileWritten(filename); }};
+  WatchedFileIO syncFileIO{[this](std::string_view filename) { OnFileWritten(filename); }};
   bool isInSync = false;
   DateTime cloudSyncStartTime = DateTime::Now();
   int syncCountForMinute = 0;

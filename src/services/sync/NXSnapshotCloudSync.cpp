@@ -16,6 +16,7 @@
 #include "services/storage/FileIOChanges.h"
 #include "services/storage/NXFileIOPrefs.h"
 #include "services/storage/NXPlayerSettings.h"
+#include "services/storage/StoreTransaction.h"
 #include "services/sync/ConflictResolver.h"
 #include "services/sync/SnapshotFiles.h"
 
@@ -85,7 +86,8 @@ void NXSnapshotCloudSync::Init() {
     // player save, which allows no cloud sync yet, so nothing is held, and nothing differs until it does.
     if (HoldsSyncedFiles() && NXPlayerSettings::instance().canCloudSync()) {
       activeSnapshot.heldFiles = syncedFiles;
-      activeSnapshot.heldDigests.assign(syncedFiles.size(), "");
+      activeSnapshot.agreedFiles = syncedFiles;
+      activeSnapshot.agreedDigests.assign(syncedFiles.size(), "");
       log::Info("The cloud save's bookkeeping starts afresh, so it is settled again");
     }
     SaveActiveSnapshot();
@@ -102,28 +104,27 @@ void NXSnapshotCloudSync::Init() {
 
 // An earlier version knew the agreed copy only by its identifier, and a change only by a renewed local one,
 // so the agreed copy is what the files hold now where that marked no change, and is not known where it did.
-// A file of an earlier version's agreed copy that is gone or damaged now is not known either, so it counts as
-// lost. Where that version kept no list of the files that it held, every synced file counts as held.
+// A held file that is gone or damaged now is not known either. Where that version kept no list of the files
+// that it held, every synced file counts as held.
 void NXSnapshotCloudSync::UpgradeEarlierBookkeeping() {
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
   const bool hasAgreed = !info.serverAcceptedGuid.value_or("").empty();
-  if (info.heldDigests.size() == info.heldFiles.size() && (!info.heldFiles.empty() || !hasAgreed)) return;
-  const std::vector<std::string> held = info.heldFiles.empty() ? syncedFiles : info.heldFiles;
+  if (info.agreedDigests.size() == info.agreedFiles.size() && (!info.agreedFiles.empty() || !hasAgreed))
+    return;
+  if (info.heldFiles.empty() && hasAgreed) info.heldFiles = syncedFiles;
   const bool wasChanged = info.serverAcceptedGuid != info.localGuid;
-  info.heldFiles.clear();
-  info.heldDigests.clear();
+  info.agreedFiles = syncedFiles;
+  info.agreedDigests.clear();
   NXFileIO& store = NXFileIO::instance();
   for (const std::string& name : syncedFiles) {
-    const bool wasHeld = std::ranges::find(held, name) != held.end();
     std::optional<std::string> digest = SnapshotFiles::emptyDigest();
-    if (store.FileExists(name)) digest = SnapshotFiles::DigestOfLocal(name);
-    if (!digest || digest == SnapshotFiles::damagedDigest || (wasHeld && !store.FileExists(name)) ||
-        wasChanged)
-      digest = "";
-    if (wasHeld || !wasChanged) {
-      info.heldFiles.push_back(name);
-      info.heldDigests.push_back(*digest);
+    if (store.FileExists(name)) {
+      digest = SnapshotFiles::DigestOfLocal(name);
+    } else if (IsHeld(name)) {
+      digest.reset();
     }
+    const bool isKnown = digest && digest != SnapshotFiles::damagedDigest && !wasChanged;
+    info.agreedDigests.push_back(isKnown ? *digest : "");
   }
   SaveActiveSnapshot();
 }
@@ -161,18 +162,17 @@ void NXSnapshotCloudSync::UpdateLastKnownServerValues(int serverSnapshotId, std:
 bool NXSnapshotCloudSync::IsSynced(std::string_view name) const { return Contains(syncedFiles, name); }
 
 std::string NXSnapshotCloudSync::AgreedDigest(std::string_view name) const {
-  const auto& held = activeSnapshot.heldFiles;
-  const auto found = std::ranges::find(held, name);
-  if (found == held.end()) return SnapshotFiles::emptyDigest();
-  const auto index = static_cast<std::size_t>(found - held.begin());
-  return index < activeSnapshot.heldDigests.size() ? activeSnapshot.heldDigests[index] : "";
+  const auto& agreed = activeSnapshot.agreedFiles;
+  const auto found = std::ranges::find(agreed, name);
+  if (found == agreed.end()) return SnapshotFiles::emptyDigest();
+  const auto index = static_cast<std::size_t>(found - agreed.begin());
+  return index < activeSnapshot.agreedDigests.size() ? activeSnapshot.agreedDigests[index] : "";
 }
 
-// A file that the agreed copy held empty, or not at all, or held as no record of its kind, loses nothing in
-// going.
+// A file that was never written, on a new install or before its first change, is missing as well, and so is
+// one that the agreed copy holds from another device's play.
 bool NXSnapshotCloudSync::IsHeld(std::string_view name) const {
-  const std::string agreed = AgreedDigest(name);
-  return agreed != SnapshotFiles::emptyDigest() && agreed != SnapshotFiles::damagedDigest;
+  return Contains(activeSnapshot.heldFiles, name);
 }
 
 bool NXSnapshotCloudSync::Differs(std::string_view name) const {
@@ -188,7 +188,7 @@ bool NXSnapshotCloudSync::haveLocalChanges() const {
   // An upload whose fate is not known may be on the server, and may not hold what this device holds now.
   if (activeSnapshot.serverSentGuid) return true;
   const auto differs = [this](const std::string& name) { return Differs(name); };
-  return std::ranges::any_of(activeSnapshot.heldFiles, differs) ||
+  return std::ranges::any_of(activeSnapshot.agreedFiles, differs) ||
          std::ranges::any_of(localDigests | std::views::keys, differs);
 }
 
@@ -229,15 +229,19 @@ bool NXSnapshotCloudSync::Observe(std::string_view name, std::string digest) {
 void NXSnapshotCloudSync::Agree(const ProtoModels::CloudSyncData& data,
                                 std::optional<std::string> localGuid) {
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
-  info.heldFiles = syncedFiles;
-  info.heldDigests.clear();
+  info.agreedFiles = syncedFiles;
+  info.agreedDigests.clear();
   for (const std::string& name : syncedFiles) {
     const auto* file = ProtoModels::ProtoModelExtensions::GetFile(&data, name);
     const std::optional<std::string> bytes = file ? FromBase64(file->data.value_or("")) : "";
     const bool isReadable = bytes && SnapshotFiles::IsRecordOfItsKind(name, *bytes);
-    info.heldDigests.push_back(isReadable ? SnapshotFiles::DigestOf(*bytes)
-                                          : std::string(SnapshotFiles::damagedDigest));
+    info.agreedDigests.push_back(isReadable ? SnapshotFiles::DigestOf(*bytes)
+                                            : std::string(SnapshotFiles::damagedDigest));
   }
+  info.heldFiles.clear();
+  NXFileIO& store = NXFileIO::instance();
+  std::ranges::copy_if(syncedFiles, std::back_inserter(info.heldFiles),
+                       [&](const std::string& name) { return store.FileExists(name); });
   info.startedAfresh.clear();
   const SnapshotName agreed{data.snapshotId, data.snapshotGUID};
   ForgetSent([&](const SnapshotName& sent) { return sent.version <= agreed.version; });
@@ -326,6 +330,7 @@ void NXSnapshotCloudSync::OnStartedAfresh(std::string_view name) {
   log::Info("{} starts afresh, so the cloud save is settled again", name);
   // Until then, across restarts, so that the settling takes the server's copy of it.
   if (!Contains(activeSnapshot.startedAfresh, name)) activeSnapshot.startedAfresh.emplace_back(name);
+  std::erase(activeSnapshot.heldFiles, name);
   SaveActiveSnapshot();
   if (!NXPlayerSettings::instance().canCloudSync()) return;
   if (std::optional<std::string> digest = SnapshotFiles::DigestOfLocal(name)) {
@@ -333,8 +338,6 @@ void NXSnapshotCloudSync::OnStartedAfresh(std::string_view name) {
   }
 }
 
-// A file that was never written, on a new install or before its first change, is missing as well; only one
-// that the agreed copy held has been lost.
 void NXSnapshotCloudSync::ForgetIfHeld(std::string_view missing) {
   if (IsSynced(missing) && IsHeld(missing)) OnStartedAfresh(missing);
 }
@@ -495,7 +498,11 @@ void NXSnapshotCloudSync::Judge(const RequestPtr& request) {
 // This device's copy of a part that started afresh is lost, so the server's is taken first, whatever the rest
 // then becomes: this device's own copy over which the rest goes up, another device's copy that is taken
 // whole where nothing else here changed, or one for the rule.
+//
+// The files taken and the bookkeeping of what is then agreed are saved as one, so that a game that dies on
+// the way is found at its next start either as before or as after, never holding a mix of the two copies.
 void NXSnapshotCloudSync::Settle(const std::shared_ptr<CloudSyncConflict>& open) {
+  const StoreTransaction transaction;
   if (!TakeTheirsOfWhatStartedAfresh(*open)) {
     // Nothing of it goes up until the server's copy has been taken.
     open->CancelConflict();
@@ -545,6 +552,7 @@ bool NXSnapshotCloudSync::ResolveConflictTakeTheirs(const ProtoModels::CloudSync
 bool NXSnapshotCloudSync::TakeTheirs(const ProtoModels::CloudSyncData& data,
                                      const std::optional<SnapshotFiles>& files) {
   if (!files) return false;
+  const StoreTransaction transaction;
   if (!files->ReplaceLocalFiles()) {
     ObserveLocalFiles();
     return false;
@@ -560,6 +568,7 @@ bool NXSnapshotCloudSync::TakeTheirs(const ProtoModels::CloudSyncData& data,
 // takes it from then on. A server that refuses an update while holding the very snapshot it was sent over
 // would refuse it again at once, so then the change waits for the routine.
 void NXSnapshotCloudSync::ResolveConflictTakeMine(const ProtoModels::CloudSyncData& data) {
+  const StoreTransaction transaction;
   // A reload before the rule may have found one more file started afresh, and nothing goes up before the
   // server's copy of it is taken: the next update is refused, and settles again.
   if (conflict && !TakeTheirsOfWhatStartedAfresh(*conflict)) return;

@@ -124,6 +124,7 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   bool IsSynced(std::string_view name) const;
   // The digest of the file in the agreed copy; the empty text when that is not known.
   std::string AgreedDigest(std::string_view name) const;
+  // Whether this device held the file when it last agreed with the server, so that it is lost once missing.
   bool IsHeld(std::string_view name) const;
   bool Differs(std::string_view name) const;
   // Takes note of what the synced files hold now, and renews the local identifier when that is a change

@@ -15,6 +15,11 @@ class WatchedFileIO : public NXFileIO {
   using OnWritten = std::function<void(std::string_view path, std::string_view bytes)>;
 
   explicit WatchedFileIO(OnWritten onWritten) : onWritten(std::move(onWritten)) {}
+  // For a watcher that needs only the name.
+  explicit WatchedFileIO(std::function<void(std::string_view path)> onWritten)
+      : onWritten([onWritten = std::move(onWritten)](std::string_view path, std::string_view) {
+          onWritten(path);
+        }) {}
 
   void WriteText(std::string_view path, std::string_view text) override;
   void Write(std::string_view path, std::string_view bytes) override;

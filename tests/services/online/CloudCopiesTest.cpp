@@ -18,6 +18,10 @@ namespace {
 using namespace std::chrono_literals;
 
 void FinishTheKitchen() { RoomsBackend::instance().GetRoom("kitchen")->SetIsPassed(true); }
+void FinishTheKitchenAndTheGarage() {
+  FinishTheKitchen();
+  RoomsBackend::instance().GetRoom("garage")->SetIsPassed(true);
+}
 
 void SyncOnDemand() {
   Device::cloud().SynchronizeNow([](const NXSnapshotCloudSync::RequestPtr& request) {
@@ -200,6 +204,45 @@ TEST(CloudSaveOfItsOwnUpload, SettlesAsWithoutTheSyncOnDemandThatWaitsBehindIt) 
   EXPECT_EQ(RoomsFinishedHere(), 1);
   ExpectKeptEverywhere(device, server, {30, 3500});
   EXPECT_EQ(RoomsFinishedOnServer(server), 1);
+}
+
+// The rule takes the cloud's copy, which has more stages and two rooms, over this device's, which has more
+// coins, and the game dies at every step of taking it in turn. At the next start the device holds the one
+// copy or the other, never a mix, and it settles as before.
+TEST(CloudSaveOfATake, IsAllOrNothingWhereverTheGameDies) {
+  for (int dying = 0;; ++dying) {
+    SCOPED_TRACE(testing::Message() << "dying at operation " << dying);
+    ASSERT_LT(dying, 200) << "the take never ends";
+    TestServer server;
+    Device device(server, {30, 5000});
+    device.Sync();
+    device.Stop();
+    UploadFromAnotherDevice(server, {35, 4000}, FinishTheKitchenAndTheGarage);
+    device.Start();
+    Device::Reach({30, 9000});
+    // The answer waits until the game is to die.
+    server->SetFault(Fault::Delay, "cs/update");
+    const int updates = server->RequestCount("cs/update");
+    device.cloud().SynchronizeIfPossible();
+    Await(device, "the update", [&] { return server->RequestCount("cs/update") > updates; });
+    device.disk->FailFrom(dying);
+    server->SetFault(Fault::None);
+    Await(device, "the answer", [] { return !Device::cloud().isSynchronizationInProgress(); });
+    EXPECT_EQ(device.log.Count("is in conflict"), 1);
+    const bool hasDied = device.disk->hasFailed();
+    device.Stop();
+    device.disk->Heal();
+    device.Start();
+    const std::pair<Progress, int> found{Device::progress(), RoomsFinishedHere()};
+    EXPECT_THAT(found,
+                testing::AnyOf(testing::Pair(Progress{30, 9000}, 0), testing::Pair(Progress{35, 4000}, 2)));
+    device.Sync();
+    SettleRequests(device);
+    EXPECT_EQ(RoomsFinishedHere(), 2);
+    ExpectKeptEverywhere(device, server, {35, 4000});
+    EXPECT_EQ(RoomsFinishedOnServer(server), 2);
+    if (!hasDied) break;
+  }
 }
 
 }  // namespace
