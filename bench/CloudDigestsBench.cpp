@@ -3,10 +3,9 @@
 // files, taken when the device agrees with the server, and the test for a change pending, made every frame.
 #include <benchmark/benchmark.h>
 
+#include "ReturningPlayer.h"
 #include "engine/platform/TextEncoding.h"
-#include "match3/model/level/Match3StagesDB.h"
 #include "messages/backend/CloudSyncData.h"
-#include "rooms/state/RoomsBackend.h"
 #include "services/storage/NXFileIO.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/sync/ConflictResolver.h"
@@ -17,18 +16,10 @@
 namespace rivetta {
 namespace {
 
-// With cloud sync allowed, a few stages passed and part of a room and a car owned, so that every record that
-// the game writes holds something.
+// With cloud sync allowed.
 void MakeSyncingPlayer() {
   NXPlayerSettings::instance().SetCanCloudSync(true);
-  NXMatch3::Match3StagesDB::instance()->SetStagesPassed(12);
-  auto room = RoomsBackend::instance().GetRoom("LivingRoom");
-  for (const char* name : {"sofa", "walls", "floor"})
-    room->GetVisualObject(name)->visualObject().isOwned = true;
-  auto car = RoomsBackend::instance().GetRoom("Classic");
-  for (const char* name : {"Jack", "Tools", "FrontWheel"})
-    car->GetVisualObject(name)->visualObject().isOwned = true;
-  car->Save();
+  MakeReturningPlayer();
 }
 
 void OfTheLocalFiles(benchmark::State& state) {
