@@ -8,12 +8,13 @@
 // until the server is seen with something else, across restarts and lost answers, so an answer that holds
 // the agreed copy or one of this device's uploads holds this device's own copy: it becomes the agreed one,
 // and what changed since goes up over it. Any other copy is another device's: with no change here it is
-// taken whole, and otherwise the conflict resolver's rule decides between the two. One request is in
-// flight at a time; a sync asked for meanwhile waits until the answer before it has been settled. An answer
-// that cannot be used changes nothing.
+// taken whole, and otherwise the conflict resolver's rule decides between the two. Taking a copy writes its
+// files and the new agreed state as one. One request is in flight at a time; a sync asked for meanwhile
+// waits until the answer before it has been settled. An answer that cannot be used changes nothing.
 //
 // A synced file that its owner starts afresh because its copies were damaged, or were something else than a
-// file, or that the agreed copy held and that is now missing, holds no change of the player's but a loss.
+// file, or that this device held when it last agreed and that is now missing, holds no change of the
+// player's but a loss.
 // Until the cloud save has next settled, the bookkeeping remembers it, across restarts; meanwhile nothing
 // goes up, only the server's copy is asked for, and where the server holds that file, its copy is taken
 // first, whatever is then decided for the rest.
