@@ -11,6 +11,7 @@
 #include "rooms/state/RoomsBackend.h"
 #include "services/online/CloudDevice.h"
 #include "services/online/TestServer.h"
+#include "services/storage/NXFileIO.h"
 
 namespace rivetta {
 namespace {
@@ -165,6 +166,25 @@ TEST(CloudSaveOfItsOwnUpload, KeepsWhatWasPlayedSinceAnUploadWhoseAnswerWasLost)
   }
 }
 
+// The player goes back to what the device last agreed with the cloud after the upload. That is no change
+// over the agreed copy, and still one over what the server may hold, so it goes up with the routine.
+TEST(CloudSaveOfItsOwnUpload, UploadsACopyBackAsItWasAgreedWhileTheUploadsFateIsNotKnown) {
+  for (const auto& [what, lose] : lostAnswers) {
+    SCOPED_TRACE(what);
+    TestServer server;
+    Device device(server, {30, 5000});
+    device.Sync();
+    Device::Reach({31, 6000});
+    lose(device, server);
+    EXPECT_EQ(OnServer(server), (Progress{31, 6000}));
+    Device::Reach({30, 5000});
+    PlayFor(device, 31);
+    SettleRequests(device);
+    EXPECT_FALSE(device.cloud().haveLocalChanges());
+    ExpectKeptEverywhere(device, server, {30, 5000});
+  }
+}
+
 // The same with the upload of the copy that the rule kept over another device's.
 TEST(CloudSaveOfItsOwnUpload, KeepsWhatWasPlayedSinceTheKeptCopysUploadWhoseAnswerWasLost) {
   TestServer server;
@@ -206,42 +226,68 @@ TEST(CloudSaveOfItsOwnUpload, SettlesAsWithoutTheSyncOnDemandThatWaitsBehindIt) 
   EXPECT_EQ(RoomsFinishedOnServer(server), 1);
 }
 
-// The rule takes the cloud's copy, which has more stages and two rooms, over this device's, which has more
-// coins, and the game dies at every step of taking it in turn. At the next start the device holds the one
-// copy or the other, never a mix, and it settles as before.
+// The device has never entered a room, and another device has finished the kitchen since. The rule keeps this
+// device's copy, which has more stages, and the agreed copy then holds the other device's rooms: this
+// device's rooms, never written, are no loss, so the copy that goes up is this device's whole.
+TEST(CloudSaveOfAKeptCopy, GoesUpWholeWhereTheCloudHoldsAFileThatThisDeviceNeverWrote) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  ASSERT_FALSE(NXFileIO::instance().FileExists(RoomsBackend::filename));
+  device.Sync();
+  device.Stop();
+  UploadFromAnotherDevice(server, {30, 5000}, FinishTheKitchen);
+  device.Start();
+  Device::Reach({32, 5000});
+  device.Sync();
+  SettleRequests(device);
+  EXPECT_EQ(device.log.Count("starts afresh"), 0);
+  EXPECT_EQ(RoomsFinishedHere(), 0);
+  ExpectKeptEverywhere(device, server, {32, 5000});
+  EXPECT_EQ(RoomsFinishedOnServer(server), 0);
+}
+
+// The device takes the cloud's copy, which has more stages and two rooms: by the rule, over this device's
+// copy, which has more coins, or whole, where this device changed nothing. The game dies at every step of
+// taking it in turn. At the next start the device holds the one copy or the other, never a mix, and it
+// settles as before, meeting no conflict where it had changed nothing.
 TEST(CloudSaveOfATake, IsAllOrNothingWhereverTheGameDies) {
-  for (int dying = 0;; ++dying) {
-    SCOPED_TRACE(testing::Message() << "dying at operation " << dying);
-    ASSERT_LT(dying, 200) << "the take never ends";
-    TestServer server;
-    Device device(server, {30, 5000});
-    device.Sync();
-    device.Stop();
-    UploadFromAnotherDevice(server, {35, 4000}, FinishTheKitchenAndTheGarage);
-    device.Start();
-    Device::Reach({30, 9000});
-    // The answer waits until the game is to die.
-    server->SetFault(Fault::Delay, "cs/update");
-    const int updates = server->RequestCount("cs/update");
-    device.cloud().SynchronizeIfPossible();
-    Await(device, "the update", [&] { return server->RequestCount("cs/update") > updates; });
-    device.disk->FailFrom(dying);
-    server->SetFault(Fault::None);
-    Await(device, "the answer", [] { return !Device::cloud().isSynchronizationInProgress(); });
-    EXPECT_EQ(device.log.Count("is in conflict"), 1);
-    const bool hasDied = device.disk->hasFailed();
-    device.Stop();
-    device.disk->Heal();
-    device.Start();
-    const std::pair<Progress, int> found{Device::progress(), RoomsFinishedHere()};
-    EXPECT_THAT(found,
-                testing::AnyOf(testing::Pair(Progress{30, 9000}, 0), testing::Pair(Progress{35, 4000}, 2)));
-    device.Sync();
-    SettleRequests(device);
-    EXPECT_EQ(RoomsFinishedHere(), 2);
-    ExpectKeptEverywhere(device, server, {35, 4000});
-    EXPECT_EQ(RoomsFinishedOnServer(server), 2);
-    if (!hasDied) break;
+  for (const bool hasChanged : {true, false}) {
+    const Progress here = hasChanged ? Progress{30, 9000} : Progress{30, 5000};
+    for (int dying = 0;; ++dying) {
+      SCOPED_TRACE(testing::Message()
+                   << (hasChanged ? "by the rule" : "whole") << ", dying at operation " << dying);
+      ASSERT_LT(dying, 200) << "the take never ends";
+      TestServer server;
+      Device device(server, {30, 5000});
+      device.Sync();
+      device.Stop();
+      UploadFromAnotherDevice(server, {35, 4000}, FinishTheKitchenAndTheGarage);
+      device.Start();
+      Device::Reach(here);
+      // The answer waits until the game is to die.
+      server->SetFault(Fault::Delay, "cs/");
+      const int requests = server->RequestCount("cs/");
+      device.cloud().SynchronizeIfPossible();
+      Await(device, "the request", [&] { return server->RequestCount("cs/") > requests; });
+      device.disk->FailFrom(dying);
+      server->SetFault(Fault::None);
+      Await(device, "the answer", [] { return !Device::cloud().isSynchronizationInProgress(); });
+      EXPECT_EQ(device.log.Count("is in conflict"), hasChanged ? 1 : 0);
+      const bool hasDied = device.disk->hasFailed();
+      device.Stop();
+      device.disk->Heal();
+      device.Start();
+      const std::pair<Progress, int> found{Device::progress(), RoomsFinishedHere()};
+      EXPECT_THAT(found, testing::AnyOf(testing::Pair(here, 0), testing::Pair(Progress{35, 4000}, 2)));
+      device.Sync();
+      SettleRequests(device);
+      // Once more where the device starts again with its own changed copy.
+      EXPECT_EQ(device.log.Count("is in conflict"), hasChanged ? (found.first == here ? 2 : 1) : 0);
+      EXPECT_EQ(RoomsFinishedHere(), 2);
+      ExpectKeptEverywhere(device, server, {35, 4000});
+      EXPECT_EQ(RoomsFinishedOnServer(server), 2);
+      if (!hasDied) break;
+    }
   }
 }
 
