@@ -153,7 +153,9 @@ void ExpectTheKitchenKept(Device& device, const TestServer& server, Progress pro
 
 // The player buys a room for 500 coins after the upload. The next update is refused, and the server's copy
 // has more coins than the device's.
-TEST(CloudSaveOfItsOwnUpload, KeepsWhatWasPlayedSinceAnUploadWhoseAnswerWasLost) {
+// For each way of losing the answer, a device that was in step at 30 stages and 5,000 coins, and uploaded 31
+// stages and 6,000 coins, and then what is asked.
+void AfterEachLostAnswer(const std::function<void(Device&, const TestServer&)>& then) {
   for (const auto& [what, lose] : lostAnswers) {
     SCOPED_TRACE(what);
     TestServer server;
@@ -162,27 +164,26 @@ TEST(CloudSaveOfItsOwnUpload, KeepsWhatWasPlayedSinceAnUploadWhoseAnswerWasLost)
     Device::Reach({31, 6000});
     lose(device, server);
     EXPECT_EQ(OnServer(server), (Progress{31, 6000}));
-    ExpectTheKitchenKept(device, server, {31, 5500});
+    then(device, server);
   }
+}
+
+TEST(CloudSaveOfItsOwnUpload, KeepsWhatWasPlayedSinceAnUploadWhoseAnswerWasLost) {
+  AfterEachLostAnswer([](Device& device, const TestServer& server) {
+    ExpectTheKitchenKept(device, server, {31, 5500});
+  });
 }
 
 // The player goes back to what the device last agreed with the cloud after the upload. That is no change
 // over the agreed copy, and still one over what the server may hold, so it goes up with the routine.
 TEST(CloudSaveOfItsOwnUpload, UploadsACopyBackAsItWasAgreedWhileTheUploadsFateIsNotKnown) {
-  for (const auto& [what, lose] : lostAnswers) {
-    SCOPED_TRACE(what);
-    TestServer server;
-    Device device(server, {30, 5000});
-    device.Sync();
-    Device::Reach({31, 6000});
-    lose(device, server);
-    EXPECT_EQ(OnServer(server), (Progress{31, 6000}));
+  AfterEachLostAnswer([](Device& device, const TestServer& server) {
     Device::Reach({30, 5000});
     PlayFor(device, 31);
     SettleRequests(device);
     EXPECT_FALSE(device.cloud().haveLocalChanges());
     ExpectKeptEverywhere(device, server, {30, 5000});
-  }
+  });
 }
 
 // The same with the upload of the copy that the rule kept over another device's.
