@@ -109,7 +109,8 @@ Belongings Held() {
   return held;
 }
 
-struct Exchange {
+// One row of the table: an exchange, and how the player comes to it.
+struct ExchangeRow {
   const char* name;
   std::function<void(CarJourney&)> prepare;
   // Until the exchange is over, or as far as a game on a failing disk gets.
@@ -117,7 +118,7 @@ struct Exchange {
   GameSetup setup{};
 };
 
-void PrintTo(const Exchange& exchange, std::ostream* out) { *out << exchange.name; }
+void PrintTo(const ExchangeRow& exchange, std::ostream* out) { *out << exchange.name; }
 
 // Steps of the rows
 
@@ -155,7 +156,7 @@ void Win(CarJourney& game) {
 
 void Rest(CarJourney& game) { game.StepSeconds(1); }
 
-const Exchange exchanges[] = {
+const ExchangeRow exchanges[] = {
     {"AStageWonInARoom", InAStage, Win},
     {"AStageWonInTheGarage",
      [](CarJourney& game) {
@@ -259,10 +260,10 @@ const Exchange exchanges[] = {
      }},
 };
 
-class Exchanges : public testing::TestWithParam<Exchange> {};
+class Exchanges : public testing::TestWithParam<ExchangeRow> {};
 
 TEST_P(Exchanges, AreSavedWholeOrNotAtAllWhereverTheDiskFails) {
-  const Exchange& exchange = GetParam();
+  const ExchangeRow& exchange = GetParam();
   struct Run {
     int failingOperation;
     Belongings before;
