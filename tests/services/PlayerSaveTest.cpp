@@ -48,6 +48,8 @@ TEST(PlayerSave, IsOldOrNewWhicheverFileOperationOfASaveFails) {
       (*game.disk.*fail)(n);
       const bool isSaved = player().Save();
       const bool hasFailed = game.disk->hasFailed();
+      // A lasting failure is the game's death, after which nothing is written again.
+      if (isLasting) game.Stop();
       game.disk->Heal();
       if (!isLasting) {
         // One failure leaves the other copy to be written.
@@ -58,7 +60,7 @@ TEST(PlayerSave, IsOldOrNewWhicheverFileOperationOfASaveFails) {
       const auto fileCopy =
           ProtoIO::LoadFromByteStream<PlayerModel>(game.disk->Read(game.dataFolder / "player.bytes"));
       EXPECT_THAT(fileCopy.value().coins, AnyOf(700, 800));
-      game.Restart();
+      isLasting ? game.Start() : game.Restart();
       EXPECT_EQ(wallet().CurrencyCount(coins), isSaved ? 800 : 700);
       EXPECT_THAT(game.Drafts(), IsEmpty());
       if (!hasFailed) break;

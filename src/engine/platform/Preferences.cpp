@@ -2,19 +2,15 @@
 
 #include <fmt/core.h>
 
-#include <cstdint>
+#include "engine/platform/Checksum.h"
 
 namespace rivetta {
 namespace {
 
 constexpr size_t checksumLineLength = 17;
 
-// The 64-bit FNV-1a hash, as sixteen hexadecimal digits and a line feed.
-std::string ChecksumLine(std::string_view value) {
-  uint64_t hash = 0xcbf29ce484222325;
-  for (const char byte : value) hash = (hash ^ static_cast<uint8_t>(byte)) * 0x100000001b3;
-  return fmt::format("{:016x}\n", hash);
-}
+// The checksum as sixteen hexadecimal digits and a line feed.
+std::string ChecksumLine(std::string_view value) { return fmt::format("{:016x}\n", Checksum(value)); }
 
 }  // namespace
 

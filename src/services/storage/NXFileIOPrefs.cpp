@@ -50,22 +50,44 @@ std::string DamagedLabel() { return TimeText(DateTime::Now(), "damaged-%Y-%m-%d-
 // The lock, the preferences' folder and the drafts are the engine's, and no file of the store.
 bool IsTheEnginesOwn(std::string_view path) {
   return path == FolderLock::fileName || path == Platform::preferencesFolderName ||
-         path.ends_with(FileSystem::draftExtension);
+         path == SaveJournal::fileName || path.ends_with(FileSystem::draftExtension);
+}
+
+std::string NamesOf(const SavedFiles& files) {
+  std::vector<std::string_view> names;
+  for (const auto& [name, file] : files) names.push_back(name);
+  return fmt::format("{}", fmt::join(names, ", "));
 }
 
 }  // namespace
 
-void NXFileIOPrefs::WriteText(std::string_view path, std::string_view text) { WriteCopies(path, text, text); }
+NXFileIOPrefs::NXFileIOPrefs() { FinishJournal(); }
+
+NXFileIOPrefs::~NXFileIOPrefs() {
+  if (unwrittenFiles.empty() && !isJournalOnDisk) return;
+  try {
+    Commit({});
+  } catch (const FileError&) {
+    // Said below.
+  }
+  if (unwrittenFiles.empty()) return;
+  log::Warning("The game closes with {} not saved{}", log::Whole{NamesOf(unwrittenFiles)},
+               isUnwrittenInJournal ? ", which its next start writes" : ": what changed in them is lost");
+}
+
+void NXFileIOPrefs::WriteText(std::string_view path, std::string_view text) {
+  Save(path, {SavedFile::Kind::text, std::string(text)});
+}
 
 void NXFileIOPrefs::Write(std::string_view path, std::string_view bytes) {
-  WriteCopies(path, ToBase64(bytes), bytes);
+  Save(path, {SavedFile::Kind::bytes, std::string(bytes)});
 }
 
 std::optional<std::string> NXFileIOPrefs::ReadText(std::string_view path) {
   RefuseTheEnginesOwn(path);
-  if (!preferences().IsTaken(path)) return FileContent(path);
+  if (!IsPreferenceTaken(path)) return FileText(path);
   try {
-    return PreferenceValue(path);
+    return PreferenceText(path);
   } catch (const FileError& error) {
     return FallBackFrom(path, error);
   }
@@ -73,7 +95,7 @@ std::optional<std::string> NXFileIOPrefs::ReadText(std::string_view path) {
 
 std::optional<std::string> NXFileIOPrefs::Read(std::string_view path) {
   RefuseTheEnginesOwn(path);
-  if (!preferences().IsTaken(path)) return FileContent(path);
+  if (!IsPreferenceTaken(path)) return FileText(path);
   try {
     return PreferenceCopy(path);
   } catch (const FileError& error) {
@@ -82,13 +104,51 @@ std::optional<std::string> NXFileIOPrefs::Read(std::string_view path) {
 }
 
 bool NXFileIOPrefs::FileExists(std::string_view path) {
-  return !IsTheEnginesOwn(path) && (preferences().IsTaken(path) || folder().IsTaken(path));
+  if (IsTheEnginesOwn(path)) return false;
+  if (const SavedFile* pending = Pending(path)) return pending->kind != SavedFile::Kind::deleted;
+  return preferences().IsTaken(path) || folder().IsTaken(path);
 }
 
-void NXFileIOPrefs::Delete(std::string_view path) {
-  RefuseTheEnginesOwn(path);
-  if (preferences().IsTaken(path)) preferences().DeleteKey(path);
-  if (folder().IsTaken(path)) folder().Remove(path);
+void NXFileIOPrefs::Delete(std::string_view path) { Save(path, {SavedFile::Kind::deleted, {}}); }
+
+void NXFileIOPrefs::BeginTransaction() {
+  if (transactionDepth++ > 0) savepoints.emplace_back();
+}
+
+void NXFileIOPrefs::EndTransaction(bool isAbandoned) {
+  if (--transactionDepth > 0) {
+    auto undo = std::move(savepoints.back());
+    savepoints.pop_back();
+    if (!isAbandoned) {
+      // What the outer scope would undo is what was there before this one.
+      if (!savepoints.empty()) savepoints.back().merge(undo);
+      return;
+    }
+    for (auto& [path, before] : undo) {
+      if (before) {
+        staged.insert_or_assign(path, std::move(*before));
+      } else {
+        staged.erase(path);
+      }
+    }
+    return;
+  }
+  SavedFiles changes = std::exchange(staged, {});
+  const std::set<std::string, std::less<>> refused = std::exchange(refusedInTransaction, {});
+  if (changes.empty() && (isAbandoned || refused.empty())) return;
+  if (isAbandoned) {
+    return log::Warning("{} are not saved, since what changed them failed", log::Whole{NamesOf(changes)});
+  }
+  if (!refused.empty()) {
+    return log::Warning("{} are not saved, since they belong with {}, which is not written over",
+                        log::Whole{NamesOf(changes)},
+                        log::Whole{fmt::format("{}", fmt::join(refused, ", "))});
+  }
+  try {
+    Commit(std::move(changes));
+  } catch (const FileError&) {
+    // They are kept and written again; the store has said why they are not written yet.
+  }
 }
 
 std::optional<std::string> NXFileIOPrefs::FallBackToFile(std::string_view path,
@@ -99,8 +159,11 @@ std::optional<std::string> NXFileIOPrefs::FallBackToFile(std::string_view path,
 
 std::optional<std::string> NXFileIOPrefs::PreferenceCopy(std::string_view path) const {
   RefuseTheEnginesOwn(path);
-  if (!preferences().IsTaken(path)) return std::nullopt;
-  std::optional<std::string> bytes = FromBase64(PreferenceValue(path));
+  if (const SavedFile* pending = Pending(path); pending && pending->kind == SavedFile::Kind::bytes) {
+    return pending->content;
+  }
+  if (!IsPreferenceTaken(path)) return std::nullopt;
+  std::optional<std::string> bytes = FromBase64(PreferenceText(path));
   if (!bytes) throw DamagedFileError(fmt::format("{} is not Base64", preferences().PathOf(path).string()));
   // Text as long as that of the largest file may hold a byte more.
   if (bytes->size() > largestFile) throw Oversized(preferences().PathOf(path));
@@ -109,6 +172,10 @@ std::optional<std::string> NXFileIOPrefs::PreferenceCopy(std::string_view path) 
 
 std::optional<std::string> NXFileIOPrefs::FileCopy(std::string_view path) const {
   RefuseTheEnginesOwn(path);
+  if (const SavedFile* pending = Pending(path)) {
+    if (pending->kind == SavedFile::Kind::deleted) return std::nullopt;
+    return pending->content;
+  }
   if (!folder().IsTaken(path)) return std::nullopt;
   return FileContent(path);
 }
@@ -189,8 +256,193 @@ std::filesystem::path NXFileIOPrefs::FullPath(std::string_view filename) const {
 
 const std::filesystem::path& NXFileIOPrefs::GetInternalPath() const { return folder().path(); }
 
-void NXFileIOPrefs::WriteCopies(std::string_view path, std::string_view preference, std::string_view file) {
+void NXFileIOPrefs::Save(std::string_view path, SavedFile file) {
   RefuseTheEnginesOwn(path);
+  const std::filesystem::path fileCopy = folder().PathOf(path);
+  if (unreadJournal) FinishJournal();
+  if (unreadJournal) {
+    throw FileError(fmt::format("{} is not saved, since {}", fileCopy.string(), *unreadJournal));
+  }
+  if (heldFiles.contains(path)) {
+    if (isInTransaction()) refusedInTransaction.emplace(path);
+    throw FileError(
+        fmt::format("{} is not written, since what it holds could not be read", fileCopy.string()));
+  }
+  if (isInTransaction()) return Stage(path, std::move(file));
+  SavedFiles changes;
+  changes.emplace(path, std::move(file));
+  Commit(std::move(changes));
+}
+
+void NXFileIOPrefs::Stage(std::string_view path, SavedFile file) {
+  const auto found = staged.find(path);
+  if (!savepoints.empty() && !savepoints.back().contains(path)) {
+    savepoints.back().emplace(path, found == staged.end() ? std::nullopt : std::optional(found->second));
+  }
+  if (found != staged.end()) {
+    found->second = std::move(file);
+  } else {
+    staged.emplace(path, std::move(file));
+  }
+}
+
+// The unwritten files come first, so that a later save of one replaces it. While a journal is on the disk,
+// nothing is written but through a journal, which replaces it: so it is never finished over what was saved
+// after it.
+void NXFileIOPrefs::Commit(SavedFiles changes) {
+  std::size_t size = SaveJournal::SizeOf(changes);
+  for (const auto& [path, file] : unwrittenFiles) {
+    if (!changes.contains(path)) size += SaveJournal::SizeOf(path, file);
+  }
+  if (size > SaveJournal::largest) {
+    // No later save could make them fit, so they are not kept; what was unwritten before stays so.
+    log::Warning("{} are not saved: together they would hold more than {} MiB", log::Whole{NamesOf(changes)},
+                 SaveJournal::largest >> 20);
+    throw FileError(fmt::format("{} are too large to be saved together", NamesOf(changes)));
+  }
+  SavedFiles files = std::exchange(unwrittenFiles, {});
+  const bool wasFailing = !files.empty();
+  for (auto& [path, file] : changes) files.insert_or_assign(path, std::move(file));
+  try {
+    if (files.size() == 1 && !isJournalOnDisk) {
+      Apply(files.begin()->first, files.begin()->second);
+    } else if (!files.empty()) {
+      WriteJournal(files);
+      for (const auto& [path, file] : files) Apply(path, file);
+    }
+  } catch (const FileError&) {
+    unwrittenFiles = std::move(files);
+    throw;
+  }
+  isUnwrittenInJournal = false;
+  if (isJournalOnDisk) RemoveJournal();
+  if (wasFailing) log::Info("{} are saved again", log::Whole{NamesOf(files)});
+}
+
+void NXFileIOPrefs::WriteJournal(const SavedFiles& files) {
+  const std::string journal = SaveJournal::Encode(files);
+  isUnwrittenInJournal = false;
+  // A journal that fails leaves the one before it, if any, as it was.
+  if (!TryCopy(folder().PathOf(SaveJournal::fileName),
+               [&] { folder().Replace(SaveJournal::fileName, journal); })) {
+    throw FileError(fmt::format("{} are not saved", NamesOf(files)));
+  }
+  isJournalOnDisk = true;
+  isUnwrittenInJournal = true;
+}
+
+// The files are written, so a journal that stays holds what they hold, and writing it again changes nothing.
+void NXFileIOPrefs::RemoveJournal() {
+  const std::filesystem::path journal = folder().PathOf(SaveJournal::fileName);
+  try {
+    folder().Remove(SaveJournal::fileName);
+    isJournalOnDisk = false;
+    failingCopies.erase(journal);
+  } catch (const FileError& error) {
+    if (failingCopies.insert(journal).second) log::Warning("{} stays: {}", journal.string(), error.what());
+  }
+}
+
+void NXFileIOPrefs::FinishJournal() {
+  const bool wasUnread = unreadJournal.has_value();
+  unreadJournal.reset();
+  if (!folder().IsTaken(SaveJournal::fileName)) {
+    // A draft becomes the journal only once it is whole, so one without it was cut short.
+    const std::string draft = fmt::format("{}{}", SaveJournal::fileName, FileSystem::draftExtension);
+    try {
+      if (folder().IsTaken(draft)) folder().Remove(draft);
+    } catch (const FileError& error) {
+      log::Warning("A draft is left behind: {}", error.what());
+    }
+    return;
+  }
+  const std::filesystem::path path = folder().PathOf(SaveJournal::fileName);
+  std::optional<SavedFiles> files;
+  try {
+    RefuseWhatIsNoFile(folder().WhatElseIsAt(SaveJournal::fileName), path);
+    const std::optional<std::string> journal =
+        folder().ReadAtMost(SaveJournal::fileName, SaveJournal::largest);
+    if (!journal)
+      return PutJournalAside(fmt::format("it holds more than {} MiB", SaveJournal::largest >> 20));
+    files = SaveJournal::Decode(*journal);
+    if (!files) return PutJournalAside("it is cut short or damaged");
+  } catch (const DamagedFileError& error) {
+    return PutJournalAside(error.what());
+  } catch (const FileError& error) {
+    // It may hold saves that were cut short, over which nothing may be written.
+    unreadJournal = fmt::format("{} cannot be read ({})", path.string(), error.what());
+    if (wasUnread) return;
+    return log::Warning("The saves that {} may finish are not finished: {}, and nothing is saved until it is",
+                        path.string(), error.what());
+  }
+  log::Info("The saves of {} were cut short, and are finished", log::Whole{NamesOf(*files)});
+  unwrittenFiles = std::move(*files);
+  isJournalOnDisk = true;
+  isUnwrittenInJournal = true;
+  try {
+    Commit({});
+  } catch (const FileError&) {
+    log::Warning(
+        "The saves of {} that were cut short cannot be finished yet; they are written with the next save",
+        log::Whole{NamesOf(unwrittenFiles)});
+  }
+}
+
+void NXFileIOPrefs::PutJournalAside(std::string_view problem) {
+  const std::filesystem::path path = folder().PathOf(SaveJournal::fileName);
+  try {
+    const std::filesystem::path kept = folder().MoveAside(SaveJournal::fileName, DamagedLabel());
+    log::Warning("{} is ignored, since {}: the saves stand as they were before it, and it is kept in {}",
+                 path.string(), problem, kept.string());
+  } catch (const FileError& error) {
+    // No run takes it, and the next journal is written over it.
+    log::Warning("{} is ignored, since {}: the saves stand as they were before it ({})", path.string(),
+                 problem, error.what());
+  }
+}
+
+void NXFileIOPrefs::Apply(std::string_view path, const SavedFile& file) {
+  switch (file.kind) {
+    case SavedFile::Kind::bytes: return WriteCopies(path, ToBase64(file.content), file.content);
+    case SavedFile::Kind::text: return WriteCopies(path, file.content, file.content);
+    case SavedFile::Kind::deleted: return DeleteCopies(path);
+  }
+}
+
+void NXFileIOPrefs::DeleteCopies(std::string_view path) {
+  if (preferences().IsTaken(path)) preferences().DeleteKey(path);
+  if (folder().IsTaken(path)) folder().Remove(path);
+}
+
+const SavedFile* NXFileIOPrefs::Pending(std::string_view path) const {
+  if (const auto found = staged.find(path); found != staged.end()) return &found->second;
+  if (const auto found = unwrittenFiles.find(path); found != unwrittenFiles.end()) return &found->second;
+  return nullptr;
+}
+
+bool NXFileIOPrefs::IsPreferenceTaken(std::string_view path) const {
+  if (const SavedFile* pending = Pending(path)) return pending->kind != SavedFile::Kind::deleted;
+  return preferences().IsTaken(path);
+}
+
+std::string NXFileIOPrefs::PreferenceText(std::string_view path) const {
+  if (const SavedFile* pending = Pending(path)) {
+    return pending->kind == SavedFile::Kind::bytes ? ToBase64(pending->content) : pending->content;
+  }
+  return PreferenceValue(path);
+}
+
+std::string NXFileIOPrefs::FileText(std::string_view path) const {
+  if (const SavedFile* pending = Pending(path)) {
+    if (pending->kind == SavedFile::Kind::deleted) {
+      throw FileError(fmt::format("cannot read {}: it is deleted", folder().PathOf(path).string()));
+    }
+    return pending->content;
+  }
+  return FileContent(path);
+}
+
+void NXFileIOPrefs::WriteCopies(std::string_view path, std::string_view preference, std::string_view file) {
   const std::filesystem::path fileCopy = folder().PathOf(path);
   if (heldFiles.contains(path)) {
     throw FileError(

@@ -14,11 +14,19 @@
 // copies exist but could not be read is held: nothing is written over it until one of them has been read. A
 // file whose copies were read and hold no record is put aside, under names of its own, before it is lost; its
 // owner starts it afresh, and the cloud save is told, since that fresh file is no change of the player's.
+//
+// Saves made inside a `StoreTransaction` are held until its end and then written as one, through a journal in
+// the data folder. A save that could not be written, alone or with others, is kept: every read sees it, and
+// it is written again, as a whole with those it was made with, at the next save of any file and at the
+// latest when the store goes with the game. A journal that a run left is finished as the store is made,
+// before anything is read. See `StoreTransaction.h` for what this promises.
 #pragma once
 
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -28,12 +36,20 @@
 #include "engine/core/Signal.h"
 #include "engine/platform/FileSystem.h"
 #include "services/storage/NXFileIO.h"
+#include "services/storage/SaveJournal.h"
 
 namespace rivetta {
 
 class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
  public:
   using Singleton::instance;
+
+  // Finishes the journal of a transaction that a run left unfinished, or puts it aside when it is damaged.
+  NXFileIOPrefs();
+  // Writes what could not be written so far, and warns of what still cannot be.
+  ~NXFileIOPrefs() override;
+  NXFileIOPrefs(const NXFileIOPrefs&) = delete;
+  NXFileIOPrefs& operator=(const NXFileIOPrefs&) = delete;
 
   // Both throw `FileError` when no copy that a reader would take holds the new content; it may still be in
   // one.
@@ -47,6 +63,14 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   bool FileExists(std::string_view path) override;
   // Removes both copies; throws `FileError` when one of them stays.
   void Delete(std::string_view path) override;
+
+  // For `StoreTransaction`. `isAbandoned` drops the saves made since the scope began.
+  void BeginTransaction();
+  void EndTransaction(bool isAbandoned);
+  bool isInTransaction() const { return transactionDepth > 0; }
+
+  // The files whose last save is not on the disk yet, each with what it is to hold.
+  const SavedFiles& unwritten() const { return unwrittenFiles; }
 
   // For a reader that could not use the preference: logs `problem` and gives the file, if there is one.
   std::optional<std::string> FallBackToFile(std::string_view path, const std::exception& problem);
@@ -88,7 +112,25 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   const std::filesystem::path& GetInternalPath() const;
 
  private:
+  // Writes now, or holds the save until the transaction ends.
+  void Save(std::string_view path, SavedFile file);
+  void Stage(std::string_view path, SavedFile file);
+  // Writes the files together with those not written before, and keeps them all when that fails.
+  void Commit(SavedFiles changes);
+  void WriteJournal(const SavedFiles& files);
+  void RemoveJournal();
+  void FinishJournal();
+  void PutJournalAside(std::string_view problem);
+  void Apply(std::string_view path, const SavedFile& file);
   void WriteCopies(std::string_view path, std::string_view preference, std::string_view file);
+  void DeleteCopies(std::string_view path);
+
+  // What a read takes in place of the disk: a save not written yet, or none.
+  const SavedFile* Pending(std::string_view path) const;
+  bool IsPreferenceTaken(std::string_view path) const;
+  std::string PreferenceText(std::string_view path) const;
+  std::string FileText(std::string_view path) const;
+
   bool TryCopy(const std::filesystem::path& copy, const std::function<void()>& write);
   std::optional<std::string> FallBackFrom(std::string_view path, const FileError& problem);
   static void RefuseTheEnginesOwn(std::string_view path);
@@ -97,6 +139,20 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   std::set<std::filesystem::path> failingCopies;
   std::vector<std::string> startedAfreshFiles;
   std::vector<std::string> missingFiles;
+
+  int transactionDepth = 0;
+  SavedFiles staged;
+  // For each scope inside the outermost one, what its saves replaced among the staged ones.
+  std::vector<std::map<std::string, std::optional<SavedFile>, std::less<>>> savepoints;
+  // Held files that the transaction tried to write, which keep all of its saves from being written.
+  std::set<std::string, std::less<>> refusedInTransaction;
+
+  SavedFiles unwrittenFiles;
+  bool isJournalOnDisk = false;
+  // Whether the journal on the disk holds exactly the unwritten files.
+  bool isUnwrittenInJournal = false;
+  // Why nothing may be written: a journal is there that could not be read, and may hold saves cut short.
+  std::optional<std::string> unreadJournal;
 };
 
 }  // namespace rivetta
