@@ -23,6 +23,7 @@ const RecordedSchedule recordedSchedules[] = {
     // An upload whose answer was lost came back as another device's copy, undoing what was bought since.
     {"turns, seed 252", "turns 2: @0 shop:1 shop:2 cut:update demand room:1:2:pay cut:get sync"},
     {"turns, seed 275", "turns 3: @2 shop:0 cut:update play:125 spend:570 silent:id demand"},
+    {"turns, seed 225", "turns 2: @0 earn:510 @1 @1 silent:update demand shop:0 room:0:0:pay play:125"},
     // Killed while starting, the device kept its stale copy.
     {"turns, seed 59", "turns 2: @1 sound kill:32 @0"},
     // Killed while taking the cloud's copy, the device kept a mix of the two and sent it up.
