@@ -53,6 +53,8 @@ constexpr int purchaseCoins = 500;
 constexpr int purchaseHammers = 2;
 // Game time that a wait may take: past a silenced request's time-out, and past the sync screen's patience.
 constexpr float longestWait = 40;
+// How long the game waits for an answer.
+constexpr double requestTimeOut = 15;
 // Wall time that the game may spend waiting for the server at any one point.
 constexpr auto longestRealWait = 20s;
 
@@ -310,7 +312,7 @@ class Player {
       SyncUntilSettled();
       if (PlayState::OfGame() != truth) throw Broken{"join", "the devices did not agree after joining"};
     }
-    current->Stop();
+    StopCurrent();
     reached.insert(truth);
     conflictsWhenJoined = conflicts;
   }
@@ -327,7 +329,7 @@ class Player {
   // Stepping
 
   void SwitchTo(int number) {
-    if (current && current->isRunning()) current->Stop();
+    if (current && current->isRunning()) StopCurrent();
     current = devices[number].get();
     current->SetOnline(!isOffline);
     current->Start();
@@ -335,6 +337,7 @@ class Player {
   }
 
   void Frame() {
+    HearSilencedRequest();
     const bool isWaiting = WebRequest::activeCount() > 0;
     if (isWaiting && !server.holdsSilencedRequest()) {
       std::this_thread::sleep_for(20us);
@@ -343,6 +346,25 @@ class Player {
       current->Step(frame::nominalSeconds);
     }
     if (current->disk->hasFailed()) throw Killed{};
+  }
+
+  // What the server keeps silent on, it handles once the device has gone.
+  void StopCurrent() {
+    current->Stop();
+    if (server.holdsSilencedRequest()) server.Heal();
+    silencedSince.reset();
+  }
+
+  // The server keeps silent on one request, until the game has given up on it; then it handles it, so that
+  // an update is stored after its time-out. Only one request is held at a time, so the order in which the
+  // server takes them is always the same.
+  void HearSilencedRequest() {
+    if (!server.holdsSilencedRequest()) return;
+    const double now = current->clock->secondsSinceStart();
+    if (!silencedSince) silencedSince = now;
+    if (now < *silencedSince + requestTimeOut + 0.25) return;
+    server.Heal();
+    silencedSince.reset();
   }
 
   template <class Condition>
@@ -429,7 +451,7 @@ class Player {
   void DoDying(const Step& step, int kill) {
     if (step.kind == Kind::Session) {
       EndSessionIfTakingTurns();
-      if (current && current->isRunning()) current->Stop();
+      if (current && current->isRunning()) StopCurrent();
       current = devices[step.device].get();
     }
     const PlayState before = current->isRunning() ? PlayState::OfGame() : truth;
@@ -453,7 +475,7 @@ class Player {
       if (!current->disk->hasFailed()) throw;
     }
     const bool hasDied = current->disk->hasFailed();
-    if (current->isRunning()) current->Stop();
+    if (current->isRunning()) StopCurrent();
     // Arming clears what the dying left behind.
     current->disk->FailOnly(std::numeric_limits<int>::max());
     current->disk->Heal();
@@ -547,7 +569,7 @@ class Player {
         throw Broken{"end", fmt::format("device {} holds {}; expected {}", number, found.Difference(expected),
                                         expected.Text())};
     }
-    current->Stop();
+    StopCurrent();
     CheckServerHolds(expected);
   }
 
@@ -586,7 +608,7 @@ class Player {
             throw Broken{"disagree", fmt::format("device {} holds {} where device 0 holds {}", number,
                                                  held[number]->Difference(*held[0]), held[0]->Text())};
         }
-        current->Stop();
+        StopCurrent();
         return CheckServerHolds(*held[0]);
       }
     }
@@ -695,6 +717,7 @@ class Player {
   Device* current = nullptr;
   bool isOffline = false;
   std::optional<int> killAt;
+  std::optional<double> silencedSince;
   // Taking turns: what the player holds now. Overlapping: what every device has held.
   PlayState truth;
   std::set<PlayState> reached;
