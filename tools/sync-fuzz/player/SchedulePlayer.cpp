@@ -53,6 +53,9 @@ constexpr int purchaseCoins = 500;
 constexpr int purchaseHammers = 2;
 // Game time that a wait may take: past a silenced request's time-out, and past the sync screen's patience.
 constexpr float longestWait = 40;
+// Between requests the game steps in frames as long as the engine allows, as it does out of sight: the
+// routines and the time-outs count real time, so a minute of play takes a few hundred frames.
+constexpr float idleFrameSeconds = 0.25f;
 // How long the game waits for an answer.
 constexpr double requestTimeOut = 15;
 // Wall time that the game may spend waiting for the server at any one point.
@@ -343,7 +346,7 @@ class Player {
       std::this_thread::sleep_for(20us);
       current->Step(0);
     } else {
-      current->Step(frame::nominalSeconds);
+      current->Step(idleFrameSeconds);
     }
     if (current->disk->hasFailed()) throw Killed{};
   }
