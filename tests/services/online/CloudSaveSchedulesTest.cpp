@@ -24,6 +24,13 @@ const RecordedSchedule recordedSchedules[] = {
     {"turns, seed 252", "turns 2: @0 shop:1 shop:2 cut:update demand room:1:2:pay cut:get sync"},
     {"turns, seed 275", "turns 3: @2 shop:0 cut:update play:125 spend:570 silent:id demand"},
     {"turns, seed 225", "turns 2: @0 earn:510 @1 @1 silent:update demand shop:0 room:0:0:pay play:125"},
+    {"turns, seed 215", "turns 2: @0 shop:0 silent:update sync spend:550 kill:20 music"},
+    {"turns, seed 8, once starts wrote nothing", "turns 2: @0 cut:update shop:1 demand spend:20"},
+    {"turns, seed 310, once starts wrote nothing",
+     "turns 2: @0 earn:390 shop:1 cut:update demand silent:get room:0:0:pay demand"},
+    {"turns, seed 1, once starts wrote nothing", "turns 2: @1 shop:1 kill:14 cut:update shop:2"},
+    // Killed after a write and before its change was marked, the device never sent it.
+    {"turns, seed 309, once starts wrote nothing", "turns 2: @1 kill:4 earn:350"},
     // Killed while starting, the device kept its stale copy.
     {"turns, seed 59", "turns 2: @1 sound kill:32 @0"},
     // Killed while taking the cloud's copy, the device kept a mix of the two and sent it up.
