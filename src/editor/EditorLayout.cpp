@@ -1,6 +1,5 @@
 #include "editor/EditorLayout.h"
 
-#include "app/navigation/NavigationButton.h"
 #include "app/theme/Theme.h"
 #include "editor/InGameLevelEditorScreen.h"
 #include "editor/LevelEditorGoalsPanel.h"
@@ -28,8 +27,8 @@ Label& AddHistoryButton(GameObject& bar, Editor& editor, const std::string& name
 
 void AddTopBar(GameObject& layer, Editor& editor) {
   GameObject& bar = Box(layer, "Bar", TopStrip(barHeight));
-  Navigating(IconButton(bar, "Back", "ui/glyphs/back", Tint::Coral, Left({58, 58}, {12, 0})),
-             NavigationButton::ActionType::Pop);
+  IconButton(bar, "Back", "ui/glyphs/back", Tint::Coral, Left({58, 58}, {12, 0}))
+      .onClick.Connect(editor, &Editor::ButtonCallback_Back);
 
   float left = 82;
   for (const auto& [name, callback] : {std::pair{"Open", &Editor::ButtonCallback_OpenFile},

@@ -6,6 +6,7 @@
 
 #include "app/dialogs/Dialog.h"
 #include "app/helpers/NXUtil.h"
+#include "app/sound/NXSoundSystem.h"
 #include "editor/InGameLevelEditorScreen.h"
 #include "editor/SavedLevel.h"
 #include "editor/lists/OpenMultipleListDialog.h"
@@ -48,9 +49,7 @@ std::vector<ListItem> CreateSublistFromStages(const ListItem& listItem) {
 std::vector<ListItem> CreateSublistFromPath(const ListItem& listItem) {
   std::vector<ListItem> items;
   try {
-    for (const auto& path :
-         Platform::current().fileSystem().List(std::any_cast<SavedLevel::Path>(listItem.payload))) {
-      if (!SavedLevel::IsExtensionCorrect(path)) continue;
+    for (const auto& path : SavedLevel::ListFiles(std::any_cast<SavedLevel::Path>(listItem.payload))) {
       items.push_back({.text = SavedLevel::NameFromFullPath(path), .payload = LevelPayload(path)});
     }
   } catch (const FileError& error) {
@@ -83,7 +82,10 @@ void InGameLevelEditorScreen::ButtonCallback_OpenFile() {
       PrepareDirectory()};
   const auto onComplete = [this](OpenMultipleListDialog& dialog, bool success) {
     NavigationManager::instance()->Pop();
-    if (success) Open(dialog.lastListSelectedItem());
+    ListItem chosen = dialog.lastListSelectedItem();
+    if (!success || !std::any_cast<LevelPayload>(&chosen.payload)) return;
+    AskBeforeDropping("The changes are not saved. Drop them?",
+                      [this, chosen = std::move(chosen)] { Open(chosen); });
   };
   OpenMultipleListDialog::instance()->Show({std::move(roots), onComplete});
 }
@@ -93,8 +95,12 @@ void InGameLevelEditorScreen::Open(const ListItem& item) {
   if (!payload) return;
   try {
     if (const auto* path = std::get_if<SavedLevel::Path>(payload)) {
-      if (auto file = SavedLevel::Load(*path)) {
+      if (auto file = SavedLevel::Load(*path, maxUndo)) {
         state = {std::move(*file->level), *path, std::move(file->undoList), std::move(file->redoList)};
+      } else {
+        const bool isThere = Platform::current().fileSystem().Exists(*path);
+        ReportProblem("Cannot open", fmt::format("{} {}", SavedLevel::NameFromFullPath(*path),
+                                                 isThere ? "is empty" : "is not there any more"));
       }
     } else if (const auto* shipped = std::get<const LevelDefinition*>(*payload)) {
       state = {*shipped};
@@ -103,6 +109,25 @@ void InGameLevelEditorScreen::Open(const ListItem& item) {
     ReportProblem("Cannot open", error.what());
   }
   ShowLevel();
+}
+
+bool InGameLevelEditorScreen::hasUnsavedWork() const {
+  const bool hasHistory = !state.undo.empty() || !state.redo.empty();
+  return hasHistory && !(state.savedLevelPath && state.isWritten);
+}
+
+void InGameLevelEditorScreen::AskBeforeDropping(std::string_view question, std::function<void()> then) {
+  if (!hasUnsavedWork()) return then();
+  Dialog::instance()->Show(question, "Yes", "No", [then = std::move(then)](bool isDropped) {
+    NavigationManager::instance()->Pop();
+    if (isDropped) then();
+  });
+}
+
+void InGameLevelEditorScreen::ButtonCallback_Back() {
+  NXSoundSystem::Play(SFXType::CancelPress);
+  AskBeforeDropping("The changes are not saved, and are lost when the game closes. Leave them?",
+                    [] { NavigationManager::instance()->Pop(); });
 }
 
 void InGameLevelEditorScreen::ButtonCallback_SaveFile() {
@@ -129,10 +154,12 @@ void InGameLevelEditorScreen::SaveAs(const std::string& name) {
   });
 }
 
-void InGameLevelEditorScreen::Autosave() const {
+void InGameLevelEditorScreen::Autosave() {
   if (!state.savedLevelPath) return;
   try {
+    state.isWritten = false;
     SavedLevel{state.level, state.undo, state.redo}.Save(*state.savedLevelPath);
+    state.isWritten = true;
     log::Info("SAVE ON {}", state.savedLevelPath->string());
   } catch (const FileError& error) {
     log::Error("{}", error.what());

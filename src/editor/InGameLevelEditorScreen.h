@@ -1,10 +1,12 @@
 // The level editor: one level with its undo and redo history, painted cell by cell with the selected tool.
 //
 // Every change ends in OnChange, which redraws and, while an editor file is open, writes that file. A change
-// that alters nothing leaves no trace in the history. It paints only while it is the top layer.
+// that alters nothing leaves no trace in the history. It paints only while it is the top layer. Changes that
+// no file holds are never dropped, by opening another level, or left, without the designer's word.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +33,8 @@ class InGameLevelEditorScreen : public LevelBoardView {
     std::optional<std::filesystem::path> savedLevelPath;  // of the open file
     std::vector<LevelDefinition> undo;                    // oldest first
     std::vector<LevelDefinition> redo;                    // the most recently undone last
+    // Whether the open file holds the level and its history as they are.
+    bool isWritten = true;
 
     // Keeps a held tool from working on the cell that it has just changed.
     Handle<GenericLevelEditorTool> lastUsedTool;
@@ -94,6 +98,10 @@ class InGameLevelEditorScreen : public LevelBoardView {
 
   void ButtonCallback_OpenFile();
   void ButtonCallback_SaveFile();
+  // Leaving keeps the state for a return, but a state that no file holds is lost when the game closes.
+  void ButtonCallback_Back();
+  // Whether changes were made that no file holds.
+  bool hasUnsavedWork() const;
 
  private:
   void OnEnable() override;
@@ -106,7 +114,9 @@ class InGameLevelEditorScreen : public LevelBoardView {
 
   void Open(const ListItem& item);
   void SaveAs(const std::string& name);
-  void Autosave() const;
+  void Autosave();
+  // Runs `then` at once when there is no unsaved work, and otherwise once the designer has agreed to drop it.
+  void AskBeforeDropping(std::string_view question, std::function<void()> then);
 
   std::vector<Handle<GenericLevelEditorTool>> tools;
   Handle<GenericLevelEditorTool> activeTool;

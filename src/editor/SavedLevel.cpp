@@ -2,9 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <cstdlib>
+#include <algorithm>
 
 #include "app/helpers/NXUtil.h"
+#include "engine/core/Log.h"
 #include "engine/data/Records.h"
 #include "engine/platform/Platform.h"
 #include "match3/model/level/LevelFile.h"
@@ -12,31 +13,64 @@
 namespace rivetta::NXMatch3 {
 namespace {
 
-// Far beyond where resizing would ever push an element.
-constexpr int farthestStray = 10000;
+constexpr std::string_view historyNames[] = {"undoList", "redoList"};
 
 // Editing can leave a tutorial or the list of chips half made, elements off the board, no cell to play on
 // yet and goals that the board cannot meet yet; every other rule holds for a draft too.
 void ValidateDraft(LevelDefinition draft, const std::string& where) {
-  const auto mayHaveStrayed = [](const auto& element) {
-    const auto isWithin = [](IntVector2 v, int min, int max) {
-      return std::min(v.x, v.y) >= min && std::max(v.x, v.y) <= max;
-    };
-    return isWithin(element.size, 1, maxLevelSide) &&
-           isWithin(element.position, -farthestStray, farthestStray);
-  };
   draft.tutorialMatches.clear();
   if (draft.generationSettings.isConfigured()) {
     for (ItemColor color : {ItemColor::Red, ItemColor::Green, ItemColor::Blue})
       draft.generationSettings.chipSettings.push_back({ChipType::Chip, color, 1});
   }
-  std::erase_if(draft.burriedElements.elements, mayHaveStrayed);
-  std::erase_if(draft.monsterElements.elements, mayHaveStrayed);
   ValidateUnfinishedLevel(draft, where);
 }
 
 void ValidateHistory(const std::vector<LevelDefinition>& history, const std::string& where) {
   for (std::size_t i = 0; i < history.size(); ++i) ValidateDraft(history[i], fmt::format("{}[{}]", where, i));
+}
+
+// The file with each list of its history cut to its `kept` newest steps, before they are read.
+Json KeepNewestHistory(const Json& file, std::size_t kept, const std::string& name) {
+  const Json::Object* members = file.object();
+  if (!members) return file;
+  Json::Object trimmed;
+  std::size_t dropped = 0;
+  for (const auto& [key, value] : *members) {
+    const Json::Array* steps = value.array();
+    if (!steps || steps->size() <= kept || std::ranges::find(historyNames, key) == std::end(historyNames)) {
+      trimmed.emplace_back(key, value);
+      continue;
+    }
+    dropped += steps->size() - kept;
+    trimmed.emplace_back(key, Json::Array(steps->end() - static_cast<std::ptrdiff_t>(kept), steps->end()));
+  }
+  if (dropped > 0) {
+    log::Warning(
+        "{}: its {} oldest steps of history are dropped, as the editor keeps {} undo and {} redo steps", name,
+        dropped, kept, kept);
+  }
+  return trimmed;
+}
+
+// The board holds width x height cells, and the editor keeps no more. A size that is out of bounds is
+// refused by the checks after this.
+std::size_t DropCellsBeyondSize(LevelDefinition& level) {
+  const auto [width, height] = level.size;
+  if (width < 1 || height < 1 || width > maxLevelSide || height > maxLevelSide) return 0;
+  const auto cells = static_cast<std::size_t>(width * height);
+  if (level.slots.size() <= cells) return 0;
+  const std::size_t surplus = level.slots.size() - cells;
+  level.slots.resize(cells);
+  return surplus;
+}
+
+void DropCellsBeyondSize(SavedLevel& saved, const std::string& name) {
+  std::size_t dropped = DropCellsBeyondSize(*saved.level);
+  for (auto* history : {&saved.undoList, &saved.redoList}) {
+    for (LevelDefinition& level : *history) dropped += DropCellsBeyondSize(level);
+  }
+  if (dropped > 0) log::Warning("{}: {} cells beyond the size of their level are dropped", name, dropped);
 }
 
 }  // namespace
@@ -50,18 +84,48 @@ std::optional<SavedLevel::Path> SavedLevel::FullPath(std::string_view name) {
   return (DirectoryPath() / name).replace_extension(".json");
 }
 
-void SavedLevel::Save(const Path& path) const {
-  Platform::current().fileSystem().Replace(path, WriteRecord(*this, {.enumsAsNumbers = true}).Dump());
+std::vector<SavedLevel::Path> SavedLevel::ListFiles(const Path& folder) {
+  FileSystem& disk = Platform::current().fileSystem();
+  std::vector<Path> files = disk.List(folder);
+  std::erase_if(files,
+                [&](const Path& file) { return !IsExtensionCorrect(file) || disk.WhatElseIsAt(file); });
+  return files;
 }
 
-std::optional<SavedLevel> SavedLevel::Load(const Path& path) {
-  FileSystem& disk = Platform::current().fileSystem();
-  const std::string text = disk.Exists(path) ? disk.Read(path) : "";
-  if (!NXUtil::HasText(text)) return std::nullopt;
+void SavedLevel::RemoveStaleDrafts() { Platform::current().fileSystem().RemoveStaleDrafts(DirectoryPath()); }
 
+void SavedLevel::Save(const Path& path) const {
+  const std::string text = WriteRecord(*this, {.enumsAsNumbers = true}).Dump();
+  // A file that would not open again would hold the work in name only.
+  if (text.size() > largestFile) {
+    throw FileError(fmt::format("{} is not written: the level with its history takes more than {} MB",
+                                path.string(), largestFile >> 20));
+  }
+  Platform::current().fileSystem().Replace(path, text);
+}
+
+std::optional<SavedLevel> SavedLevel::Load(const Path& path, std::size_t historyKept) {
+  FileSystem& disk = Platform::current().fileSystem();
   const std::string name = NameFromFullPath(path);
-  auto saved = ParseRecord<SavedLevel>(text, name);
-  if (!saved.level) ReadContext(name).Fail("it holds no level");
+  const ReadContext file(name);
+  if (const std::optional<std::string> what = disk.WhatElseIsAt(path)) {
+    file.Fail(fmt::format("it is {}, and no level file", *what));
+  }
+  if (!disk.Exists(path)) return std::nullopt;
+  std::optional<std::string> text = disk.ReadAtMost(path, largestFile);
+  if (!text) {
+    file.Fail(
+        fmt::format("it holds more than {} MB, more than any level with its history", largestFile >> 20));
+  }
+  if (!NXUtil::HasText(*text)) return std::nullopt;
+
+  Json json = ParseJsonFile(*text, name);
+  text.reset();
+  json = KeepNewestHistory(json, historyKept, name);
+  SavedLevel saved;
+  ReadRecord(json, saved, name);
+  if (!saved.level) file.Fail("it holds no level");
+  DropCellsBeyondSize(saved, name);
   ValidateDraft(*saved.level, name + ": level");
   ValidateHistory(saved.undoList, name + ": undoList");
   ValidateHistory(saved.redoList, name + ": redoList");

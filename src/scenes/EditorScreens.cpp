@@ -1,5 +1,6 @@
 #include "app/navigation/NavigationManager.h"
 #include "editor/EditorLayout.h"
+#include "editor/SavedLevel.h"
 #include "editor/autoplay/VisualizerLayout.h"
 #include "editor/dialogs/EditorDialogLayouts.h"
 #include "editor/lists/ListLayouts.h"
@@ -9,6 +10,7 @@
 namespace rivetta {
 
 void AddEditorScreens(ScreenSet& screens) {
+  NXMatch3::SavedLevel::RemoveStaleDrafts();
   Camera& camera = *screens.navigation.GetCamera();
   screens.Add("InGameLevelEditorScreen",
               [&](GameObject& layer) { NXMatch3::LayOutLevelEditor(layer, camera); });

@@ -4,9 +4,13 @@
 #include "app/navigation/NavigationButton.h"
 #include "app/navigation/UILayer.h"
 #include "app/startup/TermsGate.h"
+#include "app/theme/Motion.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "meta/support/TermsOfServiceDialog.h"
 #include "support/BareStack.h"
+#include "support/UiStage.h"
 
 namespace rivetta {
 namespace {
@@ -90,6 +94,95 @@ TEST_F(ScreenStack, ButtonsPushByNameAndPop) {
     button.OnClick();
     EXPECT_EQ(visible(), expected);
   }
+}
+
+// Layers whose buttons lie where the test taps, in the middle of the screen or beside it.
+class SettlingLayers : public ScreenStack {
+ protected:
+  SettlingLayers() {
+    AddRoot("Camera").AddComponent<Camera>().gameObject().SetPosition({0, 0, -10});
+    root.rect().SetSize(screen::size);
+  }
+
+  // Registered and hidden, with a button that tells of its taps. It can arrive, after a delay.
+  GameObject& AddTappableLayer(std::string name, Vec2 at = {0, 0}, std::optional<float> arrivalDelay = {}) {
+    GameObject& layer = AddLayer(name);
+    GameObject& area = UiStage::AddArea(layer, "Button", at, {200, 200});
+    area.AddComponent<Button>().onClick.Connect(area, [this, name] { taps += name; });
+    if (arrivalDelay) theme::Arrive(area, theme::Arrival::Pop, *arrivalDelay);
+    return layer;
+  }
+
+  void Press(Vec2 at = {0, 0}) {
+    engine().input.PressPointer(Input::mouseId, at + screen::size / 2.0f);
+    Step();
+  }
+  void Release(Vec2 at = {0, 0}) {
+    engine().input.ReleasePointer(Input::mouseId, at + screen::size / 2.0f);
+    Step();
+  }
+  // What the tap reached.
+  std::string Tap(Vec2 at = {0, 0}) {
+    taps.clear();
+    Press(at);
+    Release(at);
+    return taps;
+  }
+
+  std::string taps;
+};
+
+TEST_F(SettlingLayers, ALayerJustShownTakesPressesOnlyOnceItHasArrivedAndAFewTenthsOfASecondHavePassed) {
+  const struct {
+    const char* what;
+    std::optional<float> arrivalDelay;
+    float pressAfter, holdFor;
+    bool isTaken;
+  } cases[] = {
+      {"a quick second tap", {}, 0.15f, 0, false},
+      {"a tap before the guard is over", {}, 0.35f, 0, false},
+      {"a tap once it is over", {}, 0.42f, 0, true},
+      {"a press begun before it is over and released after", {}, 0.3f, 0.3f, false},
+      {"a tap after the guard, on what is still arriving", 0.3f, 0.5f, 0, false},
+      {"a tap once that has arrived", 0.3f, 0.66f, 0, true},
+  };
+  for (const auto& [what, arrivalDelay, pressAfter, holdFor, isTaken] : cases) {
+    SCOPED_TRACE(what);
+    nav.Push(AddTappableLayer(what, {0, 0}, arrivalDelay));
+    StepSeconds(pressAfter);
+    taps.clear();
+    Press();
+    StepSeconds(holdFor);
+    Release();
+    EXPECT_EQ(taps, isTaken ? what : "");
+    StepSeconds(0.7f);
+    EXPECT_EQ(Tap(), what) << "it has settled";
+  }
+}
+
+TEST_F(SettlingLayers, NeitherWhatArrivesOnceItIsOpenNorWhatIsLeftVisibleBeneathAModalLayerIsHeldBack) {
+  GameObject& screen = AddTappableLayer("Screen");
+  GameObject& late = UiStage::AddArea(screen, "Late", {0, 250}, {200, 100});
+  late.AddComponent<Button>().onClick.Connect(late, [this] { taps += "Late"; });
+  theme::Arrive(late, theme::Arrival::Fade);
+  nav.Push(screen);
+  StepSeconds(1);
+  late.SetActive(false);
+  late.SetActive(true);
+  Step();
+  EXPECT_EQ(Tap({0, 250}), "Late");
+
+  nav.Push(AddTappableLayer("Dialog", {400, 0}), true);
+  EXPECT_EQ(Tap(), "Screen");
+  EXPECT_EQ(Tap({400, 0}), "");
+
+  nav.Pop();
+  nav.Push(AddTappableLayer("Page", {-400, 0}));
+  StepSeconds(1);
+  nav.Pop();
+  EXPECT_EQ(Tap(), "") << "shown again";
+  StepSeconds(0.4f);
+  EXPECT_EQ(Tap(), "Screen");
 }
 
 // A splash scene and a main scene, each with a stack and a terms dialog of its own.

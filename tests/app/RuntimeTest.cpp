@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "app/input/InputHandler.h"
@@ -78,14 +79,50 @@ TEST(InstallIds, AnEmptyFileCountsAsMissing) {
 
 TEST(InstallIds, AFailedReadIsRetriedAndAFailedWriteIsSurvived) {
   HeadlessGame game;
-  NXFileIO::instance().WriteText("nxuid.txt", "stored");
+  const std::string stored = "0123abcd-4567-4def-89ab-cdef01234567";
+  NXFileIO::instance().WriteText("nxuid.txt", stored);
   game.disk->FailFrom(0);
   EXPECT_EQ(NXUID::InstallId(), "");
   const std::string unsaved = NXUIDPrivate::InstallId();
   game.disk->Heal();
-  EXPECT_EQ(NXUID::InstallId(), "stored");
+  EXPECT_EQ(NXUID::InstallId(), stored);
   EXPECT_EQ(unsaved.size(), 36u);
   EXPECT_EQ(NXUIDPrivate::InstallId(), unsaved);
+}
+
+// Each text is left in the file alone, as when the preference copy is gone. Only an identifier of the shape
+// that the game makes is taken; anything else gives way to a new one, with a warning.
+TEST(InstallIds, AreTakenFromAFileOnlyInTheShapeThatTheGameWrites) {
+  const std::string guid = "0123abcd-4567-4def-89ab-cdef01234567";
+  const struct {
+    std::string name;
+    std::string text;
+    bool isTaken;
+  } cases[] = {
+      {"long, with a line break and markup", std::string(100'000, 'a') + "\n&admin=1 <x>", false},
+      {"a line break after it", guid + "\n", false},
+      {"upper case", "0123ABCD-4567-4DEF-89AB-CDEF01234567", false},
+      {"no hyphens", "0123abcd45674def89abcdef01234567xxxx", false},
+      {"the game's own", guid, true},
+  };
+  const std::pair<std::string_view, std::string (*)()> ids[] = {
+      {NXUID::filePath, NXUID::InstallId}, {NXUIDPrivate::filePath, NXUIDPrivate::InstallId}};
+  for (const auto& row : cases) {
+    for (const auto& [file, installId] : ids) {
+      SCOPED_TRACE(fmt::format("{}: {}", file, row.name));
+      HeadlessGame game;
+      game.Stop();
+      game.disk->Write(game.dataFolder / file, row.text);
+      game.Start();
+      const std::string id = installId();
+      EXPECT_EQ(id == row.text, row.isTaken);
+      EXPECT_EQ(id.size(), guid.size());
+      EXPECT_EQ(NXFileIO::instance().ReadText(file), id);
+      EXPECT_EQ(game.log.Count("holds no identifier of the kind that the game makes"), row.isTaken ? 0 : 1);
+      game.Restart();
+      EXPECT_EQ(installId(), id);
+    }
+  }
 }
 
 TEST(InputHandler, ClicksForAPressThatIsShortAndStill) {

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <functional>
+
 #include "editor/EditorJourney.h"
 #include "editor/SavedLevel.h"
 #include "engine/data/Json.h"
+#include "engine/data/Records.h"
 #include "match3/model/level/LevelFile.h"
 
 namespace rivetta::NXMatch3 {
@@ -13,13 +17,6 @@ void SaveAs(EditorJourney& game, const std::string& name) {
   game.Tap("SaveListDialog/Name");
   game.Type(name);
   game.Tap("SaveListDialog/Ok");
-}
-
-void OpenFile(EditorJourney& game, std::string_view name) {
-  game.Tap("Bar/Open");
-  game.Choose("OpenMultipleListDialog", "Directory");
-  game.Choose("OpenMultipleListDialog", name);
-  game.Tap("OpenMultipleListDialog/Ok");
 }
 
 TEST(EditorFiles, AutosaveKeepsTheLevelAndItsHistoryAcrossARestart) {
@@ -42,7 +39,7 @@ TEST(EditorFiles, AutosaveKeepsTheLevelAndItsHistoryAcrossARestart) {
   game.Restart();
   game.EnterMainScene();
   game.Open<InGameLevelEditorScreen>();
-  OpenFile(game, "level1.json");
+  game.OpenFile("level1.json");
   EXPECT_EQ(game.level(), edited);
   EXPECT_EQ(game.TextOf("Undo/Count"), "2");
 
@@ -83,11 +80,136 @@ TEST(EditorFiles, ABadFileIsExplainedAndChangesNothing) {
   for (const auto& [text, problem] : cases) {
     game.disk->Write(file, text);
     game.log.ExpectError(problem);
-    OpenFile(game, "bad.json");
+    game.OpenFile("bad.json");
     game.Choose("MessageDialog", "OK");
     EXPECT_EQ(game.level(), open);
     EXPECT_EQ(game.disk->Read(file), text);
   }
+}
+
+LevelDefinition PlainLevel(int width, int height) {
+  LevelDefinition plain{.name = "plain", .size = {width, height}, .goals = {20, {{.collectCount = 10}}}};
+  plain.EnsureSizeAndInit();
+  for (SlotDefinition& slot : plain.slots) slot.slotType = SlotType::PlayingSpace;
+  return plain;
+}
+
+std::string FileText(const SavedLevel& saved) { return WriteRecord(saved, {.enumsAsNumbers = true}).Dump(); }
+
+// Each file is put in the levels folder before the game starts, and opened in the editor. What the editor
+// would not have kept opens without it, with a line that says so; what it could not have written is refused
+// with a message; and a file of a size that no level reaches is refused unread.
+TEST(EditorFiles, AHostileFileIsReadAsOutsideInput) {
+  using Folder = std::filesystem::path;
+  struct Case {
+    std::string name;
+    std::function<void(FaultyFileSystem&, const Folder&)> make;
+    // A warning when the file opens, an error when it is refused.
+    std::string message;
+    bool opens;
+    std::function<void(EditorJourney&, const Folder&)> check = {};
+  };
+  SavedLevel monster{PlainLevel(4, 4)};
+  monster.level->monsterElements.elements = {{{0, 3}, {2, 2}, ItemColor::RandomColor, INT_MIN}};
+  SavedLevel surplus{PlainLevel(4, 4)};
+  surplus.level->slots.resize(10'000);
+
+  const Case cases[] = {
+      {"long.json",
+       [](FaultyFileSystem& disk, const Folder& folder) {
+         const LevelDefinition plain = PlainLevel(8, 8);
+         disk.Write(folder / "long.json", FileText({plain, std::vector(300, plain)}));
+       },
+       "long.json: its 280 oldest steps of history are dropped", true,
+       [](EditorJourney& game, const Folder& folder) {
+         EXPECT_EQ(game.TextOf("Undo/Count"), "20");
+         game.Use("Ice 1", {0, 0});
+         EXPECT_EQ(SavedLevel::Load(folder / "long.json", 300)->undoList.size(), 20u);
+       }},
+      {"surplus.json",
+       [&](FaultyFileSystem& disk, const Folder& folder) {
+         disk.Write(folder / "surplus.json", FileText(surplus));
+       },
+       "surplus.json: 9984 cells beyond the size of their level are dropped", true,
+       [](EditorJourney& game, const Folder& folder) {
+         EXPECT_EQ(game.level().slots.size(), 16u);
+         game.Use("Ice 1", {0, 0});
+         EXPECT_LT(std::filesystem::file_size(folder / "surplus.json"), 100'000u);
+       }},
+      {"monster.json",
+       [&](FaultyFileSystem& disk, const Folder& folder) {
+         disk.Write(folder / "monster.json", FileText(monster));
+       },
+       "monster.json: level: monsterElements.elements[0].itemColor: RandomColor is not a colour", false},
+      {"huge.json",
+       [](FaultyFileSystem& disk, const Folder& folder) {
+         disk.Write(folder / "huge.json", "{");
+         std::filesystem::resize_file(folder / "huge.json", SavedLevel::largestFile + 1);
+       },
+       "huge.json: it holds more than 64 MB", false},
+      {"blank.json",
+       [](FaultyFileSystem& disk, const Folder& folder) { disk.Write(folder / "blank.json", " \n"); },
+       "blank.json is empty", false},
+      {"kept.json",
+       [](FaultyFileSystem& disk, const Folder& folder) {
+         disk.Write(folder / "kept.json", FileText({PlainLevel(3, 3)}));
+         disk.Write(folder / "kept.json.tmp", std::string(1 << 20, '{'));
+       },
+       "", true,
+       [](EditorJourney&, const Folder& folder) {
+         EXPECT_FALSE(std::filesystem::exists(folder / "kept.json.tmp"));
+       }},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    try {
+      EditorJourney game;
+      game.Stop();
+      const Folder folder = game.dataFolder / "NXSavedStages";
+      std::filesystem::create_directories(folder);
+      row.make(*game.disk, folder);
+      game.Start();
+      game.EnterMainScene();
+      game.Open<InGameLevelEditorScreen>();
+      const LevelDefinition before = game.level();
+      if (!row.opens) game.log.ExpectError(row.message);
+      const std::uint64_t bytesRead = BytesReadSoFar();
+      game.OpenFile(row.name);
+      EXPECT_LT(BytesReadSoFar() - bytesRead, SavedLevel::largestFile);
+      if (row.opens) {
+        EXPECT_TRUE(game.IsShown("Autosave"));
+        if (!row.message.empty()) {
+          EXPECT_EQ(game.log.Count(row.message), 1);
+        }
+      } else {
+        game.Choose("MessageDialog", "OK");
+        EXPECT_EQ(game.level(), before);
+        EXPECT_FALSE(game.IsShown("Autosave"));
+      }
+      if (row.check) row.check(game, folder);
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+  }
+}
+
+// A link is no file of the folder's, wherever it leads: it is neither listed nor opened.
+TEST(EditorFiles, ALinkInTheFolderIsNeitherListedNorOpened) {
+  EditorJourney game;
+  game.EditPlainBoard(3, 3);
+  const auto folder = SavedLevel::DirectoryPath();
+  game.disk->CreateFolders(folder);
+  const auto elsewhere = game.dataFolder / "elsewhere.json";
+  game.disk->Write(elsewhere, FileText({PlainLevel(5, 5)}));
+  std::filesystem::create_symlink(elsewhere, folder / "link.json");
+  game.disk->Write(folder / "own.json", FileText({PlainLevel(4, 4)}));
+
+  game.Tap("Bar/Open");
+  game.Choose("OpenMultipleListDialog", "Directory");
+  EXPECT_TRUE(game.Reads("own.json"));
+  EXPECT_FALSE(game.Reads("link.json"));
+  game.Tap("OpenMultipleListDialog/Close");
+  EXPECT_THROW(SavedLevel::Load(folder / "link.json", 20), DataError);
 }
 
 TEST(EditorFiles, UnfinishedWorkOpensAgain) {
@@ -99,7 +221,7 @@ TEST(EditorFiles, UnfinishedWorkOpensAgain) {
   game.Tap("Mix/Add");
   game.Tap("LevelSettingsDialog/Ok");
   SaveAs(game, "draft");
-  EXPECT_EQ(SavedLevel::Load(*SavedLevel::FullPath("draft"))->level, game.level());
+  EXPECT_EQ(SavedLevel::Load(*SavedLevel::FullPath("draft"), 20)->level, game.level());
 }
 
 }  // namespace

@@ -44,6 +44,14 @@ class EditorJourney : public Journey {
     Tap(Cell(position));
   }
 
+  // Opens a file of the levels folder through the open dialog.
+  void OpenFile(std::string_view name) {
+    Tap("Bar/Open");
+    Choose("OpenMultipleListDialog", "Directory");
+    Choose("OpenMultipleListDialog", name);
+    Tap("OpenMultipleListDialog/Ok");
+  }
+
   // Taps the row of a list or a menu that reads `text`.
   void Choose(std::string_view dialog, std::string_view text) {
     Step(2);

@@ -240,7 +240,7 @@ TEST(Editor, UndoAndRedoPassThroughTheLevelsThatRandomEditsMade) {
   // Whatever the editor can make, it can open again.
   const auto file = game.dataFolder / "random.json";
   SavedLevel{levels.back(), levels}.Save(file);
-  EXPECT_EQ(SavedLevel::Load(file)->undoList, levels);
+  EXPECT_EQ(SavedLevel::Load(file, levels.size())->undoList, levels);
 
   editor.state = {levels.front()};
   for (const LevelDefinition& level : levels | std::views::drop(1)) editor.OnToolChangedSlot(level, {}, true);

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
+#include "engine/data/Json.h"
 #include "meta/inventory/PlayerInventory.h"
 #include "meta/shop/ShopMarkers.h"  // marks for the buying parts of the layouts, with nothing to test
 #include "meta/store/InAppBackend.h"
@@ -119,6 +121,116 @@ TEST(Purchases, TheSimulatedStoreDoesNotReadAFileOfPurchasesLargerThanAnySave) {
   game.Step(2);
   EXPECT_LT(BytesReadSoFar() - bytesRead, NXFileIO::largestFile);
   EXPECT_THAT(Holdings(), ElementsAre(2100, 5, 1));
+}
+
+// The purchases that the store still keeps.
+std::size_t Kept(HeadlessGame& game) {
+  const std::optional<std::string> text = ContentsOf(game.dataFolder / "simulatedStore.json");
+  const std::optional<Json> json = text ? Json::TryParse(*text) : std::nullopt;
+  return json && json->array() ? json->array()->size() : 0;
+}
+
+// Paid for, whether the store answered at once or a query at the next start tells of it, the purchase is
+// granted once, wherever the game dies in the frames that deliver it: a store keeps it until the game has it.
+TEST(Purchases, TheSimulatedStoreKeepsAPurchaseUntilTheGameHasGrantedItWhereverTheGameDies) {
+  for (const char* provider : {"GooglePlayServices", "AmazonInApp"}) {
+    for (const char* outcome : {"Success", "NoAnswer"}) {
+      const bool isAnswered = std::string_view(outcome) == "Success";
+      for (int step = 0;; ++step) {
+        SCOPED_TRACE(fmt::format("{}, {}: the game dies at operation {}", provider, outcome, step));
+        HeadlessGame game(StoreSetup(outcome, provider));
+        InAppBackend& backend = ConnectToStore(game);
+        backend.PurchaseItem("starter_kit");
+        if (!isAnswered) {
+          game.Step(2);
+          game.Restart();
+          InAppBackend::instance();
+        }
+        game.disk->FailFrom(step);
+        game.Step(4);
+        const bool hasFailed = game.disk->hasFailed();
+        game.Stop();
+        game.disk->Heal();
+
+        game.Start();
+        ConnectToStore(game);
+        game.Step(2);
+        const bool isGrantedOnce = Holdings() == std::vector<int64_t>{2100, 5, 1} && Kept(game) == 0;
+        EXPECT_TRUE(isGrantedOnce) << testing::PrintToString(Holdings()) << ", " << Kept(game) << " kept";
+        if (!hasFailed || !isGrantedOnce) break;
+      }
+    }
+  }
+}
+
+// Each file is put there before the game starts. What cannot be read is kept aside, with a warning, and
+// never written over; what can still be read is delivered.
+TEST(Purchases, TheSimulatedStoreKeepsAsideAFileOfPurchasesThatItCannotReadAndDeliversWhatItCan) {
+  using Path = std::filesystem::path;
+  const std::string purchase = R"({"sku":"starter_kit","purchaseToken":"tok-1"})";
+  struct Case {
+    std::string name;
+    std::function<void(FaultyFileSystem&, const Path&)> make;
+    std::string warning;
+    std::vector<int64_t> holdings;
+  };
+  const Case cases[] = {
+      {"a byte appended",
+       [&](FaultyFileSystem& disk, const Path& file) { disk.Write(file, "[" + purchase + "]x"); },
+       "simulatedStore.json is not JSON",
+       {2100, 5, 1}},
+      {"no list",
+       [&](FaultyFileSystem& disk, const Path& file) { disk.Write(file, R"({"0": )" + purchase + "}"); },
+       "simulatedStore.json holds something else than a list of purchases",
+       {2100, 5, 1}},
+      {"something else in the list",
+       [&](FaultyFileSystem& disk, const Path& file) { disk.Write(file, "[7, " + purchase + "]"); },
+       "simulatedStore.json holds something else than a list of purchases",
+       {2100, 5, 1}},
+      {"larger than any save",
+       [&](FaultyFileSystem& disk, const Path& file) {
+         disk.Write(file, "[" + purchase);
+         std::filesystem::resize_file(file, NXFileIO::largestFile + 1);
+       },
+       "simulatedStore.json holds more than",
+       {100, 0, 0}},
+      {"a link to a file elsewhere",
+       [&](FaultyFileSystem& disk, const Path& file) {
+         const Path elsewhere = file.parent_path().parent_path() / "purchases.json";
+         disk.Write(elsewhere, "[" + purchase + "]");
+         std::filesystem::create_symlink(elsewhere, file);
+       },
+       "simulatedStore.json is a link to",
+       {100, 0, 0}},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    HeadlessGame game(StoreSetup("Success", "AmazonInApp"));
+    game.Stop();
+    const Path file = game.dataFolder / "simulatedStore.json";
+    row.make(*game.disk, file);
+    const std::optional<std::string> damage = ContentsOf(file);
+    game.Start();
+    ConnectToStore(game);
+    game.Step(2);
+    EXPECT_THAT(Holdings(), ElementsAre(row.holdings[0], row.holdings[1], row.holdings[2]));
+    EXPECT_EQ(
+        std::ranges::count_if(game.log.warnings,
+                              [&](const std::string& line) { return line.find(row.warning) != line.npos; }),
+        1);
+
+    ConnectToStore(game).PurchaseItem("starter_kit");
+    game.Step(2);
+    EXPECT_EQ(Holdings()[2], row.holdings[2] + 1);
+    std::vector<Path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(game.dataFolder)) {
+      if (entry.path().filename().string().starts_with("simulatedStore.json.damaged-")) kept.push_back(entry);
+    }
+    EXPECT_EQ(kept.size(), 1u);
+    if (kept.size() != 1) continue;
+    EXPECT_EQ(ContentsOf(kept[0]), damage) << "kept as it was";
+    EXPECT_EQ(std::filesystem::is_symlink(kept[0]), row.name.starts_with("a link"));
+  }
 }
 
 TEST(Purchases, TheConfigurationChoosesTheProvider) {

@@ -43,14 +43,19 @@ TEST_F(Wallet, AddingStopsAtTheCapAndNeverWraps) {
   }
 }
 
-TEST_F(Wallet, PayingStopsAtZeroAndNeverWraps) {
-  for (const auto& [balance, price, expected] :
-       {std::tuple{100, 30, 70}, {100, 250, 0}, {-10, highest, 0}, {10, lowest, highest}, {5000, 1, 4999}}) {
+// A price below zero is refused before it comes this far; should one come, it raises no balance past its cap.
+TEST_F(Wallet, PayingStopsAtZeroAndNeverWrapsOrPassesTheCap) {
+  for (const auto& [balance, price, expected] : {std::tuple{100, 30, 70},
+                                                 {100, 250, 0},
+                                                 {-10, highest, 0},
+                                                 {10, lowest, 1000},
+                                                 {5000, 1, 4999},
+                                                 {5000, -1, 5000}}) {
     model.coins = balance;
     wallet.BuyItemCoins(price);
     EXPECT_EQ(model.coins, expected) << balance << " - " << price;
   }
-  EXPECT_EQ(saves, 5);
+  EXPECT_EQ(saves, 6);
 }
 
 TEST_F(Wallet, TellsWhatIsMissing) {

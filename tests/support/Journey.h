@@ -77,7 +77,7 @@ class Journey : public HeadlessGame {
   // Also saved as build/<preset>/screens/<name>.png.
   Bitmap Screenshot(std::string_view name);
 
-  // Touching. A press on an object first waits until that is shown, at rest and uncovered.
+  // Touching. A press on an object first waits until that is shown, at rest, uncovered and taking presses.
 
   void Tap(const Spot& spot);
   void Hold(const Spot& spot, float seconds);

@@ -1,6 +1,9 @@
 #include "app/runtime/NXUID.h"
 
+#include <algorithm>
+
 #include "app/singletons/PerRun.h"
+#include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Guid.h"
 #include "services/storage/NXFileIO.h"
@@ -8,12 +11,29 @@
 namespace rivetta {
 namespace {
 
+// As NewGuid makes them: 8, 4, 4, 4 and 12 lower-case hexadecimal digits, joined by hyphens. The identifier
+// is sent to the backend and put in every analytics record, so nothing else that a file holds is taken.
+bool IsTheGamesOwn(std::string_view id) {
+  constexpr std::string_view shape = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+  const auto isHexDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+  return id.size() == shape.size() && std::ranges::equal(id, shape, [&](char c, char place) {
+           return place == '-' ? c == '-' : isHexDigit(c);
+         });
+}
+
 class StoredId {
  public:
   explicit constexpr StoredId(std::string_view filePath) : filePath(filePath) {}
 
   std::string Get() {
-    if (uid->empty() && Load() && uid->empty()) Renew();
+    if (uid->empty() && Load() && !IsTheGamesOwn(*uid)) {
+      if (!uid->empty()) {
+        log::Warning(
+            "{} holds no identifier of the kind that the game makes ({} characters), so a new one is made",
+            filePath, uid->size());
+      }
+      Renew();
+    }
     return *uid;
   }
 

@@ -1,5 +1,7 @@
 // The two identifiers of an install: GUIDs made on first use and kept in the file store. No file error gets
 // out: a failed read gives the empty text and is tried again, a failed write leaves the identifier in memory.
+// A file that holds anything but a GUID of the game's is outside input, and is replaced by a new identifier,
+// with a warning.
 #pragma once
 
 #include <string>

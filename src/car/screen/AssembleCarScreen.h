@@ -192,10 +192,11 @@ class AssembleCarScreen : public Workbench, public NXMatch3::Match3GameListener 
   Routine ShowCarSpray(CarModelPart& part);
   Routine DoSprayStep(PaintTransformation& step);
   Routine DoPraise(const CarModelPart& part);
-  // Saves the car as passed if its last task is done, and answers whether that is news.
+  // Saves the car as passed if its last task is done, with its gift in the same exchange, and answers whether
+  // that is news.
   bool RecordCompletion();
 
-  void OnGameWon(const NXMatch3::GameCompleteParams& result, bool isAlreadyPassed);
+  void OnGameWon(const NXMatch3::GameCompleteParams& result);
 
   std::optional<LoadedAsset> activeRoom;
   std::vector<TalkLine> toSayAfterOpen;  // the praise for the part just fitted

@@ -20,6 +20,7 @@
 #include "meta/gifts/GiftBoxScreen.h"
 #include "meta/rewards/WellDoneScreen.h"
 #include "meta/store/InAppPurchaseConfirmScreen.h"
+#include "meta/wallet/Exchange.h"
 #include "rooms/talk/TalkingDialog.h"
 #include "services/storage/NXPlayerSettings.h"
 
@@ -71,10 +72,14 @@ void AssembleCarScreen::OnTaskDialogClosed() {
 
 void AssembleCarScreen::AddNewPart(SingleCurrencyPrice price, CarModelPart& part) {
   cues::MoveCameraTo(*this, part.partInfo.cameraName);
-  NXPlayerSettings::instance().walletManager.BuyItem(price);
-  currencyPanel->SetLabels();
   partsStatus.SaveFromModel(part.model);
-  part.partInfo.SetOwned(true);
+  // The price has been asked already: it is paid in full, or taken as far as it goes.
+  Exchange{.why = "a car part",
+           .price = price,
+           .changes = [&] { part.partInfo.SetOwned(true); },
+           .mayFallShort = true}
+      .Make();
+  currencyPanel->SetLabels();
   StartSequence(ShowNewPart(part));
 }
 
@@ -215,7 +220,14 @@ void AssembleCarScreen::ShowConfettiParticle() { confettiParticle->Instantiate(&
 
 bool AssembleCarScreen::RecordCompletion() {
   if (model().isPassed() || !model().GetProgressState().isPassed()) return false;
-  model().SetPassed(true);
+  const CarsDB::Car* car = activeRoom->loadedCar;
+  Exchange{.why = "a car restored",
+           .changes =
+               [&] {
+                 model().SetPassed(true);
+                 if (car) car->giftDefinition.ConsumeGift();
+               }}
+      .Make();
   return true;
 }
 
@@ -233,7 +245,7 @@ void AssembleCarScreen::OnCompleteRoom() {
   const auto showGifts = [car, showNextCar] {
     NavigationManager::instance()->Pop();
     NavigationManager::Find<GiftBoxScreen>()->Show(
-        {.title = title, .onComplete = showNextCar, .giftsDefinition = car->giftDefinition});
+        {.title = title, .onComplete = showNextCar, .giftsDefinition = car->giftDefinition, .isGiven = true});
   };
   NavigationManager::Find<WellDoneScreen>()->Show({.mainText = title, .onComplete = showGifts});
 }

@@ -38,11 +38,9 @@ int CashForFirstWin(const Match3StagesDB::Stage* stage, CurrencyType cash) {
 }
 
 // Half of the coins that the win sequence added.
-void PayRubyBonus(WinScreen::InitArguments& win) {
+int RubyBonus(const WinScreen::InitArguments& win) {
   constexpr float largestBonus = 50;
-  const int bonus = RoundToInt(Clamp(static_cast<float>(win.additionalCoins) / 2, 0.0f, largestBonus));
-  if (bonus > 0) NXPlayerSettings::instance().walletManager.AddCurrency(CurrencyType::ruby, bonus);
-  win.getsStars += bonus;
+  return RoundToInt(Clamp(static_cast<float>(win.additionalCoins) / 2, 0.0f, largestBonus));
 }
 
 std::string MissingCashText(const std::optional<SingleCurrencyPrice>& price) {
@@ -92,15 +90,14 @@ void AssembleCarScreen::OnGameStarted(const NXMatch3::GameStartedParams& started
 }
 
 void AssembleCarScreen::OnGameComplete(const NXMatch3::GameCompleteParams& completeParams) {
-  const bool isAlreadyPassed = StageFlow::RecordResult(completeParams);
-  if (completeParams.isWin) return OnGameWon(completeParams, isAlreadyPassed);
+  if (completeParams.isWin) return OnGameWon(completeParams);
 
   const bool offersStageAgain = StageFlow::LeaveLostLevel(completeParams, *this);
   NavigationManager::Find<NXMatch3::GameScreen>()->DestroyCreatedObjects();
   if (offersStageAgain && !isBusy()) ShowPregameDialog();
 }
 
-void AssembleCarScreen::OnGameWon(const NXMatch3::GameCompleteParams& result, bool isAlreadyPassed) {
+void AssembleCarScreen::OnGameWon(const NXMatch3::GameCompleteParams& result) {
   const CurrencyType cash = ConfigBase::instance().carPartsCurrencyType();
   const auto win = StageFlow::NewWinArguments(result, cash);
   win->onMiddle = [this] { OnWinScreenAnimationMiddle(); };
@@ -108,13 +105,11 @@ void AssembleCarScreen::OnGameWon(const NXMatch3::GameCompleteParams& result, bo
   win->starRect = starRect;
   win->coinRect = coinRect;
   win->currencyPanel = currencyPanel;
-  if (isAlreadyPassed) return StageFlow::Celebrate(win);
-
-  const int reward = CashForFirstWin(result.game->initParams->stage, cash);
-  NXPlayerSettings::instance().walletManager.AddCurrency(cash, reward);
-  win->getsStars = reward;
-  StageFlow::Celebrate(win, [win, cash] {
-    if (cash == CurrencyType::ruby) PayRubyBonus(*win);
+  const Match3StagesDB::Stage* stage = result.game->initParams->stage;
+  StageFlow::Win(result, win, [stage, cash](WinScreen::InitArguments& won) {
+    won.getsStars = CashForFirstWin(stage, cash);
+    if (cash == CurrencyType::ruby) won.getsStars += RubyBonus(won);
+    return SingleCurrencyPrice{static_cast<int>(won.getsStars), cash};
   });
 }
 

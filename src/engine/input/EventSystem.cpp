@@ -77,6 +77,7 @@ void EventSystem::Follow(const Touch& touch) {
 
 void EventSystem::Begin(Press& press) {
   GameObject* hit = TopObjectAt(press.event.position);
+  if (hit && IsPressHeld(*hit)) return;
   press.pressed = FindPressTarget(hit);
   press.event.pointerDrag = FindNearest<IDragHandler>(hit);
   if (press.event.pointerDrag) {

@@ -1,6 +1,7 @@
 // Turns each frame's touches and wheel turns into the events of PointerEvent.h. A press is captured: the
 // objects that take its up and its drag are chosen when it begins, so a layer that opens under a held finger
-// hears nothing of it.
+// hears nothing of it. A press that begins where a press filter holds presses back is taken by nothing, to
+// its release.
 #pragma once
 
 #include <map>

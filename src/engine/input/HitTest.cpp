@@ -19,16 +19,20 @@ void ForEachLive(Visitor&& visit) {
   });
 }
 
-bool IsFilteredOut(const GameObject& object) {
+// Whether a filter of this kind on the object or above it says no.
+template <class Filter>
+bool IsRefused(const GameObject& object, bool (Filter::*admits)() const) {
   for (const auto& component : object.components()) {
-    const auto* filter = handlers::AsEnabled<IPointerFilter>(*component);
-    if (filter && !filter->AdmitsPointers()) return true;
+    const auto* filter = handlers::AsEnabled<Filter>(*component);
+    if (filter && !(filter->*admits)()) return true;
   }
-  return object.parent() && IsFilteredOut(*object.parent());
+  return object.parent() && IsRefused(*object.parent(), admits);
 }
 
 bool IsHit(const PointerTarget& target, Vec3 worldPoint) {
-  if (!target.raycastTarget || !target.Covers(worldPoint) || IsFilteredOut(target.gameObject())) return false;
+  if (!target.raycastTarget || !target.Covers(worldPoint) ||
+      IsRefused(target.gameObject(), &IPointerFilter::AdmitsPointers))
+    return false;
   const std::optional<Rect> clip = GroupState::Of(target.gameObject()).clip;
   return !clip || clip->Contains(worldPoint);
 }
@@ -63,6 +67,8 @@ GameObject* TopObjectAt(Vec2 screenPoint) {
   const std::vector<GameObject*> objects = ObjectsAt(screenPoint);
   return objects.empty() ? nullptr : objects.front();
 }
+
+bool IsPressHeld(const GameObject& object) { return IsRefused(object, &IPressFilter::TakesPresses); }
 
 Vec3 PointerToWorld(Vec2 screenPoint) {
   const Camera* camera = FindPointerCamera();

@@ -18,20 +18,22 @@ PluginValue PluginBridge::Call(std::string_view className, std::string_view meth
   return found->second->Call(method, arguments);
 }
 
-void PluginBridge::Send(std::string object, std::string method, std::string text) {
-  answers.push_back({std::move(object), std::move(method), std::move(text)});
+void PluginBridge::Send(std::string object, std::string method, std::string text,
+                        std::function<void()> onDelivered) {
+  answers.push_back({std::move(object), std::move(method), std::move(text), std::move(onDelivered)});
 }
 
 void PluginBridge::DeliverAnswers() {
   for (const Answer& answer : std::exchange(answers, {})) {
     const GameObject* object = World::current().FindObject(answer.object);
-    if (!object) {
+    const auto receivers =
+        object ? object->GetComponents<PluginMessageReceiver>() : std::vector<PluginMessageReceiver*>{};
+    if (receivers.empty()) {
       log::Warning("There is no object {} to receive {}", answer.object, answer.method);
       continue;
     }
-    for (auto* receiver : object->GetComponents<PluginMessageReceiver>()) {
-      receiver->OnPluginMessage(answer.method, answer.text);
-    }
+    for (auto* receiver : receivers) receiver->OnPluginMessage(answer.method, answer.text);
+    if (answer.onDelivered) answer.onDelivered();
   }
 }
 

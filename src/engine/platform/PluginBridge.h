@@ -49,10 +49,11 @@ class PluginBridge {
   PluginValue Call(std::string_view className, std::string_view method,
                    const std::vector<PluginValue>& arguments = {});
 
-  // Queues an answer for the receivers on the object of that name.
-  void Send(std::string object, std::string method, std::string text);
+  // Queues an answer for the receivers on the object of that name. `onDelivered`, if any, is called once they
+  // have all returned, and never for an answer that no receiver took.
+  void Send(std::string object, std::string method, std::string text, std::function<void()> onDelivered = {});
   // Delivers in order what has been queued. What is sent meanwhile waits for the next frame; an answer to an
-  // object that does not exist is logged and dropped.
+  // object that does not exist, or has no receiver, is logged and dropped.
   void DeliverAnswers();
 
  private:
@@ -60,6 +61,7 @@ class PluginBridge {
     std::string object;
     std::string method;
     std::string text;
+    std::function<void()> onDelivered;
   };
 
   std::map<std::string, std::shared_ptr<Plugin>, std::less<>> plugins;

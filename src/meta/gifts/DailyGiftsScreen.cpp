@@ -50,9 +50,11 @@ void DailyGiftsScreen::ButtonCallback_OnBackgroundClick() {
   const auto* today = gifts ? gifts->dailyGifts.currentDailyGift() : nullptr;
   if (!today) return nav.Pop();
   nav.Pop(false);
-  nav.GetObject<GiftBoxScreen>()->Show(
-      {.title = fmt::format("Day {} gift", today->index + 1), .giftsDefinition = today->gifts});
-  gifts->dailyGifts.OnClaimedDailyCoins();
+  GiftBoxScreen::ShowArguments box{.title = fmt::format("Day {} gift", today->index + 1),
+                                   .giftsDefinition = today->gifts,
+                                   .isGiven = true};
+  gifts->dailyGifts.Give();
+  nav.GetObject<GiftBoxScreen>()->Show(std::move(box));
 }
 
 }  // namespace rivetta

@@ -2,6 +2,7 @@
 
 #include "app/config/ConfigBase.h"
 #include "meta/inventory/PlayerInventory.h"
+#include "meta/wallet/Exchange.h"
 #include "services/storage/NXPlayerSettings.h"
 
 namespace rivetta {
@@ -25,7 +26,12 @@ void Gift::ConsumeGift() const {
 }
 
 void GiftsDefinition::ConsumeGift() const {
-  for (const Gift& gift : gifts) gift.ConsumeGift();
+  Exchange{.why = "gifts",
+           .changes =
+               [this] {
+                 for (const Gift& gift : gifts) gift.ConsumeGift();
+               }}
+      .Make();
 }
 
 }  // namespace rivetta

@@ -44,6 +44,7 @@ struct GiftsDefinition {
   RIVETTA_FIELDS(gifts)
 
   void Add(const Gift& gift) { gifts.push_back(gift); }
+  // Grants them all, in one exchange.
   void ConsumeGift() const;
 };
 

@@ -28,8 +28,9 @@ void GiftBoxDisplay::Init() {
 void GiftBoxDisplay::ButtonCallback_OnClick() {
   const auto* gift = NextStageGift();
   if (!gift || !gift->isAvailableToCollect()) return Init();
-  gift->ClaimGifts();
-  NavigationManager::Find<GiftBoxScreen>()->Show({.title = "Gift Box", .giftsDefinition = gift->gifts});
+  gift->Give();
+  NavigationManager::Find<GiftBoxScreen>()->Show(
+      {.title = "Gift Box", .giftsDefinition = gift->gifts, .isGiven = true});
 }
 
 }  // namespace rivetta

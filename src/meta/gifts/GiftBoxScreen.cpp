@@ -27,8 +27,8 @@ GiftsDefinition SampleGifts() {
 }  // namespace
 
 void GiftBoxScreen::Show(ShowArguments arguments) {
+  isGranted = arguments.isGiven;
   showArguments = std::move(arguments);
-  isGranted = false;
   NavigationManager::instance()->Push(this);
 }
 

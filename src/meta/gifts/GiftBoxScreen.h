@@ -1,5 +1,6 @@
-// Hands a list of gifts over: a closed box, a tap to open it, the gifts side by side, a tap to leave. They
-// are granted as the screen first appears, so leaving early loses nothing.
+// Hands a list of gifts over: a closed box, a tap to open it, the gifts side by side, a tap to leave. Unless
+// the caller has given them already, in the exchange that earned them, they are given as the screen first
+// appears, so leaving early loses nothing.
 #pragma once
 
 #include <optional>
@@ -29,6 +30,7 @@ class GiftBoxScreen : public Component {
     Action onComplete{};
     // None gives a sample of every kind.
     std::optional<GiftsDefinition> giftsDefinition{};
+    bool isGiven = false;
   };
 
   std::vector<Handle<GameObject>> widgetsToHide;

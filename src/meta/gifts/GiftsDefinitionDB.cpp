@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "match3/model/level/Match3StagesDB.h"
+#include "meta/wallet/Exchange.h"
 #include "services/storage/NXPlayerSettings.h"
 
 namespace rivetta {
@@ -100,6 +101,16 @@ auto GiftsDefinitionDB::GetCombinedGifts(const std::vector<const GiftDefinition*
           .coinsCount = total(Gift::CreateCoins(0))};
 }
 
+void GiftsDefinitionDB::GiftDefinition::Give() const {
+  Exchange{.why = "a stage gift",
+           .changes =
+               [this] {
+                 ClaimGifts();
+                 gifts.ConsumeGift();
+               }}
+      .Make();
+}
+
 // Daily gifts
 
 void GiftsDefinitionDB::DailyGifts::Init() {
@@ -132,6 +143,18 @@ bool GiftsDefinitionDB::DailyGifts::IsSelected(int index) const {
 void GiftsDefinitionDB::DailyGifts::OnClaimedDailyCoins() {
   NXPlayerSettings::instance().model.timeWhenLastCollectedDailyCoins = DateTime::Now().ticks;
   SetCurrentGiftIndex(currentGiftIndex() + 1);
+}
+
+bool GiftsDefinitionDB::DailyGifts::Give() {
+  const DailyGift* today = currentDailyGift();
+  if (!today) return false;
+  return Exchange{.why = "a daily gift",
+                  .changes =
+                      [&] {
+                        today->gifts.ConsumeGift();
+                        OnClaimedDailyCoins();
+                      }}
+      .Make();
 }
 
 // Boosters for a streak

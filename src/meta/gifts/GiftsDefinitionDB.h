@@ -31,8 +31,10 @@ class GiftsDefinitionDB : public AssetSingleton<GiftsDefinitionDB> {
     float progress() const;
     bool isAvailableToCollect() const { return progress() >= 1; }
     StagesPassedDescriptor stagesPassedDescriptor() const;
-    // Only records that it has been handed out; the gift box grants it.
+    // Only records that it has been handed out.
     void ClaimGifts() const { GiftsDefinitionDB::ClaimGift(totalStagesPassedToGive); }
+    // Records it and grants what it holds, in one exchange.
+    void Give() const;
   };
 
   struct CombinedGifts {
@@ -65,6 +67,8 @@ class GiftsDefinitionDB : public AssetSingleton<GiftsDefinitionDB> {
     const DailyGift* currentDailyGift() const;
     bool IsSelected(int index) const;
     void OnClaimedDailyCoins();
+    // Grants the current gift and moves on to the next, in one exchange. False when there is none.
+    bool Give();
   };
 
   struct BuildupBooster {

@@ -16,6 +16,7 @@
 #include "meta/lives/OutOfLivesDialog.h"
 #include "meta/rating/RateCallerSettings.h"
 #include "meta/rating/RatingScreen.h"
+#include "meta/wallet/Exchange.h"
 #include "services/storage/NXPlayerSettings.h"
 
 namespace rivetta::StageFlow {
@@ -62,7 +63,10 @@ bool canRefillLives() {
 void OfferLives(Action onRefilled, Action onHide) { OfferLives(onRefilled, onRefilled, std::move(onHide)); }
 
 void OfferLives(Action onAllLivesRefilled, Action onMinLivesAvailable, Action onHide) {
-  const auto& price = LivesPriceConfig::instance()->GetPriceForLevelOrDefault(CurrentStage().index);
+  // Prices refused as bad data sell no lives.
+  const LivesPriceConfig* prices = LivesPriceConfig::instance();
+  if (!prices) return Call(onHide);
+  const auto& price = prices->GetPriceForLevelOrDefault(CurrentStage().index);
   Stack().GetObject<OutOfLivesDialog>()->Show(price, std::move(onAllLivesRefilled),
                                               std::move(onMinLivesAvailable), std::move(onHide));
 }
@@ -84,19 +88,17 @@ void PayForStart(const GameStartedParams& started) {
   EnergyManager& energy = *EnergyManager::instance();
   Match3GameParams& params = *started.game->initParams;
   params.isLifeSpent = !energy.isFreeEnergy();
-  energy.SpendLifeIfNotFreeEnergy();
-  PlayerInventory& inventory = PlayerInventory::instance();
-  for (const auto& [type] : params.boughtBoosters) inventory.SetOwned(type, inventory.OwnedCount(type) - 1);
-  for (const auto& [type] : params.activeBoosters)
-    inventory.SetUsedCount(type, inventory.UsedCount(type) + 1);
-}
-
-bool RecordResult(const GameCompleteParams& result) {
-  Match3StagesDB::Stage* stage = result.game->initParams->stage;
-  if (!stage) return false;
-  const bool wasPassed = stage->isPassed();
-  stage->OnGameComplete(result);
-  return wasPassed;
+  Exchange{.why = "a stage started",
+           .changes =
+               [&] {
+                 energy.SpendLifeIfNotFreeEnergy();
+                 PlayerInventory& inventory = PlayerInventory::instance();
+                 for (const auto& [type] : params.boughtBoosters)
+                   inventory.SetOwned(type, inventory.OwnedCount(type) - 1);
+                 for (const auto& [type] : params.activeBoosters)
+                   inventory.SetUsedCount(type, inventory.UsedCount(type) + 1);
+               }}
+      .Make();
 }
 
 std::shared_ptr<WinScreen::InitArguments> NewWinArguments(const GameCompleteParams& result,
@@ -110,14 +112,26 @@ std::shared_ptr<WinScreen::InitArguments> NewWinArguments(const GameCompletePara
   return arguments;
 }
 
-void Celebrate(std::shared_ptr<WinScreen::InitArguments> arguments, Action addBonus) {
-  arguments->game->StartWinAnimation(arguments, [arguments, addBonus = std::move(addBonus)] {
-    Wallet().AddCurrency(CurrencyType::coins, static_cast<int>(arguments->coinsWon()));
-    Call(addBonus);
+void Win(const GameCompleteParams& result, std::shared_ptr<WinScreen::InitArguments> arguments,
+         const FirstWinPay& firstWinPay) {
+  Match3StagesDB::Stage* stage = result.game->initParams->stage;
+  const bool isFirstWin = stage && !stage->isPassed();
+  // The sequence adds its coins up as it starts, and from then on only shows them.
+  arguments->game->StartWinAnimation(arguments, [arguments] {
     Stack().GetObject<WinScreen>()->Show(*arguments);
     NXSoundSystem::Play(MusicType::MainMenuMusic);
   });
-  EnergyManager::instance()->AddLifeIfNotFreeEnergy();
+
+  std::vector<SingleCurrencyPrice> earned{{static_cast<int>(arguments->coinsWon()), CurrencyType::coins}};
+  if (isFirstWin && firstWinPay) earned.push_back(firstWinPay(*arguments));
+  Exchange{.why = "a stage won",
+           .earned = std::move(earned),
+           .changes =
+               [&] {
+                 if (stage) stage->OnGameComplete(result);
+                 EnergyManager::instance()->AddLifeIfNotFreeEnergy();
+               }}
+      .Make();
 }
 
 bool LeaveWonLevel(const Component& home) {
@@ -126,8 +140,8 @@ bool LeaveWonLevel(const Component& home) {
   const auto* gift = GiftsDefinitionDB::instance()->currentGift();
   if (gift && gift->isAvailableToCollect()) {
     Stack().Pop(false);
-    gift->ClaimGifts();
-    Stack().GetObject<GiftBoxScreen>()->Show({.giftsDefinition = gift->gifts});
+    gift->Give();
+    Stack().GetObject<GiftBoxScreen>()->Show({.giftsDefinition = gift->gifts, .isGiven = true});
     return false;
   }
 
@@ -142,7 +156,14 @@ bool LeaveWonLevel(const Component& home) {
 bool LeaveLostLevel(const GameCompleteParams& result, const Component& home) {
   NXSoundSystem::Play(MusicType::MainMenuMusic);
   const bool hasPlayed = result.game->hasPlayedAnyMoves();
-  if (!hasPlayed) EnergyManager::instance()->AddLifeIfNotFreeEnergy();
+  Exchange{.why = hasPlayed ? "a stage lost" : "a stage left before a move",
+           .changes =
+               [&] {
+                 if (Match3StagesDB::Stage* stage = result.game->initParams->stage)
+                   stage->OnGameComplete(result);
+                 if (!hasPlayed) EnergyManager::instance()->AddLifeIfNotFreeEnergy();
+               }}
+      .Make();
   return ReturnTo(home) && hasPlayed;
 }
 

@@ -10,6 +10,7 @@
 #include "meta/currency/CurrencyCountLabel.h"
 #include "meta/lives/EnergyManager.h"
 #include "meta/shop/CurrencyPurchaseDialog.h"
+#include "meta/wallet/Exchange.h"
 #include "services/analytics/MetaEvents.h"
 #include "services/storage/NXPlayerSettings.h"
 
@@ -39,14 +40,14 @@ void OutOfLivesDialog::Hide() {
 void OutOfLivesDialog::ButtonCallback_RefillLives() {
   NXSoundSystem::Play(SFXType::ButtonPress);
   if (missingLives() == 0) return Hide();
-  const SingleCurrencyPrice price = priceConfig.GetPriceForLives(missingLives());
-  WalletManager& wallet = NXPlayerSettings::instance().walletManager;
-  if (wallet.TooExpensive(price)) return CurrencyPurchaseDialog::Open();
+  const bool isRefilled = Exchange{
+      .why = "lives refilled", .price = priceConfig.GetPriceForLives(missingLives()), .changes = [] {
+        EnergyManager::instance()->FillEnergy();
+      }}.Make();
+  if (!isRefilled) return CurrencyPurchaseDialog::Open();
 
   Analytics::LivesRefillBoughtEvent(currentState.lives, EnergyManager::instance()->maxLives(), priceConfig)
       .Send();
-  wallet.BuyItem(price);
-  EnergyManager::instance()->FillEnergy();
   UpdateState();
   UpdateVisuals();
 }

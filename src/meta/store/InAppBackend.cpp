@@ -7,16 +7,18 @@
 #include "engine/core/Log.h"
 #include "meta/inventory/PlayerInventory.h"
 #include "meta/store/InAppPurchaseConfirmScreen.h"
+#include "meta/wallet/Exchange.h"
 #include "services/analytics/MetaEvents.h"
+#include "services/storage/NXFileIOPrefs.h"
 #include "services/storage/NXPlayerSettings.h"
 
 namespace rivetta {
 
 namespace {
 
-// The goods are kept in two files, and a crash can come between the two writes. So each file takes its share
-// in one write together with the receipt, and a purchase that is delivered again fills in whichever is
-// missing. Both functions answer whether their share is on the disk.
+// The goods are kept in two files, and saves written before they were one exchange may hold only one of
+// them. So each file takes its share together with the receipt, and a purchase that is delivered again fills
+// in whichever is missing. Both functions answer whether their share is saved.
 
 bool SecureBoosters(const OffersDB::ProductDefinition& product, const std::string& token) {
   if (std::ranges::none_of(product.offer.config, &OffersDB::OfferConfig::grantsBoosters)) return true;
@@ -35,6 +37,13 @@ bool SecureCurrencies(const OffersDB::ProductDefinition& product, const std::opt
                              .productId = product.productID,
                              .timeUtc = DateTime::UtcNow().ticks,
                              .receipt = token});
+}
+
+// Whether the exchange of a purchase has reached the disk, which is when the store may forget it.
+bool AreOnTheDisk() {
+  const auto& unwritten = NXFileIOPrefs::instance().unwritten();
+  return !unwritten.contains(NXPlayerSettings::fileName) &&
+         !unwritten.contains(PlayerInventory::instance().owned.OwnedItemsFilename);
 }
 
 }  // namespace
@@ -106,9 +115,16 @@ void InAppBackend::OnProductPurchased(const NXInAppPurchase::PurchaseResponse& r
     const std::string token = response.purchaseToken.value_or("");
     const bool isDuplicate = NXPlayerSettings::instance().IsPurchaseConsumed(token);
     if (isDuplicate) log::Info("PURCHASE ALREADY CONSUMED");
-    const bool areBoostersSaved = SecureBoosters(*product, token);
-    const bool areCurrenciesSaved = SecureCurrencies(*product, response.purchaseToken);
-    if (areBoostersSaved && areCurrenciesSaved) inApp->consumePurchase(token);
+    bool areBoostersSaved = false;
+    bool areCurrenciesSaved = false;
+    Exchange{.why = "a store purchase",
+             .changes =
+                 [&] {
+                   areBoostersSaved = SecureBoosters(*product, token);
+                   areCurrenciesSaved = SecureCurrencies(*product, response.purchaseToken);
+                 }}
+        .Make();
+    if (areBoostersSaved && areCurrenciesSaved && AreOnTheDisk()) inApp->consumePurchase(token);
     if (!isDuplicate) return Announce(*product, token);
   }
   Notify(&Listener::OnPurchase, {false, response.productId});

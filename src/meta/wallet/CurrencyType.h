@@ -18,4 +18,9 @@ struct SingleCurrencyPrice {
   RIVETTA_FIELDS(currency, cost)
 };
 
+class Json;
+class ReadContext;
+// As any record, but a cost below zero is bad data: it would pay whoever pays it.
+void ReadValue(const Json& json, SingleCurrencyPrice& price, const ReadContext& at);
+
 }  // namespace rivetta

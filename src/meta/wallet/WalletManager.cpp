@@ -40,7 +40,10 @@ void WalletManager::SetCurrency(CurrencyType type, int ammount) { StoreCapped(ty
 
 void WalletManager::BuyItem(int price, CurrencyType currencyType) {
   if (!IsKnown(currencyType)) return;
-  Balance(currencyType) = std::max(0, Saturated(CurrencyCount(currencyType) - price));
+  // A price below zero would raise the balance: never past its cap.
+  const int32_t paid = std::max(0, Saturated(CurrencyCount(currencyType) - price));
+  Balance(currencyType) =
+      price < 0 ? std::max(Balance(currencyType), std::min(paid, MaxCurrencyCount(currencyType))) : paid;
   DoOnSave();
 }
 

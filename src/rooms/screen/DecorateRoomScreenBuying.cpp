@@ -11,6 +11,7 @@
 #include "meta/currency/CurrencyPanel.h"
 #include "meta/gifts/GiftBoxScreen.h"
 #include "meta/rewards/WellDoneScreen.h"
+#include "meta/wallet/Exchange.h"
 #include "rooms/scene/DecoratingScene.h"
 #include "rooms/scene/VisualObjectBehaviour.h"
 #include "rooms/screen/DecorateRoomScreen.h"
@@ -33,7 +34,10 @@ void HandOverRoomGift(const RoomsDB::Room* room) {
     NavigationManager::instance()->Pop(false);
     NavigationManager::Find<ScrollableSelectRoomScreen>()->Show({room, RoomsDB::instance()->NextRoom(room)});
   };
-  NavigationManager::Find<GiftBoxScreen>()->Show({roomCompleteTitle, openCarousel, room->giftDefinition});
+  NavigationManager::Find<GiftBoxScreen>()->Show({.title = roomCompleteTitle,
+                                                  .onComplete = openCarousel,
+                                                  .giftsDefinition = room->giftDefinition,
+                                                  .isGiven = true});
 }
 
 }  // namespace
@@ -78,16 +82,18 @@ void DecorateRoomScreen::ConfirmPurchasePanelCallback_OnConfirm(IPurchasableItem
   auto& marker = dynamic_cast<DecorateRoomSceneVisualItem&>(visualItem);
   VisualObjectBehaviour& object = *marker.visualObjectBehaviour;
   const SingleCurrencyPrice price = object.visualObject.sceneObjectInfo.price;
-  WalletManager& wallet = NXPlayerSettings::instance().walletManager;
 
   NXUtil::Hide(parts.confirmPurchasePanel);
   log::Info("Price is {} {}", price.cost, EnumName(price.currency));
   const bool isOnTheHouse = noCoinsForPurchase && Platform::current().isDeveloperMode();
-  if (!isOnTheHouse && wallet.TooExpensive(price)) return ShowPregameDialog();
+  const bool isBought = Exchange{.why = "a room's object",
+                                 .price = price,
+                                 .changes = [&] { object.visualObject.SetIsOwned(true); },
+                                 .mayFallShort = isOnTheHouse}
+                            .Make();
+  if (!isBought) return ShowPregameDialog();
 
-  object.visualObject.SetIsOwned(true);
   ShowVariations(marker, true);
-  wallet.BuyItem(price);
   parts.currencyPanel->SetLabels();
   Analytics::RoomItemBoughtEvent(DescribeForAnalytics(object), price, scene()->ownedItemsCount()).Send();
   NXSoundSystem::Play(SFXType::FlyIn);
@@ -131,7 +137,16 @@ void DecorateRoomScreen::VariationPanelCallback_OnClosed(const VariationPanel& p
   const DecoratingScene::RoomProgressState state = scene()->GetRoomProgressState();
   const bool wasPassed = scene()->roomBackend()->isPassed();
   const bool isJustCompleted = state.isPassed() && !wasPassed;
-  if (isJustCompleted) scene()->roomBackend()->SetIsPassed(true);
+  if (isJustCompleted) {
+    const RoomsDB::Room* room = activeRoom->loadedRoom;
+    Exchange{.why = "a room finished",
+             .changes =
+                 [&] {
+                   scene()->roomBackend()->SetIsPassed(true);
+                   if (room) room->giftDefinition.ConsumeGift();
+                 }}
+        .Make();
+  }
 
   if (!panel.initParams.isPurchased) {
     InitScene(false);

@@ -8,7 +8,6 @@
 #include "meta/lives/EnergyManager.h"
 #include "meta/rewards/MoneyPickupAnimation.h"
 #include "rooms/screen/DecorateRoomScreen.h"
-#include "services/storage/NXPlayerSettings.h"
 
 namespace rivetta {
 
@@ -44,7 +43,6 @@ void DecorateRoomScreen::OnLivesRefilled() {
 void DecorateRoomScreen::OnGameStarted(const GameStartedParams& params) { StageFlow::PayForStart(params); }
 
 void DecorateRoomScreen::OnGameComplete(const GameCompleteParams& result) {
-  const bool wasPassed = StageFlow::RecordResult(result);
   if (!result.isWin) {
     if (StageFlow::LeaveLostLevel(result, *this)) ShowPregameDialog();
     return;
@@ -56,11 +54,9 @@ void DecorateRoomScreen::OnGameComplete(const GameCompleteParams& result) {
   arguments->currencyPanel = parts.currencyPanel;
   arguments->starRect = parts.starRect;
   arguments->coinRect = parts.coinRect;
-  if (!wasPassed) {
-    NXPlayerSettings::instance().walletManager.AddCurrency(CurrencyType::diamonds,
-                                                           MoneyPickupAnimation::settings().numberOfStars);
-  }
-  StageFlow::Celebrate(std::move(arguments));
+  StageFlow::Win(result, std::move(arguments), [](WinScreen::InitArguments&) {
+    return SingleCurrencyPrice{MoneyPickupAnimation::settings().numberOfStars, CurrencyType::diamonds};
+  });
 }
 
 void DecorateRoomScreen::OnWinScreenAnimationMiddle() {

@@ -1,10 +1,12 @@
 #include "services/plugins/SimulatedStore.h"
 
+#include <algorithm>
 #include <utility>
 
-#include "engine/data/Json.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Guid.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/TimeText.h"
 #include "meta/store/NXInAppPurchase.h"
 #include "services/storage/NXFileIO.h"
 
@@ -14,22 +16,78 @@ namespace {
 
 constexpr std::string_view pendingPurchasesFile = "simulatedStore.json";
 
-// A file larger than any that the game saves holds no purchases of this store's, and is not read.
-Json::Array PendingPurchases() {
-  const DataFolder& folder = Platform::current().dataFolder();
-  if (!folder.Exists(pendingPurchasesFile)) return {};
-  const std::optional<std::string> text = folder.ReadAtMost(pendingPurchasesFile, NXFileIO::largestFile);
-  const std::optional<Json> saved = text ? Json::TryParse(*text) : std::nullopt;
-  return saved && saved->array() ? *saved->array() : Json::Array{};
+bool IsPurchase(const Json& json) { return json["sku"].text() && json["purchaseToken"].text(); }
+
+// The purchases written whole in a text that is no longer JSON: each is an object of two texts, which hold no
+// braces.
+Json::Array ReadablePurchases(std::string_view text) {
+  Json::Array purchases;
+  for (std::size_t start = text.find('{'); start != text.npos; start = text.find('{', start + 1)) {
+    const std::size_t end = text.find('}', start);
+    if (end == text.npos) break;
+    const std::optional<Json> purchase = Json::TryParse(text.substr(start, end - start + 1));
+    if (purchase && IsPurchase(*purchase)) purchases.push_back(*purchase);
+  }
+  return purchases;
 }
 
 void KeepPending(Json::Array purchases) {
   Platform::current().dataFolder().Replace(pendingPurchasesFile, Json(std::move(purchases)).Dump());
 }
 
-void AnswerAsStore(std::string method, std::string text) {
+// Moves the file aside, where nothing writes over it, and keeps again what can still be read of it. Throws
+// FileError when it stays where it is.
+Json::Array KeepAside(std::string_view problem, Json::Array readable) {
+  DataFolder& folder = Platform::current().dataFolder();
+  const std::string label = TimeText(DateTime::Now(), "damaged-%Y-%m-%d-%H%M%S");
+  const std::filesystem::path kept = folder.MoveAside(pendingPurchasesFile, label);
+  log::Warning("{} {}: it is kept in {}, and the {} purchases that can still be read in it are kept again",
+               pendingPurchasesFile, problem, kept.string(), readable.size());
+  try {
+    if (!readable.empty()) KeepPending(readable);
+  } catch (const FileError& error) {
+    // They are still delivered now, and the file kept aside holds them.
+    log::Warning("The purchases read in {} cannot be kept again: {}", kept.string(), error.what());
+  }
+  return readable;
+}
+
+// A file larger than any that the game saves holds no purchases of this store's, and is not read. Throws
+// FileError for a file that cannot be read just now, or kept aside.
+Json::Array PendingPurchases() {
+  const DataFolder& folder = Platform::current().dataFolder();
+  if (const std::optional<std::string> what = folder.WhatElseIsAt(pendingPurchasesFile)) {
+    return KeepAside(fmt::format("is {}, and no file of purchases", *what), {});
+  }
+  if (!folder.Exists(pendingPurchasesFile)) return {};
+  const std::optional<std::string> text = folder.ReadAtMost(pendingPurchasesFile, NXFileIO::largestFile);
+  if (!text) return KeepAside(fmt::format("holds more than {} bytes", NXFileIO::largestFile), {});
+  const std::optional<Json> saved = Json::TryParse(*text);
+  if (!saved) return KeepAside("is not JSON", ReadablePurchases(*text));
+  if (!saved->array() || !std::ranges::all_of(*saved->array(), IsPurchase)) {
+    return KeepAside("holds something else than a list of purchases", ReadablePurchases(*text));
+  }
+  return *saved->array();
+}
+
+void AnswerAsStore(std::string method, std::string text, std::function<void()> onDelivered = {}) {
   Platform::current().plugins().Send(std::string(NXInAppPurchase::objectName), std::move(method),
-                                     std::move(text));
+                                     std::move(text), std::move(onDelivered));
+}
+
+// True when the purchase was kept and is no longer. A failure leaves it kept, to be delivered again.
+bool Forget(const std::string& token) {
+  try {
+    Json::Array pending = PendingPurchases();
+    if (!std::erase_if(pending,
+                       [&](const Json& purchase) { return purchase["purchaseToken"] == Json(token); }))
+      return false;
+    KeepPending(std::move(pending));
+    return true;
+  } catch (const FileError& error) {
+    log::Warning("A purchase that the game has taken stays in {}: {}", pendingPurchasesFile, error.what());
+    return false;
+  }
 }
 
 }  // namespace
@@ -83,26 +141,22 @@ void SimulatedStore::StartPurchase(const std::string& productId) const {
   }
 }
 
+// Paid for once it is kept: a purchase that cannot be kept is not charged.
 void SimulatedStore::Charge(const std::string& productId) const {
   const Json purchase = Json::Object{{"sku", productId}, {"purchaseToken", NewGuid()}};
-  const bool answers = settings.outcome == Settings::Outcome::Success;
   try {
-    if (!answers || delivery == Delivery::UntilConsumed) {
-      Json::Array pending = PendingPurchases();
-      pending.push_back(purchase);
-      KeepPending(std::move(pending));
-    }
-    if (answers) AnswerAsStore("purchaseCompleteJSON", purchase.Dump());
+    Json::Array pending = PendingPurchases();
+    pending.push_back(purchase);
+    KeepPending(std::move(pending));
   } catch (const FileError&) {
-    AnswerAsStore("purchaseFailed", productId);
+    return AnswerAsStore("purchaseFailed", productId);
   }
+  if (settings.outcome == Settings::Outcome::Success) Deliver(purchase);
 }
 
 void SimulatedStore::Query() {
   try {
-    const Json::Array pending = PendingPurchases();
-    if (delivery == Delivery::Once && !pending.empty()) KeepPending({});
-    for (const Json& purchase : pending) AnswerAsStore("purchaseCompleteJSON", purchase.Dump());
+    for (const Json& purchase : PendingPurchases()) Deliver(purchase);
     isInventoryAvailable = true;
     AnswerAsStore("queryInventoryFinished", "success");
   } catch (const FileError&) {
@@ -110,19 +164,15 @@ void SimulatedStore::Query() {
   }
 }
 
+void SimulatedStore::Deliver(const Json& purchase) const {
+  std::function<void()> onDelivered;
+  if (delivery == Delivery::Once)
+    onDelivered = [token = *purchase["purchaseToken"].text()] { Forget(token); };
+  AnswerAsStore("purchaseCompleteJSON", purchase.Dump(), std::move(onDelivered));
+}
+
 void SimulatedStore::Consume(const std::string& token) const {
-  bool isConsumed = false;
-  try {
-    Json::Array pending = PendingPurchases();
-    if (std::erase_if(pending,
-                      [&](const Json& purchase) { return purchase["purchaseToken"] == Json(token); })) {
-      KeepPending(std::move(pending));
-      isConsumed = true;
-    }
-  } catch (const FileError&) {
-    // It stays pending, and the answer says so.
-  }
-  AnswerAsStore(isConsumed ? "purchaseConsumeSuccess" : "purchaseConsumeFailed", token);
+  AnswerAsStore(Forget(token) ? "purchaseConsumeSuccess" : "purchaseConsumeFailed", token);
 }
 
 }  // namespace rivetta

@@ -1,5 +1,10 @@
 // Stands in for a store's billing plugin, and takes no money. Like a real store it keeps a paid purchase, in
-// a file of its own, and delivers it at every query until the game has consumed it.
+// a file of its own, from the moment it is paid until the game has taken it: consumed it, or, for a store
+// whose purchases are never consumed, received its answer. Until then every query delivers it again.
+//
+// Its file is outside input too. Anything but a regular file there, or a file that holds anything but the
+// purchases that it writes, is kept aside under a name that says it is damaged and when, with a warning, and
+// never written over; the purchases that can still be read in it are kept again, and delivered.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +12,7 @@
 #include <string>
 
 #include "engine/data/Fields.h"
+#include "engine/data/Json.h"
 #include "engine/platform/PluginBridge.h"
 
 namespace rivetta {
@@ -27,7 +33,7 @@ class SimulatedStore : public Plugin {
     RIVETTA_FIELDS(outcome, currencyCode, currencySymbol, prices, defaultPrice)
   };
 
-  // `Once` is for a store whose purchases are never consumed.
+  // `Once` is for a store whose purchases are never consumed: one answer that reaches the game is enough.
   enum class Delivery { UntilConsumed, Once };
 
   SimulatedStore(Settings settings, Delivery delivery) : settings(std::move(settings)), delivery(delivery) {}
@@ -41,6 +47,8 @@ class SimulatedStore : public Plugin {
   void Charge(const std::string& productId) const;
   void Query();
   void Consume(const std::string& token) const;
+  // Answers with the purchase; in the mode that delivers once, it is no longer kept once the game has it.
+  void Deliver(const Json& purchase) const;
 
   Settings settings;
   Delivery delivery;

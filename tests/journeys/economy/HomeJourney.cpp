@@ -41,25 +41,21 @@ class PlainHome : public Component, public Match3GameListener, public IGameStart
     StageFlow::OfferLives(resume, [this] { currencies->SetLabels(); });
   }
 
-  void OnGameStarted(const GameStartedParams& started) override {
-    started.game->initParams->stage->OnGameStarted(started);
-    StageFlow::PayForStart(started);
-  }
+  void OnGameStarted(const GameStartedParams& started) override { StageFlow::PayForStart(started); }
 
   void OnGameComplete(const GameCompleteParams& result) override {
-    StageFlow::RecordResult(result);
     if (!result.isWin) {
       if (StageFlow::LeaveLostLevel(result, *this)) OfferStage();
       return;
     }
     const auto won = StageFlow::NewWinArguments(result, CurrencyType::diamonds);
-    NXPlayerSettings::instance().walletManager.AddCurrency(CurrencyType::diamonds,
-                                                           MoneyPickupAnimation::settings().numberOfStars);
     won->currencyPanel = currencies;
     won->starRect = currencies->starsDisplay()->currencySymbol;
     won->coinRect = currencies->coinsDisplay()->currencySymbol;
     won->onMiddle = [this] { StageFlow::LeaveWonLevel(*this); };
-    StageFlow::Celebrate(won);
+    StageFlow::Win(result, won, [](WinScreen::InitArguments&) {
+      return SingleCurrencyPrice{MoneyPickupAnimation::settings().numberOfStars, CurrencyType::diamonds};
+    });
   }
 };
 

@@ -11,6 +11,7 @@
 #include "match3/game/boosters/HammerBooster.h"
 #include "match3/game/input/PlayerInput.h"
 #include "match3/model/board/TilesSlotsProvider.h"
+#include "meta/wallet/Exchange.h"
 
 namespace rivetta::NXMatch3 {
 
@@ -53,12 +54,20 @@ void PowerupPlacementHandler::Update() {
 void PowerupPlacementHandler::OnPress(Vec2 screenPoint) {
   Match3Game& game = *initArguments.game;
   Slot* target = game.input->GetSlotFromMousePosition(screenPoint);
-  if (target) {
-    HammerBooster& powerup = *initArguments.powerup;
-    powerup.SetOwnedCount(std::max<std::int64_t>(0, powerup.ownedCount() - 1));
-    game.gameScreen->RefreshPowerups();
+  if (!target) {
+    Complete(nullptr);
+  } else {
+    // The powerup spent and the count of those used.
+    Exchange{.why = "a powerup spent",
+             .changes =
+                 [&] {
+                   HammerBooster& powerup = *initArguments.powerup;
+                   powerup.SetOwnedCount(std::max<std::int64_t>(0, powerup.ownedCount() - 1));
+                   game.gameScreen->RefreshPowerups();
+                   Complete(target);
+                 }}
+        .Make();
   }
-  Complete(target);
   NXSoundSystem::Play(target ? SFXType::ButtonPress : SFXType::CancelPress);
 }
 

@@ -33,7 +33,8 @@ struct WinCoins {
 int CoinsPerChipType(ChipType chipType, int coinsPerPowerup);
 
 // Turns each move left into a powerup and fires all there are. `onComplete` is called once: at the
-// end, or when the player taps the rest away. The coins are added up before a tap is possible.
+// end, or when the player taps the rest away. The coins are added up in the routine's first step, so a
+// win can pay them as it counts; the rest only shows them.
 Routine DoWinAnimation(Match3Game* game, std::shared_ptr<WinCoins> coins, Action onComplete);
 
 struct WinScreenBoardInAnimation {

@@ -1,5 +1,6 @@
 #include <array>
 #include <ranges>
+#include <vector>
 
 #include "app/helpers/NXUtil.h"
 #include "engine/core/Frame.h"
@@ -38,16 +39,28 @@ int PutCoinsOnPowerups(const Match3Board& board) {
   return coins;
 }
 
-int PlaceBonusPowerups(Match3Game& game, int count) {
+// One for each move left, drawn as the win counts.
+std::vector<ChipType> DrawBonusPowerups(int count) {
+  std::vector<ChipType> powerups;
+  for (int order = 0; order < count; ++order)
+    powerups.push_back(bonusPowerups[random::Range(0, static_cast<int>(bonusPowerups.size()))]);
+  return powerups;
+}
+
+int CoinsCarriedBy(const std::vector<ChipType>& powerups) {
   int coins = 0;
-  for (int order = 0; order < count; ++order) {
-    const ChipType powerup = bonusPowerups[random::Range(0, static_cast<int>(bonusPowerups.size()))];
-    const int carried = CoinsPerChipType(powerup, coinsPerMove);
-    game.board->actionManager.Start<PlacePowerupAction>(PlacePowerupAction::Parameters{
-        .game = &game, .powerup = powerup, .initialDelay = delayBetweenBonuses * order, .addCoins = carried});
-    coins += carried;
-  }
+  for (const ChipType powerup : powerups) coins += CoinsPerChipType(powerup, coinsPerMove);
   return coins;
+}
+
+void PlaceBonusPowerups(Match3Game& game, const std::vector<ChipType>& powerups) {
+  for (int order = 0; const ChipType powerup : powerups) {
+    game.board->actionManager.Start<PlacePowerupAction>(
+        PlacePowerupAction::Parameters{.game = &game,
+                                       .powerup = powerup,
+                                       .initialDelay = delayBetweenBonuses * static_cast<float>(order++),
+                                       .addCoins = CoinsPerChipType(powerup, coinsPerMove)});
+  }
 }
 
 // Answers whether there was any left.
@@ -96,6 +109,11 @@ int CoinsPerChipType(ChipType chipType, int coinsPerPowerup) {
 }
 
 Routine DoWinAnimation(Match3Game* game, std::shared_ptr<WinCoins> coins, Action onComplete) {
+  // The board is at rest when a level is won, so what it pays is known at once.
+  const int coinsOnBoard = PutCoinsOnPowerups(*game->board);
+  const std::vector<ChipType> bonuses = DrawBonusPowerups(game->MovesRemaining());
+  coins->additionalCoins = coinsOnBoard + CoinsCarriedBy(bonuses);
+
   const auto isBannerDone = std::make_shared<bool>(game->isWellDoneShown);
   if (game->isWellDoneShown) {
     for (float time = 0; time < longestWaitForBanner; time += frame::Seconds()) {
@@ -105,12 +123,9 @@ Routine DoWinAnimation(Match3Game* game, std::shared_ptr<WinCoins> coins, Action
   } else {
     Celebrate(*game, coins->baseStageWonCoins, isBannerDone);
   }
-
-  const int coinsOnBoard = PutCoinsOnPowerups(*game->board);
-  const int movesRemaining = game->MovesRemaining();
   while (!*isBannerDone) co_await nextFrame;
 
-  coins->additionalCoins = coinsOnBoard + PlaceBonusPowerups(*game, movesRemaining);
+  PlaceBonusPowerups(*game, bonuses);
   OfferToSkip(*game, onComplete);
   while (!game->isBoardFullySettled() || FireWaveOfPowerups(*game->board)) co_await nextFrame;
   Finish(*game, onComplete);

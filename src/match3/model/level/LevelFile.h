@@ -32,7 +32,7 @@ Json WriteLevel(const LevelDefinition& level);
 // The checks of ReadLevel, for a level that came by another way.
 void ValidateLevel(const LevelDefinition& level, std::string_view file);
 // Those of them that a level still being made must pass too: all but whether it has cells to play on and
-// whether its goals can be met.
+// whether its goals can be met, and whether its elements lie on the board, which resizing can push them off.
 void ValidateUnfinishedLevel(const LevelDefinition& level, std::string_view file);
 
 }  // namespace rivetta::NXMatch3

@@ -90,21 +90,33 @@ void CheckPosition(const LevelDefinition& level, IntVector2 position, const Read
   if (!level.GetSlot(position)) at.Fail(position.ToString() + " is off the board");
 }
 
+// Resizing a level moves its elements with the cells and keeps those that stick out, as far as it pushes
+// them.
+enum class Elements { onTheBoard, mayStray };
+constexpr int farthestStray = 10000;
+
 template <class Element>
-void CheckRectangle(const LevelDefinition& level, const Element& element, const ReadContext& at) {
-  CheckPosition(level, element.position, at.Member("position"));
+void CheckRectangle(const LevelDefinition& level, const Element& element, Elements placement,
+                    const ReadContext& at) {
   CheckRange(element.size.x, 1, maxLevelSide, at.Member("size.x"));
   CheckRange(element.size.y, 1, maxLevelSide, at.Member("size.y"));
+  if (placement == Elements::mayStray) {
+    CheckRange(element.position.x, -farthestStray, farthestStray, at.Member("position.x"));
+    CheckRange(element.position.y, -farthestStray, farthestStray, at.Member("position.y"));
+    return;
+  }
+  CheckPosition(level, element.position, at.Member("position"));
   CheckPosition(level, element.oppositeCornerPosition(), at.Member("size"));
 }
 
-void CheckElements(const LevelDefinition& level, const ReadContext& file) {
-  CheckEach(
-      level.burriedElements.elements, file.Member("burriedElements.elements"),
-      [&](const BurriedElement& element, const ReadContext& at) { CheckRectangle(level, element, at); });
+void CheckElements(const LevelDefinition& level, Elements placement, const ReadContext& file) {
+  CheckEach(level.burriedElements.elements, file.Member("burriedElements.elements"),
+            [&](const BurriedElement& element, const ReadContext& at) {
+              CheckRectangle(level, element, placement, at);
+            });
   CheckEach(level.monsterElements.elements, file.Member("monsterElements.elements"),
             [&](const MonsterElement& monster, const ReadContext& at) {
-              CheckRectangle(level, monster, at);
+              CheckRectangle(level, monster, placement, at);
               CheckColor(monster.itemColor, at);
               CheckRange(monster.numberToCollect, 1, maxCount, at.Member("numberToCollect"));
             });
@@ -220,11 +232,11 @@ void CheckPlayingSpace(const LevelDefinition& level, const ReadContext& file) {
         "no cell is playing space that can hold a chip, so there is no board to play on");
 }
 
-void CheckParts(const LevelDefinition& level, const ReadContext& at) {
+void CheckParts(const LevelDefinition& level, Elements placement, const ReadContext& at) {
   CheckSize(level, at);
   CheckEach(level.slots, at.Member("slots"),
             [&](const SlotDefinition& slot, const ReadContext& atSlot) { CheckSlot(level, slot, atSlot); });
-  CheckElements(level, at);
+  CheckElements(level, placement, at);
   CheckGenerators(level, at);
   CheckRange(level.goals.movesCount, 0, maxCount, at.Member("goals.movesCount"));
   CheckEach(level.tutorialMatches, at.Member("tutorialMatches"),
@@ -237,13 +249,13 @@ void CheckParts(const LevelDefinition& level, const ReadContext& at) {
 
 void ValidateLevel(const LevelDefinition& level, std::string_view file) {
   const ReadContext at(file);
-  CheckParts(level, at);
+  CheckParts(level, Elements::onTheBoard, at);
   CheckPlayingSpace(level, at);
   CheckGoals(level, at);
 }
 
 void ValidateUnfinishedLevel(const LevelDefinition& level, std::string_view file) {
-  CheckParts(level, ReadContext(file));
+  CheckParts(level, Elements::mayStray, ReadContext(file));
 }
 
 }  // namespace rivetta::NXMatch3

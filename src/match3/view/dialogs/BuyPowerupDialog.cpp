@@ -7,6 +7,7 @@
 #include "app/navigation/NavigationManager.h"
 #include "app/sound/NXSoundSystem.h"
 #include "meta/shop/CurrencyPurchaseDialog.h"
+#include "meta/wallet/Exchange.h"
 #include "services/storage/NXPlayerSettings.h"
 
 namespace rivetta::NXMatch3 {
@@ -32,15 +33,16 @@ void BuyPowerupDialog::Init(PowerupsDB::PowerupDefinition& offered, std::functio
 }
 
 void BuyPowerupDialog::ButtonCallback_OnPressed() {
-  WalletManager& wallet = NXPlayerSettings::instance().walletManager;
   PowerupsDB::PowerupDefinition* const powerup = initArguments.powerup;
-  if (!wallet.CanBuyItemWithPrice(powerup->buyPrice)) {
+  const bool isBought = Exchange{
+      .why = "a pack of powerups", .price = powerup->buyPrice, .changes = [powerup] {
+        powerup->SetOwnedCount(powerup->ownedCount() + powerup->buyQuanitty);
+      }}.Make();
+  if (!isBought) {
     Hide();
     OnComplete(false);
     return CurrencyPurchaseDialog::Open();
   }
-  powerup->SetOwnedCount(powerup->ownedCount() + powerup->buyQuanitty);
-  wallet.BuyItem(powerup->buyPrice);
   OnComplete(true);
   Hide();
   NXSoundSystem::Play(SFXType::ButtonPress);

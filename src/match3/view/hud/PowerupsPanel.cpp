@@ -9,8 +9,11 @@ namespace rivetta::NXMatch3 {
 
 void PowerupsPanel::Init(GameScreen& screen) {
   gameScreen = screen;
+  // A catalogue refused as bad data sells nothing.
+  std::vector<PowerupsDB::PowerupDefinition> none;
+  PowerupsDB* catalogue = PowerupsDB::instance();
   powerups = FillColumn<PowerupsPanelPowerup>(
-      powerupsPool, PowerupsDB::instance()->powerups,
+      powerupsPool, catalogue ? catalogue->powerups : none,
       [this](PowerupsPanelPowerup& button, HammerBooster& powerup) { button.Init(powerup, *this); });
 }
 

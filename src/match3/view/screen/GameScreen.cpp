@@ -25,6 +25,7 @@
 #include "match3/view/screen/UIBoardShadow.h"
 #include "meta/offers/BuyMovesPricesConfig.h"
 #include "meta/shop/CurrencyPurchaseDialog.h"
+#include "meta/wallet/Exchange.h"
 #include "rooms/talk/TalkingDialog.h"
 #include "services/analytics/MetaEvents.h"
 #include "services/experiments/NXTest.h"
@@ -99,10 +100,16 @@ Routine DoTalk(std::vector<TalkLine> lines) {
   co_await talk;
 }
 
+// What the home screen takes for the start, and the stage's count of plays, are one exchange.
 void AnnounceStart(const Match3GameParams& params, const GameStartedParams& started) {
   if (!params.listener) return;
-  params.listener->OnGameStarted(started);
-  if (params.stage) params.stage->OnGameStarted(started);
+  Exchange{.why = "a stage started",
+           .changes =
+               [&] {
+                 params.listener->OnGameStarted(started);
+                 if (params.stage) params.stage->OnGameStarted(started);
+               }}
+      .Make();
 }
 
 void HideBuyPowerupDialog() { NXUtil::Hide(BuyPowerupDialog::instance()); }
@@ -285,7 +292,8 @@ void GameScreen::Match3GameCallback_OnGameWon(const GameCompleteParams& params) 
 void GameScreen::Match3GameCallback_OnGameOutOfMoves(const GameCompleteParams& params) {
   auto* dialog = NavigationManager::Find<OutOfMovesDialog>();
   if (!dialog) return;
-  const MovesOffer* offer = BuyMovesPricesConfig::instance()->GetOffer(*params.stageState);
+  const BuyMovesPricesConfig* prices = BuyMovesPricesConfig::instance();
+  const MovesOffer* offer = prices ? prices->GetOffer(*params.stageState) : nullptr;
   if (!offer) {
     if (GameProgress* board = stageState_->currentGameProgress()) Lose(*board, stageState_);
     return;
@@ -297,9 +305,8 @@ void GameScreen::Match3GameCallback_OnGameOutOfMoves(const GameCompleteParams& p
 }
 
 void GameScreen::OutOfMovesCallback_OnPlayOnOfferYes(OutOfMovesDialog& dialog) {
-  WalletManager& wallet = NXPlayerSettings::instance().walletManager;
-  if (!wallet.CanBuyItemWithPrice(dialog.offer.price)) return CurrencyPurchaseDialog::Open();
-  wallet.BuyItem(dialog.offer.price);
+  const bool isBought = Exchange{.why = "moves bought", .price = dialog.offer.price}.Make();
+  if (!isBought) return CurrencyPurchaseDialog::Open();
   dialog.game->ContinueGameAfterOffer(dialog.offer);
   UpdateMovesCount();
   dialog.Hide();

@@ -39,7 +39,10 @@ void GameScreen::RefreshPowerups() { parts.powerupsPanel->Refresh(); }
 void GameScreen::ReinitPowerups() { parts.powerupsPanel->ReinitPowerups(); }
 void GameScreen::ShowArrowsOnAvailablePowerups() { parts.powerupsPanel->ShowArrowsOnAvailablePowerups(); }
 void GameScreen::ShowBuyPowerupDialog(HammerBooster& powerup, std::function<void(bool)> onComplete) {
-  BuyPowerupDialog::Show(*PowerupsDB::instance()->Powerup(powerup.type), std::move(onComplete));
+  PowerupsDB* catalogue = PowerupsDB::instance();
+  PowerupsDB::PowerupDefinition* offered = catalogue ? catalogue->Powerup(powerup.type) : nullptr;
+  if (!offered) return Call(onComplete, false);
+  BuyPowerupDialog::Show(*offered, std::move(onComplete));
 }
 
 void GameScreen::ShowMovesBanner(const std::string& text) { parts.movesContainer->Show(text); }

@@ -1,0 +1,90 @@
+// What the saves of an exchange cost on the shipped records of a returning player, each write waiting until
+// it is on the disk as the game's do: one save alone, and two real exchanges made save by save, as they were,
+// beside the same exchanges made as one.
+#include <benchmark/benchmark.h>
+
+#include "match3/model/level/Match3StagesDB.h"
+#include "meta/lives/EnergyManager.h"
+#include "meta/wallet/Exchange.h"
+#include "rooms/state/RoomsBackend.h"
+#include "services/storage/NXPlayerSettings.h"
+#include "support/HeadlessGame.h"
+
+namespace rivetta {
+namespace {
+
+using NXMatch3::Match3StagesDB;
+
+WalletManager& Wallet() { return NXPlayerSettings::instance().walletManager; }
+
+// With a few stages passed and part of a room and a car owned, so that every record holds something.
+void MakeReturningPlayer() {
+  Match3StagesDB::instance()->SetStagesPassed(4);
+  auto room = RoomsBackend::instance().GetRoom("LivingRoom");
+  for (const char* name : {"sofa", "walls", "floor"})
+    room->GetVisualObject(name)->visualObject().isOwned = true;
+  auto car = RoomsBackend::instance().GetRoom("Classic");
+  for (const char* name : {"Jack", "Tools", "FrontWheel"})
+    car->GetVisualObject(name)->visualObject().isOwned = true;
+  car->Save();
+}
+
+// The records of a stage won: its coins, its star, the stage passed and the life back.
+void WinStage() {
+  Wallet().AddCurrency(CurrencyType::coins, 72);
+  Wallet().AddCurrency(CurrencyType::diamonds, 1);
+  Match3StagesDB& stages = *Match3StagesDB::instance();
+  stages.SetStagesPassed(stages.passedStages() + 1);
+  EnergyManager::instance()->AddLifeIfNotFreeEnergy();
+}
+
+// A part paid for and fitted.
+void BuyPart(bool isOwned) {
+  Wallet().BuyItem({0, CurrencyType::ruby});
+  auto car = RoomsBackend::instance().GetRoom("Classic");
+  car->GetVisualObject("Sill")->visualObject().isOwned = isOwned;
+  car->Save();
+}
+
+void OneSave(benchmark::State& state) {
+  HeadlessGame game{{.waitsForTheDisk = true}};
+  MakeReturningPlayer();
+  for (auto _ : state) Wallet().AddCurrency(CurrencyType::coins, 1);
+}
+
+void StageWonSaveBySave(benchmark::State& state) {
+  HeadlessGame game{{.waitsForTheDisk = true}};
+  MakeReturningPlayer();
+  for (auto _ : state) WinStage();
+}
+
+void StageWonAsOneExchange(benchmark::State& state) {
+  HeadlessGame game{{.waitsForTheDisk = true}};
+  MakeReturningPlayer();
+  for (auto _ : state) Exchange{.why = "a stage won", .changes = WinStage}.Make();
+}
+
+void CarPartSaveBySave(benchmark::State& state) {
+  HeadlessGame game{{.waitsForTheDisk = true}};
+  MakeReturningPlayer();
+  for (bool isOwned = true; auto _ : state) BuyPart(isOwned = !isOwned);
+}
+
+void CarPartAsOneExchange(benchmark::State& state) {
+  HeadlessGame game{{.waitsForTheDisk = true}};
+  MakeReturningPlayer();
+  for (bool isOwned = true; auto _ : state) {
+    isOwned = !isOwned;
+    Exchange{.why = "a car part", .changes = [isOwned] { BuyPart(isOwned); }}.Make();
+  }
+}
+
+}  // namespace
+
+BENCHMARK(OneSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StageWonSaveBySave)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StageWonAsOneExchange)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CarPartSaveBySave)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CarPartAsOneExchange)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace rivetta

@@ -1,0 +1,373 @@
+// Every exchange of the economy, with the disk failing from each of its operations in turn and the game then
+// started again on the same folder: what the player holds afterwards is what they held before or all that
+// the exchange gives, never a part of it.
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/navigation/NavigationManager.h"
+#include "match3/game/Match3Game.h"
+#include "match3/model/level/Match3StagesDB.h"
+#include "messages/save/Match3Stages.h"
+#include "meta/gifts/GiftsDefinitionDB.h"
+#include "meta/home/StageFlow.h"
+#include "meta/inventory/PlayerInventory.h"
+#include "meta/lives/EnergyManager.h"
+#include "meta/lives/LivesPriceConfig.h"
+#include "meta/offers/BuyMovesPricesConfig.h"
+#include "meta/offers/OffersDB.h"
+#include "meta/offers/PowerupsDB.h"
+#include "rooms/state/RoomsBackend.h"
+#include "services/storage/NXPlayerSettings.h"
+#include "services/storage/ProtoIO.h"
+#include "support/CarJourney.h"
+
+namespace rivetta {
+namespace {
+
+using NXMatch3::BoosterType;
+using NXMatch3::Match3StagesDB;
+using NXMatch3::PowerupType;
+
+// All that an exchange can pay or give, and the records that say that it happened.
+struct Belongings {
+  int64_t coins = 0;
+  int64_t diamonds = 0;
+  int64_t ruby = 0;
+  int lives = 0;
+  bool hasFreeEnergy = false;
+  std::map<std::string, int64_t> owned;
+  std::map<std::string, int64_t> used;
+  int passedStages = 0;
+  int timesPlayed = 0;
+  int stageGiftMark = 0;
+  int dailyGift = 0;
+  std::size_t purchases = 0;
+  // Rooms and cars by name: whether finished, and what is owned.
+  std::map<std::string, std::pair<bool, std::set<std::string>>> rooms;
+
+  bool operator==(const Belongings&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Belongings& held) {
+  out << fmt::format(
+      "coins {}, diamonds {}, ruby {}, lives {}{}, stages {} played {}, gift mark {}, day {}, "
+      "purchases {}, owned {}, used {}",
+      held.coins, held.diamonds, held.ruby, held.lives, held.hasFreeEnergy ? " and free" : "",
+      held.passedStages, held.timesPlayed, held.stageGiftMark, held.dailyGift, held.purchases, held.owned,
+      held.used);
+  for (const auto& [name, room] : held.rooms)
+    out << fmt::format(", {}{} {}", name, room.first ? " (finished)" : "", room.second);
+  return out;
+}
+
+template <class Entries>
+std::map<std::string, int64_t> Counts(const Entries& entries) {
+  std::map<std::string, int64_t> counts;
+  for (const auto& entry : entries) {
+    if (entry.count != 0) counts[entry.name.value_or("")] += entry.count;
+  }
+  return counts;
+}
+
+// Read as the game holds it, without creating any entry.
+Belongings Held() {
+  const ProtoModels::PlayerModel& player = NXPlayerSettings::instance().model;
+  const auto& items = PlayerInventory::instance().owned.ownedItems;
+  Belongings held{.coins = player.coins,
+                  .diamonds = player.diamonds,
+                  .ruby = player.ruby,
+                  .lives = EnergyManager::instance()->ownedPlayCoins(),
+                  .hasFreeEnergy = EnergyManager::instance()->isFreeEnergy(),
+                  .owned = Counts(items.ownedItems),
+                  .used = Counts(items.usedItems),
+                  .passedStages = Match3StagesDB::instance()->passedStages(),
+                  .stageGiftMark = GiftsDefinitionDB::lastStageWhenGivenGift(),
+                  .dailyGift = player.timesCollectedFreeCoins,
+                  .purchases = player.purchases.size()};
+  const auto stages = ProtoIO::LoadFromFile<ProtoModels::Match3Stages>(Match3StagesDB::progressFilename);
+  for (const auto& stage : stages ? stages->stages : decltype(stages->stages){})
+    held.timesPlayed += stage.timesPlayed;
+  for (const auto& room : RoomsBackend::instance().rooms()) {
+    auto& [isPassed, objects] = held.rooms[room.name.value_or("")];
+    isPassed = room.isPassed;
+    for (const auto& object : room.visualObjects) {
+      if (object.isOwned) objects.insert(object.name.value_or(""));
+    }
+  }
+  return held;
+}
+
+struct Exchange {
+  const char* name;
+  std::function<void(CarJourney&)> prepare;
+  // Until the exchange is over, or as far as a game on a failing disk gets.
+  std::function<void(CarJourney&)> make;
+  GameSetup setup{};
+};
+
+void PrintTo(const Exchange& exchange, std::ostream* out) { *out << exchange.name; }
+
+// Steps of the rows
+
+void AtHome(CarJourney& game) { game.ArriveOwning({"sofa"}); }
+
+void InAStage(CarJourney& game) {
+  Match3StagesDB::instance()->SetStagesPassed(4);
+  GiftsDefinitionDB::ClaimGift(8);
+  AtHome(game);
+  game.Tap("Controls/Play");
+  game.EnterStage();
+}
+
+NXMatch3::GameScreen& Level(CarJourney& game) { return game.NXMatch3::LevelJourney::screen(); }
+
+void InAStageWithAHammer(CarJourney& game) {
+  InAStage(game);
+  PlayerInventory::instance().SetOwned(PowerupType::Hammer, 1);
+  Level(game).RefreshPowerups();
+}
+
+void InTheGarage(CarJourney& game) {
+  Match3StagesDB::instance()->SetStagesPassed(1);
+  game.SetCash(5);
+  game.OpenCarBefore("FrontWheel");
+}
+
+void Win(CarJourney& game) {
+  game.board().EndGame(true);
+  game.WaitUntil("the win screen", [&] {
+    game.Tap(Vec2{640, 20});
+    return game.IsShown("WinScreen");
+  });
+}
+
+void Rest(CarJourney& game) { game.StepSeconds(1); }
+
+const Exchange exchanges[] = {
+    {"AStageWonInARoom", InAStage, Win},
+    {"AStageWonInTheGarage",
+     [](CarJourney& game) {
+       InTheGarage(game);
+       game.Tap("AssembleCarScreen/Play");
+       game.Tap("PreGameDialog/Play");
+       game.WaitUntil("the stage has started", [] { return !EnergyManager::instance()->isFullLives(); });
+     },
+     Win, GameSetup{.overlays = {{"Config", R"({"useRubiesAsCarPartsCurrencyType": true})"}}}},
+    {"AStageStartedWithABooster",
+     [](CarJourney& game) {
+       Match3StagesDB::instance()->SetStagesPassed(4);
+       GiftsDefinitionDB::ClaimGift(8);
+       PlayerInventory::instance().SetOwned(BoosterType::BombBooster, 2);
+       AtHome(game);
+       game.Tap("Controls/Play");
+       game.Tap("PreGameDialog/BombBooster");
+     },
+     [](CarJourney& game) { game.EnterStage(); }},
+    {"AStageLeftBeforeAMove", InAStage,
+     [](CarJourney& game) {
+       game.PressExit();
+       game.WaitFor("Controls/Play");
+     }},
+    {"AStageGift",
+     [](CarJourney& game) {
+       Match3StagesDB::instance()->SetStagesPassed(3);
+       AtHome(game);
+     },
+     [](CarJourney& game) {
+       game.Tap("GiftBar/Collect");
+       game.WaitFor("GiftBoxScreen");
+     }},
+    {"ADailyGift", AtHome,
+     [](CarJourney& game) {
+       NavigationManager& stack = *NavigationManager::instance();
+       stack.Push(stack.GetObjectByName("DailyGiftsScreen")->layerObject);
+       game.Tap("DailyGiftsScreen/Tap");
+       game.WaitFor("GiftBoxScreen");
+     }},
+    {"ACarPart", InTheGarage,
+     [](CarJourney& game) {
+       game.PickTask("Change the wheel");
+       Rest(game);
+     }},
+    {"ACarFinished",
+     [](CarJourney& game) {
+       game.OpenCarBefore("RoofRack");
+       game.Part("RoofRack").partInfo.SetOwned(true);
+     },
+     [](CarJourney& game) {
+       game.screen().InitScene(*game.screen().scene());
+       game.WaitUntil("the gift box", [&] {
+         game.Tap(Vec2{640, 100});
+         return game.IsShown("GiftBoxScreen");
+       });
+     }},
+    {"LivesRefilled",
+     [](CarJourney& game) {
+       EnergyManager::instance()->SetOwnedPlayCoins(0);
+       AtHome(game);
+       StageFlow::OfferLives({}, {});
+     },
+     [](CarJourney& game) {
+       game.Tap("OutOfLivesDialog/Refill");
+       Rest(game);
+     }},
+    {"ARoomsObject",
+     [](CarJourney& game) {
+       game.SetStars(1);
+       AtHome(game);
+     },
+     [](CarJourney& game) {
+       game.Buy("floor");
+       Rest(game);
+     }},
+    {"ARoomFinished", [](CarJourney& game) { game.ArriveOwningAllBut({}); },
+     [](CarJourney& game) {
+       game.TapObject("sofa");
+       game.CloseVariations();
+       game.WaitFor("GiftBoxScreen", 3 * Journey::patience);
+     }},
+    {"APowerupBoughtInAStage",
+     [](CarJourney& game) {
+       InAStage(game);
+       game.SetCoins(200);
+       PlayerInventory::instance().SetOwned(PowerupType::Hammer, 0);
+       Level(game).RefreshPowerups();
+       game.Tap("PowerupsPanel/Hammer");
+     },
+     [](CarJourney& game) {
+       game.Tap("BuyPowerupDialog/Buy");
+       Rest(game);
+     }},
+    {"AHammerSpent", InAStageWithAHammer,
+     [](CarJourney& game) {
+       game.WaitForRest();
+       game.Tap("PowerupsPanel/Hammer");
+       game.Tap(game.Cell({3, 3}));
+       Rest(game);
+     }},
+};
+
+class Exchanges : public testing::TestWithParam<Exchange> {};
+
+TEST_P(Exchanges, AreSavedWholeOrNotAtAllWhereverTheDiskFails) {
+  const Exchange& exchange = GetParam();
+  struct Run {
+    int failingOperation;
+    Belongings before;
+    Belongings after;
+  };
+  std::vector<Run> failedRuns;
+  std::optional<Run> untouched;
+  for (int k = 0; !untouched && k < 200; ++k) {
+    CarJourney game{exchange.setup};
+    exchange.prepare(game);
+    Run run{k, Held(), {}};
+    game.disk->FailFrom(k);
+    try {
+      exchange.make(game);
+    } catch (const std::runtime_error&) {
+      if (!game.disk->hasFailed()) throw;
+    }
+    const bool hasFailed = game.disk->hasFailed();
+    game.Stop();
+    game.disk->Heal();
+    game.HeadlessGame::Start();
+    run.after = Held();
+    (hasFailed ? failedRuns.push_back(run) : void(untouched = run));
+  }
+
+  ASSERT_TRUE(untouched) << "the disk failed at every operation that was tried";
+  EXPECT_NE(untouched->after, untouched->before) << "the exchange changed nothing";
+  std::vector<int> inPart;
+  for (const Run& run : failedRuns) {
+    if (run.after == run.before || run.after == untouched->after) continue;
+    if (inPart.empty()) {
+      ADD_FAILURE() << "the disk failed from operation " << run.failingOperation
+                    << "\n before: " << run.before << "\n  after: " << run.after
+                    << "\n  whole: " << untouched->after;
+    }
+    inPart.push_back(run.failingOperation);
+  }
+  EXPECT_THAT(inPart, testing::IsEmpty()) << "the disk failing from these operations left a part";
+}
+
+// The celebration of a win only shows what it paid as the win counted.
+TEST(AWin, ClosedDuringItsCelebrationIsPaidInFull) {
+  std::optional<Belongings> celebrated;
+  for (const float secondsBeforeTheClose : {30.0f, 3.0f}) {
+    SCOPED_TRACE(fmt::format("closed {} s into the celebration", secondsBeforeTheClose));
+    CarJourney game;
+    InAStage(game);
+    const Belongings before = Held();
+    game.board().EndGame(true);
+    game.StepSeconds(secondsBeforeTheClose);
+    EXPECT_EQ(game.IsShown("WinScreen"), secondsBeforeTheClose > 10);
+    game.Restart();
+    if (!celebrated) {
+      celebrated = Held();
+      EXPECT_EQ(celebrated->passedStages, before.passedStages + 1);
+      EXPECT_GT(celebrated->coins, before.coins + 50);
+    } else {
+      EXPECT_EQ(Held(), *celebrated);
+    }
+  }
+}
+
+// A price below zero would pay whoever pays it, and past the balance's cap.
+TEST(PricesBelowZero, AreBadDataThatSellsNothing) {
+  const struct {
+    const char* asset;
+    const char* overlay;
+    const char* line;
+    std::function<bool()> isLoaded;
+  } cases[] = {
+      {"LivesPriceConfig", R"({"priceConfigs": [{"levelIndex": 2, "pricePerLife": {"cost": -20}}]})",
+       "LivesPriceConfig.json: priceConfigs[0].pricePerLife.cost: a price cannot be below zero, as -20 is",
+       [] { return LivesPriceConfig::instance() != nullptr; }},
+      {"PowerupsDB", R"({"powerups": [{"type": "Hammer", "buyPrice": {"cost": -180}}]})",
+       "PowerupsDB.json: powerups[0].buyPrice.cost: a price cannot be below zero",
+       [] { return PowerupsDB::instance() != nullptr; }},
+      {"BuyMovesPricesConfig", R"({"offers": [{"movesCount": 5, "price": {"cost": -1}}]})",
+       "BuyMovesPricesConfig.json: offers[0].price.cost: a price cannot be below zero",
+       [] { return BuyMovesPricesConfig::instance() != nullptr; }},
+      {"OffersDB", R"({"products": [{"productID": "coins_1000", "offer": {"config": [
+         {"usePrice": true, "price": {"currency": "coins", "cost": -1000}}]}}]})",
+       "OffersDB.json: products[0].offer.config[0].price.cost: a price cannot be below zero",
+       [] { return OffersDB::instance() != nullptr; }},
+  };
+  for (const auto& [asset, overlay, line, isLoaded] : cases) {
+    SCOPED_TRACE(asset);
+    HeadlessGame game{{.overlays = {{asset, overlay}}}};
+    game.log.ExpectError(line);
+    EXPECT_FALSE(isLoaded());
+  }
+
+  CarJourney game{
+      {.overlays = {{"Config", R"({"coinsCap": 150})"},
+                    {"LivesPriceConfig", R"({"defaultConfig": {"pricePerLife": {"cost": -20}}})"}}}};
+  game.log.ExpectError(
+      "LivesPriceConfig.json: defaultConfig.pricePerLife.cost: a price cannot be below zero");
+  EnergyManager::instance()->SetOwnedPlayCoins(0);
+  AtHome(game);
+  StageFlow::OfferLives({}, {});
+  game.Step(2);
+  if (game.IsShown("OutOfLivesDialog")) game.Tap("OutOfLivesDialog/Refill");
+  EXPECT_EQ(game.coins(), 100);
+  EXPECT_EQ(EnergyManager::instance()->ownedPlayCoins(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Exchanges, testing::ValuesIn(exchanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rivetta
