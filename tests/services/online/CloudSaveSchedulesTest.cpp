@@ -29,12 +29,20 @@ const RecordedSchedule recordedSchedules[] = {
     {"turns, seed 310, once starts wrote nothing",
      "turns 2: @0 earn:390 shop:1 cut:update demand silent:get room:0:0:pay demand"},
     {"turns, seed 1, once starts wrote nothing", "turns 2: @1 shop:1 kill:14 cut:update shop:2"},
+    // An upload stored after its time-out, and then undone by the player, was left on the server.
+    {"turns, seed 76", "turns 3: @2 sound silent:update sync sound"},
     // Killed after a write and before its change was marked, the device never sent it.
     {"turns, seed 309, once starts wrote nothing", "turns 2: @1 kill:4 earn:350"},
+    {"overlapping, seed 1110, once starts wrote nothing", "overlapping 2: @0 kill:5 shop:2"},
     // Killed while starting, the device kept its stale copy.
     {"turns, seed 59", "turns 2: @1 sound kill:32 @0"},
+    {"turns, seed 154", "turns 2: @1 earn:240 kill:38 @0"},
     // Killed while taking the cloud's copy, the device kept a mix of the two and sent it up.
     {"overlapping, by hand", "overlapping 2: @0 win sync offline @1 shop:0 online kill:20 sync"},
+    {"overlapping, seed 1884, once starts wrote nothing",
+     "overlapping 2: @0 win demand offline @1 shop:1 online kill:28 demand"},
+    // A device that had never written a synced file took the cloud's copy of it into its own.
+    {"overlapping, seed 25", "overlapping 2: @1 room:1:1 kill:15 spend:450 offline @0 win"},
 };
 
 TEST(CloudSaveSchedules, KeepEveryPromiseInTheSchedulesThatOnceBrokeOne) {
