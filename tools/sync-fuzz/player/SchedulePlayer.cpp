@@ -25,7 +25,9 @@
 #include "match3/game/Match3GameListener.h"
 #include "match3/model/level/Match3StagesDB.h"
 #include "messages/ProtoSerializer.h"
+#include "meta/inventory/InventoryDB.h"
 #include "meta/inventory/PlayerInventory.h"
+#include "meta/rating/RateCallerSettings.h"
 #include "meta/wallet/WalletManager.h"
 #include "rivetta-devserver/server/DevServer.h"
 #include "rooms/state/RoomsBackend.h"
@@ -154,8 +156,8 @@ class Device {
   bool isRunning() const { return running.has_value(); }
   void SetOnline(bool isOnline) { desktop->forcedNetworkAvailability = isOnline; }
 
-  // As the game starts: the main screens come up, the models load, and the sync screen opens when a sync is
-  // due.
+  // As the game starts: the main screens come up, every owner of a synced file loads it, and the sync screen
+  // opens when a sync is due.
   void Start() {
     running.emplace(Application::Options{.platform = {.dataFolder = dataFolder,
                                                       .settingsFile = settingsFile,
@@ -171,6 +173,8 @@ class Device {
     syncScreen = &layer.AddComponent<SyncGameScreen>();
     syncLayer = &layer;
     (void)PlayState::OfGame();
+    InventoryDB::instance();
+    RateCallerSettings::instance();
     if (NXSnapshotCloudSync::syncNeeded()) syncScreen->SynchronizeNow();
   }
 
