@@ -30,6 +30,7 @@
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
 #include "support/CarJourney.h"
+#include "support/TestCar.h"
 
 namespace rivetta {
 namespace {
@@ -350,6 +351,13 @@ TEST(PricesBelowZero, AreBadDataThatSellsNothing) {
     HeadlessGame game{{.overlays = {{asset, overlay}}}};
     game.log.ExpectError(line);
     EXPECT_FALSE(isLoaded());
+  }
+
+  {
+    HeadlessGame game;
+    EXPECT_THAT([] { TestCar car{R"("Car/Door": {"CarModelPart": {"partInfo": {"rubyPrice": -2}}})"}; },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr(
+                    "Car/Door.CarModelPart.partInfo.rubyPrice: a price cannot be below zero, as -2 is")));
   }
 
   CarJourney game{

@@ -7,8 +7,10 @@
 
 #include "app/bus/NXNotificationCenter.h"
 #include "app/runtime/NXUID.h"
+#include "match3/model/level/Match3StagesDB.h"
 #include "messages/save/Match3Stages.h"
 #include "services/storage/FileIOChanges.h"
+#include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
 #include "services/sync/SnapshotFiles.h"
 #include "services/sync/WatchedFileIO.h"
@@ -136,7 +138,7 @@ TEST_F(FileStore, RefusesANameThatIsNotABareFileNameOrIsTheEnginesOwn) {
   // Nor is what the engine keeps in the folder: the lock, the preferences, a draft.
   for (const std::string& name :
        {"../outside"s, (folder.path / "outside").string(), "preferences/x"s, "..\\x"s, ".."s, "."s, ""s,
-        "x\0y"s, ".lock"s, "preferences"s, "st.bytes.tmp"s}) {
+        "x\0y"s, ".lock"s, "preferences"s, "st.bytes.tmp"s, "saves.journal"s}) {
     EXPECT_FALSE(files.FileExists(name)) << name;
     EXPECT_THROW(files.Read(name), FileError) << name;
     EXPECT_THROW(files.Write(name, "x"), FileError) << name;
@@ -171,6 +173,55 @@ TEST_F(FileStore, ARecordThatCannotBeEncodedLeavesItsFileAlone) {
   EXPECT_EQ(ProtoIO::Clone(progress), std::nullopt);
   EXPECT_THROW(ProtoIO::SerializeToByte64(progress), ProtoError);
   EXPECT_EQ(ProtoIO::LoadFromFileLocal<Match3Stages>("st.bytes"), Match3Stages{.passedStages = 1});
+}
+
+// The stage progress is saved seldom, so a save of it that failed would wait long for the next one.
+TEST(FailedSave, IsWrittenAgainOnceTheDiskHealsAndTheLogSaysWhenTheGameClosesWithoutIt) {
+  struct Case {
+    const char* when;
+    bool isHealed;
+    // Some other file is saved once the disk has healed.
+    bool isAnotherSaved;
+  };
+  const Case cases[] = {
+      {"at the next save of another file", true, true},
+      {"when the game closes", true, false},
+      {"never, while the disk still fails", false, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.when);
+    HeadlessGame game;
+    auto& stages = *NXMatch3::Match3StagesDB::instance();
+    auto& wallet = NXPlayerSettings::instance().walletManager;
+    stages.SetStagesPassed(3);
+    game.disk->FailFrom(0);
+    stages.SetStagesPassed(5);
+    wallet.AddCurrency(CurrencyType::coins, 1);
+    const std::size_t warnings = game.log.warnings.size();
+    EXPECT_GT(warnings, 0);
+    for (int save = 0; save < 3; ++save) wallet.AddCurrency(CurrencyType::coins, 1);
+    // While it fails, the saves after it say nothing more.
+    EXPECT_EQ(game.log.warnings.size(), warnings);
+    // Read as saved, not as the disk holds it.
+    const auto seen = ProtoIO::LoadFromFile<Match3Stages>("st.bytes");
+    EXPECT_TRUE(seen && seen->passedStages == 5);
+
+    if (test.isHealed) game.disk->Heal();
+    if (test.isAnotherSaved) {
+      wallet.AddCurrency(CurrencyType::coins, 1);
+      const auto onDisk =
+          ProtoIO::LoadFromByteStream<Match3Stages>(game.disk->Read(game.dataFolder / "st.bytes"));
+      EXPECT_TRUE(onDisk && onDisk->passedStages == 5);
+    }
+    game.Stop();
+    EXPECT_EQ(game.log.Count("The game closes with the saves of player.bytes, st.bytes unwritten"),
+              test.isHealed ? 0 : 1);
+    game.disk->Heal();
+    game.Start();
+    EXPECT_EQ(NXMatch3::Match3StagesDB::instance()->passedStages(), test.isHealed ? 5 : 3);
+    EXPECT_EQ(NXPlayerSettings::instance().walletManager.CurrencyCount(CurrencyType::coins),
+              test.isHealed ? 100 + 4 + test.isAnotherSaved : 100);
+  }
 }
 
 TEST(ProtoIO, ReadsAndWritesBase64) {

@@ -158,6 +158,10 @@ TEST_F(StoreTransactions, AJournalCutShortOrDamagedIsIgnoredWithAWarningAndTheOl
       {"garbled", [&](const auto& path) { disk->Write(path, garbled); }},
       {"longer", [&](const auto& path) { disk->Write(path, whole + "x"); }},
       {"naming a file outside", [&](const auto& path) { disk->Write(path, misnamed); }},
+      {"naming the engine's own",
+       [&](const auto& path) {
+         disk->Write(path, SaveJournal::Encode({{".lock", {SavedFile::Kind::bytes, "x"}}}));
+       }},
       {"a folder", [&](const auto& path) { std::filesystem::create_directory(path); }},
   };
   for (const auto& [what, write] : journals) {
@@ -255,7 +259,7 @@ TEST_F(StoreTransactions, AnExceptionDropsTheSavesOfTheScopeThatItLeaves) {
     throw std::runtime_error("failed");
   } catch (const std::runtime_error&) {
   }
-  EXPECT_EQ(log.Count("player.bytes are not saved, since what changed them failed"), 1);
+  EXPECT_EQ(log.Count("The saves of player.bytes are dropped, since what changed them failed"), 1);
   Restart();
   EXPECT_EQ(Read({{"st.bytes", ""}, {"r.bytes", ""}, {"player.bytes", ""}}),
             (Files{{"st.bytes", "kept"}, {"r.bytes", "old"}, {"player.bytes", "old"}}));
@@ -271,7 +275,7 @@ TEST_F(StoreTransactions, AHeldFileKeepsEveryOtherSaveOfItsTransactionFromTheDis
     store().Write("st.bytes", "new");
     EXPECT_THROW(store().Write("player.bytes", "new"), FileError);
   }
-  EXPECT_EQ(log.Count("st.bytes are not saved, since they belong with player.bytes"), 1);
+  EXPECT_EQ(log.Count("The saves of st.bytes are dropped, since they belong with that of player.bytes"), 1);
   EXPECT_EQ(store().Read("st.bytes"), "old");
   Restart();
   EXPECT_EQ(Read({{"st.bytes", ""}, {"player.bytes", ""}}),
@@ -281,16 +285,19 @@ TEST_F(StoreTransactions, AHeldFileKeepsEveryOtherSaveOfItsTransactionFromTheDis
 // Its saves are in part on the disk: a later save of any file goes into the journal with them, so the journal
 // that a later start finishes holds the latest of each.
 TEST_F(StoreTransactions, AJournalLeftUnfinishedIsNeverFinishedOverLaterSaves) {
-  Save({{"r.bytes", "1"}, {"st.bytes", "1"}});
+  Save({{"player.bytes", "1"}, {"r.bytes", "1"}, {"st.bytes", "1"}});
   DataFolder& data = Platform::current().dataFolder();
-  disk->unreplaceable = {data.PathOf("st.bytes"), Platform::current().preferences().PathOf("st.bytes")};
+  disk->unreplaceable = {data.PathOf("player.bytes"),
+                         Platform::current().preferences().PathOf("player.bytes")};
   {
     StoreTransaction transaction;
-    Save({{"r.bytes", "2"}, {"st.bytes", "2"}});
+    Save({{"player.bytes", "2"}, {"r.bytes", "2"}, {"st.bytes", "2"}});
   }
   ASSERT_TRUE(std::filesystem::exists(JournalOf(*this)));
+  // The file that cannot be written keeps none of the others from the disk.
   EXPECT_EQ(data.Read("r.bytes"), "2");
-  EXPECT_EQ(Read({{"r.bytes", ""}, {"st.bytes", ""}}), (Files{{"r.bytes", "2"}, {"st.bytes", "2"}}));
+  EXPECT_EQ(data.Read("st.bytes"), "2");
+  EXPECT_EQ(Read({{"player.bytes", ""}, {"r.bytes", ""}}), (Files{{"player.bytes", "2"}, {"r.bytes", "2"}}));
 
   // Kept, with the others, while one of them cannot be written.
   EXPECT_FALSE(ProtoIO::SaveToFile("r.bytes", ProtoModels::Match3Stages{.passedStages = 3}));
@@ -303,7 +310,8 @@ TEST_F(StoreTransactions, AJournalLeftUnfinishedIsNeverFinishedOverLaterSaves) {
   disk->Heal();
   disk->unreplaceable.clear();
   Start();
-  EXPECT_EQ(Read({{"r.bytes", ""}, {"st.bytes", ""}}), (Files{{"r.bytes", three}, {"st.bytes", "2"}}));
+  EXPECT_EQ(Read({{"player.bytes", ""}, {"r.bytes", ""}}),
+            (Files{{"player.bytes", "2"}, {"r.bytes", three}}));
 }
 
 // It holds what the files hold, and a later save is written over them.
@@ -334,6 +342,27 @@ TEST_P(JournalNotRemoved, IsNeverFinishedOverLaterSaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, JournalNotRemoved, testing::Range(0, 8));
+
+// Nothing of it reached the disk, and the reads go on seeing all of it until it does, as a whole.
+TEST_F(StoreTransactions, ACommitThatFailedIsWrittenWholeWithTheNextSave) {
+  Save({{"r.bytes", "1"}, {"st.bytes", "1"}});
+  disk->FailFrom(0);
+  {
+    StoreTransaction transaction;
+    Save({{"r.bytes", "2"}, {"st.bytes", "2"}});
+  }
+  EXPECT_EQ(Read({{"r.bytes", ""}, {"st.bytes", ""}}), (Files{{"r.bytes", "2"}, {"st.bytes", "2"}}));
+  EXPECT_THAT(NXFileIOPrefs::instance().unwritten(), testing::SizeIs(2));
+  disk->Heal();
+  Save({{"player.bytes", "3"}});
+  EXPECT_THAT(NXFileIOPrefs::instance().unwritten(), IsEmpty());
+  disk->FailFrom(0);
+  Stop();
+  disk->Heal();
+  Start();
+  EXPECT_EQ(Read({{"r.bytes", ""}, {"st.bytes", ""}, {"player.bytes", ""}}),
+            (Files{{"r.bytes", "2"}, {"st.bytes", "2"}, {"player.bytes", "3"}}));
+}
 
 // The cloud's copy holds several files of up to the largest file each.
 TEST_F(StoreTransactions, ATransactionLargerThanAnyFileIsWrittenWhole) {

@@ -1,4 +1,6 @@
 // The game's components that a scene file can hold. To add one, list its fields and give it a line below.
+#include <fmt/core.h>
+
 #include "car/authoring/CarModelColliders.h"
 #include "car/authoring/MarkMeshMaterialsWithTag.h"
 #include "car/authoring/MaterialChangeVariation.h"
@@ -122,5 +124,14 @@ constexpr ComponentKind carComponents[] = {
 }  // namespace
 
 std::span<const ComponentKind> CarComponents() { return carComponents; }
+
+void ReadValue(const Json& json, CarPartInfo& info, const ReadContext& at) {
+  info.VisitFields([&](std::string_view names, auto&... fields) {
+    detail::ReadFields(json, names, {detail::FieldReader(&fields)...}, at);
+  });
+  for (const auto& [field, price] : {std::pair{"price", info.price}, {"rubyPrice", info.rubyPrice}}) {
+    if (price < 0) at.Member(field).Fail(fmt::format("a price cannot be below zero, as {} is", price));
+  }
+}
 
 }  // namespace rivetta

@@ -83,6 +83,11 @@ class CarPartInfo {
   Handle<CarModel> carModel;
   std::shared_ptr<SavedCar> saved;
 };
+
+class Json;
+class ReadContext;
+// As any record, but a price below zero is bad data: it would pay whoever buys the part.
+void ReadValue(const Json& json, CarPartInfo& info, const ReadContext& at);
 RIVETTA_ENUM_NAMES(CarPartInfo::AnimType, ScaleBounce, MoveOffset)
 
 }  // namespace rivetta

@@ -74,11 +74,12 @@ void AssembleCarScreen::AddNewPart(SingleCurrencyPrice price, CarModelPart& part
   cues::MoveCameraTo(*this, part.partInfo.cameraName);
   partsStatus.SaveFromModel(part.model);
   // The price has been asked already: it is paid in full, or taken as far as it goes.
-  Exchange{.why = "a car part",
-           .price = price,
-           .changes = [&] { part.partInfo.SetOwned(true); },
-           .mayFallShort = true}
-      .Make();
+  const bool isBought = Exchange{.why = "a car part",
+                                 .price = price,
+                                 .changes = [&] { part.partInfo.SetOwned(true); },
+                                 .mayFallShort = true}
+                            .Make();
+  if (!isBought) return;
   currencyPanel->SetLabels();
   StartSequence(ShowNewPart(part));
 }

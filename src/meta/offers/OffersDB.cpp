@@ -3,13 +3,19 @@
 #include <algorithm>
 
 #include "meta/inventory/PlayerInventory.h"
+#include "meta/wallet/Exchange.h"
 #include "services/storage/NXPlayerSettings.h"
 
 namespace rivetta {
 
 void OffersDB::ProductDefinition::ConsumeProduct() const {
-  GrantCurrencies();
-  GrantBoosters();
+  Exchange{.why = "an offer",
+           .changes =
+               [this] {
+                 GrantCurrencies();
+                 GrantBoosters();
+               }}
+      .Make();
 }
 
 void OffersDB::ProductDefinition::GrantCurrencies() const {

@@ -48,7 +48,7 @@ class OffersDB : public AssetSingleton<OffersDB> {
 
     const std::string& productIdentifier() const { return productID; }
     bool isConsumable() const { return productType == ProductType::Consumable; }
-    // Grants the offer, whose two halves are kept in different files.
+    // Grants the offer, whose two halves are kept in different files, in one exchange.
     void ConsumeProduct() const;
     void GrantCurrencies() const;
     void GrantBoosters() const;

@@ -216,6 +216,8 @@ DecorateRoomSceneVisualItem* DecorateRoomScreen::RebuildMarkers() {
 void DecorateRoomScreen::ShowControls() {
   NXUtil::Show(parts.controlWidgets);
   parts.currencyPanel->Show();
+  // It stays in view under the dialogs, so being shown does not make it read what they spent.
+  parts.currencyPanel->SetLabels();
 
   const Stage& stage = CurrentStage();
   for (const auto& [name, widget] : parts.uiItemSetups) {

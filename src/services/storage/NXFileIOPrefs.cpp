@@ -71,7 +71,7 @@ NXFileIOPrefs::~NXFileIOPrefs() {
     // Said below.
   }
   if (unwrittenFiles.empty()) return;
-  log::Warning("The game closes with {} not saved{}", log::Whole{NamesOf(unwrittenFiles)},
+  log::Warning("The game closes with the saves of {} unwritten{}", log::Whole{NamesOf(unwrittenFiles)},
                isUnwrittenInJournal ? ", which its next start writes" : ": what changed in them is lost");
 }
 
@@ -137,12 +137,13 @@ void NXFileIOPrefs::EndTransaction(bool isAbandoned) {
   const std::set<std::string, std::less<>> refused = std::exchange(refusedInTransaction, {});
   if (changes.empty() && (isAbandoned || refused.empty())) return;
   if (isAbandoned) {
-    return log::Warning("{} are not saved, since what changed them failed", log::Whole{NamesOf(changes)});
+    return log::Warning("The saves of {} are dropped, since what changed them failed",
+                        log::Whole{NamesOf(changes)});
   }
   if (!refused.empty()) {
-    return log::Warning("{} are not saved, since they belong with {}, which is not written over",
-                        log::Whole{NamesOf(changes)},
-                        log::Whole{fmt::format("{}", fmt::join(refused, ", "))});
+    return log::Warning(
+        "The saves of {} are dropped, since they belong with that of {}, which is not written over",
+        log::Whole{NamesOf(changes)}, log::Whole{fmt::format("{}", fmt::join(refused, ", "))});
   }
   try {
     Commit(std::move(changes));
@@ -296,9 +297,9 @@ void NXFileIOPrefs::Commit(SavedFiles changes) {
   }
   if (size > SaveJournal::largest) {
     // No later save could make them fit, so they are not kept; what was unwritten before stays so.
-    log::Warning("{} are not saved: together they would hold more than {} MiB", log::Whole{NamesOf(changes)},
-                 SaveJournal::largest >> 20);
-    throw FileError(fmt::format("{} are too large to be saved together", NamesOf(changes)));
+    log::Warning("The saves of {} are dropped: together they would hold more than {} MiB",
+                 log::Whole{NamesOf(changes)}, SaveJournal::largest >> 20);
+    throw FileError(fmt::format("The saves of {} are too large to be written together", NamesOf(changes)));
   }
   SavedFiles files = std::exchange(unwrittenFiles, {});
   const bool wasFailing = !files.empty();
@@ -308,7 +309,16 @@ void NXFileIOPrefs::Commit(SavedFiles changes) {
       Apply(files.begin()->first, files.begin()->second);
     } else if (!files.empty()) {
       WriteJournal(files);
-      for (const auto& [path, file] : files) Apply(path, file);
+      // One that cannot be written keeps none of the others from their places; the journal holds them all.
+      std::optional<FileError> failure;
+      for (const auto& [path, file] : files) {
+        try {
+          Apply(path, file);
+        } catch (const FileError& error) {
+          if (!failure) failure = error;
+        }
+      }
+      if (failure) throw *failure;
     }
   } catch (const FileError&) {
     unwrittenFiles = std::move(files);
@@ -316,7 +326,7 @@ void NXFileIOPrefs::Commit(SavedFiles changes) {
   }
   isUnwrittenInJournal = false;
   if (isJournalOnDisk) RemoveJournal();
-  if (wasFailing) log::Info("{} are saved again", log::Whole{NamesOf(files)});
+  if (wasFailing) log::Info("The saves of {} are written at last", log::Whole{NamesOf(files)});
 }
 
 void NXFileIOPrefs::WriteJournal(const SavedFiles& files) {
@@ -325,7 +335,7 @@ void NXFileIOPrefs::WriteJournal(const SavedFiles& files) {
   // A journal that fails leaves the one before it, if any, as it was.
   if (!TryCopy(folder().PathOf(SaveJournal::fileName),
                [&] { folder().Replace(SaveJournal::fileName, journal); })) {
-    throw FileError(fmt::format("{} are not saved", NamesOf(files)));
+    throw FileError(fmt::format("The saves of {} are not written", NamesOf(files)));
   }
   isJournalOnDisk = true;
   isUnwrittenInJournal = true;
@@ -366,6 +376,10 @@ void NXFileIOPrefs::FinishJournal() {
       return PutJournalAside(fmt::format("it holds more than {} MiB", SaveJournal::largest >> 20));
     files = SaveJournal::Decode(*journal);
     if (!files) return PutJournalAside("it is cut short or damaged");
+    for (const auto& [name, file] : *files) {
+      if (IsTheEnginesOwn(name))
+        return PutJournalAside(fmt::format("it names {}, no file of the saves", name));
+    }
   } catch (const DamagedFileError& error) {
     return PutJournalAside(error.what());
   } catch (const FileError& error) {

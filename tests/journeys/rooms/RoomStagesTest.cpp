@@ -57,8 +57,10 @@ TEST(RoomStages, ALossCostsALifeAndTheLastOneIsRefilledAtTheStagesOwnPrice) {
   game.Tap("PreGameDialog/Play");
   game.Tap("OutOfLivesDialog/Refill");
   EXPECT_EQ(game.coins(), 100 - 5 * 7);
+  EXPECT_EQ(game.TextOf("Currencies/Coins"), "65") << "the counter stays in view under the dialogs";
   game.Tap("PreGameDialog/Close");
   game.WaitFor("wallsMarker/Buy");
+  EXPECT_EQ(game.TextOf("Currencies/Coins"), "65");
 }
 
 TEST(RoomStages, OnlyThePickedBoostersAreDeductedThoughTheFreeOnesCountAsUsed) {
