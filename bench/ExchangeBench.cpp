@@ -3,6 +3,7 @@
 // beside the same exchanges made as one.
 #include <benchmark/benchmark.h>
 
+#include "ReturningPlayer.h"
 #include "match3/model/level/Match3StagesDB.h"
 #include "meta/lives/EnergyManager.h"
 #include "meta/wallet/Exchange.h"
@@ -16,18 +17,6 @@ namespace {
 using NXMatch3::Match3StagesDB;
 
 WalletManager& Wallet() { return NXPlayerSettings::instance().walletManager; }
-
-// With a few stages passed and part of a room and a car owned, so that every record holds something.
-void MakeReturningPlayer() {
-  Match3StagesDB::instance()->SetStagesPassed(4);
-  auto room = RoomsBackend::instance().GetRoom("LivingRoom");
-  for (const char* name : {"sofa", "walls", "floor"})
-    room->GetVisualObject(name)->visualObject().isOwned = true;
-  auto car = RoomsBackend::instance().GetRoom("Classic");
-  for (const char* name : {"Jack", "Tools", "FrontWheel"})
-    car->GetVisualObject(name)->visualObject().isOwned = true;
-  car->Save();
-}
 
 // The records of a stage won: its coins, its star, the stage passed and the life back.
 void WinStage() {

@@ -4,6 +4,7 @@
 #include <any>
 #include <variant>
 
+#include "app/Application.h"
 #include "app/dialogs/Dialog.h"
 #include "app/helpers/NXUtil.h"
 #include "app/sound/NXSoundSystem.h"
@@ -128,6 +129,14 @@ void InGameLevelEditorScreen::ButtonCallback_Back() {
   NXSoundSystem::Play(SFXType::CancelPress);
   AskBeforeDropping("The changes are not saved, and are lost when the game closes. Leave them?",
                     [] { NavigationManager::instance()->Pop(); });
+}
+
+// Closing the window again while a question is open means it.
+bool InGameLevelEditorScreen::HoldsClose() {
+  if (!hasUnsavedWork() || NavigationManager::instance()->IsCurrentScreen(Dialog::instance())) return false;
+  AskBeforeDropping("The changes are not saved. Close the game and drop them?",
+                    [] { Application::current().Quit(); });
+  return true;
 }
 
 void InGameLevelEditorScreen::ButtonCallback_SaveFile() {

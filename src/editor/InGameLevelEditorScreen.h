@@ -2,7 +2,8 @@
 //
 // Every change ends in OnChange, which redraws and, while an editor file is open, writes that file. A change
 // that alters nothing leaves no trace in the history. It paints only while it is the top layer. Changes that
-// no file holds are never dropped, by opening another level, or left, without the designer's word.
+// no file holds are never dropped, by opening another level, by leaving, or by closing the game's window,
+// without the designer's word.
 #pragma once
 
 #include <filesystem>
@@ -106,6 +107,8 @@ class InGameLevelEditorScreen : public LevelBoardView {
  private:
   void OnEnable() override;
   void Update() override;
+  // Closing the game drops what no file holds, so it asks first, as leaving does.
+  bool HoldsClose() override;
 
   void OpenFirstLevel();
   void UpdateMousePosition();

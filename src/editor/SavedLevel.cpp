@@ -1,6 +1,7 @@
 #include "editor/SavedLevel.h"
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ constexpr std::string_view historyNames[] = {"undoList", "redoList"};
 // Editing can leave a tutorial or the list of chips half made, elements off the board, no cell to play on
 // yet and goals that the board cannot meet yet; every other rule holds for a draft too.
 void ValidateDraft(LevelDefinition draft, const std::string& where) {
-  draft.tutorialMatches.clear();
+  for (TutorialMatch& match : draft.tutorialMatches) match.isEnabled = false;
   if (draft.generationSettings.isConfigured()) {
     for (ItemColor color : {ItemColor::Red, ItemColor::Green, ItemColor::Blue})
       draft.generationSettings.chipSettings.push_back({ChipType::Chip, color, 1});
@@ -73,6 +74,14 @@ void DropCellsBeyondSize(SavedLevel& saved, const std::string& name) {
   if (dropped > 0) log::Warning("{}: {} cells beyond the size of their level are dropped", name, dropped);
 }
 
+// A link at the folder's own name is followed no more than one beside the files in it, wherever it leads.
+void RequireRealFolder(const SavedLevel::Path& folder) {
+  const std::optional<std::string> what = Platform::current().fileSystem().WhatElseIsAt(folder);
+  if (what && *what != KindOfFile(S_IFDIR)) {
+    throw FileError(fmt::format("{} is {}, and no folder of levels", folder.string(), *what));
+  }
+}
+
 }  // namespace
 
 SavedLevel::Path SavedLevel::DirectoryPath() {
@@ -85,6 +94,7 @@ std::optional<SavedLevel::Path> SavedLevel::FullPath(std::string_view name) {
 }
 
 std::vector<SavedLevel::Path> SavedLevel::ListFiles(const Path& folder) {
+  RequireRealFolder(folder);
   FileSystem& disk = Platform::current().fileSystem();
   std::vector<Path> files = disk.List(folder);
   std::erase_if(files,
@@ -101,6 +111,7 @@ void SavedLevel::Save(const Path& path) const {
     throw FileError(fmt::format("{} is not written: the level with its history takes more than {} MB",
                                 path.string(), largestFile >> 20));
   }
+  RequireRealFolder(path.parent_path());
   Platform::current().fileSystem().Replace(path, text);
 }
 
@@ -108,6 +119,7 @@ std::optional<SavedLevel> SavedLevel::Load(const Path& path, std::size_t history
   FileSystem& disk = Platform::current().fileSystem();
   const std::string name = NameFromFullPath(path);
   const ReadContext file(name);
+  RequireRealFolder(path.parent_path());
   if (const std::optional<std::string> what = disk.WhatElseIsAt(path)) {
     file.Fail(fmt::format("it is {}, and no level file", *what));
   }

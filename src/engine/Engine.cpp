@@ -85,9 +85,14 @@ void Engine::PollWindow() {
         shownPicture.reset();
         break;
       case WindowNotice::Exposed: shownPicture.reset(); break;
+      case WindowNotice::CloseAsked: AskToClose(); break;
       case WindowNotice::Closed: Quit(); break;
     }
   }
+}
+
+void Engine::AskToClose() {
+  if (!world_->IsCloseHeld()) Quit();
 }
 
 int Engine::frameRate() const {

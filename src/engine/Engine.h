@@ -66,6 +66,8 @@ class Engine {
   // Set by `Quit`, by closing the window and by SIGTERM. The world hears of it at the end of that frame.
   bool isQuitting() const { return isQuitting_; }
   void Quit() { isQuitting_ = true; }
+  // What closing the window does: quits, unless a component holds the close to ask first.
+  void AskToClose();
 
   // These draw the world as it stands, without moving it on.
 

@@ -113,6 +113,11 @@ TEST(EditorFiles, AHostileFileIsReadAsOutsideInput) {
   monster.level->monsterElements.elements = {{{0, 3}, {2, 2}, ItemColor::RandomColor, INT_MIN}};
   SavedLevel surplus{PlainLevel(4, 4)};
   surplus.level->slots.resize(10'000);
+  // Resizing would push them past the end of the numbers.
+  SavedLevel tutorial{PlainLevel(4, 4)};
+  tutorial.level->tutorialMatches = {{.slotToSwipe = {INT_MAX, 0}}};
+  SavedLevel setup{PlainLevel(4, 4)};
+  setup.level->generatorSetups = {{.position = {0, INT_MIN}}};
 
   const Case cases[] = {
       {"long.json",
@@ -141,6 +146,16 @@ TEST(EditorFiles, AHostileFileIsReadAsOutsideInput) {
          disk.Write(folder / "monster.json", FileText(monster));
        },
        "monster.json: level: monsterElements.elements[0].itemColor: RandomColor is not a colour", false},
+      {"tutorial.json",
+       [&](FaultyFileSystem& disk, const Folder& folder) {
+         disk.Write(folder / "tutorial.json", FileText(tutorial));
+       },
+       "tutorial.json: level: tutorialMatches[0].slotToSwipe.x: 2147483647 is not between", false},
+      {"setup.json",
+       [&](FaultyFileSystem& disk, const Folder& folder) {
+         disk.Write(folder / "setup.json", FileText(setup));
+       },
+       "setup.json: level: generatorSetups[0].position.y: -2147483648 is not between", false},
       {"huge.json",
        [](FaultyFileSystem& disk, const Folder& folder) {
          disk.Write(folder / "huge.json", "{");
@@ -210,6 +225,27 @@ TEST(EditorFiles, ALinkInTheFolderIsNeitherListedNorOpened) {
   EXPECT_FALSE(game.Reads("link.json"));
   game.Tap("OpenMultipleListDialog/Close");
   EXPECT_THROW(SavedLevel::Load(folder / "link.json", 20), DataError);
+}
+
+// Nor is a link at the folder's own name: nothing is listed, opened or saved through it.
+TEST(EditorFiles, ALinkAtTheFolderIsNotFollowed) {
+  EditorJourney game;
+  game.EditPlainBoard(3, 3);
+  const auto elsewhere = game.dataFolder / "elsewhere";
+  game.disk->CreateFolders(elsewhere);
+  game.disk->Write(elsewhere / "far.json", FileText({PlainLevel(5, 5)}));
+  std::filesystem::create_symlink(elsewhere, SavedLevel::DirectoryPath());
+  game.log.ExpectError("NXSavedStages is a link to");
+
+  game.Tap("Bar/Open");
+  game.Choose("OpenMultipleListDialog", "Directory");
+  EXPECT_FALSE(game.Reads("far.json"));
+  game.Tap("OpenMultipleListDialog/Close");
+  EXPECT_THROW(SavedLevel::Load(SavedLevel::DirectoryPath() / "far.json", 20), FileError);
+
+  SaveAs(game, "near");
+  EXPECT_EQ(game.TextOf("Autosave"), "Could not save near.json");
+  EXPECT_FALSE(std::filesystem::exists(elsewhere / "near.json"));
 }
 
 TEST(EditorFiles, UnfinishedWorkOpensAgain) {

@@ -6,6 +6,7 @@
 #include "app/config/ConfigBase.h"
 #include "app/dialogs/Dialog.h"
 #include "app/helpers/NXUtil.h"
+#include "app/navigation/NavigationManager.h"
 #include "app/sound/NXSoundSystem.h"
 #include "car/screen/AssembleCarScreen.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,7 @@
 #include "meta/currency/CurrencyPanel.h"
 #include "meta/home/StageFlow.h"
 #include "meta/lives/EnergyManager.h"
+#include "meta/lives/OutOfLivesDialog.h"
 #include "meta/pregame/PreGameDialog.h"
 #include "meta/rewards/MoneyPickupAnimation.h"
 #include "rooms/talk/TalkingDialog.h"
@@ -126,6 +128,11 @@ void AssembleCarScreen::OnWinScreenAnimationComplete() {
 void AssembleCarScreen::OnCoinsGiven() { currencyPanel->SetLabels(); }
 
 void AssembleCarScreen::OnAllLifesRefilled() {
+  // A refill from no lives brings the first life and all of them in one update, and the offer answers both.
+  // Hiding it twice would pop what came up after it: on the first stage, where only the talk comes up, this
+  // screen itself.
+  const NavigationManager& navigation = *NavigationManager::instance();
+  if (!navigation.IsCurrentScreen(navigation.GetObject<OutOfLivesDialog>())) return;
   StageFlow::HideLivesOffer();
   ShowPregameDialog();
 }

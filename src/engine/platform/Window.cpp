@@ -85,6 +85,7 @@ std::optional<WindowNotice> NoticeOf(const SDL_Event& event) {
     case SDL_WINDOWEVENT_HIDDEN: return WindowNotice::Hidden;
     case SDL_WINDOWEVENT_SHOWN: return WindowNotice::Shown;
     case SDL_WINDOWEVENT_EXPOSED: return WindowNotice::Exposed;
+    case SDL_WINDOWEVENT_CLOSE: return WindowNotice::CloseAsked;
     default: return std::nullopt;
   }
 }
@@ -105,6 +106,8 @@ Window::VideoSystem::VideoSystem(bool isOffscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  // Closing the window is the player's to take back; only a signal quits at once.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   const QuietStandardError quiet;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("No display to open a window on");

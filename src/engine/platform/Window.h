@@ -28,8 +28,19 @@ struct WindowOptions {
 };
 
 // Hidden and Shown come when the window leaves the screen and comes back, as on another desktop; Exposed when
-// what it showed may have been lost.
-enum class WindowNotice { FocusGained, FocusLost, Minimised, Restored, Hidden, Shown, Exposed, Closed };
+// what it showed may have been lost. CloseAsked comes when the player closes the window, Closed at SIGTERM
+// and SIGINT.
+enum class WindowNotice {
+  FocusGained,
+  FocusLost,
+  Minimised,
+  Restored,
+  Hidden,
+  Shown,
+  Exposed,
+  CloseAsked,
+  Closed
+};
 
 // The largest centred part of a window of that size that has the shape of screen space.
 PixelRect Letterbox(int width, int height);
@@ -47,7 +58,7 @@ class Window {
   PixelRect picture() const;
   bool isMinimised() const;
 
-  // Hands what the player has done to `input`, and returns the rest. SIGTERM and SIGINT count as closing.
+  // Hands what the player has done to `input`, and returns the rest.
   std::vector<WindowNotice> Poll(Input& input);
   void Present();
 

@@ -51,6 +51,9 @@ class Component : public Tracked {
   virtual void OnApplicationPause(bool /*isPaused*/) {}
   virtual void OnApplicationFocus(bool /*hasFocus*/) {}
   virtual void OnApplicationQuit() {}
+  // Asked when the player closes the window, of every component that has woken, on an inactive object too.
+  // True keeps the game open, for one that asks something first; it quits the game itself once answered.
+  virtual bool HoldsClose() { return false; }
 
  private:
   friend class GameObject;

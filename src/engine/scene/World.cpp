@@ -195,6 +195,14 @@ void World::NotifyQuit() {
   if (!std::exchange(hasQuit, true)) Broadcast([](Component& component) { component.OnApplicationQuit(); });
 }
 
+bool World::IsCloseHeld() {
+  std::vector<Component*> asked;
+  Visit(Search::IncludeInactive, [&](const GameObject& object) { object.CollectComponents(asked); });
+  return std::ranges::any_of(asked, [](Component* component) {
+    return component->hasWoken && !component->isRetired && component->HoldsClose();
+  });
+}
+
 // Destroying one thing can doom more.
 void World::DestroyDoomed() {
   while (!doomedObjects.empty() || !doomedComponents.empty()) {

@@ -122,6 +122,8 @@ class World {
   void SetPaused(bool paused);
   void SetFocused(bool focused);
   void NotifyQuit();
+  // Whether a component keeps the game open when the player closes the window.
+  bool IsCloseHeld();
 
   // How many objects were destroyed since the last call, their descendants included.
   size_t TakeDestroyedObjects() { return std::exchange(destroyedObjects, 0); }

@@ -3,7 +3,6 @@
 #include "engine/assets/Resources.h"
 #include "match3/model/level/Match3StagesDB.h"
 #include "services/storage/NXPlayerSettings.h"
-#include "services/sync/SnapshotFiles.h"
 
 namespace rivetta {
 
@@ -29,7 +28,7 @@ bool ConflictResolverNXPaddlo2015::ResolveConflict(NXSnapshotCloudSync::CloudSyn
     remote.stagesPassed = stages->ModelFromData(&snapshot).passedStages;
   }
 
-  if (SnapshotFiles::Decode(snapshot) && GetVersionToResolve(local, remote) == ConflictVersion::Remote) {
+  if (conflict.serverFiles && GetVersionToResolve(local, remote) == ConflictVersion::Remote) {
     conflict.ResolveConflictUsingServerVersion();
   } else {
     conflict.ResolveConflictUsingLocalVersion();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ranges>
 
 #include "app/bus/NXNotificationCenter.h"
 #include "app/config/ConfigBase.h"
@@ -15,6 +16,7 @@
 #include "services/storage/FileIOChanges.h"
 #include "services/storage/NXFileIOPrefs.h"
 #include "services/storage/NXPlayerSettings.h"
+#include "services/storage/StoreTransaction.h"
 #include "services/sync/ConflictResolver.h"
 #include "services/sync/SnapshotFiles.h"
 
@@ -22,6 +24,9 @@ namespace rivetta {
 namespace {
 
 constexpr std::chrono::minutes longestTimeBetweenSyncs{30};
+// Uploads whose fate is not known, beyond which the oldest is forgotten. Only an upload that reached the
+// server and whose answer was lost counts, and one of the same copy over the same snapshot counts once.
+constexpr std::size_t mostUploadsRemembered = 16;
 
 void AnnounceNewFiles() {
   if (auto* bus = NXNotificationCenter::instance()) bus->Broadcast(FileIOChanges::conflictResolvedMessage);
@@ -39,7 +44,7 @@ const ProtoModels::CloudSyncData& NXSnapshotCloudSync::CloudSyncConflict::server
 
 void NXSnapshotCloudSync::CloudSyncConflict::ResolveConflictUsingServerVersion() {
   if (std::exchange(isResolved, true)) return;
-  if (!active()->ResolveConflictTakeTheirs(serverData())) conflictRequest->status = RequestStatus::Error;
+  if (!active()->TakeTheirs(serverData(), serverFiles)) conflictRequest->status = RequestStatus::Error;
 }
 
 void NXSnapshotCloudSync::CloudSyncConflict::ResolveConflictUsingLocalVersion() {
@@ -68,27 +73,24 @@ void NXSnapshotCloudSync::OnApplicationFocus(bool hasFocus) {
 }
 
 void NXSnapshotCloudSync::Init() {
+  syncedFiles = ConflictResolverBase::SyncedFiles();
   if (auto saved = ProtoIO::LoadFromFile<ProtoModels::SnapshotSyncInfo>(snapshotSyncFileName)) {
     activeSnapshot = std::move(*saved);
-    // An earlier version agreed with the server without listing the files that the device held then.
-    if (activeSnapshot.heldFiles.empty() && !activeSnapshot.serverAcceptedGuid.value_or("").empty()) {
-      activeSnapshot.heldFiles = ConflictResolverBase::SyncedFiles();
-      SaveActiveSnapshot();
-    }
+    UpgradeEarlierBookkeeping();
   } else {
     activeSnapshot.localSnapVersion = -1;
     activeSnapshot.serverSnapSentVersion = -1;
     activeSnapshot.serverSnapAcceptedVersion = -1;
-    SaveActiveSnapshot();
     // What the synced files hold may be ahead of the cloud's copy, which is then not taken whole, and nothing
     // tells which of the missing ones were held, so none goes up empty. A new install holds at most the first
-    // player save, which allows no cloud sync yet, so nothing is marked, nor counted as held.
-    if (HoldsSyncedFiles()) {
-      if (NXPlayerSettings::instance().canCloudSync())
-        activeSnapshot.heldFiles = ConflictResolverBase::SyncedFiles();
-      ForgetServerSnapshot();
-      if (haveLocalChanges()) log::Info("The cloud save's bookkeeping starts afresh, so it is settled again");
+    // player save, which allows no cloud sync yet, so nothing is held, and nothing differs until it does.
+    if (HoldsSyncedFiles() && NXPlayerSettings::instance().canCloudSync()) {
+      activeSnapshot.heldFiles = syncedFiles;
+      activeSnapshot.agreedFiles = syncedFiles;
+      activeSnapshot.agreedDigests.assign(syncedFiles.size(), "");
+      log::Info("The cloud save's bookkeeping starts afresh, so it is settled again");
     }
+    SaveActiveSnapshot();
   }
   // Owners load their files on first use, before the engine is made or after.
   NXFileIOPrefs& store = NXFileIOPrefs::instance();
@@ -96,7 +98,35 @@ void NXSnapshotCloudSync::Init() {
   store.onFoundMissing.Connect(*this, &NXSnapshotCloudSync::ForgetIfHeld);
   for (const std::string& name : std::vector(store.startedAfresh())) OnStartedAfresh(name);
   for (const std::string& name : std::vector(store.foundMissing())) ForgetIfHeld(name);
+  ObserveLocalFiles();
   StartRoutine(SyncPeriodically());
+}
+
+// An earlier version knew the agreed copy only by its identifier, and a change only by a renewed local one,
+// so the agreed copy is what the files hold now where that marked no change, and is not known where it did.
+// A held file that is gone or damaged now is not known either. Where that version kept no list of the files
+// that it held, every synced file counts as held.
+void NXSnapshotCloudSync::UpgradeEarlierBookkeeping() {
+  ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
+  const bool hasAgreed = !info.serverAcceptedGuid.value_or("").empty();
+  if (info.agreedDigests.size() == info.agreedFiles.size() && (!info.agreedFiles.empty() || !hasAgreed))
+    return;
+  if (info.heldFiles.empty() && hasAgreed) info.heldFiles = syncedFiles;
+  const bool wasChanged = info.serverAcceptedGuid != info.localGuid;
+  info.agreedFiles = syncedFiles;
+  info.agreedDigests.clear();
+  NXFileIO& store = NXFileIO::instance();
+  for (const std::string& name : syncedFiles) {
+    std::optional<std::string> digest = SnapshotFiles::emptyDigest();
+    if (store.FileExists(name)) {
+      digest = SnapshotFiles::DigestOfLocal(name);
+    } else if (IsHeld(name)) {
+      digest.reset();
+    }
+    const bool isKnown = digest && digest != SnapshotFiles::damagedDigest && !wasChanged;
+    info.agreedDigests.push_back(isKnown ? *digest : "");
+  }
+  SaveActiveSnapshot();
 }
 
 NXFileIO& NXSnapshotCloudSync::GetDefaultFileIO() {
@@ -127,55 +157,189 @@ void NXSnapshotCloudSync::UpdateLastKnownServerValues(int serverSnapshotId, std:
   SaveActiveSnapshot();
 }
 
-bool NXSnapshotCloudSync::HoldsSyncedFiles() const {
-  NXFileIO& store = NXFileIO::instance();
-  return std::ranges::any_of(ConflictResolverBase::SyncedFiles(),
-                             [&](const std::string& name) { return store.FileExists(name); });
+// The three copies
+
+bool NXSnapshotCloudSync::IsSynced(std::string_view name) const { return Contains(syncedFiles, name); }
+
+std::string NXSnapshotCloudSync::AgreedDigest(std::string_view name) const {
+  const auto& agreed = activeSnapshot.agreedFiles;
+  const auto found = std::ranges::find(agreed, name);
+  if (found == agreed.end()) return SnapshotFiles::emptyDigest();
+  const auto index = static_cast<std::size_t>(found - agreed.begin());
+  return index < activeSnapshot.agreedDigests.size() ? activeSnapshot.agreedDigests[index] : "";
 }
 
+// A file that was never written, on a new install or before its first change, is missing as well, and so is
+// one that the agreed copy holds from another device's play.
+bool NXSnapshotCloudSync::IsHeld(std::string_view name) const {
+  return Contains(activeSnapshot.heldFiles, name);
+}
+
+bool NXSnapshotCloudSync::Differs(std::string_view name) const {
+  const std::string agreed = AgreedDigest(name);
+  const auto local = localDigests.find(name);
+  return agreed.empty() || agreed == SnapshotFiles::damagedDigest ||
+         (local != localDigests.end() && local->second != agreed);
+}
+
+bool NXSnapshotCloudSync::haveLocalChanges() const {
+  // Without a list of synced files there is nothing to compare, and only the identifiers tell.
+  if (syncedFiles.empty()) return activeSnapshot.serverAcceptedGuid != activeSnapshot.localGuid;
+  // An upload whose fate is not known may be on the server, and may not hold what this device holds now.
+  if (activeSnapshot.serverSentGuid) return true;
+  const auto differs = [this](const std::string& name) { return Differs(name); };
+  return std::ranges::any_of(activeSnapshot.agreedFiles, differs) ||
+         std::ranges::any_of(localDigests | std::views::keys, differs);
+}
+
+bool NXSnapshotCloudSync::HoldsSyncedFiles() const {
+  NXFileIO& store = NXFileIO::instance();
+  return std::ranges::any_of(syncedFiles, [&](const std::string& name) { return store.FileExists(name); });
+}
+
+// As with a write, nothing becomes a change while cloud sync is not allowed.
+void NXSnapshotCloudSync::ObserveLocalFiles() {
+  if (!NXPlayerSettings::instance().canCloudSync()) return;
+  bool isNew = false;
+  for (const std::string& name : syncedFiles) {
+    if (std::optional<std::string> digest = SnapshotFiles::DigestOfLocal(name))
+      isNew |= Observe(name, std::move(*digest));
+  }
+  if (isNew && haveLocalChanges()) UpdateSnapshot();
+}
+
+// Without a list of synced files nothing can go up, and whatever is written stays a change until there is
+// one.
+void NXSnapshotCloudSync::OnWritten(std::string_view path, std::string_view bytes) {
+  if ((syncedFiles.empty() || IsSynced(path)) && Observe(path, SnapshotFiles::DigestOf(bytes)) &&
+      haveLocalChanges())
+    UpdateSnapshot();
+}
+
+// Whether the file holds what this device had not seen it hold, which the local identifier may then not
+// stand for.
+bool NXSnapshotCloudSync::Observe(std::string_view name, std::string digest) {
+  const auto [seen, isFirst] = localDigests.try_emplace(std::string(name), digest);
+  if (isFirst) return true;
+  if (seen->second == digest) return false;
+  seen->second = std::move(digest);
+  return true;
+}
+
+void NXSnapshotCloudSync::Agree(const ProtoModels::CloudSyncData& data,
+                                std::optional<std::string> localGuid) {
+  ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
+  info.agreedFiles = syncedFiles;
+  info.agreedDigests.clear();
+  for (const std::string& name : syncedFiles) {
+    const auto* file = ProtoModels::ProtoModelExtensions::GetFile(&data, name);
+    const std::optional<std::string> bytes = file ? FromBase64(file->data.value_or("")) : "";
+    const bool isReadable = bytes && SnapshotFiles::IsRecordOfItsKind(name, *bytes);
+    info.agreedDigests.push_back(isReadable ? SnapshotFiles::DigestOf(*bytes)
+                                            : std::string(SnapshotFiles::damagedDigest));
+  }
+  info.heldFiles.clear();
+  NXFileIO& store = NXFileIO::instance();
+  std::ranges::copy_if(syncedFiles, std::back_inserter(info.heldFiles),
+                       [&](const std::string& name) { return store.FileExists(name); });
+  info.startedAfresh.clear();
+  const SnapshotName agreed{data.snapshotId, data.snapshotGUID};
+  ForgetSent([&](const SnapshotName& sent) { return sent.version <= agreed.version; });
+  UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, std::move(localGuid));
+}
+
+// An earlier version forgot the number of the agreed snapshot over damage, and still knew its identifier.
+bool NXSnapshotCloudSync::IsThisDevicesCopy(const SnapshotName& held) const {
+  const ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
+  if (held.guid.empty()) return false;
+  const bool isAgreed =
+      held.guid == info.serverAcceptedGuid &&
+      (held.version == info.serverSnapAcceptedVersion || info.serverSnapAcceptedVersion == -1);
+  return isAgreed || WasSent(held);
+}
+
+// What was sent
+
+bool NXSnapshotCloudSync::WasSent(const SnapshotName& snapshot) const {
+  const ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
+  if (snapshot.version == info.serverSnapSentVersion && snapshot.guid == info.serverSentGuid) return true;
+  for (std::size_t index = 0; index < std::min(info.earlierSentVersions.size(), info.earlierSentGuids.size());
+       ++index) {
+    if (snapshot == SnapshotName{info.earlierSentVersions[index], info.earlierSentGuids[index]}) return true;
+  }
+  return false;
+}
+
+void NXSnapshotCloudSync::RememberSent(const SnapshotName& sent) {
+  ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
+  newlySent.reset();
+  if (!WasSent(sent)) newlySent = sent;
+  ForgetSent([&](const SnapshotName& earlier) { return earlier == sent; });
+  if (info.serverSentGuid) {
+    info.earlierSentVersions.push_back(info.serverSnapSentVersion);
+    info.earlierSentGuids.push_back(*info.serverSentGuid);
+  }
+  if (info.earlierSentGuids.size() >= mostUploadsRemembered) {
+    info.earlierSentVersions.erase(info.earlierSentVersions.begin());
+    info.earlierSentGuids.erase(info.earlierSentGuids.begin());
+  }
+  info.serverSnapSentVersion = sent.version;
+  info.serverSentGuid = sent.guid;
+  SaveActiveSnapshot();
+}
+
+void NXSnapshotCloudSync::ForgetSent(const std::function<bool(const SnapshotName&)>& isGone) {
+  ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
+  std::vector<int32_t> versions;
+  std::vector<std::string> guids;
+  const std::size_t earlier = std::min(info.earlierSentVersions.size(), info.earlierSentGuids.size());
+  for (std::size_t index = 0; index < earlier; ++index) {
+    if (isGone({info.earlierSentVersions[index], info.earlierSentGuids[index]})) continue;
+    versions.push_back(info.earlierSentVersions[index]);
+    guids.push_back(info.earlierSentGuids[index]);
+  }
+  if (info.serverSentGuid && isGone({info.serverSnapSentVersion, *info.serverSentGuid})) {
+    info.serverSentGuid.reset();
+    info.serverSnapSentVersion = -1;
+    if (!guids.empty()) {
+      info.serverSnapSentVersion = versions.back();
+      info.serverSentGuid = std::move(guids.back());
+      versions.pop_back();
+      guids.pop_back();
+    }
+  }
+  info.earlierSentVersions = std::move(versions);
+  info.earlierSentGuids = std::move(guids);
+}
+
+// A server accepts only the number after the one it holds, so an upload numbered no higher than that is
+// either what it holds or never will be. It holds nothing only while no device has uploaded.
+void NXSnapshotCloudSync::SeenOnServer(const SnapshotName& held, const CloudSyncRequest& request) {
+  const bool isUpdate = dynamic_cast<const UpdateCloudSyncDataRequest*>(&request) != nullptr;
+  const SnapshotName sent{request.snapshotId, request.snapshotGUID.value_or("")};
+  ForgetSent([&](const SnapshotName& upload) {
+    return (upload.version <= held.version && upload != held) || (isUpdate && upload == sent && sent != held);
+  });
+  SaveActiveSnapshot();
+}
+
+// What started afresh
+
 void NXSnapshotCloudSync::OnStartedAfresh(std::string_view name) {
-  if (!Contains(ConflictResolverBase::SyncedFiles(), name)) return;
+  if (!IsSynced(name)) return;
   log::Info("{} starts afresh, so the cloud save is settled again", name);
   // Until then, across restarts, so that the settling takes the server's copy of it.
   if (!Contains(activeSnapshot.startedAfresh, name)) activeSnapshot.startedAfresh.emplace_back(name);
   std::erase(activeSnapshot.heldFiles, name);
-  ForgetServerSnapshot();
-}
-
-// The update that follows carries a number that a server holding a snapshot does not take, and an identifier
-// that is not the server's, so its answer is settled. A server holding nothing takes it. The identifier of
-// the snapshot last agreed with stays, to tell a server that holds just that one from one that holds another.
-void NXSnapshotCloudSync::ForgetServerSnapshot() {
-  // As with a write, nothing becomes a change while cloud sync is not allowed.
-  if (NXPlayerSettings::instance().canCloudSync()) activeSnapshot.localGuid = NewGuid();
-  activeSnapshot.serverSnapAcceptedVersion = -1;
   SaveActiveSnapshot();
-  // Its answer would bring back what was just forgotten.
-  sentBeforeForgetting = inProgressRequest;
+  if (!NXPlayerSettings::instance().canCloudSync()) return;
+  if (std::optional<std::string> digest = SnapshotFiles::DigestOfLocal(name)) {
+    if (Observe(name, std::move(*digest)) && haveLocalChanges()) UpdateSnapshot();
+  }
 }
 
-// A device that forgot the server's snapshot over damage still knows which one it last agreed with, and the
-// answer to what it sent as it forgot tells what that was. A server that holds just one of those holds
-// nothing that this device's copy lacks, which has only been played on since, and there is no other device's
-// copy to weigh it against.
-bool NXSnapshotCloudSync::HoldsJustThisDevicesCopy(const CloudSyncConflict& conflict) const {
-  const std::string& held = conflict.serverData().snapshotGUID;
-  return activeSnapshot.serverSnapAcceptedVersion == -1 && !held.empty() &&
-         (held == activeSnapshot.serverAcceptedGuid || held == conflict.conflictRequest->snapshotGUID);
-}
-
-// A file that was never written, on a new install or before its first change, is missing as well; only one
-// that was here when the device last agreed with the server has been lost.
 void NXSnapshotCloudSync::ForgetIfHeld(std::string_view missing) {
-  if (Contains(activeSnapshot.heldFiles, missing)) OnStartedAfresh(missing);
-}
-
-void NXSnapshotCloudSync::RememberHeldFiles() {
-  activeSnapshot.startedAfresh.clear();
-  activeSnapshot.heldFiles.clear();
-  NXFileIO& store = NXFileIO::instance();
-  std::ranges::copy_if(ConflictResolverBase::SyncedFiles(), std::back_inserter(activeSnapshot.heldFiles),
-                       [&](const std::string& name) { return store.FileExists(name); });
+  if (IsSynced(missing) && IsHeld(missing)) OnStartedAfresh(missing);
 }
 
 // Asking
@@ -216,13 +380,18 @@ void NXSnapshotCloudSync::StartPendingSync() {
 }
 
 void NXSnapshotCloudSync::DoSynchronize(OnSyncComplete onComplete) {
-  sentBeforeForgetting = nullptr;
+  newlySent.reset();
   const RequestPtr sendable = CreateRequest();
   const RequestPtr request = inProgressRequest = sendable ? sendable : std::make_shared<CloudSyncRequest>();
   const auto finish = [engine = Handle(this), request, onComplete](const ServerRequestPtr&) {
     if (!engine) return;
     engine->lastFinishedRequest = request;
     engine->inProgressRequest = nullptr;
+    // An update that went without a nonce never left the device.
+    if (!request->succeeded() && !request->nonce && engine->newlySent) {
+      engine->ForgetSent([&](const SnapshotName& sent) { return sent == *engine->newlySent; });
+      engine->SaveActiveSnapshot();
+    }
     Call(onComplete, request);
   };
   if (!sendable) return finish(request);
@@ -232,24 +401,31 @@ void NXSnapshotCloudSync::DoSynchronize(OnSyncComplete onComplete) {
 // Null when there are changes but no snapshot can be made of them. A download in its place could take the
 // server's copy over them.
 NXSnapshotCloudSync::RequestPtr NXSnapshotCloudSync::CreateRequest() {
+  // Abandoned, it leaves the bookkeeping as it was, so the next answer settles again.
   if (conflict) conflict->CancelConflict();
-  if (!haveLocalChanges()) {
-    log::Info("cloud sync get");
-    auto get = std::make_shared<GetCloudSyncDataRequest>();
-    get->SetVersionInfo(activeSnapshot.serverSnapAcceptedVersion, activeSnapshot.localGuid);
-    return get;
-  }
+  ObserveLocalFiles();
+  // Nothing of a part started afresh goes up before the cloud's copy of it has been taken.
+  if (!haveLocalChanges() || !activeSnapshot.startedAfresh.empty()) return CreateGet();
 
   log::Info("cloud sync update");
   const std::optional<ProtoModels::CloudSyncData> snapshot = BuildSnapshot();
   if (!snapshot) return nullptr;
+  if (!activeSnapshot.startedAfresh.empty()) return CreateGet();
   auto update = std::make_shared<UpdateCloudSyncDataRequest>();
   update->AddData(*snapshot);
   // The number came from the server, so it may be the highest there is.
   const auto next = static_cast<int>(int64_t{activeSnapshot.serverSnapAcceptedVersion} + 1);
-  update->SetVersionInfo(next, activeSnapshot.localGuid);
+  update->SetVersionInfo(next, snapshot->snapshotGUID);
+  RememberSent({next, snapshot->snapshotGUID});
   log::Info("Sending local changes {}", next);
   return update;
+}
+
+NXSnapshotCloudSync::RequestPtr NXSnapshotCloudSync::CreateGet() const {
+  log::Info("cloud sync get");
+  auto get = std::make_shared<GetCloudSyncDataRequest>();
+  get->SetVersionInfo(activeSnapshot.serverSnapAcceptedVersion, activeSnapshot.localGuid);
+  return get;
 }
 
 std::optional<ProtoModels::CloudSyncData> NXSnapshotCloudSync::BuildSnapshot() {
@@ -261,7 +437,9 @@ std::optional<ProtoModels::CloudSyncData> NXSnapshotCloudSync::BuildSnapshot() {
     if (!bytes) return std::nullopt;
     snapshot.files.push_back({.key = name, .guid = "", .data = ToBase64(*bytes)});
   }
-  // Damage found in reading may have renewed them.
+  // Damage found in reading may have renewed it. The identifier stands for what is sent, and for nothing
+  // else.
+  if (activeSnapshot.localGuid.value_or("").empty()) UpdateSnapshot();
   snapshot.snapshotId = activeSnapshot.localSnapVersion;
   snapshot.snapshotGUID = activeSnapshot.localGuid.value_or("");
   return snapshot;
@@ -272,21 +450,9 @@ std::optional<ProtoModels::CloudSyncData> NXSnapshotCloudSync::BuildSnapshot() {
 void NXSnapshotCloudSync::HandleSyncRequestResult(const RequestPtr& request) {
   log::Info("on cloud sync finished");
   SyncReceieved();
-  if (!request->succeeded()) return StartPendingSync();
-
-  Judge(request);
+  if (request->succeeded()) Judge(request);
+  // Only once the answer before it has been settled, so that nothing it abandons is lost.
   StartPendingSync();
-  if (!isInConflict() || isSynchronizationInProgress()) return;
-  const std::shared_ptr<CloudSyncConflict> open = conflict;
-  if (!TakeTheirsOfWhatStartedAfresh(open->serverData())) {
-    // Nothing of it goes up until the server's copy has been taken.
-    open->CancelConflict();
-    request->status = RequestStatus::Error;
-    return;
-  }
-  if (HoldsJustThisDevicesCopy(*open)) return open->ResolveConflictUsingLocalVersion();
-  ConflictResolverBase* resolver = ConflictResolverBase::instance();
-  if (!resolver || !resolver->ResolveConflict(*open)) onConflict.Emit(open);
 }
 
 void NXSnapshotCloudSync::Judge(const RequestPtr& request) {
@@ -294,64 +460,124 @@ void NXSnapshotCloudSync::Judge(const RequestPtr& request) {
   log::Info("{} {} {} server GUID {}", activeSnapshot.serverSnapAcceptedVersion, request->snapshotId,
             data.snapshotId, data.snapshotGUID);
 
+  const SnapshotName held{data.snapshotId, data.snapshotGUID};
   const bool wasUpdate = dynamic_cast<UpdateCloudSyncDataRequest*>(request.get()) != nullptr;
-  if (data.snapshotId > request->snapshotId && !wasUpdate &&
-      request->snapshotGUID == activeSnapshot.localGuid) {
-    log::Info("shouldTakeNewServerVesion");
-    if (!ResolveConflictTakeTheirs(data)) request->status = RequestStatus::Error;
-  } else if (data.snapshotGUID.empty() ||
-             (data.snapshotGUID == request->snapshotGUID && request != sentBeforeForgetting)) {
+  const bool isStored =
+      wasUpdate && held == SnapshotName{request->snapshotId, request->snapshotGUID.value_or("")};
+  const bool isOverTheAgreedOne = held == SnapshotName{activeSnapshot.serverSnapAcceptedVersion,
+                                                       activeSnapshot.serverAcceptedGuid.value_or("")};
+  auto meeting = std::make_shared<CloudSyncConflict>(
+      CloudSyncConflict{.conflictRequest = request,
+                        .serverFiles = SnapshotFiles::Decode(data),
+                        .holdsThisDevicesCopy = held.guid.empty() || IsThisDevicesCopy(held)});
+  SeenOnServer(held, *request);
+  ObserveLocalFiles();
+
+  const bool holdsWhatStartedAfresh = std::ranges::any_of(
+      activeSnapshot.startedAfresh,
+      [&](const auto& name) { return ProtoModels::ProtoModelExtensions::GetFile(&data, name) != nullptr; });
+  const bool isNewer = data.snapshotId > activeSnapshot.serverSnapAcceptedVersion;
+  if (!holdsWhatStartedAfresh && meeting->holdsThisDevicesCopy && meeting->serverFiles) {
     log::Info("not in conflict");
-    RememberHeldFiles();
-    UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, activeSnapshot.localGuid);
+    Agree(data, activeSnapshot.localGuid);
+    // An update that the server refused over another of this device's snapshots goes up again over that one.
+    if (wasUpdate && !isStored && !isOverTheAgreedOne && haveLocalChanges()) {
+      SynchronizeNow([this](const RequestPtr& next) { HandleSyncRequestResult(next); });
+    }
+  } else if (!holdsWhatStartedAfresh && !meeting->holdsThisDevicesCopy && !haveLocalChanges() && isNewer) {
+    log::Info("shouldTakeNewServerVesion");
+    if (!TakeTheirs(data, meeting->serverFiles)) request->status = RequestStatus::Error;
   } else {
     log::Info("is in conflict");
     if (conflict) conflict->CancelConflict();
-    conflict = std::make_shared<CloudSyncConflict>(CloudSyncConflict{request});
+    conflict = std::move(meeting);
+    Settle(conflict);
   }
+}
+
+// This device's copy of a part that started afresh is lost, so the server's is taken first, whatever the rest
+// then becomes: this device's own copy over which the rest goes up, another device's copy that is taken
+// whole where nothing else here changed, or one for the rule.
+//
+// The files taken and the bookkeeping of what is then agreed are saved as one, so that a game that dies on
+// the way is found at its next start either as before or as after, never holding a mix of the two copies.
+void NXSnapshotCloudSync::Settle(const std::shared_ptr<CloudSyncConflict>& open) {
+  const StoreTransaction transaction;
+  if (!TakeTheirsOfWhatStartedAfresh(*open)) {
+    // Nothing of it goes up until the server's copy has been taken.
+    open->CancelConflict();
+    open->conflictRequest->status = RequestStatus::Error;
+    return;
+  }
+  if (open->holdsThisDevicesCopy) return open->ResolveConflictUsingLocalVersion();
+  if (!haveLocalChanges() && open->serverFiles &&
+      open->serverData().snapshotId > activeSnapshot.serverSnapAcceptedVersion) {
+    return open->ResolveConflictUsingServerVersion();
+  }
+  ConflictResolverBase* resolver = ConflictResolverBase::instance();
+  if (!resolver || !resolver->ResolveConflict(*open)) onConflict.Emit(open);
 }
 
 // A synced file that started afresh holds nothing of the player's that the server's copy of it lacks but what
 // was played on it since, so that copy is taken before the rule weighs the rest, and whatever it decides.
-bool NXSnapshotCloudSync::TakeTheirsOfWhatStartedAfresh(const ProtoModels::CloudSyncData& data) {
+bool NXSnapshotCloudSync::TakeTheirsOfWhatStartedAfresh(const CloudSyncConflict& conflict) {
   if (activeSnapshot.startedAfresh.empty()) return true;
+  const ProtoModels::CloudSyncData& data = conflict.serverData();
   std::vector<std::string> held;
   std::ranges::copy_if(activeSnapshot.startedAfresh, std::back_inserter(held), [&](const std::string& name) {
     return ProtoModels::ProtoModelExtensions::GetFile(&data, name) != nullptr;
   });
   // A server's copy that cannot be read is not taken, and the rule keeps this device's.
-  const std::optional<SnapshotFiles> files = held.empty() ? std::nullopt : SnapshotFiles::Decode(data);
-  if (files) {
-    if (!files->Only(held).ReplaceLocalFiles()) return false;
+  const bool isTaken = !held.empty() && conflict.serverFiles;
+  if (isTaken) {
+    const SnapshotFiles files = conflict.serverFiles->Only(held);
+    if (!files.ReplaceLocalFiles()) {
+      ObserveLocalFiles();
+      return false;
+    }
+    for (auto& [name, digest] : files.Digests()) Observe(name, std::move(digest));
     log::Info("The cloud save's copy of {} is taken, since this device's started afresh",
               fmt::join(held, ", "));
   }
   activeSnapshot.startedAfresh.clear();
   SaveActiveSnapshot();
-  if (files) AnnounceNewFiles();
+  if (isTaken) AnnounceNewFiles();
   return true;
 }
 
 bool NXSnapshotCloudSync::ResolveConflictTakeTheirs(const ProtoModels::CloudSyncData& data) {
-  const std::optional<SnapshotFiles> files = SnapshotFiles::Decode(data);
-  if (!files || !files->ReplaceLocalFiles()) return false;
-  RememberHeldFiles();
-  UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, data.snapshotGUID);
+  return TakeTheirs(data, SnapshotFiles::Decode(data));
+}
+
+bool NXSnapshotCloudSync::TakeTheirs(const ProtoModels::CloudSyncData& data,
+                                     const std::optional<SnapshotFiles>& files) {
+  if (!files) return false;
+  const StoreTransaction transaction;
+  if (!files->ReplaceLocalFiles()) {
+    ObserveLocalFiles();
+    return false;
+  }
+  for (auto& [name, digest] : files->Digests()) Observe(name, std::move(digest));
+  Agree(data, data.snapshotGUID);
   if (auto* resolver = ConflictResolverBase::instance()) resolver->OnConflict();
   AnnounceNewFiles();
   return true;
 }
 
 // The local copy becomes a change over the server's snapshot, so it goes up as the next one and every device
-// takes it from then on. A server that refuses it while holding the very snapshot it was sent over would
-// refuse it again at once, so then the change waits for the routine.
+// takes it from then on. A server that refuses an update while holding the very snapshot it was sent over
+// would refuse it again at once, so then the change waits for the routine.
 void NXSnapshotCloudSync::ResolveConflictTakeMine(const ProtoModels::CloudSyncData& data) {
+  const StoreTransaction transaction;
   // A reload before the rule may have found one more file started afresh, and nothing goes up before the
   // server's copy of it is taken: the next update is refused, and settles again.
-  if (!TakeTheirsOfWhatStartedAfresh(data)) return;
-  const bool isRefusedOverTheSameSnapshot = data.snapshotId == activeSnapshot.serverSnapAcceptedVersion &&
+  if (conflict && !TakeTheirsOfWhatStartedAfresh(*conflict)) return;
+  const bool wasUpdate = dynamic_cast<UpdateCloudSyncDataRequest*>(lastFinishedRequest.get()) != nullptr;
+  const bool isRefusedOverTheSameSnapshot = wasUpdate &&
+                                            data.snapshotId == activeSnapshot.serverSnapAcceptedVersion &&
                                             activeSnapshot.serverAcceptedGuid == data.snapshotGUID;
-  UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, NewGuid());
+  // The kept copy is told from what this device held before, wherever it has been sent.
+  Agree(data, NewGuid());
   if (!isRefusedOverTheSameSnapshot) {
     SynchronizeNow([this](const RequestPtr& request) { HandleSyncRequestResult(request); });
   }

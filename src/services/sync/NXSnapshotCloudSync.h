@@ -1,23 +1,28 @@
-// Keeps the progress files in step with one snapshot on the backend. Every write renews the local identifier;
-// changes that have waited long enough are uploaded, and the answer is accepted, taken over whole, or left to
-// the conflict resolver. One request is in flight at a time. An answer that cannot be used changes nothing.
+// Keeps the progress files in step with one snapshot on the backend, by comparing three copies of them: the
+// one that this device last agreed with the server, which the bookkeeping knows by the digest of each file,
+// this device's, and the server's, which each answer brings.
+//
+// A synced file that differs from the agreed copy is a change, found when it is written, at start and
+// before each sync, whether or not the write was followed by anything else; a write that leaves it as agreed
+// is none. Changes that have waited long enough go up. Every upload is remembered from before it is sent
+// until the server is seen with something else, across restarts and lost answers, so an answer that holds
+// the agreed copy or one of this device's uploads holds this device's own copy: it becomes the agreed one,
+// and what changed since goes up over it. Any other copy is another device's: with no change here it is
+// taken whole, and otherwise the conflict resolver's rule decides between the two. Taking a copy writes its
+// files and the new agreed state as one. One request is in flight at a time; a sync asked for meanwhile
+// waits until the answer before it has been settled. An answer that cannot be used changes nothing.
 //
 // A synced file that its owner starts afresh because its copies were damaged, or were something else than a
-// file, is no change of the player's, and neither is one that the device held when it last agreed with the
-// server and that is now missing: the engine then forgets the number of the server's snapshot that the device
-// holds, so a server that holds one refuses the next update, and the conflict rule settles between its copy
-// and this device's. So does an answer to a request that was on its way at that moment, unless the server
-// holds nothing, and so does a device whose own bookkeeping starts afresh while it holds synced files. Where
-// the server holds a file that started afresh, its copy of that file is taken first, whatever the rule then
-// decides for the rest; until that settling, the bookkeeping remembers the file, across restarts. A server
-// that still holds just the snapshot that the device last agreed with, or the one that it sent as it forgot,
-// holds no other device's copy: the rest of this device's copy, played on since, then goes up without the
-// rule. Bookkeeping that cannot tell which
-// files the device held, having started afresh or come from an earlier version, counts every synced file.
+// file, or that this device held when it last agreed and that is now missing, holds no change of the
+// player's but a loss.
+// Until the cloud save has next settled, the bookkeeping remembers it, across restarts; meanwhile nothing
+// goes up, only the server's copy is asked for, and where the server holds that file, its copy is taken
+// first, whatever is then decided for the rest.
 #pragma once
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +34,7 @@
 #include "messages/backend/CloudSyncData.h"
 #include "messages/save/SnapshotSyncInfo.h"
 #include "services/sync/NXFileIOCloudSync.h"
+#include "services/sync/SnapshotFiles.h"
 #include "services/sync/WatchedFileIO.h"
 
 namespace rivetta {
@@ -44,6 +50,10 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   struct CloudSyncConflict {
     RequestPtr conflictRequest;
     bool isResolved = false;
+    // The server's files, each checked once as a record of its kind; none when one of them is not.
+    std::optional<SnapshotFiles> serverFiles;
+    // Whether the server holds this device's own copy, over which this device's goes up without the rule.
+    bool holdsThisDevicesCopy = false;
 
     const ProtoModels::CloudSyncData& serverData() const;
     void ResolveConflictUsingServerVersion();
@@ -74,8 +84,12 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
 
   bool isSynchronizationInProgress() const { return inProgressRequest != nullptr; }
   bool isInConflict() const { return conflict && !conflict->isResolved; }
-  bool haveLocalChanges() const { return activeSnapshot.serverAcceptedGuid != activeSnapshot.localGuid; }
+  // Whether a synced file differs from the agreed copy, as far as this device has seen while cloud sync was
+  // allowed, or an upload's fate is not known. A file of the agreed copy that is not known counts, seen or
+  // not.
+  bool haveLocalChanges() const;
 
+  // Renews the identifier of the local copy.
   void UpdateSnapshot();
   void SaveActiveSnapshot() const;
   void SyncReceieved();
@@ -84,30 +98,63 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   // False, with the local files as they were, unless every file decodes and can be written. A local copy too
   // large to be any save is kept aside on the way, and is not put back.
   bool ResolveConflictTakeTheirs(const ProtoModels::CloudSyncData& serverResponseData);
-  // The local files go up over the server's snapshot as the next one.
+  // The server's snapshot becomes the agreed one, and the local files go up over it as the next one.
   void ResolveConflictTakeMine(const ProtoModels::CloudSyncData& serverResponseData);
 
  private:
+  // A snapshot as the server numbers and names it.
+  struct SnapshotName {
+    int version = -1;
+    std::string guid;
+
+    bool operator==(const SnapshotName&) const = default;
+  };
+
   void OnApplicationFocus(bool hasFocus) override;
 
   Routine SyncPeriodically();
   void DoSynchronize(OnSyncComplete onComplete);
   RequestPtr CreateRequest();
+  RequestPtr CreateGet() const;
   std::optional<ProtoModels::CloudSyncData> BuildSnapshot();
   void Judge(const RequestPtr& request);
+  void Settle(const std::shared_ptr<CloudSyncConflict>& open);
   void StartPendingSync();
-  // Whether any file that the game syncs is on this device.
+
+  // The three copies
+  bool IsSynced(std::string_view name) const;
+  // The digest of the file in the agreed copy; the empty text when that is not known.
+  std::string AgreedDigest(std::string_view name) const;
+  // Whether this device held the file when it last agreed with the server, so that it is lost once missing.
+  bool IsHeld(std::string_view name) const;
+  bool Differs(std::string_view name) const;
+  // Takes note of what the synced files hold now, and renews the local identifier when that is a change
+  // that the identifier may not stand for.
+  void ObserveLocalFiles();
+  void OnWritten(std::string_view path, std::string_view bytes);
+  bool Observe(std::string_view name, std::string digest);
+  // The server's snapshot becomes the agreed copy, of which the server says what each file holds.
+  void Agree(const ProtoModels::CloudSyncData& data, std::optional<std::string> localGuid);
+  // Whether the server, in holding that snapshot, holds the agreed copy or one that this device sent.
+  bool IsThisDevicesCopy(const SnapshotName& held) const;
+  void UpgradeEarlierBookkeeping();
   bool HoldsSyncedFiles() const;
+
+  // What was sent
+  bool WasSent(const SnapshotName& snapshot) const;
+  void RememberSent(const SnapshotName& sent);
+  // Of what the device sent, forgets what the server can no longer hold, since it holds `held` now in its
+  // answer to `request`, which it refused where that was an update of another snapshot.
+  void SeenOnServer(const SnapshotName& held, const CloudSyncRequest& request);
+  void ForgetSent(const std::function<bool(const SnapshotName&)>& isGone);
+
+  // What started afresh
   void OnStartedAfresh(std::string_view name);
-  void ForgetServerSnapshot();
-  // Whether a server, since this device forgot its snapshot, answers with one of this device's own: the one
-  // it last agreed with, or the one it sent as it forgot.
-  bool HoldsJustThisDevicesCopy(const CloudSyncConflict& conflict) const;
   void ForgetIfHeld(std::string_view missing);
-  // Once the device agrees with the server: nothing more started afresh, and these files are held.
-  void RememberHeldFiles();
   // False, having left the local files as they were, when a copy could not be written.
-  bool TakeTheirsOfWhatStartedAfresh(const ProtoModels::CloudSyncData& data);
+  bool TakeTheirsOfWhatStartedAfresh(const CloudSyncConflict& conflict);
+
+  bool TakeTheirs(const ProtoModels::CloudSyncData& data, const std::optional<SnapshotFiles>& files);
 
   DateTime lastSyncTime;
   int applicationPausedTimes = 0;
@@ -115,10 +162,15 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   std::deque<OnSyncComplete> pendingSyncRequests;
   RequestPtr lastFinishedRequest;
   RequestPtr inProgressRequest;
-  RequestPtr sentBeforeForgetting;
+  // What the request in flight sent that nothing sent before it had, which is forgotten again should the
+  // request never leave the device.
+  std::optional<SnapshotName> newlySent;
   std::shared_ptr<CloudSyncConflict> conflict;
   ProtoModels::SnapshotSyncInfo activeSnapshot;
-  WatchedFileIO syncFileIO{[this](std::string_view) { UpdateSnapshot(); }};
+  std::vector<std::string> syncedFiles;
+  // By file name, the digests of what the synced files held when this device last looked.
+  std::map<std::string, std::string, std::less<>> localDigests;
+  WatchedFileIO syncFileIO{[this](std::string_view path, std::string_view bytes) { OnWritten(path, bytes); }};
 };
 
 }  // namespace rivetta

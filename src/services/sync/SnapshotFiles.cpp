@@ -9,6 +9,7 @@
 
 #include "app/singletons/PerRun.h"
 #include "engine/core/Log.h"
+#include "engine/net/Digest.h"
 #include "engine/platform/FileSystem.h"
 #include "match3/model/level/Match3StagesDB.h"
 #include "messages/ProtoError.h"
@@ -162,6 +163,42 @@ std::optional<SnapshotFiles> SnapshotFiles::Decode(const ProtoModels::CloudSyncD
     decoded.files.push_back({*file.key, std::move(*bytes)});
   }
   return decoded;
+}
+
+std::optional<std::string> SnapshotFiles::DigestOfLocal(std::string_view name) {
+  NXFileIOPrefs& store = NXFileIOPrefs::instance();
+  const auto record = std::ranges::find(syncedRecords, name, &SyncedRecord::file);
+  std::optional<std::string> first;
+  try {
+    for (const auto& copy : {&NXFileIOPrefs::PreferenceCopy, &NXFileIOPrefs::FileCopy}) {
+      std::optional<std::string> bytes = (store.*copy)(name);
+      if (!bytes) continue;
+      if (record == std::ranges::end(syncedRecords) || record->decodes(*bytes)) return DigestOf(*bytes);
+      if (!first) first = std::move(bytes);
+    }
+  } catch (const DamagedFileError&) {
+    return std::string(damagedDigest);
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
+  return DigestOf(first.value_or(""));
+}
+
+bool SnapshotFiles::IsRecordOfItsKind(std::string_view name, std::string_view bytes) {
+  return !FaultIn(name, std::string(bytes));
+}
+
+std::string SnapshotFiles::DigestOf(std::string_view bytes) { return Sha256(bytes); }
+
+const std::string& SnapshotFiles::emptyDigest() {
+  static const std::string digest = DigestOf("");
+  return digest;
+}
+
+std::vector<std::pair<std::string, std::string>> SnapshotFiles::Digests() const {
+  std::vector<std::pair<std::string, std::string>> digests;
+  for (const File& file : files) digests.emplace_back(file.name, DigestOf(file.bytes));
+  return digests;
 }
 
 SnapshotFiles SnapshotFiles::Only(const std::vector<std::string>& names) const {

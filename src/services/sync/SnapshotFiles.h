@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "messages/backend/CloudSyncData.h"
@@ -36,6 +37,17 @@ class SnapshotFiles {
   // one warning, and goes.
   static std::optional<std::string> ReadToSend(NXFileIO& store, std::string_view name);
 
+  // The SHA-256 of the bytes of a synced file as they would travel, read without judging or mending
+  // anything: of the copy that its owner reads, of the empty text where there is none, and of the copy read
+  // first where none holds a record of its kind. None when a copy cannot be read just now; one that is
+  // damaged gives `damagedDigest`, which no bytes have.
+  static std::optional<std::string> DigestOfLocal(std::string_view name);
+  static std::string DigestOf(std::string_view bytes);
+  static const std::string& emptyDigest();
+  // Whether the bytes are a record of the kind that the synced file holds.
+  static bool IsRecordOfItsKind(std::string_view name, std::string_view bytes);
+  static constexpr std::string_view damagedDigest = "damaged";
+
   // Those of the files that have these names.
   SnapshotFiles Only(const std::vector<std::string>& names) const;
 
@@ -43,6 +55,9 @@ class SnapshotFiles {
   // replaced, as far as the disk lets it, and answers false. A local copy too large to be read is kept aside
   // first, as its owner's load would keep it, and is not put back.
   bool ReplaceLocalFiles() const;
+
+  // Each file's name and the digest of its bytes.
+  std::vector<std::pair<std::string, std::string>> Digests() const;
 
  private:
   struct File {

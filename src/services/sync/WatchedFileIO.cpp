@@ -4,12 +4,12 @@ namespace rivetta {
 
 void WatchedFileIO::WriteText(std::string_view path, std::string_view text) {
   instance().WriteText(path, text);
-  onWritten(path);
+  onWritten(path, text);
 }
 
 void WatchedFileIO::Write(std::string_view path, std::string_view bytes) {
   instance().Write(path, bytes);
-  onWritten(path);
+  onWritten(path, bytes);
 }
 
 std::optional<std::string> WatchedFileIO::ReadText(std::string_view path) {
@@ -24,7 +24,7 @@ bool WatchedFileIO::FileExists(std::string_view path) { return instance().FileEx
 
 void WatchedFileIO::Delete(std::string_view path) {
   instance().Delete(path);
-  onWritten(path);
+  onWritten(path, "");
 }
 
 }  // namespace rivetta

@@ -1,6 +1,9 @@
 // From the car to a stage and back, and what it pays.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/navigation/NavigationManager.h"
 #include "match3/game/Match3Game.h"
 #include "match3/game/Match3GameParams.h"
@@ -140,6 +143,52 @@ TEST(CarStages, WithoutALifeTheRefillHasTheCurrentStagesPrice) {
   game.Tap("OutOfLivesDialog/Refill");
   game.WaitFor("PreGameDialog");
   EXPECT_EQ(CoinsInWallet(), coins - 7 * EnergyManager::instance()->maxLives());
+}
+
+std::vector<std::string> Stack() {
+  std::vector<std::string> names;
+  for (const auto& [layer] : NavigationManager::instance()->history())
+    names.push_back(layer ? layer->name : "-");
+  return names;
+}
+
+// The first stage is offered after a talk, which is not one of the screens of the stack.
+TEST(CarStages, LivesRefilledForTheFirstStageLeadBackToTheCar) {
+  for (const bool plays : {false, true}) {
+    SCOPED_TRACE(plays ? "playing the stage" : "closing the pre-game dialog");
+    CarJourney game;
+    EnergyManager::instance()->SetOwnedPlayCoins(0);
+    game.SetCoins(500);
+    game.OpenCarBefore("FrontWheel");
+    const int maxLives = EnergyManager::instance()->maxLives();
+    const int price =
+        LivesPriceConfig::instance()->GetPriceForLevelOrDefault(0).GetPriceForLives(maxLives).cost;
+
+    game.Tap("AssembleCarScreen/Play");
+    game.Tap("TalkingDialog/Next");
+    game.Tap("PreGameDialog/Play");
+    game.Tap("OutOfLivesDialog/Refill");
+    EXPECT_EQ(CoinsInWallet(), 500 - price);
+    EXPECT_EQ(EnergyManager::instance()->ownedPlayCoins(), maxLives);
+    EXPECT_EQ(game.TextOf("TalkingDialog/Line"), "We'll need cash to fix this car!");
+    game.Tap("TalkingDialog/Next");
+    if (plays) {
+      game.Tap("PreGameDialog/Play");
+      WaitForBoard(game);
+      game.Tap("TalkingDialog/Next");
+      WaitForLifeToBeSpent(game);
+      WaitForBoard(game).EndGame(true);
+      TapThroughWin(game);
+    } else {
+      game.Tap("PreGameDialog/Close");
+      game.WaitUntilIdle();
+    }
+
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"DecorateRoomScreen", "AssembleCarScreen"}));
+    EXPECT_TRUE(game.IsShown("AssembleCarScreen/Controls"));
+    EXPECT_EQ(EnergyManager::instance()->ownedPlayCoins(), maxLives);
+    EXPECT_EQ(game.TextOf("AssembleCarScreen/Currencies/Coins"), std::to_string(CoinsInWallet()));
+  }
 }
 
 TEST(CarStages, TheCountersExplainThemselves) {

@@ -69,5 +69,35 @@ TEST(UnsavedWork, IsDroppedOnlyOnTheDesignersWord) {
   game.WaitUntilGone("InGameLevelEditorScreen/Board");
 }
 
+// Closing the window would drop them as well, so it asks too, wherever the editor is; a second close while
+// the question is open means it.
+TEST(UnsavedWork, ClosingTheWindowAsksFirst) {
+  EditorJourney game;
+  game.EditPlainBoard(4, 4);
+  game.Use("Ice 1", {0, 0});
+  const LevelDefinition edited = game.level();
+  game.engine().AskToClose();
+  EXPECT_TRUE(game.Reads("The changes are not saved. Close the game and drop them?"));
+  game.Tap("Dialog/No");
+  EXPECT_FALSE(game.hasQuit());
+  EXPECT_EQ(game.level(), edited);
+
+  game.Tap("InGameLevelEditorScreen/Back");
+  game.Tap("Dialog/Yes");
+  game.WaitUntilGone("InGameLevelEditorScreen/Board");
+  game.engine().AskToClose();
+  EXPECT_TRUE(game.Reads("The changes are not saved. Close the game and drop them?"));
+  game.engine().AskToClose();
+  game.Step();
+  EXPECT_TRUE(game.hasQuit());
+
+  game.Restart();
+  game.EnterMainScene();
+  game.EditPlainBoard(4, 4);
+  game.engine().AskToClose();
+  game.Step();
+  EXPECT_TRUE(game.hasQuit()) << "with nothing to lose";
+}
+
 }  // namespace
 }  // namespace rivetta::NXMatch3

@@ -21,17 +21,6 @@ using testing::IsEmpty;
 
 const Progress syncedBeforeTheLoss{30, 5000};
 
-int RoomsFinished(const ProtoModels::RoomDecoration& decoration) {
-  return static_cast<int>(
-      std::ranges::count(decoration.rooms, true, &ProtoModels::RoomDecoration::Room::isPassed));
-}
-
-int RoomsFinishedHere() { return RoomsFinished(RoomsBackend::instance().model()); }
-
-int RoomsFinishedOnServer(const TestServer& server) {
-  return RoomsFinished(OnServer<ProtoModels::RoomDecoration>(server, "r.bytes"));
-}
-
 // Rooms: the stages and the coins tie, so the rule keeps this device's copy, all but its rooms.
 TEST(CloudSaveOfAPartStartedAfresh, TakesTheCloudsCopyOfThatPartWhereTheRuleKeepsTheRest) {
   for (const bool isOfflineUntilARestart : {false, true}) {
@@ -195,10 +184,16 @@ TEST(CloudSaveOfAFileGone, SettlesWithTheCloudsCopyWhateverStandsInItsPlace) {
 
 // Coins won offline, and then the stages and the bookkeeping both gone: without the bookkeeping nothing tells
 // whether the stages were held, and they are settled as lost, so the cloud's stages come back and the rule
-// keeps the coins. So is a device whose bookkeeping comes from a version that kept no list of held files.
+// keeps the coins. So is a device whose bookkeeping comes from a version that kept no list of held files, and
+// one from a version that kept the list but knew a change only by its mark.
 TEST(CloudSaveOfAFileGone, SettlesWithTheCloudsCopyWhereTheBookkeepingCannotTell) {
-  for (const bool isBookkeepingLost : {true, false}) {
-    SCOPED_TRACE(isBookkeepingLost ? "bookkeeping lost" : "bookkeeping of the previous version");
+  enum class Bookkeeping { lost, withoutHeldFiles, withoutDigests };
+  const std::pair<Bookkeeping, const char*> kinds[] = {
+      {Bookkeeping::lost, "bookkeeping lost"},
+      {Bookkeeping::withoutHeldFiles, "bookkeeping of a version without a list of held files"},
+      {Bookkeeping::withoutDigests, "bookkeeping of a version without digests"}};
+  for (const auto& [kind, what] : kinds) {
+    SCOPED_TRACE(what);
     TestServer server;
     Device device(server, syncedBeforeTheLoss);
     device.Sync();
@@ -211,17 +206,22 @@ TEST(CloudSaveOfAFileGone, SettlesWithTheCloudsCopyWhereTheBookkeepingCannotTell
       std::filesystem::remove(folder / "st.bytes");
     }
     const auto bookkeeping = device.dataFolder / NXSnapshotCloudSync::snapshotSyncFileName;
-    if (isBookkeepingLost) {
+    if (kind == Bookkeeping::lost) {
       for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
         std::filesystem::remove(folder / NXSnapshotCloudSync::snapshotSyncFileName);
       }
     } else {
-      auto previous = ProtoSerializer::Deserialize<ProtoModels::SnapshotSyncInfo>(*ContentsOf(bookkeeping));
-      ASSERT_FALSE(previous.heldFiles.empty());
-      previous.heldFiles.clear();
-      previous.startedAfresh.clear();
+      auto earlier = ProtoSerializer::Deserialize<ProtoModels::SnapshotSyncInfo>(*ContentsOf(bookkeeping));
+      ASSERT_FALSE(earlier.heldFiles.empty());
+      ASSERT_NE(earlier.localGuid, earlier.serverAcceptedGuid);
+      earlier.agreedFiles.clear();
+      earlier.agreedDigests.clear();
+      if (kind == Bookkeeping::withoutHeldFiles) {
+        earlier.heldFiles.clear();
+        earlier.startedAfresh.clear();
+      }
       std::filesystem::remove(device.dataFolder / "preferences" / NXSnapshotCloudSync::snapshotSyncFileName);
-      FileSystem{}.Write(bookkeeping, ProtoSerializer::Serialize(previous));
+      FileSystem{}.Write(bookkeeping, ProtoSerializer::Serialize(earlier));
     }
     device.Start();
     NXPlayerSettings::instance().Save();

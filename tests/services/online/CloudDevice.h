@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -12,6 +14,8 @@
 
 #include "match3/model/level/Match3StagesDB.h"
 #include "messages/backend/ProtoModelExtensions.h"
+#include "messages/save/RoomDecoration.h"
+#include "rooms/state/RoomsBackend.h"
 #include "services/online/TestServer.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
@@ -59,11 +63,13 @@ class Device : public HeadlessGame {
   }
 };
 
-// While the first device is stopped: a second one that starts behind, syncs, plays on to `progress` and
-// uploads it.
-inline void UploadFromAnotherDevice(const TestServer& server, Progress progress) {
+// While the first device is stopped: a second one that starts behind, syncs, plays on to `progress`, and
+// whatever else is asked, and uploads it.
+inline void UploadFromAnotherDevice(const TestServer& server, Progress progress,
+                                    const std::function<void()>& alsoPlay = {}) {
   Device other(server, {0, 100});
   other.Sync();
+  if (alsoPlay) alsoPlay();
   other.Reach(progress);
   other.Sync();
 }
@@ -95,6 +101,17 @@ T OnServer(const TestServer& server, const char* file) {
 inline Progress OnServer(const TestServer& server) {
   return {OnServer<ProtoModels::Match3Stages>(server, "st.bytes").passedStages,
           OnServer<ProtoModels::PlayerModel>(server, "player.bytes").coins};
+}
+
+inline int RoomsFinished(const ProtoModels::RoomDecoration& decoration) {
+  return static_cast<int>(
+      std::ranges::count(decoration.rooms, true, &ProtoModels::RoomDecoration::Room::isPassed));
+}
+
+inline int RoomsFinishedHere() { return RoomsFinished(RoomsBackend::instance().model()); }
+
+inline int RoomsFinishedOnServer(const TestServer& server) {
+  return RoomsFinished(OnServer<ProtoModels::RoomDecoration>(server, "r.bytes"));
 }
 
 // That the device holds `progress`, still after a restart, and that the server holds it once the device has

@@ -466,13 +466,14 @@ TEST(CloudSave, TakesAllOfASnapshotOrNoneWhenAWriteFails) {
   }
 }
 
-// A file that the device did not have is taken away again, since an empty one reads as a record of zeros.
-TEST(CloudSave, LeavesNoFileBehindWhereThereWasNoneWhenALaterWriteFails) {
+// A file that the device did not have is taken away again, since an empty one reads as a record of zeros. The
+// stages cannot be read just now, so nothing is written over them.
+TEST(CloudSave, LeavesNoFileBehindWhereThereWasNoneWhenALaterFileCannotBeReplaced) {
   TestServer server;
   Device device(server, {3, 250});
   ASSERT_FALSE(NXFileIO::instance().FileExists("internalRB.byte"));
   for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
-    std::filesystem::create_directories(folder / "st.bytes.tmp");
+    device.disk->unreadable.insert(folder / "st.bytes");
   }
   auto snapshot = ProtoSerializer::Deserialize<CloudSyncData>(
       WinningSnapshot("internalRB.byte", ToBase64(GoodRecords().at("internalRB.byte"))));
@@ -481,8 +482,10 @@ TEST(CloudSave, LeavesNoFileBehindWhereThereWasNoneWhenALaterWriteFails) {
   EXPECT_FALSE(device.cloud().ResolveConflictTakeTheirs(snapshot));
   EXPECT_EQ(device.log.Count("The cloud save could not be stored"), 1);
   EXPECT_FALSE(NXFileIO::instance().FileExists("internalRB.byte"));
+  device.disk->unreadable.clear();
   device.Restart();
   EXPECT_EQ(device.progress(), (Progress{3, 250}));
+  EXPECT_FALSE(NXFileIO::instance().FileExists("internalRB.byte"));
 }
 
 TEST(CloudSave, SendsNothingWithoutAListOfFiles) {
@@ -593,7 +596,7 @@ TEST(CloudSave, SettlesWithTheCloudsCopyWhenDamageIsFoundWhileARequestIsOnItsWay
     Device device(server, syncedBeforeTheDamage);
     device.Sync();
     device.Restart();
-    if (isUpdate) Device::LogIn();
+    if (isUpdate) NXPlayerSettings::instance().SetName("Ada");
     device.cloud().SynchronizeIfPossible();
     ASSERT_TRUE(device.cloud().isSynchronizationInProgress());
     DamageWhileRunning(device, "st.bytes");

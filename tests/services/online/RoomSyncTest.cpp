@@ -31,21 +31,49 @@ void ExpectSyncAndThenTheRoom(RoomJourney& game) {
   EXPECT_EQ(NavigationManager::instance()->history().size(), 1u);
 }
 
-TEST(RoomSync, ALaunchShowsTheObjectsOfANewerSave) {
+// A player who logged in on the older device, whose saves are kept as they were then, and plays on as the
+// newer one.
+struct OlderAndNewerDevice {
   TestServer server;
   const TemporaryFolder olderDevice;
-  RoomJourney game(server.setup());
-  game.ArriveOwning({"sofa"});
-  LogInFromTheRoom(game);
-  std::filesystem::copy(game.dataFolder, olderDevice.path, std::filesystem::copy_options::recursive);
-  NXMatch3::Match3StagesDB::instance()->SetStagesPassed(1);
-  game.ArriveOwning({"walls"});
-  PlayFor(game, 31);
+  RoomJourney game{server.setup()};
 
-  game.Stop();
-  std::filesystem::remove_all(game.dataFolder);
-  std::filesystem::copy(olderDevice.path, game.dataFolder, std::filesystem::copy_options::recursive);
-  game.Start();
+  OlderAndNewerDevice() {
+    game.ArriveOwning({"sofa"});
+    LogInFromTheRoom(game);
+    std::filesystem::copy(game.dataFolder, olderDevice.path, std::filesystem::copy_options::recursive);
+  }
+
+  // Once the newer device has uploaded.
+  void LaunchTheOlderDevice() {
+    PlayFor(game, 31);
+    game.Stop();
+    std::filesystem::remove_all(game.dataFolder);
+    std::filesystem::copy(olderDevice.path, game.dataFolder, std::filesystem::copy_options::recursive);
+    game.Start();
+    game.EnterMainScene();
+    ExpectSyncAndThenTheRoom(game);
+  }
+};
+
+TEST(RoomSync, ALaunchShowsTheObjectsOfANewerSave) {
+  OlderAndNewerDevice devices;
+  NXMatch3::Match3StagesDB::instance()->SetStagesPassed(1);
+  devices.game.ArriveOwning({"walls"});
+  devices.LaunchTheOlderDevice();
+  EXPECT_TRUE(devices.game.Object("walls").variations[0]->isLive());
+}
+
+// The older device's start changes nothing of its own, and ties with the newer save by the rule, which would
+// keep the older copy: it is the newer save that shows, and that the cloud keeps.
+TEST(RoomSync, ALaunchInStepWithTheCloudShowsTheObjectsOfASaveAsFarAlong) {
+  OlderAndNewerDevice devices;
+  RoomJourney& game = devices.game;
+  game.ArriveOwning({"walls"});
+  devices.LaunchTheOlderDevice();
+  EXPECT_TRUE(game.Object("walls").variations[0]->isLive());
+  PlayFor(game, 31);
+  game.Restart();
   game.EnterMainScene();
   ExpectSyncAndThenTheRoom(game);
   EXPECT_TRUE(game.Object("walls").variations[0]->isLive());

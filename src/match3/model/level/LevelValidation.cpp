@@ -86,25 +86,26 @@ void CheckSlot(const LevelDefinition& level, const SlotDefinition& slot, const R
   }
 }
 
+// Resizing a level moves its elements, generator setups and tutorial cells with the cells, and keeps those
+// that stick out, as far as it pushes them.
+enum class Elements { onTheBoard, mayStray };
+constexpr int farthestStray = 10000;
+
+void CheckWithinReach(IntVector2 position, const ReadContext& at) {
+  CheckRange(position.x, -farthestStray, farthestStray, at.Member("x"));
+  CheckRange(position.y, -farthestStray, farthestStray, at.Member("y"));
+}
+
 void CheckPosition(const LevelDefinition& level, IntVector2 position, const ReadContext& at) {
   if (!level.GetSlot(position)) at.Fail(position.ToString() + " is off the board");
 }
-
-// Resizing a level moves its elements with the cells and keeps those that stick out, as far as it pushes
-// them.
-enum class Elements { onTheBoard, mayStray };
-constexpr int farthestStray = 10000;
 
 template <class Element>
 void CheckRectangle(const LevelDefinition& level, const Element& element, Elements placement,
                     const ReadContext& at) {
   CheckRange(element.size.x, 1, maxLevelSide, at.Member("size.x"));
   CheckRange(element.size.y, 1, maxLevelSide, at.Member("size.y"));
-  if (placement == Elements::mayStray) {
-    CheckRange(element.position.x, -farthestStray, farthestStray, at.Member("position.x"));
-    CheckRange(element.position.y, -farthestStray, farthestStray, at.Member("position.y"));
-    return;
-  }
+  if (placement == Elements::mayStray) return CheckWithinReach(element.position, at.Member("position"));
   CheckPosition(level, element.position, at.Member("position"));
   CheckPosition(level, element.oppositeCornerPosition(), at.Member("size"));
 }
@@ -135,6 +136,7 @@ void CheckGenerators(const LevelDefinition& level, const ReadContext& file) {
             });
   CheckEach(level.generatorSetups, file.Member("generatorSetups"),
             [](const GeneratorSetup& setup, const ReadContext& atSetup) {
+              CheckWithinReach(setup.position, atSetup.Member("position"));
               CheckEach(setup.chips, atSetup.Member("chips"),
                         [](const auto& chip, const ReadContext& at) { CheckColor(chip.itemColor, at); });
             });
@@ -142,6 +144,9 @@ void CheckGenerators(const LevelDefinition& level, const ReadContext& file) {
 
 // The player can make no other move until this one is made.
 void CheckTutorialMatch(const LevelDefinition& level, const TutorialMatch& match, const ReadContext& at) {
+  CheckWithinReach(match.slotToSwipe, at.Member("slotToSwipe"));
+  CheckWithinReach(match.exchangeSlot, at.Member("exchangeSlot"));
+  CheckEach(match.matchingSlots, at.Member("matchingSlots"), CheckWithinReach);
   if (!match.isEnabled) return;
   const auto checkCell = [&](IntVector2 position, const ReadContext& atCell) {
     const SlotDefinition* slot = level.GetSlot(position);
