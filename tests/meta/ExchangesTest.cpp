@@ -26,6 +26,7 @@
 #include "meta/offers/BuyMovesPricesConfig.h"
 #include "meta/offers/OffersDB.h"
 #include "meta/offers/PowerupsDB.h"
+#include "meta/rewards/MoneyPickupAnimation.h"
 #include "rooms/state/RoomsBackend.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
@@ -370,6 +371,35 @@ TEST(PricesBelowZero, AreBadDataThatSellsNothing) {
   StageFlow::OfferLives({}, {});
   game.Step(2);
   if (game.IsShown("OutOfLivesDialog")) game.Tap("OutOfLivesDialog/Refill");
+  EXPECT_EQ(game.coins(), 100);
+  EXPECT_EQ(EnergyManager::instance()->ownedPlayCoins(), 0);
+}
+
+// Refused, the stars of a first win below zero leave the settings as shipped, and the win counts in full.
+TEST(PricesBelowZero, AsTheStarsOfAFirstWinAreBadDataThatTakeNothingFromTheWin) {
+  CarJourney game{{.overlays = {{"NXMatch3.Match3Settings",
+                                 R"({"moneyPickupAnimationSettings": {"numberOfStars": -5}})"}}}};
+  game.log.ExpectError(
+      "moneyPickupAnimationSettings.numberOfStars: a first win cannot pay stars below zero, as -5 is");
+  InAStage(game);
+  const Belongings before = Held();
+  Win(game);
+  const Belongings after = Held();
+  EXPECT_EQ(after.passedStages, before.passedStages + 1);
+  EXPECT_GT(after.coins, before.coins + 50);
+  EXPECT_GE(MoneyPickupAnimation::settings().numberOfStars, 0);
+  EXPECT_EQ(after.diamonds, before.diamonds + MoneyPickupAnimation::settings().numberOfStars);
+}
+
+// Lives at a price each that, all together, is more than a balance can hold cost more than any wallet has.
+TEST(APriceForLivesPastAnyBalance, IsNeverCheap) {
+  CarJourney game{
+      {.overlays = {{"LivesPriceConfig", R"({"defaultConfig": {"pricePerLife": {"cost": 858993460}}})"}}}};
+  EnergyManager::instance()->SetOwnedPlayCoins(0);
+  AtHome(game);
+  StageFlow::OfferLives({}, {});
+  game.Tap("OutOfLivesDialog/Refill");
+  game.WaitFor("CurrencyPurchaseDialog");
   EXPECT_EQ(game.coins(), 100);
   EXPECT_EQ(EnergyManager::instance()->ownedPlayCoins(), 0);
 }
