@@ -182,10 +182,44 @@ BENCHMARK(LongNames)
 void EmptyBlocks(benchmark::State& state) { LoadOnce(state, ZipOfEmptyBlocks(24'000'000), true); }
 BENCHMARK(EmptyBlocks)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Bundles of that many files of that many bytes of level text, each deflated after as many empty blocks of
+// that kind (coded, fixed, stored) as deflating it could take, read whole.
+void PaddedBundle(benchmark::State& state) {
+  LoadOnce(state,
+           ZipOfPaddedFiles(static_cast<std::size_t>(state.range(0)),
+                            static_cast<std::size_t>(state.range(1)), static_cast<Padding>(state.range(2))),
+           true);
+}
+BENCHMARK(PaddedBundle)
+    ->Args({1, 16 << 20, 0})
+    ->Args({4096, 4 << 10, 0})
+    ->Args({1, 1 << 20, 0})
+    ->Args({1, 16 << 20, 1})
+    ->Args({1, 16 << 20, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The most that a bundle may cost: 16 MiB of noise, which inflates slowest, in that many files, each
+// deflated into as many blocks with codes of their own as its share of 16 MiB lets it, of the codes that cost
+// zlib the most, read whole.
+void BundleAtTheMost(benchmark::State& state) {
+  const auto files = static_cast<std::size_t>(state.range(0)), size = (std::size_t{16} << 20) / files;
+  // The noise deflates into a block of its own for every 16,383 bytes.
+  const std::size_t blocks = size * 8192 / (std::size_t{16} << 20) + 1 - (size + 16'382) / 16'383;
+  LoadOnce(state, ZipOfPaddedFiles(files, size, Padding::spelt, blocks, true), true);
+}
+BENCHMARK(BundleAtTheMost)->Arg(4096)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Honest bundles, read whole: one whose last file is a stored zip of 4,095 files, and the packer's of that
 // many files of a megabyte of text each.
 void HonestZipOfAZip(benchmark::State& state) { LoadOnce(state, ZipHoldingAZip(4'095), true); }
 BENCHMARK(HonestZipOfAZip)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One file of 16 MiB of level text, deflated as it comes.
+void HonestText(benchmark::State& state) {
+  LoadOnce(state, ZipOfPaddedFiles(1, 16 << 20, Padding::coded, 0), true);
+}
+BENCHMARK(HonestText)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void HonestPackedBundle(benchmark::State& state) {
   AssetBundle::Files files;

@@ -187,6 +187,12 @@ TEST(Purchases, TheSimulatedStoreKeepsAsideAFileOfPurchasesThatItCannotReadAndDe
        [&](FaultyFileSystem& disk, const Path& file) { disk.Write(file, "[7, " + purchase + "]"); },
        "simulatedStore.json holds something else than a list of purchases",
        {2100, 5, 1}},
+      {"braces without end",
+       [&](FaultyFileSystem& disk, const Path& file) {
+         disk.Write(file, std::string(NXFileIO::largestFile - 1, '{') + "}");
+       },
+       "simulatedStore.json is not JSON",
+       {100, 0, 0}},
       {"larger than any save",
        [&](FaultyFileSystem& disk, const Path& file) {
          disk.Write(file, "[" + purchase);

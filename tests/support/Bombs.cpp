@@ -1,6 +1,8 @@
 #include "support/Bombs.h"
 
+#include <fmt/core.h>
 #include <fmt/ranges.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -37,6 +39,11 @@ class BitWriter {
   void Value(unsigned value, int length) {
     for (int i = 0; i < length; ++i) Bit(value >> i & 1);
   }
+  // Up to the next byte.
+  void Align() {
+    if (used > 0) Value(0, 8 - used);
+  }
+  std::size_t bits() const { return bytes.size() * 8 - (used == 0 ? 0 : 8 - used); }
   std::string Take() { return std::move(bytes); }
 
  private:
@@ -136,6 +143,26 @@ void PngChunk(std::string& out, std::string_view type, const std::string& data) 
 
 }  // namespace
 
+std::string Zip64ClosingRecords(std::size_t files, std::size_t directorySize, std::size_t directoryAt,
+                                std::size_t at) {
+  std::string records;
+  Little(records, 0x06064b50, 4);
+  Little(records, 44, 8);  // the size of the rest of the record
+  Little(records, 45, 2);
+  Little(records, 45, 2);
+  Little(records, 0, 8);  // disks
+  Little(records, files, 8);
+  Little(records, files, 8);
+  Little(records, directorySize, 8);
+  Little(records, directoryAt, 8);
+
+  Little(records, 0x07064b50, 4);
+  Little(records, 0, 4);  // disk
+  Little(records, at, 8);
+  Little(records, 1, 4);  // disks
+  return records;
+}
+
 std::string ZipOfZeros(const std::vector<std::pair<std::string, std::size_t>>& files,
                        const std::string& comment, const ZipClosing& closing, const ZipFields& fields) {
   constexpr std::uint32_t deflated = 8, version = 20, firstOf2020 = 0x5021;
@@ -201,20 +228,7 @@ std::string ZipOfZeros(const std::vector<std::pair<std::string, std::size_t>>& f
     const std::size_t recordAt = zip.size();
     const std::size_t declaredSize =
         directory.size() + (closing.directoryOverRecord ? largerRecordSize + locatorSize : 0);
-    Little(zip, 0x06064b50, 4);
-    Little(zip, largerRecordSize - 12, 8);  // the size of the rest of the record
-    Little(zip, 45, 2);
-    Little(zip, 45, 2);
-    Little(zip, 0, 8);  // disks
-    Little(zip, count, 8);
-    Little(zip, count, 8);
-    Little(zip, declaredSize, 8);
-    Little(zip, directoryAt, 8);
-
-    Little(zip, 0x07064b50, 4);
-    Little(zip, 0, 4);  // disk
-    Little(zip, recordAt, 8);
-    Little(zip, 1, 4);  // disks
+    zip += Zip64ClosingRecords(count, declaredSize, directoryAt, recordAt);
   }
   const bool saturated = closing.zip64 && !closing.claimedFiles;
   const std::size_t claimed = closing.claimedFiles.value_or(saturated ? 0xffff : count);
@@ -338,6 +352,138 @@ std::string ZipOfEmptyBlocks(std::size_t blocks) {
   zip += directory;
   ShortClosingRecord(zip, 1, directory.size(), directoryAt, 0);
   return zip;
+}
+
+namespace {
+
+// One block, not the last, whose full codes of its own code nothing: 226 lengths of 8 bits and 60 of 9 for
+// letters, lengths and its end, 2 of 4 bits and 28 of 5 for distances, given in runs or spelt out.
+void EmptyCodedBlock(BitWriter& bits, bool isSpelt) {
+  // The codes of the code lengths, complete: 8, 9 and repeats in 2 bits, 4 and 5 in 3.
+  struct Length {
+    unsigned code;
+    int bits;
+  };
+  constexpr Length eight{0, 2}, nine{1, 2}, repeat{2, 2}, four{6, 3}, five{7, 3};
+  // In the order that the header lists the code lengths' own lengths, up to that of 4.
+  constexpr int listed[] = {2, 0, 0, 0, 2, 0, 2, 0, 0, 3, 0, 3};
+  bits.Value(0, 1);
+  bits.Value(2, 2);
+  bits.Value(286 - 257, 5);
+  bits.Value(30 - 1, 5);
+  if (isSpelt) {
+    // Each length 0 to 15 in 4 bits, in the order that the header lists them, and none of the repeats.
+    bits.Value(19 - 4, 4);
+    for (const int symbol : {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15})
+      bits.Value(symbol < 16 ? 4 : 0, 3);
+    for (int i = 0; i < 286 + 30; ++i) bits.Code(i < 226 ? 8 : i < 286 ? 9 : i < 288 ? 4 : 5, 4);
+    bits.Code(226 * 2 + 30, 9);
+    return;
+  }
+  bits.Value(std::size(listed) - 4, 4);
+  for (const int length : listed) bits.Value(static_cast<unsigned>(length), 3);
+  const auto run = [&](Length length, int count) {
+    bits.Code(length.code, length.bits);
+    for (count -= 1; count > 0; count -= std::min(count, 6)) {
+      const int repeats = count >= 3 ? std::min(count, 6) : count;
+      if (repeats < 3) {
+        for (int i = 0; i < repeats; ++i) bits.Code(length.code, length.bits);
+        break;
+      }
+      bits.Code(repeat.code, repeat.bits);
+      bits.Value(static_cast<unsigned>(repeats - 3), 2);
+    }
+  };
+  run(eight, 226);
+  run(nine, 60);
+  run(four, 2);
+  run(five, 28);
+  // The end, 256, is the 31st of the 9-bit codes, which follow the 226 of 8.
+  bits.Code(226 * 2 + 30, 9);
+}
+
+void EmptyStoredBlock(BitWriter& bits) {
+  bits.Value(0, 3);
+  bits.Align();
+  bits.Value(0, 16);
+  bits.Value(0xffff, 16);
+}
+
+}  // namespace
+
+std::string EmptyBlocks(Padding padding, std::size_t count) {
+  BitWriter bits;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (padding == Padding::coded || padding == Padding::spelt) {
+      EmptyCodedBlock(bits, padding == Padding::spelt);
+    } else if (padding == Padding::fixed) {
+      bits.Value(0, 1);
+      bits.Value(1, 2);
+      bits.Code(0, 7);
+    } else {
+      EmptyStoredBlock(bits);
+    }
+  }
+  if (padding != Padding::stored && count > 0) EmptyStoredBlock(bits);
+  return bits.Take();
+}
+
+std::string Deflated(std::string_view content) {
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+  std::string packed(deflateBound(&stream, content.size()), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
+  stream.avail_in = static_cast<uInt>(content.size());
+  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+  stream.avail_out = static_cast<uInt>(packed.size());
+  deflate(&stream, Z_FINISH);
+  packed.resize(stream.total_out);
+  deflateEnd(&stream);
+  return packed;
+}
+
+std::string LevelText(std::size_t size, std::size_t seed) {
+  std::string text;
+  text.reserve(size + 64);
+  for (std::size_t line = seed; text.size() < size; ++line)
+    text +=
+        fmt::format("{{\"cell\": {}, \"chip\": {}, \"layer\": {}}}\n", line % 81, line * 7 % 13, line % 3);
+  text.resize(size);
+  return text;
+}
+
+std::string ZipOfPaddedFiles(std::size_t files, std::size_t size, Padding padding,
+                             std::optional<std::size_t> blocks, bool isNoise) {
+  std::string zip, directory;
+  std::uint32_t noise = 1;
+  for (std::size_t i = 0; i < files; ++i) {
+    std::string content = LevelText(size, i);
+    if (isNoise) {
+      for (char& byte : content) {
+        noise = noise * 1103515245 + 12345;
+        byte = static_cast<char>((noise >> 16 & 0xff) % 200);
+      }
+    }
+    const std::string name = fmt::format("{}.json", i);
+    const std::string packed = Deflated(content);
+    std::size_t count = blocks.value_or(0);
+    if (!blocks) {
+      // What deflating may take, less the content's own and the block that ends the padding on a byte.
+      const std::size_t room = size + size / 8 + 64 - std::min(size + size / 8 + 64, packed.size() + 5);
+      const std::size_t bitsEach =
+          padding == Padding::stored ? 40 : ((EmptyBlocks(padding, 64).size() - 5) * 8 + 63) / 64;
+      count = (room * 8 - std::min<std::size_t>(room * 8, 7)) / bitsEach;
+    }
+    const std::string stream = EmptyBlocks(padding, count) + packed;
+    const Described file{name, 8, Crc32(content), stream.size(), size};
+    Header(directory, false, file, zip.size());
+    Header(zip, true, file, zip.size());
+    zip += stream;
+  }
+  const std::size_t directoryAt = zip.size();
+  zip += directory;
+  ShortClosingRecord(zip, files, directory.size(), directoryAt, 6);
+  return zip + "padded";
 }
 
 std::string BlackPng(int width, int height) {

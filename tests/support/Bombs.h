@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,10 @@ struct ZipFields {
   // Bytes of comment on each entry of the directory.
   std::size_t comment = 0;
 };
+
+// The zip64 record that closes a zip, lying at that offset and describing a directory so, and its locator.
+std::string Zip64ClosingRecords(std::size_t files, std::size_t directorySize, std::size_t directoryAt,
+                                std::size_t at);
 
 // A zip whose files hold this many zeros each, packed about 160 times smaller.
 std::string ZipOfZeros(const std::vector<std::pair<std::string, std::size_t>>& files,
@@ -80,6 +85,28 @@ std::string ZipHoldingAZip(std::size_t innerFiles);
 // A zip of one file of two zeros, deflated after that many empty blocks: ten bits each, which inflate to
 // nothing, slowly.
 std::string ZipOfEmptyBlocks(std::size_t blocks);
+
+// What a deflated stream can be padded with, block by block, each holding nothing: blocks that bring full
+// codes of their own, which zlib builds its tables for, in 36 bytes; blocks of the fixed codes, in ten bits;
+// stored blocks, in five bytes; and blocks of the same codes that spell out each of their 316 lengths, in 168
+// bytes, which cost zlib the most.
+enum class Padding { coded, fixed, stored, spelt };
+
+// That many empty blocks of that kind, to go before the first block of a deflated stream. They end on a
+// byte: coded or fixed ones by an empty stored block more.
+std::string EmptyBlocks(Padding padding, std::size_t count);
+
+// Raw deflate at its hardest.
+std::string Deflated(std::string_view content);
+
+// Lines of level data, that many bytes of them: text that deflates to about a sixth of itself.
+std::string LevelText(std::size_t size, std::size_t seed = 0);
+
+// A zip of that many files, "0.json" on, each that many bytes of level text, or of noise in 200 kinds of
+// byte, which inflates slowest, deflated after that many empty blocks of that kind; by default, as many as
+// fit where deflating may take an eighth more than the content.
+std::string ZipOfPaddedFiles(std::size_t files, std::size_t size, Padding padding,
+                             std::optional<std::size_t> blocks = std::nullopt, bool isNoise = false);
 
 // A grey PNG of this size, all black: about a 160th of a byte a pixel.
 std::string BlackPng(int width, int height);

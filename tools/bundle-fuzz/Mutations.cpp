@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Zips.h"
+#include "support/Bombs.h"
 
 namespace rivetta::fuzz {
 namespace {
@@ -207,6 +208,52 @@ void PlantRecord(RandomGenerator& random, std::string& zip, const std::string&) 
   }
 }
 
+// A deflated file's stream put after empty blocks, of full codes of their own, of the fixed codes or stored:
+// a few, about as many as its content may need, as many as deflating it could take, or far more. Its sizes
+// and the offsets of all that follows are kept true.
+void PadStream(RandomGenerator& random, std::string& zip, const std::string&) {
+  const std::optional<Layout> layout = ReadLayout(zip);
+  if (!layout) return EditMeasure(random, zip, {});
+  std::vector<const Record*> deflated;
+  for (const Record& entry : layout->entries) {
+    const std::uint64_t localAt = Get(zip, entry.at + 42, 4), packedSize = Get(zip, entry.at + 20, 4);
+    if (Get(zip, entry.at + 10, 2) == 8 && (Get(zip, entry.at + 8, 2) & 8) == 0 &&
+        localAt + 30 <= zip.size() && zip.substr(localAt, 4) == "PK\x03\x04" &&
+        Get(zip, localAt + 18, 4) == packedSize && packedSize != 0xffffffff)
+      deflated.push_back(&entry);
+  }
+  if (deflated.empty()) return EditMeasure(random, zip, {});
+  const Record& entry = *deflated[Below(random, deflated.size())];
+  const std::size_t localAt = Get(zip, entry.at + 42, 4);
+  const std::size_t dataAt = localAt + 30 + Get(zip, localAt + 26, 2) + Get(zip, localAt + 28, 2);
+  const std::uint64_t size = Get(zip, entry.at + 24, 4), packedSize = Get(zip, entry.at + 20, 4);
+  const auto padding = static_cast<Padding>(random.Range(0, 3));
+  constexpr std::size_t bytesEach[] = {36, 2, 5};
+  const std::size_t room = size + size / 8 + 64 - std::min(size + size / 8 + 64, packedSize + 5);
+  const std::size_t counts[] = {Below(random, 5) + 1, static_cast<std::size_t>(size / 2048 + 6),
+                                room / bytesEach[static_cast<int>(padding)], Below(random, 30'000) + 1};
+  const std::string blocks = EmptyBlocks(padding, counts[random.Range(0, 4)]);
+  if (dataAt > zip.size() || zip.size() + blocks.size() > (std::size_t{40} << 20)) return;
+  zip.insert(dataAt, blocks);
+  const std::size_t grown = blocks.size();
+  const auto bump = [&](std::size_t fieldAt, int width) {
+    Set(zip, fieldAt, width, Get(zip, fieldAt, width) + grown);
+  };
+  bump(localAt + 18, 4);
+  for (const Record& other : layout->entries) {
+    const std::size_t at = other.at + grown;
+    if (&other == &entry) bump(at + 20, 4);
+    if (const std::uint64_t offset = Get(zip, at + 42, 4); offset > localAt && offset != 0xffffffff)
+      bump(at + 42, 4);
+  }
+  const std::size_t closingAt = layout->closingAt + grown;
+  if (Get(zip, closingAt + 16, 4) != 0xffffffff) bump(closingAt + 16, 4);
+  if (layout->largerAt) {
+    bump(*layout->largerAt + grown + 48, 8);
+    bump(closingAt - 12, 8);
+  }
+}
+
 void Append(RandomGenerator& random, std::string& zip, const std::string& other) {
   zip += OneIn(random, 2) ? RandomBytes(random, Below(random, 64) + 1)
                           : other.substr(Below(random, other.size() + 1));
@@ -256,6 +303,7 @@ const std::vector<Mutation>& Mutations() {
       {"point elsewhere", PointElsewhere},
       {"plant a record", PlantRecord},
       {"append", Append},
+      {"pad a stream with empty blocks", PadStream},
   };
   return mutations;
 }

@@ -1,7 +1,7 @@
 // The ways the fuzzer damages a zip: blind ones (bits, bytes, cuts, splices) and ones that know the layout
 // (a field of a record set to an edge value, a record repeated, an entry repeated with its counts kept
-// true, two closing records, data shared between entries). Each draws only from the generator it is given,
-// so a seed repeats it.
+// true, two closing records, data shared between entries, a deflated stream padded with empty blocks). Each
+// draws only from the generator it is given, so a seed repeats it.
 #pragma once
 
 #include <cstddef>

@@ -190,6 +190,10 @@ std::vector<Base> CraftedBases() {
       crafted("bomb", ZipOfZeros({{"model.glb", 64u << 20}})),
       crafted("empty blocks", ZipOfEmptyBlocks(20'000)),
       crafted("many small bombs", ZipOfZeros(Crowd(40, 1u << 20))),
+      crafted("padded with coded blocks", ZipOfPaddedFiles(1, 320 << 10, Padding::coded)),
+      crafted("each padded with coded blocks", ZipOfPaddedFiles(64, 16 << 10, Padding::coded)),
+      crafted("padded with fixed blocks", ZipOfPaddedFiles(4, 64 << 10, Padding::fixed)),
+      crafted("padded with stored blocks", ZipOfPaddedFiles(4, 64 << 10, Padding::stored)),
   };
 }
 
@@ -220,7 +224,14 @@ std::vector<Base> FullSizeBases() {
       crafted("full: field flood", ZipOfZeros(Crowd(500, 2), "fields", {}, {.central = 16'383})),
       crafted("full: long names alike", ZipOfLongNames(2048, 7'029, Spelling::alike, false)),
       crafted("full: empty blocks", ZipOfEmptyBlocks(24'000'000)),
+      crafted("full: padded with coded blocks", ZipOfPaddedFiles(1, 16 << 20, Padding::coded)),
+      crafted("full: 4096 padded with coded blocks", ZipOfPaddedFiles(4096, 4 << 10, Padding::coded)),
+      crafted("full: padded with fixed blocks", ZipOfPaddedFiles(1, 16 << 20, Padding::fixed)),
   };
+  // As many blocks of codes of their own as 4 KiB may hold where 4,096 files fill 16 MiB, after the one
+  // that the noise deflates into.
+  bases.push_back(
+      {"full: padded as far as it may be", ZipOfPaddedFiles(4096, 4 << 10, Padding::coded, 2, true), true});
   bases.push_back({"full: names alike, honest", ZipOfLongNames(4096, 1'000, Spelling::alike, false), true});
   bases.push_back({"full: zip in a zip", ZipHoldingAZip(4'095), true});
   return bases;
@@ -231,8 +242,20 @@ struct Problem {
   std::string detail;
 };
 
+#ifdef __SANITIZE_ADDRESS__
+// The bounds on time hold for a release build. The sanitizers make every allocation, exception and checked
+// access take several times as long.
+constexpr double slowness = 4;
+#else
+constexpr double slowness = 1;
+#endif
+
 struct Limits {
-  double milliseconds = 50;
+  // Opening may take this long, and opening and reading every file that it lists the other: the blocks of
+  // the deflated files of a whole bundle may take up to about a tenth of a second, whether or not the files
+  // turn out to be damaged.
+  double openMilliseconds = 50;
+  double milliseconds = 150;
   // Reading is allowed this long a megabyte on top.
   double millisecondsPerMB = 20;
   // Opening may hold this much beyond the bundle's own bytes: an index.
@@ -461,7 +484,8 @@ class Run {
                                 lastWarning.empty() ? "without a warning" : lastWarning);
       }
       const double totalMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-      if (totalMs > limits.milliseconds + readMB * limits.millisecondsPerMB) {
+      if (openMs > limits.openMilliseconds * slowness ||
+          totalMs > (limits.milliseconds + readMB * limits.millisecondsPerMB) * slowness) {
         problems.emplace_back(
             "time over the bound",
             fmt::format("{:.0f} ms (opening {:.0f} ms), reading {:.1f} MB", totalMs, openMs, readMB));
@@ -601,7 +625,8 @@ crafted ones, and opens and reads each. Options:
   --seed N          the seed (1)
   --first N         the first input's number (0)
   --inputs N        how many inputs (10000)
-  --ms N            the time that opening and reading may take, before reading's share (50)
+  --open-ms N       the time that opening may take (50, four times as long under the sanitizers)
+  --ms N            the time that opening and reading may take, before reading's share (150, and so)
   --save DIR        where to keep the inputs that fail a check
   --no-memory       measure no memory
   --no-full-size    leave out the bombs at full size
@@ -631,6 +656,8 @@ int main(int argc, char** argv) {
       first = std::stoull(value());
     else if (argument == "--inputs")
       inputs = std::stoull(value());
+    else if (argument == "--open-ms")
+      limits.openMilliseconds = std::stod(value());
     else if (argument == "--ms")
       limits.milliseconds = std::stod(value());
     else if (argument == "--save")

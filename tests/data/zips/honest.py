@@ -5,6 +5,8 @@ Each set of files goes into a folder of its own: its files beneath files/, and b
 them, which holds those files under the same names. The sets:
 - basic: a scene, a text that packs well, noise that does not, and an empty file; stored and deflated, with a
   comment, with zip64 fields and records, and written to a pipe, so with a descriptor after each file's data;
+- stdin: one file that the zip command reads from a pipe, so it names it "-" and gives it zip64 closing
+  records, stored and deflated into a file, and deflated into a pipe or onto a standard output that is a file;
 - long: 4096 files whose names run to a few hundred bytes;
 - inner-python, inner-zip: a scene and, last, a zip of 4095 files that the same writer made, stored, as the
   zip command stores zips.
@@ -71,6 +73,19 @@ def zip_command(path, root, names, options=(), comment=None, piped=False):
             out.write(result.stdout)
 
 
+def zip_from_pipe(path, content, options=(), onto=None):
+    """Into the file, or, with `onto` "pipe" or "file", onto its standard output, which is a pipe or that file."""
+    command = ["zip", "-q", *options, "-" if onto else os.path.abspath(path), "-"]
+    if onto == "file":
+        with open(path, "wb") as file:
+            subprocess.run(command, input=content, stdout=file, check=True)
+        return
+    result = subprocess.run(command, input=content, stdout=subprocess.PIPE, check=True)
+    if onto == "pipe":
+        with open(path, "wb") as file:
+            file.write(result.stdout)
+
+
 def make_set(folder, files, last=None):
     root = os.path.join(folder, "files")
     write_files(root, files)
@@ -98,6 +113,15 @@ def main(out):
         zip_command(f"{basic}/zip-{kind}.zip", root, names, level, comment=b"made by zip")
         zip_command(f"{basic}/zip-{kind}-piped.zip", root, names, level, piped=True)
         zip_command(f"{basic}/zip-{kind}-zip64.zip", root, names, [*level, "-fz"])
+
+    stdin = os.path.join(out, "stdin")
+    make_set(stdin, {"-": b'{"components": ["Scene"], "walls": [' + b'"wall", ' * 300 + b'"wall"]}\n'})
+    with open(os.path.join(stdin, "files", "-"), "rb") as source:
+        content = source.read()
+    # It stores nothing into a pipe.
+    for level, name, onto in (("-0", "stored", None), ("-9", "deflated", None), ("-9", "deflated-piped", "pipe"),
+                              ("-1", "fast-piped", "pipe"), ("-9", "deflated-redirected", "file")):
+        zip_from_pipe(f"{stdin}/zip-{name}.zip", content, [level], onto)
 
     long = os.path.join(out, "long")
     folder = "f" * 200

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "services/bundles/files/AssetBundle.h"
+#include "support/Bombs.h"
 #include "support/Fakes.h"
 #include "support/LogWatch.h"
+#include "support/Resident.h"
 #include "support/TestData.h"
 
 namespace rivetta {
@@ -19,20 +21,6 @@ namespace {
 
 void PutBytes(std::string& out, std::uint64_t value, int length) {
   for (int i = 0; i < length; ++i) out.push_back(static_cast<char>(value >> 8 * i & 0xff));
-}
-
-std::string RawDeflate(const std::string& content) {
-  z_stream stream{};
-  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-  std::string packed(deflateBound(&stream, content.size()), '\0');
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
-  stream.avail_in = static_cast<uInt>(content.size());
-  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-  stream.avail_out = static_cast<uInt>(packed.size());
-  deflate(&stream, Z_FINISH);
-  packed.resize(stream.total_out);
-  deflateEnd(&stream);
-  return packed;
 }
 
 struct CraftedFile {
@@ -64,7 +52,7 @@ struct CraftedZip {
     std::vector<std::size_t> entriesInDirectory;
     for (const CraftedFile& file : files) {
       const std::string packed = file.method != 8        ? file.content
-                                 : file.deflated.empty() ? RawDeflate(file.content)
+                                 : file.deflated.empty() ? Deflated(file.content)
                                                          : file.deflated;
       const auto crc = crc32(0, reinterpret_cast<const Bytef*>(file.content.data()),
                              static_cast<uInt>(file.content.size()));
@@ -107,19 +95,8 @@ struct CraftedZip {
     bytes += directory;
     if (zip64 != Zip64Records::none) {
       zip64At = bytes.size();
-      PutBytes(bytes, 0x06064b50, 4);
-      PutBytes(bytes, 44, 8);
-      PutBytes(bytes, 45 << 16 | 45, 4);
-      PutBytes(bytes, 0, 8);  // disks
-      PutBytes(bytes, files.size(), 8);
-      PutBytes(bytes, files.size(), 8);
-      PutBytes(bytes, directory.size(), 8);
-      PutBytes(bytes, directoryAt, 8);
-      locatorAt = bytes.size();
-      PutBytes(bytes, 0x07064b50, 4);
-      PutBytes(bytes, 0, 4);
-      PutBytes(bytes, zip64At, 8);
-      PutBytes(bytes, 1, 4);
+      locatorAt = zip64At + 56;
+      bytes += Zip64ClosingRecords(files.size(), directory.size(), directoryAt, zip64At);
     }
     closingAt = bytes.size();
     PutBytes(bytes, 0x06054b50, 4);
@@ -161,6 +138,18 @@ std::string Field(std::uint16_t kind, std::size_t size) {
 
 const Files twoFiles = {{"scene.json"}, {"layers/wall.txt", "wall"}};
 
+// A zip of "{}" deflated as scene.json, which declares that it unpacks to this size, left to zip64 in its
+// header and its entry.
+CraftedZip Declaring(std::uint64_t size) {
+  CraftedZip zip(
+      Files{{.name = "scene.json", .method = 8, .headerFields = Field(1, 16), .entryFields = Field(1, 8)}});
+  zip.PutInBoth(0, sizeAt, 0xffffffff, 4)
+      .Put(zip.headers[0] + 30 + 10 + 4, size, 8)
+      .Put(zip.headers[0] + 30 + 10 + 12, Deflated("{}").size(), 8)
+      .Put(zip.entries[0] + 46 + 10 + 4, size, 8);
+  return zip;
+}
+
 // Each spoils an honest zip in one way, and each is refused, or, where only reading the file finds it out,
 // that file is not read, with a warning that says why, once.
 TEST(BundleArchive, RefusesEachWayOfBeingReadTwiceOrNotAtAll) {
@@ -180,18 +169,41 @@ TEST(BundleArchive, RefusesEachWayOfBeingReadTwiceOrNotAtAll) {
   // Deflated blocks that each store nothing, before the one that holds the file.
   std::string emptyBlocks;
   for (int i = 0; i < 100; ++i) emptyBlocks += std::string("\0\0\0\xff\xff", 5);
-  const std::string zip64InAComment = std::string("PK\x06\x06", 4) + std::string(52, '\0') +
-                                      std::string("PK\x06\x07", 4) + std::string(16, '\0');
+  // Zip64 records that the closing record needs none of, as writers to a pipe leave them, but that say other
+  // than it says, come twice, or lie within the directory, in the comment of its last entry.
+  const CraftedZip unneeded(twoFiles, "crafted", Zip64Records::unneeded);
+  std::string twice = unneeded.bytes;
+  twice.insert(unneeded.closingAt, Zip64ClosingRecords(2, unneeded.zip64At - unneeded.directoryAt,
+                                                       unneeded.directoryAt, unneeded.closingAt));
+  CraftedZip withinTheDirectory(
+      Files{{"scene.json"}, {.name = "layers/wall.txt", .entryComment = std::string(76, '\0')}});
+  const std::size_t within = withinTheDirectory.closingAt - 76;
+  withinTheDirectory.bytes.replace(
+      within, 76,
+      Zip64ClosingRecords(2, withinTheDirectory.closingAt - withinTheDirectory.directoryAt,
+                          withinTheDirectory.directoryAt, within));
+  // Deflated streams padded with empty blocks, in a file alone and in each of many: more blocks than the
+  // content needs, each of which costs more than the content is worth.
+  const auto padded = [](Padding padding, std::size_t blocks, const std::string& content) {
+    return EmptyBlocks(padding, blocks) + Deflated(content);
+  };
+  const std::string zeros(320 << 10, '\0'), someZeros(64 << 10, '\0');
+  Files manyCoded, manyFixed, manyStored;
+  for (int i = 0; i < 16; ++i) {
+    const std::string name = i == 0 ? "scene.json" : fmt::format("{}.json", i), text = LevelText(4096, i);
+    manyCoded.push_back({.name = name,
+                         .content = someZeros,
+                         .method = 8,
+                         .deflated = padded(Padding::coded, 600, someZeros)});
+    manyFixed.push_back(
+        {.name = name, .content = text, .method = 8, .deflated = padded(Padding::fixed, 40, text)});
+    manyStored.push_back(
+        {.name = name, .content = text, .method = 8, .deflated = padded(Padding::stored, 40, text)});
+  }
   // The smallest entry is 46 bytes: this one has room for more.
   const CraftedZip longEntry(Files{{std::string(200, 'n')}});
-  // A size so near the largest that a ninth more wraps round to nothing, left to zip64 in both places.
-  constexpr std::uint64_t nearTheLargest = 0xe38e38e38e38e38e - 56;
-  CraftedZip wrapping(
-      Files{{.name = "scene.json", .method = 8, .headerFields = Field(1, 16), .entryFields = Field(1, 8)}});
-  wrapping.PutInBoth(0, sizeAt, 0xffffffff, 4)
-      .Put(wrapping.headers[0] + 30 + 10 + 4, nearTheLargest, 8)
-      .Put(wrapping.headers[0] + 30 + 10 + 12, RawDeflate("{}").size(), 8)
-      .Put(wrapping.entries[0] + 46 + 10 + 4, nearTheLargest, 8);
+  // A size so near the largest that a ninth more wraps round to nothing.
+  const CraftedZip wrapping = Declaring(0xe38e38e38e38e38e - 56);
   const CraftedZip described(Files{{"scene.json", "{}", 0, true}}),
       deflatedAndDescribed(Files{{"scene.json", "{}", 8, true}});
 
@@ -210,8 +222,16 @@ TEST(BundleArchive, RefusesEachWayOfBeingReadTwiceOrNotAtAll) {
       {CraftedZip(honest).Put(closing + 8, 1, 2).bytes, "its closing record counts its files in two ways"},
       {CraftedZip(honest).Put(closing + 16, 0xffffffff, 4).bytes,
        "its closing record leaves its directory to zip64 records that are not there"},
-      {CraftedZip(twoFiles, "crafted", Zip64Records::unneeded).bytes,
-       "it has zip64 records where its closing record needs none"},
+      {CraftedZip(unneeded).Put(unneeded.zip64At + 24, 3, 8).Put(unneeded.zip64At + 32, 3, 8).bytes,
+       "The bundle crafted is refused: its zip64 record and its closing record disagree"},
+      {CraftedZip(unneeded).Put(unneeded.zip64At + 40, unneeded.zip64At - unneeded.directoryAt + 1, 8).bytes,
+       "its zip64 record and its closing record disagree"},
+      {CraftedZip(unneeded).Put(unneeded.zip64At + 48, unneeded.directoryAt + 1, 8).bytes,
+       "its zip64 record and its closing record disagree"},
+      {CraftedZip(unneeded).Put(unneeded.locatorAt + 8, 0, 8).bytes,
+       "its zip64 record is not directly before its closing record"},
+      {twice, "its directory does not end where its closing records begin"},
+      {withinTheDirectory.bytes, "its directory does not end where its closing records begin"},
       {CraftedZip(needed).Put(needed.locatorAt + 8, needed.zip64At - 1, 8).bytes,
        "its zip64 record is not directly before its closing record"},
       {CraftedZip(needed).Put(needed.zip64At + 24, 600'000, 8).Put(needed.zip64At + 32, 600'000, 8).bytes,
@@ -246,8 +266,6 @@ TEST(BundleArchive, RefusesEachWayOfBeingReadTwiceOrNotAtAll) {
        "the 12 bytes before its file layers/wall.txt are no file's"},
       {CraftedZip(honest).PutInBoth(1, packedAt, 2, 4).PutInBoth(1, sizeAt, 2, 4).bytes,
        "the 2 bytes before its directory are no file's"},
-      {CraftedZip(Files{{"scene.json"}, {.name = "layers/wall.txt", .entryComment = zip64InAComment}}).bytes,
-       "it has zip64 records where its closing record needs none"},
       {CraftedZip(Files{{longName}}).bytes, "a name in it is 1025 bytes long, more than 1024"},
       {CraftedZip(Files{{"scene.json"}, {"scene.json", "[]"}}).bytes,
        "two of its files are named scene.json"},
@@ -272,10 +290,30 @@ TEST(BundleArchive, RefusesEachWayOfBeingReadTwiceOrNotAtAll) {
       {CraftedZip(honest).PutInBoth(0, flagsAt, 1, 2).bytes, "its file scene.json is encrypted"},
       {CraftedZip(honest).PutInBoth(0, packedAt, 1, 4).bytes,
        "its file scene.json is stored, but in fewer or more bytes than it holds"},
-      {CraftedZip(Files{{.name = "scene.json", .method = 8, .deflated = emptyBlocks + RawDeflate("{}")}})
-           .bytes,
+      {CraftedZip(Files{{.name = "scene.json", .method = 8, .deflated = emptyBlocks + Deflated("{}")}}).bytes,
        "its file scene.json deflates 2 bytes into 504, far more than deflating ever takes"},
       {wrapping.bytes, "The bundle crafted is refused: its file scene.json would unpack to"},
+      {CraftedZip(Files{{.name = "scene.json",
+                         .content = zeros,
+                         .method = 8,
+                         .deflated = padded(Padding::coded, 8193, zeros)}})
+           .bytes,
+       "The file scene.json of the bundle crafted is damaged: it is deflated into more blocks than its "
+       "327680 "
+       "bytes need",
+       true},
+      {CraftedZip(Files{{.name = "scene.json", .method = 8, .deflated = padded(Padding::fixed, 4, "{}")}})
+           .bytes,
+       "The file scene.json of the bundle crafted is damaged: it is deflated into more blocks than its 2 "
+       "bytes "
+       "need",
+       true},
+      {CraftedZip(Files{{.name = "scene.json", .method = 8, .deflated = padded(Padding::stored, 4, "{}")}})
+           .bytes,
+       "it is deflated into more blocks than its 2 bytes need", true},
+      {CraftedZip(manyCoded).bytes, "it is deflated into more blocks than its 65536 bytes need", true},
+      {CraftedZip(manyFixed).bytes, "it is deflated into more blocks than its 4096 bytes need", true},
+      {CraftedZip(manyStored).bytes, "it is deflated into more blocks than its 4096 bytes need", true},
       {CraftedZip(honest).PutInBoth(0, crcAt, 0, 4).bytes,
        "The file scene.json of the bundle crafted is damaged: its checksum does not match", true},
       {CraftedZip(Files{{"scene.json", "{\"a\": 1}", 8}}).PutInBoth(0, sizeAt, 9, 4).bytes,
@@ -285,9 +323,9 @@ TEST(BundleArchive, RefusesEachWayOfBeingReadTwiceOrNotAtAll) {
     SCOPED_TRACE(warning);
     LogWatch log;
     const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(bytes);
-    ASSERT_EQ(!!bundle, isFoundOnReading);
+    EXPECT_EQ(!!bundle, isFoundOnReading);
     if (bundle) {
-      EXPECT_EQ(bundle->Read("scene.json"), std::nullopt);
+      EXPECT_FALSE(bundle->Read("scene.json").has_value());
       bundle->Unload();
     }
     EXPECT_EQ(log.Count(warning), 1) << (log.lines.empty() ? "" : log.lines[0]);
@@ -295,21 +333,62 @@ TEST(BundleArchive, RefusesEachWayOfBeingReadTwiceOrNotAtAll) {
   }
 }
 
-// Where a spoilt zip would be read in two ways, the honest one it comes from is read in one.
+// Where a spoilt zip would be read in two ways, the honest one it comes from is read in one; and a stream of
+// as many blocks as its content may need is read.
 TEST(BundleArchive, ReadsTheHonestZipsThatTheRefusedOnesSpoil) {
   const CraftedZip inner(Files{{"b.txt", "bee"}});
+  const std::string zeros(320 << 10, '\0'), someZeros(64 << 10, '\0');
+  Files many;
+  for (int i = 0; i < 16; ++i) {
+    many.push_back({.name = i == 0 ? "scene.json" : fmt::format("{}.json", i),
+                    .content = someZeros,
+                    .method = 8,
+                    .deflated = EmptyBlocks(Padding::coded, 512) + Deflated(someZeros)});
+  }
   const std::vector<CraftedZip> honest = {
       CraftedZip(twoFiles), CraftedZip(twoFiles, "", Zip64Records::needed),
+      CraftedZip(twoFiles, "", Zip64Records::unneeded),
       CraftedZip(Files{{"scene.json", "{\"a\": 1}", 8, true}, {"layers/wall.txt", "wall", 0, true}}),
       CraftedZip(Files{{std::string(1024, 'n')}, {"scene.json", inner.bytes, 8}}),
       CraftedZip(
-          Files{{.name = "scene.json", .headerFields = Field(0x5455, 1020), .entryFields = Field(1, 0)}})};
-  for (const CraftedZip& zip : honest) {
+          Files{{.name = "scene.json", .headerFields = Field(0x5455, 1020), .entryFields = Field(1, 0)}}),
+      // A flush and an empty last block, as writers that flush leave them.
+      CraftedZip(Files{
+          {.name = "scene.json", .method = 8, .deflated = EmptyBlocks(Padding::fixed, 2) + Deflated("{}")}}),
+      CraftedZip(Files{{.name = "scene.json",
+                        .content = zeros,
+                        .method = 8,
+                        .deflated = EmptyBlocks(Padding::coded, 8192) + Deflated(zeros)}}),
+      CraftedZip(many)};
+  for (std::size_t i = 0; i < honest.size(); ++i) {
+    SCOPED_TRACE(i);
     LogWatch log;
-    const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(zip.bytes);
-    ASSERT_TRUE(bundle) << log.lines.at(0);
-    EXPECT_TRUE(bundle->Read("scene.json"));
+    const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(honest[i].bytes);
+    EXPECT_TRUE(bundle) << (log.lines.empty() ? "" : log.lines[0]);
+    if (!bundle) continue;
+    EXPECT_TRUE(bundle->Read("scene.json")) << (log.lines.empty() ? "" : log.lines[0]);
     bundle->Unload();
+  }
+}
+
+// Read from the archive itself, a file that declares more than a bundle may hold is damaged, and found so
+// before any memory is taken for it.
+TEST(BundleArchive, RefusesToReadWhatNoBundleHoldsBeforeTakingItsMemory) {
+  for (const std::uint64_t size : {std::uint64_t{0xfffffffe}, std::uint64_t{1} << 62}) {
+    SCOPED_TRACE(size);
+    const BundleArchive archive(Declaring(size).bytes);
+    Resident::ForgetPeak();
+    const double peak = Resident::Now().peakMB;
+    try {
+      archive.Read(archive.entries().at(0));
+      ADD_FAILURE() << "read";
+    } catch (const BundleArchive::Damaged& damage) {
+      EXPECT_THAT(damage.what(),
+                  testing::HasSubstr(fmt::format("it declares {} bytes, more than a bundle may hold", size)));
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    EXPECT_LT(Resident::Now().peakMB - peak, 64);
   }
 }
 
@@ -334,7 +413,8 @@ TEST(BundleArchive, ReadsWhatOtherWritersMakeBackWhole) {
       ++zips;
       LogWatch log;
       const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(FileSystem{}.Read(zip));
-      ASSERT_TRUE(bundle) << (log.lines.empty() ? "" : log.lines[0]);
+      EXPECT_TRUE(bundle) << (log.lines.empty() ? "" : log.lines[0]);
+      if (!bundle) continue;
       std::map<std::string, std::string> read;
       for (const std::string& name : bundle->GetAllAssetNames())
         read[name] = bundle->Read(name).value_or("?");
@@ -342,7 +422,7 @@ TEST(BundleArchive, ReadsWhatOtherWritersMakeBackWhole) {
       bundle->Unload();
     }
   }
-  EXPECT_EQ(zips, 18);
+  EXPECT_EQ(zips, 23);
 }
 
 // What the packer writes is what it always wrote: the room that ships, read and packed again, comes out byte

@@ -308,7 +308,7 @@ TEST_F(Bundles, OfThousandsOfFilesAreRefusedWhereverTheirZipHidesTheCount) {
       {ZipOfZeros(crowd(5'000), "crowd", {.zip64 = true}) + "!", false,
        "The bundle without a name is refused: no closing record ends it"},
       {ZipOfZeros(crowd(5'000), "crowd", {.zip64 = true, .claimedFiles = 1}), false,
-       "The bundle crowd is refused: it has zip64 records where its closing record needs none"},
+       "The bundle crowd is refused: its zip64 record and its closing record disagree"},
       {ZipOfZeros(crowd(3'000), "crowd", {.copies = 1}), false, "2 closing records could each end it"},
       {ZipOfZeros({{"scene.json", 2}}, "signed " + FalseClosingRecord(60'000) + " off"), true, ""},
       {DirectoryOfNothing(524'288), false,

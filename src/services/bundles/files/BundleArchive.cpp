@@ -148,12 +148,13 @@ Directory ReadClosingRecords(std::string_view bytes, std::size_t closingAt) {
     Refuse("it is one part of a zip on several disks");
   const Directory closing{Little(record, 10, 2), Little(record, 12, 4), Little(record, 16, 4), closingAt};
   if (Little(record, 8, 2) != closing.files) Refuse("its closing record counts its files in two ways");
-  if (closing.files == inZip64Count || closing.size == inZip64 || closing.at == inZip64)
+  // Zip64 records that nothing is left to are a second account of the directory. Writers to a pipe leave
+  // them all the same, saying what the closing record says; read, they must, so that a reader that takes
+  // either account finds one directory.
+  const bool hasZip64Records = closingAt >= zip64LocatorSize &&
+                               Little(bytes, closingAt - zip64LocatorSize, 4) == zip64LocatorSignature;
+  if (closing.files == inZip64Count || closing.size == inZip64 || closing.at == inZip64 || hasZip64Records)
     return ReadZip64Records(bytes, closingAt, closing);
-  // Zip64 records that nothing is left to are a second account of the directory, wherever they lie.
-  if (closingAt >= zip64LocatorSize &&
-      Little(bytes, closingAt - zip64LocatorSize, 4) == zip64LocatorSignature)
-    Refuse("it has zip64 records where its closing record needs none");
   return closing;
 }
 
@@ -223,6 +224,26 @@ std::uint64_t CheckHeader(std::string_view bytes, std::uint64_t localAt, std::ui
   return hasDescriptor ? DescriptorEnd(bytes, end, before, zip64.has_value(), entry) : end;
 }
 
+// How many blocks a deflated file may run to. Building the codes of a block of its own costs zlib about
+// as much as unpacking a few kilobytes, so a stream padded with such blocks would cost far more than its
+// content is worth; a stored or fixed-code block costs next to nothing, but still takes a step. A deflater
+// starts a block where new codes pack what follows better, which rarely pays for less than a kilobyte,
+// though the most thorough split a small file of changing content into a few; besides, a writer that flushes
+// leaves an empty stored block, and one may end with an empty block of either kind.
+struct Blocks {
+  std::uint64_t coded = 0;
+  std::uint64_t plain = 0;
+};
+
+// A file may hold one block of codes of its own and its share, by what it unpacks to, of 8192 more among the
+// archive's deflated files, or among 16 MiB where they unpack to more; and four plain blocks, and one more
+// for every 128 bytes. So all the blocks of a whole bundle cost about as much as unpacking what it holds.
+Blocks BlocksAllowed(std::uint64_t size, std::uint64_t deflatedContent) {
+  constexpr std::uint64_t sharedCoded = 8192, plainEvery = 128;
+  const std::uint64_t sharedAmong = std::min(deflatedContent, BundleArchive::largestContent);
+  return {1 + (sharedAmong == 0 ? 0 : size * sharedCoded / sharedAmong), 4 + size / plainEvery};
+}
+
 class Inflater {
  public:
   Inflater() {
@@ -232,13 +253,43 @@ class Inflater {
   Inflater(const Inflater&) = delete;
   Inflater& operator=(const Inflater&) = delete;
 
-  // Whether the input inflates to exactly the output's size, and ends with its last byte.
-  bool Fill(std::string_view input, std::string& output) {
+  // Inflates the input into the output block by block, stopping after each block's header and at its end.
+  // Throws `Damaged` unless it inflates to exactly the output's size and ends with its last byte, in no more
+  // blocks than allowed.
+  void Fill(std::string_view input, std::string& output, const Blocks& allowed) {
+    // Of what zlib reports in `data_type`: the bits it holds unread, and where it stopped.
+    constexpr int heldBits = 63, atBlockStart = 128, afterHeader = 256;
+    // A stored block's header takes 3 bits, up to 7 to reach a byte and 32 for its length; a fixed-code
+    // block's 3. Any block that brings its own codes needs far more to describe them.
+    constexpr std::uint64_t longestPlainHeader = 42;
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
     stream.avail_in = static_cast<uInt>(input.size());
     stream.next_out = reinterpret_cast<Bytef*>(output.data());
     stream.avail_out = static_cast<uInt>(output.size());
-    return inflate(&stream, Z_FINISH) == Z_STREAM_END && stream.avail_in == 0 && stream.avail_out == 0;
+    Blocks held;
+    std::uint64_t blockAt = 0;
+    for (;;) {
+      const int result = inflate(&stream, Z_TREES);
+      if (result == Z_STREAM_END) break;
+      // Stopping where it was asked to can take no byte, as after an empty block, which zlib calls an error.
+      const bool hasStopped = stream.data_type & (atBlockStart | afterHeader);
+      if (result != Z_OK && !(result == Z_BUF_ERROR && hasStopped))
+        throw BundleArchive::Damaged("it does not unpack to its size");
+      // Each stop makes some headway; one that stops nowhere ran out of input or of room, which the next
+      // would report.
+      const std::uint64_t bitsRead = stream.total_in * 8 - (stream.data_type & heldBits);
+      if (stream.data_type & atBlockStart) {
+        blockAt = bitsRead;
+      } else if (stream.data_type & afterHeader) {
+        ++(bitsRead - blockAt > longestPlainHeader ? held.coded : held.plain);
+        if (held.coded > allowed.coded || held.plain > allowed.plain) {
+          throw BundleArchive::Damaged(
+              fmt::format("it is deflated into more blocks than its {} bytes need", output.size()));
+        }
+      }
+    }
+    if (stream.avail_in != 0 || stream.avail_out != 0)
+      throw BundleArchive::Damaged("it does not unpack to its size");
   }
 
  private:
@@ -385,6 +436,7 @@ void BundleArchive::Index(std::size_t closingAt) {
       Refuse(fmt::format("its file {} deflates {} bytes into {}, far more than deflating ever takes",
                          entry.name, entry.size, entry.packedSize));
     }
+    if (entry.method == deflated) deflatedContent += std::min(entry.size, largestContent);
     locals.push_back({localAt, flags});
     at += entrySize + nameSize + fieldsSize + commentSize;
   }
@@ -434,13 +486,16 @@ const BundleArchive::Entry* BundleArchive::Find(std::string_view name) const {
 }
 
 std::string BundleArchive::Read(const Entry& entry) const {
+  if (entry.size > largestContent) {
+    throw Damaged(fmt::format("it declares {} bytes, more than a bundle may hold", entry.size));
+  }
   const std::string_view packed = std::string_view(bytes_).substr(entry.dataAt, entry.packedSize);
   std::string content;
   if (entry.method == stored) {
     content = packed;
   } else {
     content.resize(entry.size);
-    if (!Inflater().Fill(packed, content)) throw Damaged("it does not unpack to its size");
+    Inflater().Fill(packed, content, BlocksAllowed(entry.size, deflatedContent));
   }
   if (crc32_z(0, reinterpret_cast<const Bytef*>(content.data()), content.size()) != entry.crc)
     throw Damaged("its checksum does not match");

@@ -3,8 +3,8 @@
 // could be read in two ways:
 // - One closing record ends the zip, its comment running to the last byte. Where two records could, or none,
 //   the bytes are refused.
-// - Zip64 records are there only where the closing record leaves a count, a size or an offset to them, and
-//   then directly before it.
+// - Zip64 records lie directly before the closing record, once: there where it leaves a count, a size or an
+//   offset to them, and, as writers to a pipe leave them, where it leaves none, if they say all that it says.
 // - One directory ends exactly where the closing records begin and holds exactly as many entries as they
 //   count, no more than `largestFileCount`.
 // - Each entry has a header of its own that agrees with it on the name, the flags, the method, the sizes and
@@ -15,8 +15,10 @@
 //   `largestExtraFields` bytes of extra fields, in whole fields.
 // - Files are stored, or deflated into no more than deflating can take, and not encrypted.
 // Opening costs one pass over the directory and its headers, and a sorted index, so finding a file by its
-// name takes a logarithmic number of comparisons, whatever the names. A file's checksum is compared when it
-// is read.
+// name takes a logarithmic number of comparisons, whatever the names. Reading a file costs what it unpacks
+// to: one that declares more than a bundle may hold is refused before anything is unpacked, and one whose
+// deflated stream runs to more blocks than its content needs as soon as it does. Its checksum is compared
+// when it is read.
 #pragma once
 
 #include <cstddef>
@@ -60,6 +62,8 @@ class BundleArchive {
   static constexpr std::size_t largestFileCount = 4096;
   static constexpr std::size_t longestName = 1024;
   static constexpr std::size_t largestExtraFields = 1024;
+  // What a bundle's files may unpack to, together, and so any one of them.
+  static constexpr std::uint64_t largestContent = 16u << 20;
 
   // A zip of these files in the order of their names, with this comment. Each is deflated as hard as it goes,
   // but a file of 8 KiB or less that deflates no smaller is stored; every date is 1 January 2020. The same
@@ -78,8 +82,9 @@ class BundleArchive {
   const std::vector<Entry>& entries() const { return entries_; }
   // Null when there is no such entry.
   const Entry* Find(std::string_view name) const;
-  // The unpacked content, in as many bytes as the entry declares: judge that first. Throws `Damaged` when it
-  // is not what the entry declares.
+  // The unpacked content, in as many bytes as the entry declares. Throws `Damaged`, before it takes any
+  // memory, for an entry that declares more than `largestContent`; and when the content is not what the entry
+  // declares, or is deflated into more blocks than it needs.
   std::string Read(const Entry& entry) const;
 
  private:
@@ -88,6 +93,8 @@ class BundleArchive {
   std::string bytes_;
   std::string_view comment_;
   std::vector<Entry> entries_;
+  // What the deflated files declare they unpack to, together, each counted up to `largestContent`.
+  std::uint64_t deflatedContent = 0;
   // Indices into `entries_`, by name.
   std::vector<std::uint32_t> byName;
 };
