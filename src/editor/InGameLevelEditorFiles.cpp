@@ -131,11 +131,18 @@ void InGameLevelEditorScreen::ButtonCallback_Back() {
                     [] { NavigationManager::instance()->Pop(); });
 }
 
-// Closing the window again while a question is open means it.
+// Closing the window again while this question, or another, is open means it: the question says what is lost.
 bool InGameLevelEditorScreen::HoldsClose() {
-  if (!hasUnsavedWork() || NavigationManager::instance()->IsCurrentScreen(Dialog::instance())) return false;
-  AskBeforeDropping("The changes are not saved. Close the game and drop them?",
-                    [] { Application::current().Quit(); });
+  Dialog* dialog = Dialog::instance();
+  if (!hasUnsavedWork() || isAskingToClose || !dialog || dialog->gameObject().activeInHierarchy())
+    return false;
+  isAskingToClose = true;
+  dialog->Show("The changes are not saved. Close the game and drop them?", "Yes", "No",
+               [this](bool isDropped) {
+                 isAskingToClose = false;
+                 NavigationManager::instance()->Pop();
+                 if (isDropped) Application::current().Quit();
+               });
   return true;
 }
 

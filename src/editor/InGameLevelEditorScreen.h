@@ -125,6 +125,7 @@ class InGameLevelEditorScreen : public LevelBoardView {
   Handle<GenericLevelEditorTool> activeTool;
   Handle<GameObject> activeToolInFollower;
   bool hasOpenedLevel = false;
+  bool isAskingToClose = false;
   Vec2 drawnSize{0};
 };
 

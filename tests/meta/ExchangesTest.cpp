@@ -21,11 +21,13 @@
 #include "meta/gifts/GiftsDefinitionDB.h"
 #include "meta/home/StageFlow.h"
 #include "meta/inventory/PlayerInventory.h"
+#include "meta/lives/EnergyControlConfig.h"
 #include "meta/lives/EnergyManager.h"
 #include "meta/lives/LivesPriceConfig.h"
 #include "meta/offers/BuyMovesPricesConfig.h"
 #include "meta/offers/OffersDB.h"
 #include "meta/offers/PowerupsDB.h"
+#include "meta/rewards/MoneyPickupAnimation.h"
 #include "rooms/state/RoomsBackend.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
@@ -108,7 +110,8 @@ Belongings Held() {
   return held;
 }
 
-struct Exchange {
+// One row of the table: an exchange, and how the player comes to it.
+struct ExchangeRow {
   const char* name;
   std::function<void(CarJourney&)> prepare;
   // Until the exchange is over, or as far as a game on a failing disk gets.
@@ -116,7 +119,7 @@ struct Exchange {
   GameSetup setup{};
 };
 
-void PrintTo(const Exchange& exchange, std::ostream* out) { *out << exchange.name; }
+void PrintTo(const ExchangeRow& exchange, std::ostream* out) { *out << exchange.name; }
 
 // Steps of the rows
 
@@ -154,7 +157,7 @@ void Win(CarJourney& game) {
 
 void Rest(CarJourney& game) { game.StepSeconds(1); }
 
-const Exchange exchanges[] = {
+const ExchangeRow exchanges[] = {
     {"AStageWonInARoom", InAStage, Win},
     {"AStageWonInTheGarage",
      [](CarJourney& game) {
@@ -258,10 +261,10 @@ const Exchange exchanges[] = {
      }},
 };
 
-class Exchanges : public testing::TestWithParam<Exchange> {};
+class Exchanges : public testing::TestWithParam<ExchangeRow> {};
 
 TEST_P(Exchanges, AreSavedWholeOrNotAtAllWhereverTheDiskFails) {
-  const Exchange& exchange = GetParam();
+  const ExchangeRow& exchange = GetParam();
   struct Run {
     int failingOperation;
     Belongings before;
@@ -370,6 +373,46 @@ TEST(PricesBelowZero, AreBadDataThatSellsNothing) {
   StageFlow::OfferLives({}, {});
   game.Step(2);
   if (game.IsShown("OutOfLivesDialog")) game.Tap("OutOfLivesDialog/Refill");
+  EXPECT_EQ(game.coins(), 100);
+  EXPECT_EQ(EnergyManager::instance()->ownedPlayCoins(), 0);
+}
+
+// The lives ask for their settings many times a second, and go on with their own while those are refused.
+TEST(PricesBelowZero, InTheLivesSettingsAreToldOfOnce) {
+  CarJourney game{{.overlays = {{"EnergyControlConfig", R"({"price": {"cost": -1}})"}}}};
+  game.log.ExpectError("EnergyControlConfig.json: price.cost: a price cannot be below zero, as -1 is");
+  game.ArriveOwning({"sofa"});
+  game.StepSeconds(3);
+  EXPECT_EQ(EnergyControlConfig::instance(), nullptr);
+  EXPECT_EQ(EnergyManager::instance()->ownedPlayCoins(), 5);
+  EXPECT_EQ(game.log.Count("a price cannot be below zero"), 1);
+}
+
+// Refused, the stars of a first win below zero leave the settings as shipped, and the win counts in full.
+TEST(PricesBelowZero, AsTheStarsOfAFirstWinAreBadDataThatTakeNothingFromTheWin) {
+  CarJourney game{{.overlays = {{"NXMatch3.Match3Settings",
+                                 R"({"moneyPickupAnimationSettings": {"numberOfStars": -5}})"}}}};
+  game.log.ExpectError(
+      "moneyPickupAnimationSettings.numberOfStars: a first win cannot pay stars below zero, as -5 is");
+  InAStage(game);
+  const Belongings before = Held();
+  Win(game);
+  const Belongings after = Held();
+  EXPECT_EQ(after.passedStages, before.passedStages + 1);
+  EXPECT_GT(after.coins, before.coins + 50);
+  EXPECT_GE(MoneyPickupAnimation::settings().numberOfStars, 0);
+  EXPECT_EQ(after.diamonds, before.diamonds + MoneyPickupAnimation::settings().numberOfStars);
+}
+
+// Lives at a price each that, all together, is more than a balance can hold cost more than any wallet has.
+TEST(APriceForLivesPastAnyBalance, IsNeverCheap) {
+  CarJourney game{
+      {.overlays = {{"LivesPriceConfig", R"({"defaultConfig": {"pricePerLife": {"cost": 858993460}}})"}}}};
+  EnergyManager::instance()->SetOwnedPlayCoins(0);
+  AtHome(game);
+  StageFlow::OfferLives({}, {});
+  game.Tap("OutOfLivesDialog/Refill");
+  game.WaitFor("CurrencyPurchaseDialog");
   EXPECT_EQ(game.coins(), 100);
   EXPECT_EQ(EnergyManager::instance()->ownedPlayCoins(), 0);
 }

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -163,6 +164,13 @@ TEST_F(StoreTransactions, AJournalCutShortOrDamagedIsIgnoredWithAWarningAndTheOl
          disk->Write(path, SaveJournal::Encode({{".lock", {SavedFile::Kind::bytes, "x"}}}));
        }},
       {"a folder", [&](const auto& path) { std::filesystem::create_directory(path); }},
+      // Which is neither followed nor opened.
+      {"a link to a whole journal",
+       [&](const auto& path) {
+         disk->Write(folder.path / "elsewhere", whole);
+         std::filesystem::create_symlink(folder.path / "elsewhere", path);
+       }},
+      {"a named pipe", [&](const auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
   };
   for (const auto& [what, write] : journals) {
     SCOPED_TRACE(what);
@@ -277,6 +285,13 @@ TEST_F(StoreTransactions, AHeldFileKeepsEveryOtherSaveOfItsTransactionFromTheDis
   }
   EXPECT_EQ(log.Count("The saves of st.bytes are dropped, since they belong with that of player.bytes"), 1);
   EXPECT_EQ(store().Read("st.bytes"), "old");
+  // With nothing else in it there is nothing to drop, and the hold has said why it is not written.
+  log.lines.clear();
+  {
+    StoreTransaction transaction;
+    EXPECT_THROW(store().Write("player.bytes", "new"), FileError);
+  }
+  EXPECT_EQ(log.Count("are dropped"), 0);
   Restart();
   EXPECT_EQ(Read({{"st.bytes", ""}, {"player.bytes", ""}}),
             (Files{{"st.bytes", "old"}, {"player.bytes", "old"}}));
@@ -400,6 +415,42 @@ TEST_F(StoreTransactions, AJournalThatCannotBeReadHoldsEverySaveUntilItIsRead) {
   Restart();
   EXPECT_EQ(Read({{"st.bytes", ""}, {"r.bytes", ""}}), (Files{{"st.bytes", "2"}, {"r.bytes", "2"}}));
   EXPECT_TRUE(store().FileExists("player.bytes"));
+}
+
+// Until it is read the disk may hold its exchange in part, so no owner takes its file from the disk, and none
+// writes what it went on with over what the journal finishes once it can be read.
+TEST(UnreadJournal, IsFinishedBeforeAnyOwnerReadsItsFileAndNoOwnerWritesOverIt) {
+  // The file of a stage won that cannot be written, so that the journal stays with the other in place.
+  for (const char* unwritten : {"player.bytes", "st.bytes"}) {
+    SCOPED_TRACE(unwritten);
+    HeadlessGame game;
+    const auto wallet = []() -> WalletManager& { return NXPlayerSettings::instance().walletManager; };
+    const auto stages = [] { return NXMatch3::Match3StagesDB::instance(); };
+    const int64_t coins = wallet().CurrencyCount(CurrencyType::coins);
+    game.disk->unreplaceable = {Platform::current().dataFolder().PathOf(unwritten),
+                                Platform::current().preferences().PathOf(unwritten)};
+    {
+      StoreTransaction transaction;
+      wallet().AddCurrency(CurrencyType::coins, 72);
+      stages()->SetStagesPassed(1);
+    }
+    EXPECT_TRUE(std::filesystem::exists(JournalOf(game)));
+    game.disk->FailFrom(0);
+    game.Stop();
+    game.disk->Heal();
+    game.disk->unreplaceable.clear();
+    game.disk->unreadable = {JournalOf(game)};
+    game.Start();
+    // Neither the stage without its coins nor the coins without their stage.
+    EXPECT_EQ(wallet().CurrencyCount(CurrencyType::coins) == coins, stages()->passedStages() == 0);
+    game.disk->unreadable.clear();
+    // Each owner saves what it holds.
+    wallet().AddCurrency(CurrencyType::coins, 1);
+    stages()->SaveModel();
+    game.Restart();
+    EXPECT_EQ(wallet().CurrencyCount(CurrencyType::coins), coins + 72);
+    EXPECT_EQ(stages()->passedStages(), 1);
+  }
 }
 
 }  // namespace

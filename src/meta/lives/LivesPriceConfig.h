@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "app/singletons/AssetSingleton.h"
@@ -17,8 +19,12 @@ class LivesPriceConfig : public AssetSingleton<LivesPriceConfig> {
     int levelIndex = 0;
     RIVETTA_FIELDS(pricePerLife, levelIndex)
 
+    // A total past what a balance can hold stays there, so that it is never cheap.
     SingleCurrencyPrice GetPriceForLives(int lives) const {
-      return {lives * pricePerLife.cost, pricePerLife.currency};
+      using Limits = std::numeric_limits<int>;
+      const int64_t total = int64_t{lives} * pricePerLife.cost;
+      return {static_cast<int>(std::clamp<int64_t>(total, Limits::min(), Limits::max())),
+              pricePerLife.currency};
     }
   };
 

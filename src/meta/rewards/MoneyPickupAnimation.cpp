@@ -1,14 +1,25 @@
 #include "meta/rewards/MoneyPickupAnimation.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "app/helpers/NXUtil.h"
 #include "engine/core/Frame.h"
+#include "engine/data/Records.h"
 #include "engine/scene/GameObject.h"
 #include "match3/model/settings/Match3Settings.h"
 #include "meta/rewards/MoneyPickupAnimationMoney.h"
 
 namespace rivetta {
+
+void ReadValue(const Json& json, MoneyPickupAnimation::Settings& settings, const ReadContext& at) {
+  ReadValue<MoneyPickupAnimation::Settings>(json, settings, at);
+  if (settings.numberOfStars < 0) {
+    at.Member("numberOfStars")
+        .Fail(fmt::format("a first win cannot pay stars below zero, as {} is", settings.numberOfStars));
+  }
+}
 
 const MoneyPickupAnimation::Settings& MoneyPickupAnimation::settings() {
   return NXMatch3::Match3Settings::instance().Get<Settings>("moneyPickupAnimationSettings");

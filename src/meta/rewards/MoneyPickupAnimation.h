@@ -79,4 +79,9 @@ class MoneyPickupAnimation : public Component {
   std::vector<ElementDefinition> elements;
 };
 
+class Json;
+class ReadContext;
+// As any record, but stars below zero are bad data: a first win would take them.
+void ReadValue(const Json& json, MoneyPickupAnimation::Settings& settings, const ReadContext& at);
+
 }  // namespace rivetta

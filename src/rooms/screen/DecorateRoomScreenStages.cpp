@@ -6,6 +6,7 @@
 #include "meta/currency/CurrencyPanel.h"
 #include "meta/home/StageFlow.h"
 #include "meta/lives/EnergyManager.h"
+#include "meta/lives/OutOfLivesDialog.h"
 #include "meta/rewards/MoneyPickupAnimation.h"
 #include "rooms/screen/DecorateRoomScreen.h"
 
@@ -35,6 +36,11 @@ void DecorateRoomScreen::OnAllLifesRefilled() { OnLivesRefilled(); }
 void DecorateRoomScreen::OnFirstLifeRefilled() { OnLivesRefilled(); }
 
 void DecorateRoomScreen::OnLivesRefilled() {
+  // A refill from no lives brings the first life and all of them in one update, and the offer answers both.
+  // Hiding it twice would pop what came up after it: the pre-game dialog, or the sync screen, beneath which
+  // this screen would then refresh itself.
+  const NavigationManager& navigation = *NavigationManager::instance();
+  if (!navigation.IsCurrentScreen(navigation.GetObject<OutOfLivesDialog>())) return;
   StageFlow::HideLivesOffer();
   // Closing the offer may have started a sync, over which no dialog may be put.
   if (isLive()) ShowPregameDialog();

@@ -9,6 +9,7 @@
 #include "engine/platform/TimeText.h"
 #include "meta/store/NXInAppPurchase.h"
 #include "services/storage/NXFileIO.h"
+#include "services/storage/NXFileIOPrefs.h"
 
 namespace rivetta {
 
@@ -19,12 +20,14 @@ constexpr std::string_view pendingPurchasesFile = "simulatedStore.json";
 bool IsPurchase(const Json& json) { return json["sku"].text() && json["purchaseToken"].text(); }
 
 // The purchases written whole in a text that is no longer JSON: each is an object of two texts, which hold no
-// braces.
+// braces, so each runs back from a closing brace to the nearest opening one, with no brace between. So each
+// part of the text is looked at about once, however the braces lie.
 Json::Array ReadablePurchases(std::string_view text) {
   Json::Array purchases;
-  for (std::size_t start = text.find('{'); start != text.npos; start = text.find('{', start + 1)) {
-    const std::size_t end = text.find('}', start);
-    if (end == text.npos) break;
+  for (std::size_t end = text.find('}'); end != text.npos; end = text.find('}', end + 1)) {
+    const std::string_view before = text.substr(0, end);
+    const std::size_t start = before.find_last_of("{}");
+    if (start == before.npos || before[start] == '}') continue;
     const std::optional<Json> purchase = Json::TryParse(text.substr(start, end - start + 1));
     if (purchase && IsPurchase(*purchase)) purchases.push_back(*purchase);
   }
@@ -166,8 +169,13 @@ void SimulatedStore::Query() {
 
 void SimulatedStore::Deliver(const Json& purchase) const {
   std::function<void()> onDelivered;
-  if (delivery == Delivery::Once)
-    onDelivered = [token = *purchase["purchaseToken"].text()] { Forget(token); };
+  // No word comes back to a store that delivers once, so it keeps the purchase while the game holds saves
+  // that it could not write yet: a game that dies before they are written is delivered it again.
+  if (delivery == Delivery::Once) {
+    onDelivered = [token = *purchase["purchaseToken"].text()] {
+      if (NXFileIOPrefs::instance().unwritten().empty()) Forget(token);
+    };
+  }
   AnswerAsStore("purchaseCompleteJSON", purchase.Dump(), std::move(onDelivered));
 }
 

@@ -85,6 +85,7 @@ void NXFileIOPrefs::Write(std::string_view path, std::string_view bytes) {
 
 std::optional<std::string> NXFileIOPrefs::ReadText(std::string_view path) {
   RefuseTheEnginesOwn(path);
+  FinishTheUnreadJournal(path, "read");
   if (!IsPreferenceTaken(path)) return FileText(path);
   try {
     return PreferenceText(path);
@@ -95,6 +96,7 @@ std::optional<std::string> NXFileIOPrefs::ReadText(std::string_view path) {
 
 std::optional<std::string> NXFileIOPrefs::Read(std::string_view path) {
   RefuseTheEnginesOwn(path);
+  FinishTheUnreadJournal(path, "read");
   if (!IsPreferenceTaken(path)) return FileText(path);
   try {
     return PreferenceCopy(path);
@@ -135,7 +137,7 @@ void NXFileIOPrefs::EndTransaction(bool isAbandoned) {
   }
   SavedFiles changes = std::exchange(staged, {});
   const std::set<std::string, std::less<>> refused = std::exchange(refusedInTransaction, {});
-  if (changes.empty() && (isAbandoned || refused.empty())) return;
+  if (changes.empty()) return;
   if (isAbandoned) {
     return log::Warning("The saves of {} are dropped, since what changed them failed",
                         log::Whole{NamesOf(changes)});
@@ -158,8 +160,9 @@ std::optional<std::string> NXFileIOPrefs::FallBackToFile(std::string_view path,
   return FileCopy(path);
 }
 
-std::optional<std::string> NXFileIOPrefs::PreferenceCopy(std::string_view path) const {
+std::optional<std::string> NXFileIOPrefs::PreferenceCopy(std::string_view path) {
   RefuseTheEnginesOwn(path);
+  FinishTheUnreadJournal(path, "read");
   if (const SavedFile* pending = Pending(path); pending && pending->kind == SavedFile::Kind::bytes) {
     return pending->content;
   }
@@ -171,8 +174,9 @@ std::optional<std::string> NXFileIOPrefs::PreferenceCopy(std::string_view path) 
   return bytes;
 }
 
-std::optional<std::string> NXFileIOPrefs::FileCopy(std::string_view path) const {
+std::optional<std::string> NXFileIOPrefs::FileCopy(std::string_view path) {
   RefuseTheEnginesOwn(path);
+  FinishTheUnreadJournal(path, "read");
   if (const SavedFile* pending = Pending(path)) {
     if (pending->kind == SavedFile::Kind::deleted) return std::nullopt;
     return pending->content;
@@ -259,11 +263,9 @@ const std::filesystem::path& NXFileIOPrefs::GetInternalPath() const { return fol
 
 void NXFileIOPrefs::Save(std::string_view path, SavedFile file) {
   RefuseTheEnginesOwn(path);
+  // Which refuses a name that is no bare file name.
   const std::filesystem::path fileCopy = folder().PathOf(path);
-  if (unreadJournal) FinishJournal();
-  if (unreadJournal) {
-    throw FileError(fmt::format("{} is not saved, since {}", fileCopy.string(), *unreadJournal));
-  }
+  FinishTheUnreadJournal(path, "saved");
   if (heldFiles.contains(path)) {
     if (isInTransaction()) refusedInTransaction.emplace(path);
     throw FileError(
@@ -390,6 +392,13 @@ void NXFileIOPrefs::FinishJournal() {
                         path.string(), error.what());
   }
   log::Info("The saves of {} were cut short, and are finished", log::Whole{NamesOf(*files)});
+  if (wasUnread) {
+    // The owners that found one of its files missing meanwhile went on without it, as the owners whose file
+    // could not be read did, and write nothing over it.
+    for (const auto& [name, file] : *files) {
+      if (std::ranges::find(missingFiles, name) != missingFiles.end()) heldFiles.emplace(name);
+    }
+  }
   unwrittenFiles = std::move(*files);
   isJournalOnDisk = true;
   isUnwrittenInJournal = true;
@@ -399,6 +408,15 @@ void NXFileIOPrefs::FinishJournal() {
     log::Warning(
         "The saves of {} that were cut short cannot be finished yet; they are written with the next save",
         log::Whole{NamesOf(unwrittenFiles)});
+  }
+}
+
+void NXFileIOPrefs::FinishTheUnreadJournal(std::string_view path, std::string_view refused) {
+  if (!unreadJournal) return;
+  FinishJournal();
+  if (unreadJournal) {
+    throw FileError(
+        fmt::format("{} is not {}, since {}", folder().PathOf(path).string(), refused, *unreadJournal));
   }
 }
 
@@ -456,12 +474,9 @@ std::string NXFileIOPrefs::FileText(std::string_view path) const {
   return FileContent(path);
 }
 
+// A held file is written too: its saves are refused, so what is written here is what a journal holds of it.
 void NXFileIOPrefs::WriteCopies(std::string_view path, std::string_view preference, std::string_view file) {
   const std::filesystem::path fileCopy = folder().PathOf(path);
-  if (heldFiles.contains(path)) {
-    throw FileError(
-        fmt::format("{} is not written, since what it holds could not be read", fileCopy.string()));
-  }
   KeepAsideWhatIsNoFile(path);
   const bool isPreferenceWritten =
       TryCopy(preferences().PathOf(path), [&] { preferences().SetString(path, preference); });

@@ -11,7 +11,7 @@
 // files of the store: they never exist, and cannot be read or written.
 //
 // A copy that cannot be written is logged once, and again only after it has been written since. A file whose
-// copies exist but could not be read is held: nothing is written over it until one of them has been read. A
+// copies exist but could not be read is held: no save of it is written until one of them has been read. A
 // file whose copies were read and hold no record is put aside, under names of its own, before it is lost; its
 // owner starts it afresh, and the cloud save is told, since that fresh file is no change of the player's.
 //
@@ -19,7 +19,9 @@
 // the data folder. A save that could not be written, alone or with others, is kept: every read sees it, and
 // it is written again, as a whole with those it was made with, at the next save of any file and at the
 // latest when the store goes with the game. A journal that a run left is finished as the store is made,
-// before anything is read. See `StoreTransaction.h` for what this promises.
+// before anything is read. While one cannot be read, the disk may hold its saves in part: every read and
+// every save is refused, as that of a file that cannot be read, until it has been read and finished; then a
+// file of it that was found missing meanwhile is held. See `StoreTransaction.h` for what this promises.
 #pragma once
 
 #include <exception>
@@ -51,8 +53,8 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   NXFileIOPrefs(const NXFileIOPrefs&) = delete;
   NXFileIOPrefs& operator=(const NXFileIOPrefs&) = delete;
 
-  // Both throw `FileError` when no copy that a reader would take holds the new content; it may still be in
-  // one.
+  // Both throw `FileError` when the new content is not on the disk yet: it is kept and written again, as
+  // above, and every read sees it in the meantime.
   void WriteText(std::string_view path, std::string_view text) override;
   void Write(std::string_view path, std::string_view bytes) override;
   // Gives the Base64 text of a file that was written as bytes.
@@ -61,7 +63,7 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   // the file cannot be read and no other can.
   std::optional<std::string> Read(std::string_view path) override;
   bool FileExists(std::string_view path) override;
-  // Removes both copies; throws `FileError` when one of them stays.
+  // Removes both copies; throws `FileError` when one of them stays, and is kept as a write is.
   void Delete(std::string_view path) override;
 
   // For `StoreTransaction`. `isAbandoned` drops the saves made since the scope began.
@@ -77,8 +79,8 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
 
   // Each copy alone, none when it is not there. They throw `FileError` for a copy that cannot be read just
   // now, and the preference's throws `DamagedFileError` for one that is damaged.
-  std::optional<std::string> PreferenceCopy(std::string_view path) const;
-  std::optional<std::string> FileCopy(std::string_view path) const;
+  std::optional<std::string> PreferenceCopy(std::string_view path);
+  std::optional<std::string> FileCopy(std::string_view path);
 
   // For a reader that found copies of `path` and could read none of them: warns once, with `reason`, and has
   // every write of `path` refused until one of its copies has been read after all.
@@ -120,6 +122,8 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   void WriteJournal(const SavedFiles& files);
   void RemoveJournal();
   void FinishJournal();
+  // Throws `FileError`, saying that `path` is not `refused`, while a journal that a run left stays unread.
+  void FinishTheUnreadJournal(std::string_view path, std::string_view refused);
   void PutJournalAside(std::string_view problem);
   void Apply(std::string_view path, const SavedFile& file);
   void WriteCopies(std::string_view path, std::string_view preference, std::string_view file);

@@ -13,7 +13,7 @@
 // What it promises:
 // - Whatever fails and whenever the game dies, the files are either all as before or all as after. A start
 //   that finds a journal finishes it before any file is read; one cut short or damaged is ignored with a
-//   warning, and the files stand as before it.
+//   warning, and the files stand as before it; while one cannot be read, no file is read or saved.
 // - A commit that fails is kept, read in place of the disk, and written again, as a whole with every later
 //   save, at the next save of any file and at the latest when the game closes. A journal left unfinished is
 //   never finished over what was saved after it.

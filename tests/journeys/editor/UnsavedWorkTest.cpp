@@ -87,6 +87,8 @@ TEST(UnsavedWork, ClosingTheWindowAsksFirst) {
   game.WaitUntilGone("InGameLevelEditorScreen/Board");
   game.engine().AskToClose();
   EXPECT_TRUE(game.Reads("The changes are not saved. Close the game and drop them?"));
+  game.Settle();
+  game.Screenshot("editor-unsaved-work-close");
   game.engine().AskToClose();
   game.Step();
   EXPECT_TRUE(game.hasQuit());

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "TestServer.h"
 #include "meta/gifts/GiftsDefinitionDB.h"
+#include "meta/lives/EnergyManager.h"
+#include "meta/lives/LivesPriceConfig.h"
 #include "meta/rating/RateCallerSettings.h"
 #include "rooms/scene/VisualObjectVariation.h"
 #include "services/sync/NXSnapshotCloudSync.h"
@@ -29,6 +34,13 @@ void ExpectSyncAndThenTheRoom(RoomJourney& game) {
       game, "the end of the sync", [&] { return !game.IsShown("SyncGameScreen"); }, 4.5f);
   game.WaitForRoom();
   EXPECT_EQ(NavigationManager::instance()->history().size(), 1u);
+}
+
+std::vector<std::string> Stack() {
+  std::vector<std::string> names;
+  for (const auto& [layer] : NavigationManager::instance()->history())
+    names.push_back(layer ? layer->name : "-");
+  return names;
 }
 
 // A player who logged in on the older device, whose saves are kept as they were then, and plays on as the
@@ -108,6 +120,60 @@ TEST(RoomSync, NeverLiesBeneathADialog) {
   game.Win();
   ExpectSyncAndThenTheRoom(game);
   EXPECT_EQ(RateCallerSettings::instance()->timesShown(), 0);
+}
+
+// A refill from no lives brings the first life and all of them at once, and the offer answers both.
+TEST(RoomSync, LivesRefilledFromNoneLeadBackToTheStageAfterASyncThatIsDue) {
+  for (const int stage : {0, 3}) {
+    for (const bool isSyncDue : {false, true}) {
+      for (const bool plays : {false, true}) {
+        SCOPED_TRACE(fmt::format("stage {}{}, {}", stage, isSyncDue ? " with a sync due" : "",
+                                 plays ? "playing it" : "closing the pre-game dialog"));
+        TestServer server;
+        RoomJourney game(server.setup());
+        NXMatch3::Match3StagesDB::instance()->SetStagesPassed(stage);
+        NXMatch3::Match3StagesDB::instance()->stages[stage + 1].startMessages.clear();
+        GiftsDefinitionDB::instance()->gifts.clear();
+        game.ArriveOwning({"sofa"});
+        LogInFromTheRoom(game);
+        EnergyManager& energy = *EnergyManager::instance();
+        energy.SetOwnedPlayCoins(0);
+        game.SetCoins(500);
+        const int price = LivesPriceConfig::instance()
+                              ->GetPriceForLevelOrDefault(stage)
+                              .GetPriceForLives(energy.maxLives())
+                              .cost;
+
+        game.Tap("Controls/Play");
+        game.Tap("PreGameDialog/Play");
+        game.WaitFor("OutOfLivesDialog");
+        if (isSyncDue) SwitchWindows(game);
+        game.Tap("OutOfLivesDialog/Refill");
+        EXPECT_EQ(game.coins(), 500 - price);
+        EXPECT_EQ(energy.ownedPlayCoins(), energy.maxLives());
+        if (isSyncDue) {
+          EXPECT_EQ(Stack(), (std::vector<std::string>{"DecorateRoomScreen", "SyncGameScreen"}));
+          EXPECT_FALSE(game.home().scene()->gameObject().activeSelf()) << "the room rests beneath the sync";
+          ExpectSyncAndThenTheRoom(game);
+          game.Tap("Controls/Play");
+        }
+        if (plays) {
+          game.EnterStage();
+          game.Win();
+          game.WaitUntilGone("WinScreen");
+        } else {
+          game.Tap("PreGameDialog/Close");
+        }
+
+        game.WaitForRoom();
+        game.WaitFor("Controls/Play");
+        EXPECT_EQ(Stack(), std::vector<std::string>{"DecorateRoomScreen"});
+        EXPECT_EQ(energy.ownedPlayCoins(), energy.maxLives());
+        EXPECT_EQ(game.coins() > 500 - price, plays);
+        EXPECT_EQ(game.TextOf("Currencies/Coins"), std::to_string(game.coins()));
+      }
+    }
+  }
 }
 
 }  // namespace
