@@ -377,6 +377,31 @@ TEST(PricesBelowZero, AreBadDataThatSellsNothing) {
   EXPECT_EQ(EnergyManager::instance()->ownedPlayCoins(), 0);
 }
 
+// The game's bookkeeping is no part of an exchange, though an exchange may add to it.
+TEST(AWin, IsSavedThoughABookOfTheGamesCannotBeRead) {
+  for (const char* book : {"analytics.bytes", "ans.bytes", "cloudSyncInfo.bytes", "snapshotSync.bytes",
+                           "requestFileCache.bytes", "backendStorage.bytes"}) {
+    SCOPED_TRACE(book);
+    CarJourney game;
+    game.ArriveOwning({"sofa"});
+    game.Stop();
+    for (const auto& place : {game.dataFolder, game.dataFolder / "preferences"})
+      game.disk->unreadable.insert(place / book);
+    game.Start();
+    game.EnterMainScene();
+    InAStage(game);
+    const Belongings before = Held();
+    Win(game);
+    const Belongings won = Held();
+    EXPECT_EQ(won.passedStages, before.passedStages + 1);
+
+    game.Stop();
+    game.disk->unreadable.clear();
+    game.HeadlessGame::Start();
+    EXPECT_EQ(Held(), won);
+  }
+}
+
 // The lives ask for their settings many times a second, and go on with their own while those are refused.
 TEST(PricesBelowZero, InTheLivesSettingsAreToldOfOnce) {
   CarJourney game{{.overlays = {{"EnergyControlConfig", R"({"price": {"cost": -1}})"}}}};

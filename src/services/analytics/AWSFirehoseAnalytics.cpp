@@ -12,6 +12,7 @@
 #include "services/analytics/delivery/AnalyticsProducerConsumerManager.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
+#include "services/storage/StoreTransaction.h"
 
 namespace rivetta {
 namespace {
@@ -73,6 +74,8 @@ ProtoModels::EventLog& AWSFirehoseAnalytics::model() {
 
 // A queue that cannot be delivered grows to half a megabyte, and every event rewrites it within a frame.
 void AWSFirehoseAnalytics::Save() {
+  isSaveDue = StoreTransaction::isOpen();
+  if (isSaveDue) return;
   const UnflushedWrites unflushed;
   ProtoIO::SaveToFile(FileName, model());
 }
@@ -109,6 +112,7 @@ void AWSFirehoseAnalytics::Start() {
 }
 
 void AWSFirehoseAnalytics::Update() {
+  if (isSaveDue) Save();
   if (analyticsManager) analyticsManager->OnUpdate();
 }
 

@@ -73,6 +73,8 @@ class AWSFirehoseAnalytics : public Component {
 
   // The queue, loaded on first use.
   ProtoModels::EventLog& model();
+  // At once, or once the exchange that is being saved just now is: the queue is no part of what an exchange
+  // pays or gives, and one that cannot be saved must not keep that from the disk.
   void Save();
   void ResetModel();
 
@@ -116,6 +118,7 @@ class AWSFirehoseAnalytics : public Component {
   std::string sessionID_;
   DateTime lastTimestamp;
   std::optional<ProtoModels::EventLog> model_;
+  bool isSaveDue = false;
   std::unique_ptr<AnalyticsManager> analyticsManager;
   std::shared_ptr<EventDispatcher> eventDispatcher;
 };
