@@ -21,6 +21,7 @@
 #include "meta/gifts/GiftsDefinitionDB.h"
 #include "meta/home/StageFlow.h"
 #include "meta/inventory/PlayerInventory.h"
+#include "meta/lives/EnergyControlConfig.h"
 #include "meta/lives/EnergyManager.h"
 #include "meta/lives/LivesPriceConfig.h"
 #include "meta/offers/BuyMovesPricesConfig.h"
@@ -374,6 +375,17 @@ TEST(PricesBelowZero, AreBadDataThatSellsNothing) {
   if (game.IsShown("OutOfLivesDialog")) game.Tap("OutOfLivesDialog/Refill");
   EXPECT_EQ(game.coins(), 100);
   EXPECT_EQ(EnergyManager::instance()->ownedPlayCoins(), 0);
+}
+
+// The lives ask for their settings many times a second, and go on with their own while those are refused.
+TEST(PricesBelowZero, InTheLivesSettingsAreToldOfOnce) {
+  CarJourney game{{.overlays = {{"EnergyControlConfig", R"({"price": {"cost": -1}})"}}}};
+  game.log.ExpectError("EnergyControlConfig.json: price.cost: a price cannot be below zero, as -1 is");
+  game.ArriveOwning({"sofa"});
+  game.StepSeconds(3);
+  EXPECT_EQ(EnergyControlConfig::instance(), nullptr);
+  EXPECT_EQ(EnergyManager::instance()->ownedPlayCoins(), 5);
+  EXPECT_EQ(game.log.Count("a price cannot be below zero"), 1);
 }
 
 // Refused, the stars of a first win below zero leave the settings as shipped, and the win counts in full.

@@ -131,33 +131,39 @@ std::size_t Kept(HeadlessGame& game) {
 }
 
 // Paid for, whether the store answered at once or a query at the next start tells of it, the purchase is
-// granted once, wherever the game dies in the frames that deliver it: a store keeps it until the game has it.
+// granted once, wherever the game dies in the frames that deliver it, on a disk that fails from then on or
+// after one write that failed: a store keeps it until the game has it.
 TEST(Purchases, TheSimulatedStoreKeepsAPurchaseUntilTheGameHasGrantedItWhereverTheGameDies) {
   for (const char* provider : {"GooglePlayServices", "AmazonInApp"}) {
     for (const char* outcome : {"Success", "NoAnswer"}) {
-      const bool isAnswered = std::string_view(outcome) == "Success";
-      for (int step = 0;; ++step) {
-        SCOPED_TRACE(fmt::format("{}, {}: the game dies at operation {}", provider, outcome, step));
-        HeadlessGame game(StoreSetup(outcome, provider));
-        InAppBackend& backend = ConnectToStore(game);
-        backend.PurchaseItem("starter_kit");
-        if (!isAnswered) {
-          game.Step(2);
-          game.Restart();
-          InAppBackend::instance();
-        }
-        game.disk->FailFrom(step);
-        game.Step(4);
-        const bool hasFailed = game.disk->hasFailed();
-        game.Stop();
-        game.disk->Heal();
+      for (const bool isLasting : {true, false}) {
+        const bool isAnswered = std::string_view(outcome) == "Success";
+        for (int step = 0;; ++step) {
+          SCOPED_TRACE(fmt::format("{}, {}: {} operation {}", provider, outcome,
+                                   isLasting ? "the game dies at" : "the game dies after a failure at",
+                                   step));
+          HeadlessGame game(StoreSetup(outcome, provider));
+          InAppBackend& backend = ConnectToStore(game);
+          backend.PurchaseItem("starter_kit");
+          if (!isAnswered) {
+            game.Step(2);
+            game.Restart();
+            InAppBackend::instance();
+          }
+          isLasting ? game.disk->FailFrom(step) : game.disk->FailOnly(step);
+          game.Step(4);
+          const bool hasFailed = game.disk->hasFailed();
+          if (!isLasting) game.disk->FailFrom(0);
+          game.Stop();
+          game.disk->Heal();
 
-        game.Start();
-        ConnectToStore(game);
-        game.Step(2);
-        const bool isGrantedOnce = Holdings() == std::vector<int64_t>{2100, 5, 1} && Kept(game) == 0;
-        EXPECT_TRUE(isGrantedOnce) << testing::PrintToString(Holdings()) << ", " << Kept(game) << " kept";
-        if (!hasFailed || !isGrantedOnce) break;
+          game.Start();
+          ConnectToStore(game);
+          game.Step(2);
+          const bool isGrantedOnce = Holdings() == std::vector<int64_t>{2100, 5, 1} && Kept(game) == 0;
+          EXPECT_TRUE(isGrantedOnce) << testing::PrintToString(Holdings()) << ", " << Kept(game) << " kept";
+          if (!hasFailed || !isGrantedOnce) break;
+        }
       }
     }
   }

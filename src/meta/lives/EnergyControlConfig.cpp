@@ -1,15 +1,31 @@
 #include "meta/lives/EnergyControlConfig.h"
 
 #include <cmath>
+#include <utility>
 
+#include "app/singletons/PerRun.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 
 namespace rivetta {
 
+namespace {
+
+// The lives ask for their asset many times a second.
+PerRun<bool> hasToldOfBadData;
+
+}  // namespace
+
 EnergyControlConfig* EnergyControlConfig::instance() {
-  return resources::Load<EnergyControlConfig>("EnergyControlConfig");
+  constexpr std::string_view name = "EnergyControlConfig";
+  if (!resources::Exists(name)) return nullptr;
+  try {
+    return &resources::Require<EnergyControlConfig>(name);
+  } catch (const DataError& error) {
+    if (!std::exchange(*hasToldOfBadData, true)) log::Error("{}", error.what());
+    return nullptr;
+  }
 }
 
 int EnergyControlConfig::energyPointPerCoin() const {

@@ -38,7 +38,7 @@ struct EnergyControlConfig {
   RIVETTA_FIELDS(energyNotificationsName, maxEnergy, secondsToRefreshPoint, totalCoin, price,
                  freePlay24hPrice, energyPackBundles)
 
-  // Null while the asset cannot be loaded.
+  // Null while the asset cannot be loaded. Each use tries again; bad data in it is logged once a run.
   static EnergyControlConfig* instance();
 
   int energyPointPerCoin() const;

@@ -9,6 +9,7 @@
 #include "engine/platform/TimeText.h"
 #include "meta/store/NXInAppPurchase.h"
 #include "services/storage/NXFileIO.h"
+#include "services/storage/NXFileIOPrefs.h"
 
 namespace rivetta {
 
@@ -168,8 +169,13 @@ void SimulatedStore::Query() {
 
 void SimulatedStore::Deliver(const Json& purchase) const {
   std::function<void()> onDelivered;
-  if (delivery == Delivery::Once)
-    onDelivered = [token = *purchase["purchaseToken"].text()] { Forget(token); };
+  // No word comes back to a store that delivers once, so it keeps the purchase while the game holds saves
+  // that it could not write yet: a game that dies before they are written is delivered it again.
+  if (delivery == Delivery::Once) {
+    onDelivered = [token = *purchase["purchaseToken"].text()] {
+      if (NXFileIOPrefs::instance().unwritten().empty()) Forget(token);
+    };
+  }
   AnswerAsStore("purchaseCompleteJSON", purchase.Dump(), std::move(onDelivered));
 }
 

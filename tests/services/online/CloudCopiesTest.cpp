@@ -249,6 +249,35 @@ TEST(CloudSaveOfAKeptCopy, GoesUpWholeWhereTheCloudHoldsAFileThatThisDeviceNever
   EXPECT_EQ(RoomsFinishedOnServer(server), 0);
 }
 
+// The device stopped with bookkeeping as the previous version kept it, which knew a change only by its mark,
+// and another device uploaded since: with no change here, the first sync takes that copy whole, and with one,
+// the rule decides, as before.
+TEST(CloudSaveOfAnUpgradedDevice, SettlesAsBeforeAtItsFirstSync) {
+  const std::pair<Progress, Progress> cases[] = {{{30, 5000}, {31, 5100}}, {{35, 5000}, {35, 5000}}};
+  for (const auto& [here, expected] : cases) {
+    SCOPED_TRACE(testing::PrintToString(here));
+    const bool hasChanged = here != Progress{30, 5000};
+    TestServer server;
+    Device device(server, {30, 5000});
+    device.Sync();
+    Device::Reach(here);
+    device.Stop();
+    UploadFromAnotherDevice(server, {31, 5100});
+    const auto bookkeeping = device.dataFolder / NXSnapshotCloudSync::snapshotSyncFileName;
+    auto previous = ProtoSerializer::Deserialize<ProtoModels::SnapshotSyncInfo>(*ContentsOf(bookkeeping));
+    EXPECT_EQ(previous.localGuid != previous.serverAcceptedGuid, hasChanged);
+    previous.agreedFiles.clear();
+    previous.agreedDigests.clear();
+    std::filesystem::remove(device.dataFolder / "preferences" / NXSnapshotCloudSync::snapshotSyncFileName);
+    FileSystem{}.Write(bookkeeping, ProtoSerializer::Serialize(previous));
+    device.Start();
+    device.Sync();
+    SettleRequests(device);
+    EXPECT_EQ(device.log.Count("shouldTakeNewServerVesion"), hasChanged ? 0 : 1);
+    ExpectKeptEverywhere(device, server, expected);
+  }
+}
+
 // The device takes the cloud's copy, which has more stages and two rooms: by the rule, over this device's
 // copy, which has more coins, or whole, where this device changed nothing. The game dies at every step of
 // taking it in turn. At the next start the device holds the one copy or the other, never a mix, and it
