@@ -235,7 +235,7 @@ void NXSnapshotCloudSync::Agree(const ProtoModels::CloudSyncData& data,
   std::ranges::copy_if(syncedFiles, std::back_inserter(info.heldFiles),
                        [&](const std::string& name) { return store.FileExists(name); });
   info.startedAfresh.clear();
-  ForgetSent([&](const Upload& sent) { return sent.name.version <= data.snapshotId; });
+  ForgetSent([&](const Snapshot& sent) { return sent.name.version <= data.snapshotId; });
   UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, std::move(localGuid));
 }
 
@@ -256,7 +256,7 @@ std::string NXSnapshotCloudSync::ContentOf(const ProtoModels::CloudSyncData& dat
 }
 
 // An earlier version forgot the number of the agreed snapshot over damage, and still knew its identifier.
-bool NXSnapshotCloudSync::IsThisDevicesCopy(const Upload& held) const {
+bool NXSnapshotCloudSync::IsThisDevicesCopy(const Snapshot& held) const {
   const ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
   if (held.name.guid.empty()) return false;
   const bool isAgreed =
@@ -267,9 +267,9 @@ bool NXSnapshotCloudSync::IsThisDevicesCopy(const Upload& held) const {
 
 // What was sent
 
-std::vector<NXSnapshotCloudSync::Upload> NXSnapshotCloudSync::Uploads() const {
+std::vector<NXSnapshotCloudSync::Snapshot> NXSnapshotCloudSync::Uploads() const {
   const ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
-  std::vector<Upload> uploads;
+  std::vector<Snapshot> uploads;
   const std::size_t earlier = std::min(info.earlierSentVersions.size(), info.earlierSentGuids.size());
   const bool isContentKnown = info.earlierSentContents.size() == earlier;
   for (std::size_t index = 0; index < earlier; ++index) {
@@ -283,7 +283,7 @@ std::vector<NXSnapshotCloudSync::Upload> NXSnapshotCloudSync::Uploads() const {
   return uploads;
 }
 
-void NXSnapshotCloudSync::SetUploads(std::vector<Upload> uploads) {
+void NXSnapshotCloudSync::SetUploads(std::vector<Snapshot> uploads) {
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
   info.serverSnapSentVersion = -1;
   info.serverSentGuid.reset();
@@ -297,45 +297,45 @@ void NXSnapshotCloudSync::SetUploads(std::vector<Upload> uploads) {
   info.earlierSentVersions.clear();
   info.earlierSentGuids.clear();
   info.earlierSentContents.clear();
-  for (Upload& upload : uploads) {
+  for (Snapshot& upload : uploads) {
     info.earlierSentVersions.push_back(upload.name.version);
     info.earlierSentGuids.push_back(std::move(upload.name.guid));
     info.earlierSentContents.push_back(std::move(upload.content));
   }
 }
 
-bool NXSnapshotCloudSync::Upload::Holds(const Upload& held) const {
+bool NXSnapshotCloudSync::Snapshot::IsHeldIn(const Snapshot& held) const {
   return name == held.name && (content.empty() || content == held.content);
 }
 
-bool NXSnapshotCloudSync::WasSent(const Upload& held) const {
-  return std::ranges::any_of(Uploads(), [&](const Upload& upload) { return upload.Holds(held); });
+bool NXSnapshotCloudSync::WasSent(const Snapshot& held) const {
+  return std::ranges::any_of(Uploads(), [&](const Snapshot& upload) { return upload.IsHeldIn(held); });
 }
 
-void NXSnapshotCloudSync::RememberSent(Upload sent) {
+void NXSnapshotCloudSync::RememberSent(Snapshot sent) {
   newlySent.reset();
   if (!WasSent(sent)) newlySent = sent;
-  std::vector<Upload> uploads = Uploads();
-  std::erase_if(uploads, [&](const Upload& earlier) { return earlier.name == sent.name; });
+  std::vector<Snapshot> uploads = Uploads();
+  std::erase_if(uploads, [&](const Snapshot& earlier) { return earlier.name == sent.name; });
   uploads.push_back(std::move(sent));
   if (uploads.size() > mostUploadsRemembered) uploads.erase(uploads.begin());
   SetUploads(std::move(uploads));
   SaveActiveSnapshot();
 }
 
-void NXSnapshotCloudSync::ForgetSent(const std::function<bool(const Upload&)>& isGone) {
-  std::vector<Upload> uploads = Uploads();
+void NXSnapshotCloudSync::ForgetSent(const std::function<bool(const Snapshot&)>& isGone) {
+  std::vector<Snapshot> uploads = Uploads();
   std::erase_if(uploads, isGone);
   SetUploads(std::move(uploads));
 }
 
 // A server accepts only the number after the one it holds, so an upload numbered no higher than that is
 // either what it holds or never will be. It holds nothing only while no device has uploaded.
-void NXSnapshotCloudSync::SeenOnServer(const Upload& held, const CloudSyncRequest& request) {
+void NXSnapshotCloudSync::SeenOnServer(const Snapshot& held, const CloudSyncRequest& request) {
   const bool isUpdate = dynamic_cast<const UpdateCloudSyncDataRequest*>(&request) != nullptr;
   const SnapshotName sent{request.snapshotId, request.snapshotGUID.value_or("")};
-  ForgetSent([&](const Upload& upload) {
-    return (upload.name.version <= held.name.version && !upload.Holds(held)) ||
+  ForgetSent([&](const Snapshot& upload) {
+    return (upload.name.version <= held.name.version && !upload.IsHeldIn(held)) ||
            (isUpdate && upload.name == sent && sent != held.name);
   });
   SaveActiveSnapshot();
@@ -407,7 +407,7 @@ void NXSnapshotCloudSync::DoSynchronize(OnSyncComplete onComplete) {
     engine->inProgressRequest = nullptr;
     // An update that went without a nonce never left the device.
     if (!request->succeeded() && !request->nonce && engine->newlySent) {
-      engine->ForgetSent([&](const Upload& sent) { return sent.name == engine->newlySent->name; });
+      engine->ForgetSent([&](const Snapshot& sent) { return sent.name == engine->newlySent->name; });
       engine->SaveActiveSnapshot();
     }
     Call(onComplete, request);
@@ -478,7 +478,7 @@ void NXSnapshotCloudSync::Judge(const RequestPtr& request) {
   log::Info("{} {} {} server GUID {}", activeSnapshot.serverSnapAcceptedVersion, request->snapshotId,
             data.snapshotId, data.snapshotGUID);
 
-  const Upload held{{data.snapshotId, data.snapshotGUID}, ContentOf(data)};
+  const Snapshot held{{data.snapshotId, data.snapshotGUID}, ContentOf(data)};
   const bool wasUpdate = dynamic_cast<UpdateCloudSyncDataRequest*>(request.get()) != nullptr;
   const bool isStored =
       wasUpdate && held.name == SnapshotName{request->snapshotId, request->snapshotGUID.value_or("")};
