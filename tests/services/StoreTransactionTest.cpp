@@ -434,7 +434,7 @@ TEST(UnreadJournal, IsFinishedBeforeAnyOwnerReadsItsFileAndNoOwnerWritesOverIt) 
       wallet().AddCurrency(CurrencyType::coins, 72);
       stages()->SetStagesPassed(1);
     }
-    ASSERT_TRUE(std::filesystem::exists(JournalOf(game)));
+    EXPECT_TRUE(std::filesystem::exists(JournalOf(game)));
     game.disk->FailFrom(0);
     game.Stop();
     game.disk->Heal();

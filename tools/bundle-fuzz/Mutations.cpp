@@ -232,8 +232,10 @@ void PadStream(RandomGenerator& random, std::string& zip, const std::string&) {
   const std::size_t room = size + size / 8 + 64 - std::min(size + size / 8 + 64, packedSize + 5);
   const std::size_t counts[] = {Below(random, 5) + 1, static_cast<std::size_t>(size / 2048 + 6),
                                 room / bytesEach[static_cast<int>(padding)], Below(random, 30'000) + 1};
-  const std::string blocks = EmptyBlocks(padding, counts[random.Range(0, 4)]);
-  if (dataAt > zip.size() || zip.size() + blocks.size() > (std::size_t{40} << 20)) return;
+  // Far more than any file may hold, but no more, whatever size the entry claims.
+  const std::size_t most = (std::size_t{4} << 20) / bytesEach[static_cast<int>(padding)];
+  if (dataAt > zip.size()) return;
+  const std::string blocks = EmptyBlocks(padding, std::min(counts[random.Range(0, 4)], most));
   zip.insert(dataAt, blocks);
   const std::size_t grown = blocks.size();
   const auto bump = [&](std::size_t fieldAt, int width) {

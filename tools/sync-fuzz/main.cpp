@@ -58,7 +58,11 @@ void RunJob(const Options& options, int job, std::ostream& out) {
          seed += options.jobs) {
       const Schedule schedule = Schedule::Generate(mode, seed);
       const std::optional<Finding> finding = Play(schedule);
-      ++played;
+      if (++played % 1000 == 0) {
+        fmt::print(stderr, "job {}: {} schedules of mode {}, {} clean\n", job, played, NameOf(mode),
+                   clean + (finding ? 0 : 1));
+        std::fflush(stderr);
+      }
       if (!finding) {
         ++clean;
         continue;

@@ -143,7 +143,9 @@ class Drawer {
     }
     if (draw < 85) return Add(schedule, {.kind = Kind::Heal});
     if (draw < 91) return Add(schedule, {.kind = random.Range(0, 2) == 0 ? Kind::Offline : Kind::Online});
-    Add(schedule, {.kind = Kind::Kill, .amount = random.Range(0, 40)});
+    // An action writes a few files; a sync that takes the cloud's copy reads and writes all of them.
+    const int operations = random.Range(0, 2) == 0 ? 20 : 90;
+    Add(schedule, {.kind = Kind::Kill, .amount = random.Range(0, operations)});
   }
 
   int PlayTimes() {

@@ -25,7 +25,9 @@
 #include "match3/game/Match3GameListener.h"
 #include "match3/model/level/Match3StagesDB.h"
 #include "messages/ProtoSerializer.h"
+#include "meta/inventory/InventoryDB.h"
 #include "meta/inventory/PlayerInventory.h"
+#include "meta/rating/RateCallerSettings.h"
 #include "meta/wallet/WalletManager.h"
 #include "rivetta-devserver/server/DevServer.h"
 #include "rooms/state/RoomsBackend.h"
@@ -154,8 +156,8 @@ class Device {
   bool isRunning() const { return running.has_value(); }
   void SetOnline(bool isOnline) { desktop->forcedNetworkAvailability = isOnline; }
 
-  // As the game starts: the main screens come up, the models load, and the sync screen opens when a sync is
-  // due.
+  // As the game starts: the main screens come up, every owner of a synced file loads it, and the sync screen
+  // opens when a sync is due.
   void Start() {
     running.emplace(Application::Options{.platform = {.dataFolder = dataFolder,
                                                       .settingsFile = settingsFile,
@@ -171,6 +173,8 @@ class Device {
     syncScreen = &layer.AddComponent<SyncGameScreen>();
     syncLayer = &layer;
     (void)PlayState::OfGame();
+    InventoryDB::instance();
+    RateCallerSettings::instance();
     if (NXSnapshotCloudSync::syncNeeded()) syncScreen->SynchronizeNow();
   }
 
@@ -225,12 +229,12 @@ void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& 
 
 class Player {
  public:
-  Player(const Schedule& schedule, bool traces)
+  // Joining, it only joins, and keeps the folders for the schedules with as many devices.
+  Player(const Schedule& schedule, bool traces, bool isJoining = false)
       : schedule(schedule),
         traces(traces),
         redirection([this](log::Level level, std::string_view line) { Hear(level, line); }) {
-    const auto found = Joined::ByDevices().find(schedule.devices);
-    joined = found == Joined::ByDevices().end() ? nullptr : found->second.get();
+    if (!isJoining) joined = &JoinedFor(schedule.devices);
     if (joined) CopyFolder(Joined::ServerFolder(joined->folder.path), server.folder.path);
     server.Start();
     for (int device = 0; device < schedule.devices; ++device) {
@@ -239,16 +243,24 @@ class Player {
     }
   }
 
+  // Every schedule starts from the same copy of the joined folders, with its devices' clocks at their start,
+  // so that it plays the same in any run, first or not.
+  static const Joined& JoinedFor(int devices) {
+    auto& kept = Joined::ByDevices()[devices];
+    if (!kept) {
+      const Schedule joining{.devices = devices};
+      Player player(joining, false, true);
+      player.Join();
+      player.KeepJoined();
+    }
+    return *kept;
+  }
+
   std::optional<Finding> Run() {
     int at = -1;
     try {
-      if (joined) {
-        truth = joined->state;
-        reached.insert(truth);
-      } else {
-        Join();
-        KeepJoined();
-      }
+      truth = joined->state;
+      reached.insert(truth);
       for (at = 0; at < std::ssize(schedule.steps); ++at) {
         currentStep = at;
         if (traces) fmt::print("step {}: {}\n", at, schedule.steps[at].Text());
@@ -734,7 +746,16 @@ class Player {
 
 }  // namespace
 
-std::optional<Finding> Play(const Schedule& schedule, bool traces) { return Player(schedule, traces).Run(); }
+std::optional<Finding> Play(const Schedule& schedule, bool traces) {
+  // Joining, before the schedule's own steps, may break a promise as well.
+  try {
+    return Player(schedule, traces).Run();
+  } catch (const Broken& broken) {
+    return Finding{.kind = broken.kind, .detail = broken.detail};
+  } catch (const std::exception& error) {
+    return Finding{.kind = "crash", .detail = error.what()};
+  }
+}
 
 Schedule Shrink(const Schedule& schedule, const std::string& kind, int mostTries) {
   Schedule shortest = schedule;

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "sync-fuzz/player/SchedulePlayer.h"
+
+namespace rivetta {
+namespace {
+
+using syncfuzz::Finding;
+using syncfuzz::Schedule;
+
+// Schedules that once broke a promise of the cloud save, each cut down to its fewest steps, with the seed of
+// the random schedule that it was found in; the notation is the schedule player's.
+struct RecordedSchedule {
+  const char* foundIn;
+  const char* schedule;
+};
+const RecordedSchedule recordedSchedules[] = {
+    // A start that changed nothing sent an update, and the rule kept the stale copy over the other device's.
+    {"turns, seed 1", "turns 2: @0 music @1"},
+    {"turns, seed 2", "turns 2: @0 sound"},
+    {"turns, seed 3", "turns 2:"},
+    {"overlapping, seed 2", "overlapping 2:"},
+    // An upload whose answer was lost came back as another device's copy, undoing what was bought since.
+    {"turns, seed 252", "turns 2: @0 shop:1 shop:2 cut:update demand room:1:2:pay cut:get sync"},
+    {"turns, seed 275", "turns 3: @2 shop:0 cut:update play:125 spend:570 silent:id demand"},
+    {"turns, seed 225", "turns 2: @0 earn:510 @1 @1 silent:update demand shop:0 room:0:0:pay play:125"},
+    {"turns, seed 215", "turns 2: @0 shop:0 silent:update sync spend:550 kill:20 music"},
+    {"turns, seed 8, once starts wrote nothing", "turns 2: @0 cut:update shop:1 demand spend:20"},
+    {"turns, seed 310, once starts wrote nothing",
+     "turns 2: @0 earn:390 shop:1 cut:update demand silent:get room:0:0:pay demand"},
+    {"turns, seed 1, once starts wrote nothing", "turns 2: @1 shop:1 kill:14 cut:update shop:2"},
+    // An upload stored after its time-out, and then undone by the player, was left on the server.
+    {"turns, seed 76", "turns 3: @2 sound silent:update sync sound"},
+    // Killed after a write and before its change was marked, the device never sent it.
+    {"turns, seed 309, once starts wrote nothing", "turns 2: @1 kill:4 earn:350"},
+    {"overlapping, seed 1110, once starts wrote nothing", "overlapping 2: @0 kill:5 shop:2"},
+    // Killed while starting, the device kept its stale copy.
+    {"turns, seed 59", "turns 2: @1 sound kill:32 @0"},
+    {"turns, seed 154", "turns 2: @1 earn:240 kill:38 @0"},
+    // Killed while taking the cloud's copy, the device kept a mix of the two and sent it up.
+    {"overlapping, by hand", "overlapping 2: @0 win sync offline @1 shop:0 online kill:20 sync"},
+    {"overlapping, seed 1884, once starts wrote nothing",
+     "overlapping 2: @0 win demand offline @1 shop:1 online kill:28 demand"},
+    // A device that had never written a synced file took the cloud's copy of it into its own.
+    {"overlapping, seed 25", "overlapping 2: @1 room:1:1 kill:15 spend:450 offline @0 win"},
+};
+
+TEST(CloudSaveSchedules, KeepEveryPromiseInTheSchedulesThatOnceBrokeOne) {
+  for (const auto& [foundIn, text] : recordedSchedules) {
+    SCOPED_TRACE(std::string(foundIn) + ": " + text);
+    std::string error;
+    const std::optional<Schedule> schedule = Schedule::Parse(text, &error);
+    if (!schedule) {
+      ADD_FAILURE() << error;
+      continue;
+    }
+    const std::optional<Finding> finding = syncfuzz::Play(*schedule);
+    EXPECT_FALSE(finding) << finding->kind << " at step " << finding->step << ": " << finding->detail;
+  }
+}
+
+}  // namespace
+}  // namespace rivetta
