@@ -356,8 +356,15 @@ std::string ZipOfEmptyBlocks(std::size_t blocks) {
 
 namespace {
 
-// One block, not the last, whose full codes of its own code nothing: 226 lengths of 8 bits and 60 of 9 for
-// letters, lengths and its end, 2 of 4 bits and 28 of 5 for distances, given in runs or spelt out.
+// How many letters, lengths and the end (first), and distances, have a code of each length from 1 bit to 15,
+// so that zlib builds about as many entries of its tables as it ever does: 850 of the 852 that it allows for
+// the first, and all 592 for the second.
+constexpr int largestTables[2][16] = {{0, 1, 1, 0, 1, 1, 1, 0, 0, 0, 47, 157, 73, 1, 1, 2},
+                                      {0, 1, 1, 1, 0, 1, 0, 5, 13, 1, 1, 1, 1, 1, 1, 2}};
+
+// One block, not the last, whose full codes of its own code nothing. In runs, 226 lengths of 8 bits and 60 of
+// 9 for letters, lengths and its end, 2 of 4 bits and 28 of 5 for distances; spelt out, each in 4 bits, those
+// of the largest tables, each kind's shortest first.
 void EmptyCodedBlock(BitWriter& bits, bool isSpelt) {
   // The codes of the code lengths, complete: 8, 9 and repeats in 2 bits, 4 and 5 in 3.
   struct Length {
@@ -376,8 +383,25 @@ void EmptyCodedBlock(BitWriter& bits, bool isSpelt) {
     bits.Value(19 - 4, 4);
     for (const int symbol : {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15})
       bits.Value(symbol < 16 ? 4 : 0, 3);
-    for (int i = 0; i < 286 + 30; ++i) bits.Code(i < 226 ? 8 : i < 286 ? 9 : i < 288 ? 4 : 5, 4);
-    bits.Code(226 * 2 + 30, 9);
+    int endLength = 0;
+    for (const int(&counts)[16] : largestTables) {
+      int symbol = 0;
+      for (int length = 1; length < 16; ++length) {
+        for (int i = 0; i < counts[length]; ++i, ++symbol) {
+          bits.Code(static_cast<unsigned>(length), 4);
+          if (&counts == &largestTables[0] && symbol == 256) endLength = length;
+        }
+      }
+    }
+    // The end, 256, has the first code of its length and one more for each letter of that length before it.
+    unsigned endCode = 0;
+    int before = 0;
+    for (int length = 1; length < endLength; ++length) {
+      endCode = (endCode + static_cast<unsigned>(largestTables[0][length])) << 1;
+      before += largestTables[0][length];
+    }
+    endCode += static_cast<unsigned>(256 - before);
+    bits.Code(endCode, endLength);
     return;
   }
   bits.Value(std::size(listed) - 4, 4);

@@ -88,8 +88,8 @@ std::string ZipOfEmptyBlocks(std::size_t blocks);
 
 // What a deflated stream can be padded with, block by block, each holding nothing: blocks that bring full
 // codes of their own, which zlib builds its tables for, in 36 bytes; blocks of the fixed codes, in ten bits;
-// stored blocks, in five bytes; and blocks of the same codes that spell out each of their 316 lengths, in 168
-// bytes, which cost zlib the most.
+// stored blocks, in five bytes; and blocks that spell out each of their 316 lengths, in 169 bytes, of the
+// codes for which zlib builds the largest tables, which cost it the most.
 enum class Padding { coded, fixed, stored, spelt };
 
 // That many empty blocks of that kind, to go before the first block of a deflated stream. They end on a

@@ -32,6 +32,10 @@ struct SnapshotSyncInfo {
   // at the same place.
   PROTO_FIELD(11, std::vector<int32_t>, earlierSentVersions);
   PROTO_FIELD(12, std::vector<std::string>, earlierSentGuids);
+  // Of the latest upload and of each earlier one at the same place, one SHA-256 of the files that it held;
+  // an upload without one is known by its version and identifier alone.
+  PROTO_FIELD(13, std::optional<std::string>, serverSentContent);
+  PROTO_FIELD(14, std::vector<std::string>, earlierSentContents);
 };
 
 }  // namespace rivetta::ProtoModels

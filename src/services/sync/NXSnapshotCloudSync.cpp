@@ -187,9 +187,8 @@ bool NXSnapshotCloudSync::haveLocalChanges() const {
   if (syncedFiles.empty()) return activeSnapshot.serverAcceptedGuid != activeSnapshot.localGuid;
   // An upload whose fate is not known may be on the server, and may not hold what this device holds now.
   if (activeSnapshot.serverSentGuid) return true;
-  const auto differs = [this](const std::string& name) { return Differs(name); };
-  return std::ranges::any_of(activeSnapshot.agreedFiles, differs) ||
-         std::ranges::any_of(localDigests | std::views::keys, differs);
+  // A file that the agreed copy names and the game no longer syncs is none of the save.
+  return std::ranges::any_of(syncedFiles, [this](const std::string& name) { return Differs(name); });
 }
 
 bool NXSnapshotCloudSync::HoldsSyncedFiles() const {
@@ -230,95 +229,114 @@ void NXSnapshotCloudSync::Agree(const ProtoModels::CloudSyncData& data,
                                 std::optional<std::string> localGuid) {
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
   info.agreedFiles = syncedFiles;
-  info.agreedDigests.clear();
-  for (const std::string& name : syncedFiles) {
-    const auto* file = ProtoModels::ProtoModelExtensions::GetFile(&data, name);
-    const std::optional<std::string> bytes = file ? FromBase64(file->data.value_or("")) : "";
-    const bool isReadable = bytes && SnapshotFiles::IsRecordOfItsKind(name, *bytes);
-    info.agreedDigests.push_back(isReadable ? SnapshotFiles::DigestOf(*bytes)
-                                            : std::string(SnapshotFiles::damagedDigest));
-  }
+  info.agreedDigests = DigestsIn(data);
   info.heldFiles.clear();
   NXFileIO& store = NXFileIO::instance();
   std::ranges::copy_if(syncedFiles, std::back_inserter(info.heldFiles),
                        [&](const std::string& name) { return store.FileExists(name); });
   info.startedAfresh.clear();
-  const SnapshotName agreed{data.snapshotId, data.snapshotGUID};
-  ForgetSent([&](const SnapshotName& sent) { return sent.version <= agreed.version; });
+  ForgetSent([&](const Snapshot& sent) { return sent.name.version <= data.snapshotId; });
   UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, std::move(localGuid));
 }
 
+std::vector<std::string> NXSnapshotCloudSync::DigestsIn(const ProtoModels::CloudSyncData& data) const {
+  std::vector<std::string> digests;
+  for (const std::string& name : syncedFiles) {
+    const auto* file = ProtoModels::ProtoModelExtensions::GetFile(&data, name);
+    const std::optional<std::string> bytes = file ? FromBase64(file->data.value_or("")) : "";
+    const bool isReadable = bytes && SnapshotFiles::IsRecordOfItsKind(name, *bytes);
+    digests.push_back(isReadable ? SnapshotFiles::DigestOf(*bytes)
+                                 : std::string(SnapshotFiles::damagedDigest));
+  }
+  return digests;
+}
+
+std::string NXSnapshotCloudSync::ContentOf(const ProtoModels::CloudSyncData& data) const {
+  return SnapshotFiles::DigestOf(fmt::format("{}", fmt::join(DigestsIn(data), "\n")));
+}
+
 // An earlier version forgot the number of the agreed snapshot over damage, and still knew its identifier.
-bool NXSnapshotCloudSync::IsThisDevicesCopy(const SnapshotName& held) const {
+bool NXSnapshotCloudSync::IsThisDevicesCopy(const Snapshot& held) const {
   const ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
-  if (held.guid.empty()) return false;
+  if (held.name.guid.empty()) return false;
   const bool isAgreed =
-      held.guid == info.serverAcceptedGuid &&
-      (held.version == info.serverSnapAcceptedVersion || info.serverSnapAcceptedVersion == -1);
+      held.name.guid == info.serverAcceptedGuid &&
+      (held.name.version == info.serverSnapAcceptedVersion || info.serverSnapAcceptedVersion == -1);
   return isAgreed || WasSent(held);
 }
 
 // What was sent
 
-bool NXSnapshotCloudSync::WasSent(const SnapshotName& snapshot) const {
+std::vector<NXSnapshotCloudSync::Snapshot> NXSnapshotCloudSync::Uploads() const {
   const ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
-  if (snapshot.version == info.serverSnapSentVersion && snapshot.guid == info.serverSentGuid) return true;
-  for (std::size_t index = 0; index < std::min(info.earlierSentVersions.size(), info.earlierSentGuids.size());
-       ++index) {
-    if (snapshot == SnapshotName{info.earlierSentVersions[index], info.earlierSentGuids[index]}) return true;
+  std::vector<Snapshot> uploads;
+  const std::size_t earlier = std::min(info.earlierSentVersions.size(), info.earlierSentGuids.size());
+  const bool isContentKnown = info.earlierSentContents.size() == earlier;
+  for (std::size_t index = 0; index < earlier; ++index) {
+    uploads.push_back({{info.earlierSentVersions[index], info.earlierSentGuids[index]},
+                       isContentKnown ? info.earlierSentContents[index] : ""});
   }
-  return false;
+  if (info.serverSentGuid) {
+    uploads.push_back(
+        {{info.serverSnapSentVersion, *info.serverSentGuid}, info.serverSentContent.value_or("")});
+  }
+  return uploads;
 }
 
-void NXSnapshotCloudSync::RememberSent(const SnapshotName& sent) {
+void NXSnapshotCloudSync::SetUploads(std::vector<Snapshot> uploads) {
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
+  info.serverSnapSentVersion = -1;
+  info.serverSentGuid.reset();
+  info.serverSentContent.reset();
+  if (!uploads.empty()) {
+    info.serverSnapSentVersion = uploads.back().name.version;
+    info.serverSentGuid = std::move(uploads.back().name.guid);
+    info.serverSentContent = std::move(uploads.back().content);
+    uploads.pop_back();
+  }
+  info.earlierSentVersions.clear();
+  info.earlierSentGuids.clear();
+  info.earlierSentContents.clear();
+  for (Snapshot& upload : uploads) {
+    info.earlierSentVersions.push_back(upload.name.version);
+    info.earlierSentGuids.push_back(std::move(upload.name.guid));
+    info.earlierSentContents.push_back(std::move(upload.content));
+  }
+}
+
+bool NXSnapshotCloudSync::Snapshot::IsHeldIn(const Snapshot& held) const {
+  return name == held.name && (content.empty() || content == held.content);
+}
+
+bool NXSnapshotCloudSync::WasSent(const Snapshot& held) const {
+  return std::ranges::any_of(Uploads(), [&](const Snapshot& upload) { return upload.IsHeldIn(held); });
+}
+
+void NXSnapshotCloudSync::RememberSent(Snapshot sent) {
   newlySent.reset();
   if (!WasSent(sent)) newlySent = sent;
-  ForgetSent([&](const SnapshotName& earlier) { return earlier == sent; });
-  if (info.serverSentGuid) {
-    info.earlierSentVersions.push_back(info.serverSnapSentVersion);
-    info.earlierSentGuids.push_back(*info.serverSentGuid);
-  }
-  if (info.earlierSentGuids.size() >= mostUploadsRemembered) {
-    info.earlierSentVersions.erase(info.earlierSentVersions.begin());
-    info.earlierSentGuids.erase(info.earlierSentGuids.begin());
-  }
-  info.serverSnapSentVersion = sent.version;
-  info.serverSentGuid = sent.guid;
+  std::vector<Snapshot> uploads = Uploads();
+  std::erase_if(uploads, [&](const Snapshot& earlier) { return earlier.name == sent.name; });
+  uploads.push_back(std::move(sent));
+  if (uploads.size() > mostUploadsRemembered) uploads.erase(uploads.begin());
+  SetUploads(std::move(uploads));
   SaveActiveSnapshot();
 }
 
-void NXSnapshotCloudSync::ForgetSent(const std::function<bool(const SnapshotName&)>& isGone) {
-  ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
-  std::vector<int32_t> versions;
-  std::vector<std::string> guids;
-  const std::size_t earlier = std::min(info.earlierSentVersions.size(), info.earlierSentGuids.size());
-  for (std::size_t index = 0; index < earlier; ++index) {
-    if (isGone({info.earlierSentVersions[index], info.earlierSentGuids[index]})) continue;
-    versions.push_back(info.earlierSentVersions[index]);
-    guids.push_back(info.earlierSentGuids[index]);
-  }
-  if (info.serverSentGuid && isGone({info.serverSnapSentVersion, *info.serverSentGuid})) {
-    info.serverSentGuid.reset();
-    info.serverSnapSentVersion = -1;
-    if (!guids.empty()) {
-      info.serverSnapSentVersion = versions.back();
-      info.serverSentGuid = std::move(guids.back());
-      versions.pop_back();
-      guids.pop_back();
-    }
-  }
-  info.earlierSentVersions = std::move(versions);
-  info.earlierSentGuids = std::move(guids);
+void NXSnapshotCloudSync::ForgetSent(const std::function<bool(const Snapshot&)>& isGone) {
+  std::vector<Snapshot> uploads = Uploads();
+  std::erase_if(uploads, isGone);
+  SetUploads(std::move(uploads));
 }
 
 // A server accepts only the number after the one it holds, so an upload numbered no higher than that is
 // either what it holds or never will be. It holds nothing only while no device has uploaded.
-void NXSnapshotCloudSync::SeenOnServer(const SnapshotName& held, const CloudSyncRequest& request) {
+void NXSnapshotCloudSync::SeenOnServer(const Snapshot& held, const CloudSyncRequest& request) {
   const bool isUpdate = dynamic_cast<const UpdateCloudSyncDataRequest*>(&request) != nullptr;
   const SnapshotName sent{request.snapshotId, request.snapshotGUID.value_or("")};
-  ForgetSent([&](const SnapshotName& upload) {
-    return (upload.version <= held.version && upload != held) || (isUpdate && upload == sent && sent != held);
+  ForgetSent([&](const Snapshot& upload) {
+    return (upload.name.version <= held.name.version && !upload.IsHeldIn(held)) ||
+           (isUpdate && upload.name == sent && sent != held.name);
   });
   SaveActiveSnapshot();
 }
@@ -389,7 +407,7 @@ void NXSnapshotCloudSync::DoSynchronize(OnSyncComplete onComplete) {
     engine->inProgressRequest = nullptr;
     // An update that went without a nonce never left the device.
     if (!request->succeeded() && !request->nonce && engine->newlySent) {
-      engine->ForgetSent([&](const SnapshotName& sent) { return sent == *engine->newlySent; });
+      engine->ForgetSent([&](const Snapshot& sent) { return sent.name == engine->newlySent->name; });
       engine->SaveActiveSnapshot();
     }
     Call(onComplete, request);
@@ -416,7 +434,7 @@ NXSnapshotCloudSync::RequestPtr NXSnapshotCloudSync::CreateRequest() {
   // The number came from the server, so it may be the highest there is.
   const auto next = static_cast<int>(int64_t{activeSnapshot.serverSnapAcceptedVersion} + 1);
   update->SetVersionInfo(next, snapshot->snapshotGUID);
-  RememberSent({next, snapshot->snapshotGUID});
+  RememberSent({{next, snapshot->snapshotGUID}, ContentOf(*snapshot)});
   log::Info("Sending local changes {}", next);
   return update;
 }
@@ -460,16 +478,16 @@ void NXSnapshotCloudSync::Judge(const RequestPtr& request) {
   log::Info("{} {} {} server GUID {}", activeSnapshot.serverSnapAcceptedVersion, request->snapshotId,
             data.snapshotId, data.snapshotGUID);
 
-  const SnapshotName held{data.snapshotId, data.snapshotGUID};
+  const Snapshot held{{data.snapshotId, data.snapshotGUID}, ContentOf(data)};
   const bool wasUpdate = dynamic_cast<UpdateCloudSyncDataRequest*>(request.get()) != nullptr;
   const bool isStored =
-      wasUpdate && held == SnapshotName{request->snapshotId, request->snapshotGUID.value_or("")};
-  const bool isOverTheAgreedOne = held == SnapshotName{activeSnapshot.serverSnapAcceptedVersion,
-                                                       activeSnapshot.serverAcceptedGuid.value_or("")};
+      wasUpdate && held.name == SnapshotName{request->snapshotId, request->snapshotGUID.value_or("")};
+  const bool isOverTheAgreedOne = held.name == SnapshotName{activeSnapshot.serverSnapAcceptedVersion,
+                                                            activeSnapshot.serverAcceptedGuid.value_or("")};
   auto meeting = std::make_shared<CloudSyncConflict>(
       CloudSyncConflict{.conflictRequest = request,
                         .serverFiles = SnapshotFiles::Decode(data),
-                        .holdsThisDevicesCopy = held.guid.empty() || IsThisDevicesCopy(held)});
+                        .holdsThisDevicesCopy = held.name.guid.empty() || IsThisDevicesCopy(held)});
   SeenOnServer(held, *request);
   ObserveLocalFiles();
 

@@ -5,12 +5,13 @@
 // A synced file that differs from the agreed copy is a change, found when it is written, at start and
 // before each sync, whether or not the write was followed by anything else; a write that leaves it as agreed
 // is none. Changes that have waited long enough go up. Every upload is remembered from before it is sent
-// until the server is seen with something else, across restarts and lost answers, so an answer that holds
-// the agreed copy or one of this device's uploads holds this device's own copy: it becomes the agreed one,
-// and what changed since goes up over it. Any other copy is another device's: with no change here it is
-// taken whole, and otherwise the conflict resolver's rule decides between the two. Taking a copy writes its
-// files and the new agreed state as one. One request is in flight at a time; a sync asked for meanwhile
-// waits until the answer before it has been settled. An answer that cannot be used changes nothing.
+// until the server is seen with something else, the latest sixteen at most, across restarts and lost answers,
+// so an answer that holds the agreed copy, or one of this device's uploads with the very files that it sent,
+// holds this device's own copy: it becomes the agreed one, and what changed since goes up over it. Any other
+// copy is another device's: with no change here it is taken whole, and otherwise the conflict resolver's rule
+// decides between the two. Taking a copy writes its files and the new agreed state as one. One request is in
+// flight at a time; a sync asked for meanwhile waits until the answer before it has been settled. An answer
+// that cannot be used changes nothing.
 //
 // A synced file that its owner starts afresh because its copies were damaged, or were something else than a
 // file, or that this device held when it last agreed and that is now missing, holds no change of the
@@ -28,6 +29,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Signal.h"
 #include "engine/platform/DateTime.h"
@@ -110,6 +112,17 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
     bool operator==(const SnapshotName&) const = default;
   };
 
+  // A snapshot as this device sent it, or as an answer holds it, with one digest of its files; the empty
+  // text where that is not known, as of an upload recorded by an earlier version.
+  struct Snapshot {
+    SnapshotName name;
+    std::string content;
+
+    // Whether the server, in holding `held`, holds this one: the same name, with the same files where this
+    // one's are known.
+    bool IsHeldIn(const Snapshot& held) const;
+  };
+
   void OnApplicationFocus(bool hasFocus) override;
 
   Routine SyncPeriodically();
@@ -135,18 +148,27 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   bool Observe(std::string_view name, std::string digest);
   // The server's snapshot becomes the agreed copy, of which the server says what each file holds.
   void Agree(const ProtoModels::CloudSyncData& data, std::optional<std::string> localGuid);
-  // Whether the server, in holding that snapshot, holds the agreed copy or one that this device sent.
-  bool IsThisDevicesCopy(const SnapshotName& held) const;
+  // The digest of each synced file as the snapshot holds it, in their order: that of an empty file where it
+  // holds none, and `damagedDigest` where it holds no record of the file's kind.
+  std::vector<std::string> DigestsIn(const ProtoModels::CloudSyncData& data) const;
+  // One digest of them all.
+  std::string ContentOf(const ProtoModels::CloudSyncData& data) const;
+  // Whether the server, in holding that snapshot, holds the agreed copy, or the very files of one that this
+  // device sent.
+  bool IsThisDevicesCopy(const Snapshot& held) const;
   void UpgradeEarlierBookkeeping();
   bool HoldsSyncedFiles() const;
 
   // What was sent
-  bool WasSent(const SnapshotName& snapshot) const;
-  void RememberSent(const SnapshotName& sent);
+  // Oldest first.
+  std::vector<Snapshot> Uploads() const;
+  void SetUploads(std::vector<Snapshot> uploads);
+  bool WasSent(const Snapshot& held) const;
+  void RememberSent(Snapshot sent);
   // Of what the device sent, forgets what the server can no longer hold, since it holds `held` now in its
   // answer to `request`, which it refused where that was an update of another snapshot.
-  void SeenOnServer(const SnapshotName& held, const CloudSyncRequest& request);
-  void ForgetSent(const std::function<bool(const SnapshotName&)>& isGone);
+  void SeenOnServer(const Snapshot& held, const CloudSyncRequest& request);
+  void ForgetSent(const std::function<bool(const Snapshot&)>& isGone);
 
   // What started afresh
   void OnStartedAfresh(std::string_view name);
@@ -164,7 +186,7 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   RequestPtr inProgressRequest;
   // What the request in flight sent that nothing sent before it had, which is forgotten again should the
   // request never leave the device.
-  std::optional<SnapshotName> newlySent;
+  std::optional<Snapshot> newlySent;
   std::shared_ptr<CloudSyncConflict> conflict;
   ProtoModels::SnapshotSyncInfo activeSnapshot;
   std::vector<std::string> syncedFiles;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <thread>
@@ -319,6 +320,91 @@ TEST(CloudSaveOfATake, IsAllOrNothingWhereverTheGameDies) {
       EXPECT_EQ(RoomsFinishedOnServer(server), 2);
       if (!hasDied) break;
     }
+  }
+}
+
+// An answer that names an upload of this device's and holds other files, as a server put back from a backup
+// or an answer played again may: it is another copy, which the rule weighs, and this device's copy does not
+// go up over it unweighed. The server holds 40 stages under that name here, and the device has 31.
+TEST(CloudSaveOfItsOwnUpload, WeighsAnAnswerThatNamesItButHoldsOtherFiles) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  device.Sync();
+  Device::Reach({31, 6000});
+  CutOff(device, server);
+  ASSERT_EQ(OnServer(server), (Progress{31, 6000}));
+  auto save = ProtoSerializer::Deserialize<ProtoModels::CloudSyncData>(*ContentsOf(SaveFileOnServer(server)));
+  for (auto& file : save.files) {
+    if (file.key != "st.bytes") continue;
+    auto stages = ProtoIO::LoadFromBase64String<ProtoModels::Match3Stages>(file.data.value_or("")).value();
+    stages.passedStages = 40;
+    file.data = ProtoIO::SerializeToByte64(stages);
+  }
+  FileSystem{}.Write(SaveFileOnServer(server), ProtoSerializer::Serialize(save));
+  Device::Reach({31, 5500});
+  device.Sync();
+  SettleRequests(device);
+  EXPECT_EQ(device.log.Count("is in conflict"), 1);
+  ExpectKeptEverywhere(device, server, {40, 6000});
+}
+
+// A device upgraded from the bookkeeping that knew a change only by its mark, and kept no digests and no
+// uploads: in step with the cloud, it takes what another device uploaded since; with a stage won since it
+// last synced, it meets that upload by the rule, which keeps its own copy here.
+TEST(CloudSaveOfAnUpgradedDevice, SettlesAsTheEarlierBookkeepingDidAtItsFirstSync) {
+  for (const bool hasChanged : {false, true}) {
+    SCOPED_TRACE(hasChanged ? "a stage won since" : "in step");
+    TestServer server;
+    Device device(server, {30, 5000});
+    device.Sync();
+    if (hasChanged) {
+      server.Stop();
+      Device::Reach({31, 5000});
+      device.Sync();
+      server.Start();
+    }
+    device.Stop();
+    UploadFromAnotherDevice(server, {30, 5500}, FinishTheKitchen);
+    ChangeBookkeeping(device, [&](ProtoModels::SnapshotSyncInfo& earlier) {
+      EXPECT_EQ(earlier.localGuid != earlier.serverAcceptedGuid, hasChanged);
+      earlier = {.localSnapVersion = earlier.localSnapVersion,
+                 .localGuid = earlier.localGuid,
+                 .serverSnapSentVersion = -1,
+                 .serverSnapAcceptedVersion = earlier.serverSnapAcceptedVersion,
+                 .serverAcceptedGuid = earlier.serverAcceptedGuid,
+                 .startedAfresh = earlier.startedAfresh,
+                 .heldFiles = earlier.heldFiles};
+    });
+    device.Start();
+    NXPlayerSettings::instance().SetCanCloudSync(true);
+    device.Sync();
+    SettleRequests(device);
+    EXPECT_EQ(device.log.Count("is in conflict"), hasChanged ? 1 : 0);
+    EXPECT_EQ(RoomsFinishedHere(), hasChanged ? 0 : 1);
+    ExpectKeptEverywhere(device, server, hasChanged ? Progress{31, 5000} : Progress{30, 5500});
+  }
+}
+
+// Bookkeeping that holds the digest of a file that the game no longer syncs, known or not: that file is no
+// change, so a start that changed nothing takes what another device uploaded since.
+TEST(CloudSaveAtAStart, PassesOverTheDigestOfAFileThatIsNoLongerSynced) {
+  for (const char* digest : {"", "0123"}) {
+    SCOPED_TRACE(testing::Message() << "digest \"" << digest << "\"");
+    TestServer server;
+    Device device(server, {30, 5000});
+    device.Sync();
+    device.Stop();
+    UploadFromAnotherDevice(server, {30, 5000}, FinishTheKitchen);
+    ChangeBookkeeping(device, [&](ProtoModels::SnapshotSyncInfo& info) {
+      info.agreedFiles.push_back("gone.bytes");
+      info.agreedDigests.push_back(digest);
+    });
+    device.Start();
+    NXPlayerSettings::instance().SetCanCloudSync(true);
+    device.Sync();
+    EXPECT_EQ(RoomsFinishedHere(), 1);
+    ExpectKeptEverywhere(device, server, {30, 5000});
+    EXPECT_EQ(RoomsFinishedOnServer(server), 1);
   }
 }
 

@@ -205,23 +205,21 @@ TEST(CloudSaveOfAFileGone, SettlesWithTheCloudsCopyWhereTheBookkeepingCannotTell
     for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
       std::filesystem::remove(folder / "st.bytes");
     }
-    const auto bookkeeping = device.dataFolder / NXSnapshotCloudSync::snapshotSyncFileName;
     if (kind == Bookkeeping::lost) {
       for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
         std::filesystem::remove(folder / NXSnapshotCloudSync::snapshotSyncFileName);
       }
     } else {
-      auto earlier = ProtoSerializer::Deserialize<ProtoModels::SnapshotSyncInfo>(*ContentsOf(bookkeeping));
-      ASSERT_FALSE(earlier.heldFiles.empty());
-      ASSERT_NE(earlier.localGuid, earlier.serverAcceptedGuid);
-      earlier.agreedFiles.clear();
-      earlier.agreedDigests.clear();
-      if (kind == Bookkeeping::withoutHeldFiles) {
-        earlier.heldFiles.clear();
-        earlier.startedAfresh.clear();
-      }
-      std::filesystem::remove(device.dataFolder / "preferences" / NXSnapshotCloudSync::snapshotSyncFileName);
-      FileSystem{}.Write(bookkeeping, ProtoSerializer::Serialize(earlier));
+      ChangeBookkeeping(device, [&](ProtoModels::SnapshotSyncInfo& earlier) {
+        EXPECT_FALSE(earlier.heldFiles.empty());
+        EXPECT_NE(earlier.localGuid, earlier.serverAcceptedGuid);
+        earlier.agreedFiles.clear();
+        earlier.agreedDigests.clear();
+        if (kind == Bookkeeping::withoutHeldFiles) {
+          earlier.heldFiles.clear();
+          earlier.startedAfresh.clear();
+        }
+      });
     }
     device.Start();
     NXPlayerSettings::instance().Save();

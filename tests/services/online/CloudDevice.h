@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FileSystem.h"
 #include "match3/model/level/Match3StagesDB.h"
 #include "messages/backend/ProtoModelExtensions.h"
 #include "messages/save/RoomDecoration.h"
@@ -86,13 +87,29 @@ inline void Damage(Device& device, const std::string& file) {
   DamageWhileRunning(device, file);
 }
 
-// The record that the server holds in a file of the one player who has a save there.
-template <class T>
-T OnServer(const TestServer& server, const char* file) {
+// While the device is stopped: its record of the cloud save as `change` leaves it, with no second copy.
+inline void ChangeBookkeeping(const Device& device,
+                              const std::function<void(ProtoModels::SnapshotSyncInfo&)>& change) {
+  const auto bookkeeping = device.dataFolder / NXSnapshotCloudSync::snapshotSyncFileName;
+  auto info = ProtoSerializer::Deserialize<ProtoModels::SnapshotSyncInfo>(*ContentsOf(bookkeeping));
+  change(info);
+  std::filesystem::remove(device.dataFolder / "preferences" / NXSnapshotCloudSync::snapshotSyncFileName);
+  FileSystem{}.Write(bookkeeping, ProtoSerializer::Serialize(info));
+}
+
+// The file in which the server keeps the save of the one player who has a save there.
+inline std::filesystem::path SaveFileOnServer(const TestServer& server) {
   const std::vector<std::filesystem::directory_entry> saves(
       std::filesystem::directory_iterator(server.folder.path / "saves"), {});
   if (saves.size() != 1) throw std::runtime_error(fmt::format("{} saves on the server", saves.size()));
-  const auto save = ProtoSerializer::Deserialize<ProtoModels::CloudSyncData>(*ContentsOf(saves[0].path()));
+  return saves[0].path();
+}
+
+// The record that the server holds in a file of that player's save.
+template <class T>
+T OnServer(const TestServer& server, const char* file) {
+  const auto save =
+      ProtoSerializer::Deserialize<ProtoModels::CloudSyncData>(*ContentsOf(SaveFileOnServer(server)));
   const auto* stored = ProtoModels::ProtoModelExtensions::GetFile(&save, file);
   return ProtoIO::LoadFromBase64String<T>(stored ? stored->data.value_or("") : "").value();
 }
