@@ -205,7 +205,7 @@ BENCHMARK(PaddedBundle)
 void BundleAtTheMost(benchmark::State& state) {
   const auto files = static_cast<std::size_t>(state.range(0)), size = (std::size_t{16} << 20) / files;
   // The noise deflates into a block of its own for every 16,383 bytes.
-  const std::size_t blocks = size * 8192 / (std::size_t{16} << 20) + 1 - (size + 16'382) / 16'383;
+  const std::size_t blocks = size * 8192 / (std::size_t{16} << 20) + 2 - (size + 16'382) / 16'383;
   LoadOnce(state, ZipOfPaddedFiles(files, size, Padding::spelt, blocks, true), true);
 }
 BENCHMARK(BundleAtTheMost)->Arg(4096)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -231,7 +231,7 @@ std::vector<Base> FullSizeBases() {
   // As many blocks of codes of their own as 4 KiB may hold where 4,096 files fill 16 MiB, after the one
   // that the noise deflates into.
   bases.push_back(
-      {"full: padded as far as it may be", ZipOfPaddedFiles(4096, 4 << 10, Padding::coded, 2, true), true});
+      {"full: padded as far as it may be", ZipOfPaddedFiles(4096, 4 << 10, Padding::coded, 3, true), true});
   bases.push_back({"full: names alike, honest", ZipOfLongNames(4096, 1'000, Spelling::alike, false), true});
   bases.push_back({"full: zip in a zip", ZipHoldingAZip(4'095), true});
   return bases;

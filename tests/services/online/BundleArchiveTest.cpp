@@ -296,7 +296,7 @@ TEST(BundleArchive, RefusesEachWayOfBeingReadTwiceOrNotAtAll) {
       {CraftedZip(Files{{.name = "scene.json",
                          .content = zeros,
                          .method = 8,
-                         .deflated = padded(Padding::coded, 8193, zeros)}})
+                         .deflated = padded(Padding::coded, 8194, zeros)}})
            .bytes,
        "The file scene.json of the bundle crafted is damaged: it is deflated into more blocks than its "
        "327680 "
@@ -333,10 +333,30 @@ TEST(BundleArchive, RefusesEachWayOfBeingReadTwiceOrNotAtAll) {
   }
 }
 
+// Deflated as two blocks of codes of their own, the first of its first half, as the most thorough deflaters
+// split even a kilobyte of changing content.
+std::string DeflatedInTwo(const std::string& content) {
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+  std::string packed(deflateBound(&stream, content.size()) + 64, '\0');
+  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+  stream.avail_out = static_cast<uInt>(packed.size());
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
+  for (const auto& [size, flush] :
+       {std::pair{content.size() / 2, Z_BLOCK}, {content.size() - content.size() / 2, Z_FINISH}}) {
+    stream.avail_in = static_cast<uInt>(size);
+    deflate(&stream, flush);
+  }
+  packed.resize(stream.total_out);
+  deflateEnd(&stream);
+  return packed;
+}
+
 // Where a spoilt zip would be read in two ways, the honest one it comes from is read in one; and a stream of
-// as many blocks as its content may need is read.
+// as many blocks as its content may need is read, however much the other files hold.
 TEST(BundleArchive, ReadsTheHonestZipsThatTheRefusedOnesSpoil) {
   const CraftedZip inner(Files{{"b.txt", "bee"}});
+  const std::string levels = LevelText(15 << 20), kilobyte = LevelText(1024);
   const std::string zeros(320 << 10, '\0'), someZeros(64 << 10, '\0');
   Files many;
   for (int i = 0; i < 16; ++i) {
@@ -359,7 +379,10 @@ TEST(BundleArchive, ReadsTheHonestZipsThatTheRefusedOnesSpoil) {
                         .content = zeros,
                         .method = 8,
                         .deflated = EmptyBlocks(Padding::coded, 8192) + Deflated(zeros)}}),
-      CraftedZip(many)};
+      CraftedZip(many),
+      CraftedZip(
+          Files{{.name = "scene.json", .content = kilobyte, .method = 8, .deflated = DeflatedInTwo(kilobyte)},
+                {.name = "levels.json", .content = levels, .method = 8}})};
   for (std::size_t i = 0; i < honest.size(); ++i) {
     SCOPED_TRACE(i);
     LogWatch log;

@@ -235,13 +235,14 @@ struct Blocks {
   std::uint64_t plain = 0;
 };
 
-// A file may hold one block of codes of its own and its share, by what it unpacks to, of 8192 more among the
-// archive's deflated files, or among 16 MiB where they unpack to more; and four plain blocks, and one more
-// for every 128 bytes. So all the blocks of a whole bundle cost about as much as unpacking what it holds.
+// A file may hold two blocks of codes of their own, as the most thorough deflaters split even a kilobyte in
+// two, and its share, by what it unpacks to, of 8192 more among the archive's deflated files, or among 16 MiB
+// where they unpack to more; and four plain blocks, and one more for every 128 bytes. So all the blocks of a
+// whole bundle cost about as much as unpacking what it holds.
 Blocks BlocksAllowed(std::uint64_t size, std::uint64_t deflatedContent) {
-  constexpr std::uint64_t sharedCoded = 8192, plainEvery = 128;
+  constexpr std::uint64_t ownCoded = 2, sharedCoded = 8192, plainEvery = 128;
   const std::uint64_t sharedAmong = std::min(deflatedContent, BundleArchive::largestContent);
-  return {1 + (sharedAmong == 0 ? 0 : size * sharedCoded / sharedAmong), 4 + size / plainEvery};
+  return {ownCoded + (sharedAmong == 0 ? 0 : size * sharedCoded / sharedAmong), 4 + size / plainEvery};
 }
 
 class Inflater {
