@@ -65,9 +65,7 @@ TEST(CloudSaveAtAStart, TakesWhatAnotherDevicePlayedSinceWhenTheStartChangedNoth
     TestServer server;
     Device device(server, {30, 5000});
     device.Sync();
-    device.Stop();
-    UploadFromAnotherDevice(server, {30, 5000 - paid}, FinishTheKitchen);
-    device.Start();
+    AnotherDeviceUploadsMeanwhile(device, server, {30, 5000 - paid}, FinishTheKitchen);
     NXPlayerSettings::instance().SetCanCloudSync(true);
     device.Sync();
     EXPECT_EQ(RoomsFinishedHere(), 1);
@@ -85,9 +83,7 @@ TEST(CloudSaveAtAStart, KeepsAStageWonJustBeforeTheGameDied) {
     TestServer server;
     Device device(server, {30, 5000});
     device.Sync();
-    device.Stop();
-    UploadFromAnotherDevice(server, {30, 5500});
-    device.Start();
+    AnotherDeviceUploadsMeanwhile(device, server, {30, 5500});
     device.disk->FailFrom(dying);
     NXMatch3::Match3StagesDB::instance()->SetStagesPassed(31);
     const bool hasDied = device.disk->hasFailed();
@@ -193,9 +189,7 @@ TEST(CloudSaveOfItsOwnUpload, KeepsWhatWasPlayedSinceTheKeptCopysUploadWhoseAnsw
   TestServer server;
   Device device(server, {30, 5000});
   device.Sync();
-  device.Stop();
-  UploadFromAnotherDevice(server, {31, 5100});
-  device.Start();
+  AnotherDeviceUploadsMeanwhile(device, server, {31, 5100});
   Device::Reach({35, 6000});
   device.cloud().SynchronizeIfPossible();
   Await(device, "the refusal", [&] { return device.log.Count("is in conflict") > 0; });
@@ -237,9 +231,7 @@ TEST(CloudSaveOfAKeptCopy, GoesUpWholeWhereTheCloudHoldsAFileThatThisDeviceNever
   Device device(server, {30, 5000});
   ASSERT_FALSE(NXFileIO::instance().FileExists(RoomsBackend::filename));
   device.Sync();
-  device.Stop();
-  UploadFromAnotherDevice(server, {30, 5000}, FinishTheKitchen);
-  device.Start();
+  AnotherDeviceUploadsMeanwhile(device, server, {30, 5000}, FinishTheKitchen);
   Device::Reach({32, 5000});
   device.Sync();
   SettleRequests(device);
@@ -292,9 +284,7 @@ TEST(CloudSaveOfATake, IsAllOrNothingWhereverTheGameDies) {
       TestServer server;
       Device device(server, {30, 5000});
       device.Sync();
-      device.Stop();
-      UploadFromAnotherDevice(server, {35, 4000}, FinishTheKitchenAndTheGarage);
-      device.Start();
+      AnotherDeviceUploadsMeanwhile(device, server, {35, 4000}, FinishTheKitchenAndTheGarage);
       Device::Reach(here);
       // The answer waits until the game is to die.
       server->SetFault(Fault::Delay, "cs/");

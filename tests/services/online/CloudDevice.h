@@ -75,6 +75,14 @@ inline void UploadFromAnotherDevice(const TestServer& server, Progress progress,
   other.Sync();
 }
 
+// The device stops, another uploads `progress` and whatever else it plays, and the device starts again.
+inline void AnotherDeviceUploadsMeanwhile(Device& device, const TestServer& server, Progress progress,
+                                          const std::function<void()>& alsoPlay = {}) {
+  device.Stop();
+  UploadFromAnotherDevice(server, progress, alsoPlay);
+  device.Start();
+}
+
 // Both copies of a file, as the player may find them: the file cut short, the preference overwritten.
 inline void DamageWhileRunning(Device& device, const std::string& file) {
   device.disk->Write(device.dataFolder / file, "\x48");

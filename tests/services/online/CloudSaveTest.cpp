@@ -108,9 +108,7 @@ TEST(CloudSave, KeepsTheKeptCopyAChangeUntilTheServerHasIt) {
     TestServer server;
     Device device(server, {30, 5000});
     device.Sync();
-    device.Stop();
-    UploadFromAnotherDevice(server, {31, 5100});
-    device.Start();
+    AnotherDeviceUploadsMeanwhile(device, server, {31, 5100});
     Device::Reach({35, 6000});
     const int updates = server->RequestCount("cs/update");
     device.cloud().SynchronizeIfPossible();
@@ -196,9 +194,7 @@ TEST(CloudSave, TakesWhatAnotherDeviceUploadedMeanwhile) {
   TestServer server;
   Device first(server, {1, 100});
   first.Sync();
-  first.Stop();
-  UploadFromAnotherDevice(server, {2, 150});
-  first.Start();
+  AnotherDeviceUploadsMeanwhile(first, server, {2, 150});
   first.Sync();
   EXPECT_EQ(first.log.Count("shouldTakeNewServerVesion"), 1);
   EXPECT_EQ(first.progress(), (Progress{2, 150}));
