@@ -524,17 +524,17 @@ TEST(BundleArchive, RefusesWhatCouldTakeLongerToReadThanABundleMay) {
   const Spoilt cases[] = {
       {ZipOfCostliestFiles(4096, 4 << 10, 3),
        "The bundle costliest is refused: opening it and reading its files could take 1"},
-      {ZipOfCostliestFiles(1, 16 << 20, 800),
+      {ZipOfCostliestFiles(1, 16 << 20, 2000),
        "The file 0.json of the bundle costliest is damaged: it is deflated into more blocks than its "
        "16777216 "
        "bytes need",
        true},
-      {ZipOfCostliestFiles(16, 1 << 20, 100), "it is deflated into more blocks than its 1048576 bytes need",
+      {ZipOfCostliestFiles(16, 1 << 20, 200), "it is deflated into more blocks than its 1048576 bytes need",
        true},
   };
   ExpectEachRefused(cases, "0.json");
   for (const auto& [files, size, blocks] :
-       {std::tuple{1, 16 << 20, 0}, {16, 1 << 20, 2}, {4096, 1 << 10, 1}}) {
+       {std::tuple{1, 16 << 20, 0}, {16, 1 << 20, 40}, {4096, 1 << 10, 2}}) {
     SCOPED_TRACE(files);
     LogWatch log;
     const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(ZipOfCostliestFiles(files, size, blocks));
