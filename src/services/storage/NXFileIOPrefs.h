@@ -73,6 +73,11 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
 
   // The files whose last save is not on the disk yet, each with what it is to hold.
   const SavedFiles& unwritten() const { return unwrittenFiles; }
+  // Whether the last save of `path` is on the disk: neither held by a transaction that has not ended nor
+  // waiting to be written again.
+  bool IsSaved(std::string_view path) const {
+    return !staged.contains(path) && !unwrittenFiles.contains(path);
+  }
 
   // For a reader that could not use the preference: logs `problem` and gives the file, if there is one.
   std::optional<std::string> FallBackToFile(std::string_view path, const std::exception& problem);
