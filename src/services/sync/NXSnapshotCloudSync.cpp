@@ -106,8 +106,9 @@ void NXSnapshotCloudSync::Init() {
   StartRoutine(SyncPeriodically());
 }
 
-// An earlier version knew a snapshot only by its identifier, so the one that the files come from stands for
-// the one last accepted and for each upload whose fate was not known, all of which they hold. The oldest
+// An earlier version knew a snapshot only by its number and identifier, so the one that the files come from
+// is the latest upload whose fate was not known, or else the one last accepted, as their numbers say. The
+// oldest
 // version knew a change only by a renewed local identifier, so what the files hold now is that snapshot's
 // where that marked no change, and is not known where it did; a held file that is gone or damaged now is not
 // known either. Where that version kept no list of the files that it held, the files there now were held:
@@ -118,14 +119,18 @@ void NXSnapshotCloudSync::UpgradeEarlierBookkeeping() {
   info.writer = NewGuid();
   info.writerChanges = 0;
   const bool hasAccepted = !info.serverAcceptedGuid.value_or("").empty();
+  // The latest upload of unknown fate is not known to be on the server, so it goes again; what it held is
+  // known by its identifier alone.
+  const bool hasSent = info.serverSentGuid.has_value();
   Versions held;
-  if (hasAccepted) held = Versions::OfEarlier(*info.serverAcceptedGuid);
-  std::vector<std::string> sent = info.earlierSentGuids;
-  if (info.serverSentGuid) sent.push_back(*info.serverSentGuid);
-  for (const std::string& guid : sent) held = held.Joined(Versions::OfEarlier(guid));
+  if (hasSent) {
+    held = Versions::OfEarlier(std::max(info.serverSnapSentVersion, info.serverSnapAcceptedVersion));
+  } else if (hasAccepted) {
+    held = Versions::OfEarlier(info.serverSnapAcceptedVersion);
+  }
   held.WriteTo(info.heldWriters, info.heldChanges);
-  // An upload of unknown fate is not known to be on the server, so it goes again.
-  info.heldGuid = sent.empty() ? info.serverAcceptedGuid : sent.back();
+  info.heldGuid = hasSent ? info.serverSentGuid : info.serverAcceptedGuid;
+  if (hasSent) info.agreedDigests.assign(info.agreedFiles.size(), "");
   info.serverSnapSentVersion = -1;
   info.serverSentGuid.reset();
   info.serverSentContent.reset();
@@ -524,16 +529,21 @@ void NXSnapshotCloudSync::Judge(const RequestPtr& request) {
 }
 
 // The server's copy is this device's where they come from the same changes and hold the same files, as far as
-// they are known; this device's copy has changed since when a file differs.
+// they are known, or, where none is, bear the same identifier; this device's copy has changed since when a
+// file differs.
 Versions::Descent NXSnapshotCloudSync::DescentOf(const ProtoModels::CloudSyncData& data) const {
   const Versions::Descent descent = Versions::Of(data).Compare(HeldVersions());
   const bool hasChanged = HasChanged();
   if (descent == Versions::Descent::Same) {
     const std::vector<std::string> digests = DigestsIn(data);
+    bool isKnown = false;
     for (std::size_t index = 0; index < syncedFiles.size(); ++index) {
       const std::string held = HeldDigest(syncedFiles[index]);
       if (!held.empty() && held != digests[index]) return Versions::Descent::Apart;
+      isKnown |= !held.empty();
     }
+    if (!isKnown && activeSnapshot.heldGuid.value_or("") != data.snapshotGUID)
+      return Versions::Descent::Apart;
     return Versions::Descent::Same;
   }
   if (descent == Versions::Descent::After && hasChanged) return Versions::Descent::Apart;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/platform/Guid.h"
-
 namespace rivetta {
 
 std::optional<Versions> Versions::From(const std::vector<std::string>& writers,
@@ -25,14 +23,13 @@ bool Versions::IsWellFormed(const ProtoModels::CloudSyncData& snapshot) {
 Versions Versions::Of(const ProtoModels::CloudSyncData& snapshot) {
   if (!snapshot.writers.empty()) return From(snapshot.writers, snapshot.changes).value_or(Versions{});
   if (snapshot.files.empty() && snapshot.snapshotGUID.empty()) return {};
-  return OfEarlier(snapshot.snapshotGUID);
+  return OfEarlier(snapshot.snapshotId);
 }
 
-// A name that no writer has, since writers are identifiers; one without a name of its own is unlike any.
-Versions Versions::OfEarlier(std::string_view guid) {
+// A name that no writer has, since writers are identifiers.
+Versions Versions::OfEarlier(int number) {
   Versions versions;
-  const std::string_view name = guid.empty() ? std::string_view{} : guid.substr(0, longestWriter - 1);
-  versions.changesByWriter.emplace("~" + (name.empty() ? NewGuid() : std::string(name)), 1);
+  versions.changesByWriter.emplace("~earlier", int64_t{number} + 2);
   return versions;
 }
 

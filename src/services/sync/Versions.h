@@ -3,9 +3,10 @@
 // another's changes exactly when it holds as many of every writer's, and then descends from it. Two copies
 // neither of which holds the other's changes went their own ways since the copy they share.
 //
-// A snapshot of an earlier version carries none; it stands for itself alone, by its identifier, and a
-// snapshot that holds no files comes from nothing. A snapshot whose list is malformed, or longer than any
-// device makes, is not used at all.
+// A snapshot of an earlier version carries none. Those versions numbered the snapshots one after another, so
+// one stands for as many changes of a writer of its own as its number says, and a snapshot that holds no
+// files comes from nothing. A snapshot whose list is malformed, or longer than any device makes, is not used
+// at all.
 #pragma once
 
 #include <cstddef>
@@ -34,8 +35,8 @@ class Versions {
   static bool IsWellFormed(const ProtoModels::CloudSyncData& snapshot);
   // What the snapshot carries, or what stands for it where it carries nothing; empty when malformed.
   static Versions Of(const ProtoModels::CloudSyncData& snapshot);
-  // What stands for a snapshot of an earlier version, known by its identifier alone.
-  static Versions OfEarlier(std::string_view guid);
+  // What stands for a snapshot of an earlier version with that number.
+  static Versions OfEarlier(int number);
 
   Descent Compare(const Versions& other) const;
   // Holds the changes of both.

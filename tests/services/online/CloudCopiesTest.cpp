@@ -20,7 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void FinishTheKitchen() { RoomsBackend::instance().GetRoom("kitchen")->SetIsPassed(true); }
 void FinishTheKitchenAndTheGarage() {
   FinishTheKitchen();
   RoomsBackend::instance().GetRoom("garage")->SetIsPassed(true);
@@ -102,12 +101,6 @@ struct LostAnswer {
   const char* what;
   std::function<void(Device&, TestServer&)> lose;
 };
-
-void CutOff(Device& device, TestServer& server) {
-  server->SetFault(Fault::CutOff, "cs/update");
-  device.Sync();
-  server->SetFault(Fault::None);
-}
 
 const LostAnswer lostAnswers[] = {
     {"its answer cut off", CutOff},

@@ -64,6 +64,15 @@ class Device : public HeadlessGame {
   }
 };
 
+inline void FinishTheKitchen() { RoomsBackend::instance().GetRoom("kitchen")->SetIsPassed(true); }
+
+// An upload that reaches the server while its answer does not reach the device.
+inline void CutOff(Device& device, TestServer& server) {
+  server->SetFault(Fault::CutOff, "cs/update");
+  device.Sync();
+  server->SetFault(Fault::None);
+}
+
 // While the first device is stopped: a second one that starts behind, syncs, plays on to `progress`, and
 // whatever else is asked, and uploads it.
 inline void UploadFromAnotherDevice(const TestServer& server, Progress progress,
