@@ -346,7 +346,8 @@ void NXFileIOPrefs::Commit(SavedFiles changes) {
     if (files.size() == 1 && !isJournalOnDisk) {
       Apply(files.begin()->first, files.begin()->second);
     } else if (!files.empty()) {
-      WriteJournal(files);
+      // A journal that holds just these already stays whole until they are written.
+      if (!changes.empty() || !isUnwrittenInJournal) WriteJournal(files);
       // One that cannot be written keeps none of the others from their places; the journal holds them all.
       std::optional<FileError> failure;
       for (const auto& [path, file] : files) {
