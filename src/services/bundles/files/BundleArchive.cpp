@@ -303,7 +303,8 @@ struct Blocks {
 // table does not hold those codes, which takes 10 bits; 2.3 to 2.7 ns on a byte of a copy, even the cheapest;
 // 4.7 us on building the largest tables of a block of codes of its own; 25 ns on a block of the fixed codes
 // or a stored one; and about 3 us on a file, for its state, its window and what it unpacks to. Checking what
-// is stored costs half a nanosecond a byte, and opening about one a byte of what is not the files' data.
+// is stored costs half a nanosecond a byte, and opening about one a byte of what is not the files' data,
+// which is counted twice over for the sorting of names alike but for their ends.
 struct Costs {
   static constexpr std::uint64_t ofUnpackedByte = 2'500, ofPackedByte = 4'000, ofCodedBlock = 5'000'000,
                                  ofPlainBlock = 30'000, ofDeflatedFile = 3'000'000, ofStoredByte = 500,
