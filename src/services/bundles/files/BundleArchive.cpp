@@ -550,6 +550,12 @@ void BundleArchive::Index(std::size_t closingAt) {
         Refuse("some of its names beyond ASCII are marked as UTF-8 and some are not");
       beyondAsciiInUtf8 = isUtf8;
     }
+    // Made on Unix or macOS, an entry's attributes hold the file's mode, and a link's content is where it
+    // leads: those who unpack it make the link, and read there the bytes of another file.
+    constexpr std::uint64_t onUnix = 3, onMacos = 19, kindOfFile = 0170000, link = 0120000;
+    const std::uint64_t madeOn = Little(bytes, at + 5, 1), mode = Little(bytes, at + 40, 2);
+    if ((madeOn == onUnix || madeOn == onMacos) && (mode & kindOfFile) == link)
+      Refuse(fmt::format("its file {} is a link", entry.name));
     if (flags & encryptedFlags) Refuse(fmt::format("its file {} is encrypted", entry.name));
     if (entry.method != stored && entry.method != deflated)
       Refuse(fmt::format("its file {} is packed by {}, which bundles do not use", entry.name,
