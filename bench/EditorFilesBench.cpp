@@ -11,6 +11,7 @@
 #include "editor/SavedLevel.h"
 #include "editor/tools/GenericLevelEditorTool.h"
 #include "engine/data/Records.h"
+#include "match3/model/level/LevelFile.h"
 #include "support/Fakes.h"
 #include "support/Resident.h"
 
