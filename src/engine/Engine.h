@@ -49,6 +49,7 @@ class Engine {
   static Engine& current();
 
   World& world() { return *world_; }
+  const EventSystem& events() const { return events_; }
 
   // Both throw std::runtime_error, with one line for the player, when there is no display or no usable
   // OpenGL.
@@ -87,7 +88,7 @@ class Engine {
   uint64_t Submit(std::optional<uint64_t> shown = std::nullopt);
   void PollWindow();
 
-  EventSystem events;
+  EventSystem events_;
   CloseSignals closeSignals;
   WindowOptions windowOptions;
   std::unique_ptr<Window> window;

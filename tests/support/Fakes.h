@@ -50,6 +50,8 @@ class FaultyFileSystem : public FileSystem {
   std::set<Path> unreadable;
   // Nothing replaces these, as for a file in a folder that the player may not write to. Neither counts.
   std::set<Path> unreplaceable;
+  // A write that is made to fail throws an error of another kind than a file's, as a library might.
+  bool failsAsNoFile = false;
   // Called with the path each time that the game has looked at what stands there, as another program could
   // swap it for something else just then.
   std::function<void(const Path&)> afterLooking;
