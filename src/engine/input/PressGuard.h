@@ -6,7 +6,8 @@
 // a moment, and one on a screen shown again.
 //
 // It looks at what lies under the finger once a frame, so an appearance is timed from the frame that shows
-// it, however long after the tap that comes.
+// it, however long after the tap that comes. A press that becomes a drag is no tap to tap again: nothing is
+// held back after it until the next press.
 #pragma once
 
 #include <limits>
