@@ -397,9 +397,9 @@ TEST(BundleArchive, RefusesAnExtraFieldThatNamesAFileOtherwise) {
 
 // Names that readers which unpack onto a disk put elsewhere, or fold onto another, so that the last written
 // wins: with a part "." or "..", empty parts, a backslash, from the root or a drive, a zero byte that some
-// cut the name at, a file and a folder of one name, a link to another file; and names beyond ASCII that two
-// readers read in two encodings, so that "├⌐" in UTF-8 and "é" in bytes that are taken for code page 437 are
-// one.
+// cut the name at, a file and a folder of one name, a file that another's path leads through, a link to
+// another file; and names beyond ASCII that two readers read in two encodings, so that "├⌐" in UTF-8 and "é"
+// in bytes that are taken for code page 437 are one.
 TEST(BundleArchive, RefusesNamesThatFoldOntoAnother) {
   const auto named = [](const std::string& name) {
     return CraftedZip(Files{{"scene.json"}, {name, "[]"}}).bytes;
@@ -423,6 +423,11 @@ TEST(BundleArchive, RefusesNamesThatFoldOntoAnother) {
       {named(""), "is empty"},
       {CraftedZip(Files{{"scene.json"}, {"layers", "[]"}, {"layers/", ""}}).bytes,
        "its file layers and its folder layers/ have one name"},
+      {CraftedZip(Files{{"scene.json"}, {"layers", "[]"}, {"layers/wall.txt", "wall"}}).bytes,
+       "its file layers is a folder on the path of its file layers/wall.txt"},
+      {CraftedZip(Files{{"scene.json"}, {"layers/a", "[]"}, {"layers/a.txt"}, {"layers/a/b/c.txt", "c"}})
+           .bytes,
+       "its file layers/a is a folder on the path of its file layers/a/b/c.txt"},
       {twoEncodings.bytes, "some of its names beyond ASCII are marked as UTF-8 and some are not"},
       {notUtf8.bytes, "is marked as UTF-8, which it is not"},
       {link.bytes, "The bundle crafted is refused: its file scene.json is a link"},

@@ -580,11 +580,18 @@ void BundleArchive::Index(std::size_t closingAt) {
   const auto same =
       std::ranges::adjacent_find(byName, {}, [this](std::uint32_t i) { return entries_[i].name; });
   if (same != byName.end()) Refuse(fmt::format("two of its files are named {}", entries_[*same].name));
-  // Unpacked onto a disk, a folder and a file of its name would be one.
+  // Unpacked onto a disk, a folder and a file of its name would be one, and so would a file and the folder
+  // that another file's path leads through. The first name within the folder is the folder's, if any is.
   for (const Entry& entry : entries_) {
-    if (entry.name.ends_with('/') && Find(entry.name.substr(0, entry.name.size() - 1)))
-      Refuse(fmt::format("its file {0} and its folder {0}/ have one name",
-                         entry.name.substr(0, entry.name.size() - 1)));
+    if (entry.name.ends_with('/')) continue;
+    const std::string folder = fmt::format("{}/", entry.name);
+    const auto within =
+        std::ranges::lower_bound(byName, folder, {}, [this](std::uint32_t i) { return entries_[i].name; });
+    if (within == byName.end() || !entries_[*within].name.starts_with(folder)) continue;
+    if (entries_[*within].name == folder)
+      Refuse(fmt::format("its file {0} and its folder {0}/ have one name", entry.name));
+    Refuse(fmt::format("its file {} is a folder on the path of its file {}", entry.name,
+                       entries_[*within].name));
   }
 
   // Each file's header, data and descriptor, which lie before the directory. As writers leave them, they fill
