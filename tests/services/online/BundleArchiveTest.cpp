@@ -397,7 +397,8 @@ TEST(BundleArchive, RefusesAnExtraFieldThatNamesAFileOtherwise) {
 
 // Names that readers which unpack onto a disk put elsewhere, or fold onto another, so that the last written
 // wins: with a part "." or "..", empty parts, a backslash, from the root or a drive, a zero byte that some
-// cut the name at, a file and a folder of one name, a file that another's path leads through, a link to
+// cut the name at, a file and a folder of one name, a file that another's path leads through, or that
+// is marked as a folder, a link to
 // another file; and names beyond ASCII that two readers read in two encodings, so that "├⌐" in UTF-8 and "é"
 // in bytes that are taken for code page 437 are one.
 TEST(BundleArchive, RefusesNamesThatFoldOntoAnother) {
@@ -409,6 +410,11 @@ TEST(BundleArchive, RefusesNamesThatFoldOntoAnother) {
   // A link to another file, made on Unix, whose content is where it leads.
   CraftedZip link(Files{{"scene.json", "layers/wall.txt"}, {"layers/wall.txt", "wall"}});
   link.Put(link.entries[0] + 40, 0120777, 2);
+  // Files that some readers take for folders, by their mode or their folder bit.
+  CraftedZip unixFolder(Files{{"scene.json"}, {"layers/wall.txt", "wall"}});
+  unixFolder.Put(unixFolder.entries[1] + 40, 0040755, 2);
+  CraftedZip dosFolder(Files{{"scene.json"}, {"layers/wall.txt", "wall"}});
+  dosFolder.Put(dosFolder.entries[1] + 5, 11, 1).Put(dosFolder.entries[1] + 38, 0x10, 1);
   CraftedZip notUtf8(Files{{"scene.json"}, {"..\xc0\xafscene.json"}});
   notUtf8.PutInBoth(1, flagsAt, 1 << 11, 2);
   const Spoilt cases[] = {
@@ -431,6 +437,8 @@ TEST(BundleArchive, RefusesNamesThatFoldOntoAnother) {
       {twoEncodings.bytes, "some of its names beyond ASCII are marked as UTF-8 and some are not"},
       {notUtf8.bytes, "is marked as UTF-8, which it is not"},
       {link.bytes, "The bundle crafted is refused: its file scene.json is a link"},
+      {unixFolder.bytes, "its file layers/wall.txt is marked as a folder"},
+      {dosFolder.bytes, "its file layers/wall.txt is marked as a folder"},
   };
   ExpectEachRefused(cases);
 }

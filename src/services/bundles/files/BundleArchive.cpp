@@ -556,6 +556,16 @@ void BundleArchive::Index(std::size_t closingAt) {
     const std::uint64_t madeOn = Little(bytes, at + 5, 1), mode = Little(bytes, at + 40, 2);
     if ((madeOn == onUnix || madeOn == onMacos) && (mode & kindOfFile) == link)
       Refuse(fmt::format("its file {} is a link", entry.name));
+    // Some readers take an entry for a folder by its attributes, where it was made on Unix by its mode and
+    // on the systems of FAT, HPFS or NTFS by its folder bit, and unpack no content for it.
+    constexpr std::uint64_t folder = 0040000, folderBit = 0x10;
+    constexpr std::uint64_t onFat = 0, onHpfs = 6, onNtfs = 11, onVfat = 14;
+    const bool isMarkedFolder =
+        madeOn == onUnix ? (mode & kindOfFile) == folder
+                         : (madeOn == onFat || madeOn == onHpfs || madeOn == onNtfs || madeOn == onVfat) &&
+                               (Little(bytes, at + 38, 1) & folderBit) != 0;
+    if (isMarkedFolder && !entry.name.ends_with('/'))
+      Refuse(fmt::format("its file {} is marked as a folder", entry.name));
     if (flags & encryptedFlags) Refuse(fmt::format("its file {} is encrypted", entry.name));
     if (entry.method != stored && entry.method != deflated)
       Refuse(fmt::format("its file {} is packed by {}, which bundles do not use", entry.name,

@@ -13,9 +13,10 @@
 //   fill all that comes before the directory, one after the other, so no two overlap and no byte is none's.
 // - Names are at most `longestName` bytes and no two are the same; each is a plain relative path, of parts
 //   between "/" none of which is empty, "." or "..", with no backslash, zero byte or drive, and no file has
-//   a folder's name, lies on another's path or is a link; names beyond ASCII are all marked as UTF-8, and
-//   are, or none is. An entry or header carries at most `largestExtraFields` bytes of extra fields, in whole
-//   fields, and none that names the file or gives it a comment otherwise than its entry does.
+//   a folder's name, lies on another's path, is marked as a folder or is a link; names beyond ASCII are all
+//   marked as UTF-8, and are, or none is. An entry or header carries at most `largestExtraFields` bytes of
+//   extra fields, in whole fields, and none that names the file or gives it a comment otherwise than its
+//   entry does.
 // - The comment of the closing record holds no other closing record, whole or begun in its own last bytes.
 // - Files are stored, or deflated into no more than deflating can take, and not encrypted.
 // Opening costs one pass over the directory and its headers, and a sorted index, so finding a file by its
