@@ -1,9 +1,11 @@
 // What a test puts in the platform's seams.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,17 +35,17 @@ std::optional<std::string> ContentsOf(const std::filesystem::path& path);
 // How many bytes this process has read so far, from files and from anything else.
 std::uint64_t BytesReadSoFar();
 
-// The real disk, until it is told to fail. Reads, writes, renames and removals count as operations; a write
-// that fails leaves half of its content behind.
+// The real disk, until it is told to fail. Reads, writes, renames and removals count as operations, from any
+// thread; a write that fails leaves half of its content behind.
 class FaultyFileSystem : public FileSystem {
  public:
   // `n` counts from 0, from now.
   void FailOnly(int n) { Arm(n, false); }
   // As if the program had died there.
   void FailFrom(int n) { Arm(n, true); }
-  void Heal() { operationsLeft.reset(); }
+  void Heal();
   // Whether an operation has failed since it was last told to.
-  bool hasFailed() const { return hasFailed_; }
+  bool hasFailed() const;
 
   // Reads of these fail as they would for a file that the player may not read. They count as no operation.
   std::set<Path> unreadable;
@@ -51,6 +53,8 @@ class FaultyFileSystem : public FileSystem {
   std::set<Path> unreplaceable;
   // A write that is made to fail throws an error of another kind than a file's, as a library might.
   bool failsAsNoFile = false;
+  // Each write waits this long first, as on a slow disk.
+  std::chrono::milliseconds writeDelay{0};
 
   std::string Read(const Path& path) override;
   std::optional<std::string> ReadAtMost(const Path& path, std::size_t most) override;
@@ -64,6 +68,7 @@ class FaultyFileSystem : public FileSystem {
   void Arm(int n, bool isLasting);
   bool TakeTurn();
 
+  mutable std::mutex turnMutex;
   std::optional<int> operationsLeft;
   bool isFailureLasting = false;
   bool hasFailed_ = false;
