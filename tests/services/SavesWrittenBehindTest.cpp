@@ -5,6 +5,7 @@
 #include <chrono>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "services/storage/NXFileIOPrefs.h"
 #include "services/storage/StoreTransaction.h"
@@ -22,9 +23,10 @@ int Number(std::string_view file) {
   return std::stoi(saves().Read(file).value_or("0"));
 }
 
-// Exchange n writes n into two files together, and then n into a third alone.
+// Exchange n writes n into two files together, and then n into a third alone, a moment after the last.
 void MakeExchanges(int count) {
   for (int n = 1; n <= count; ++n) {
+    std::this_thread::sleep_for(1ms);
     {
       StoreTransaction transaction;
       saves().Write("st.bytes", std::to_string(n));
@@ -41,8 +43,8 @@ void MakeExchanges(int count) {
 // whole, and in the order they were made.
 TEST(SavesWrittenBehind, AKillAtARandomMomentLeavesWholeExchangesInOrder) {
   std::mt19937 random{20261230};
-  for (int trial = 0; trial < 24; ++trial) {
-    const int failingOperation = std::uniform_int_distribution{0, 160}(random);
+  for (int trial = 0; trial < 40; ++trial) {
+    const int failingOperation = std::uniform_int_distribution{0, 60}(random);
     SCOPED_TRACE(testing::Message() << "the disk dies at operation " << failingOperation);
     HeadlessGame game{{.writesBehind = true}};
     game.disk->writeDelay = 1ms;
