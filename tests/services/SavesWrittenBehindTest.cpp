@@ -71,7 +71,10 @@ TEST(SavesWrittenBehind, AreOnTheDiskSoonAfterAndTheStoreSaysWhen) {
   EXPECT_FALSE(saves().isOnTheDisk("st.bytes"));
   EXPECT_FALSE(saves().isEverythingOnTheDisk());
   EXPECT_EQ(saves().Read("r.bytes"), "1");
-  EXPECT_TRUE(saves().WaitForTheWriter(10s));
+  // As the cloud save asks, once a frame, without waiting.
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (!saves().isEverythingOnTheDisk() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(1ms);
   EXPECT_TRUE(saves().isOnTheDisk("st.bytes"));
   EXPECT_EQ(Platform::current().dataFolder().Read("r.bytes"), "1");
   EXPECT_FALSE(std::filesystem::exists(game.dataFolder / "saves.journal"));
