@@ -47,10 +47,11 @@ Graphics& Engine::graphics() {
 }
 
 void Engine::Step(float seconds, Drawing drawing) {
+  if (closeSignals.Take()) Quit();
   world_->BeginFrame(seconds);
   if (window) PollWindow();
   input.BeginFrame();
-  events.Process(input);
+  events_.Process(input);
   world_->Update();
   if (graphics_) graphics_->NoteDestroyedObjects(world_->TakeDestroyedObjects());
   if (drawing == Drawing::On && !isHidden && !(window && window->isMinimised())) {

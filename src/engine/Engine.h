@@ -13,6 +13,7 @@
 #include "engine/core/Frame.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/platform/CloseSignals.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/lighting/RenderSettings.h"
@@ -48,6 +49,7 @@ class Engine {
   static Engine& current();
 
   World& world() { return *world_; }
+  const EventSystem& events() const { return events_; }
 
   // Both throw std::runtime_error, with one line for the player, when there is no display or no usable
   // OpenGL.
@@ -63,7 +65,8 @@ class Engine {
   // How many pictures `Step` has put in the window.
   int64_t picturesShown() const { return picturesShown_; }
 
-  // Set by `Quit`, by closing the window and by SIGTERM. The world hears of it at the end of that frame.
+  // Set by `Quit`, by closing the window and by SIGTERM, SIGINT and SIGHUP, which ask no question. The world
+  // hears of it at the end of that frame.
   bool isQuitting() const { return isQuitting_; }
   void Quit() { isQuitting_ = true; }
   // What closing the window does: quits, unless a component holds the close to ask first.
@@ -85,7 +88,8 @@ class Engine {
   uint64_t Submit(std::optional<uint64_t> shown = std::nullopt);
   void PollWindow();
 
-  EventSystem events;
+  EventSystem events_;
+  CloseSignals closeSignals;
   WindowOptions windowOptions;
   std::unique_ptr<Window> window;
   std::unique_ptr<Graphics> graphics_;

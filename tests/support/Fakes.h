@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -55,9 +56,16 @@ class FaultyFileSystem : public FileSystem {
   bool failsAsNoFile = false;
   // Each write waits this long first, as on a slow disk.
   std::chrono::milliseconds writeDelay{0};
+  // Called with the path each time that the game has looked at what stands there, as another program could
+  // swap it for something else just then.
+  std::function<void(const Path&)> afterLooking;
+
+  bool Exists(const Path& path) override;
+  std::optional<std::string> WhatElseIsAt(const Path& path) override;
 
   std::string Read(const Path& path) override;
   std::optional<std::string> ReadAtMost(const Path& path, std::size_t most) override;
+  std::optional<OpenedFile> OpenToRead(const Path& path, FolderLink folderLink) override;
   void Write(const Path& path, std::string_view content) override;
   void Rename(const Path& from, const Path& to) override;
   void Remove(const Path& path) override;

@@ -18,6 +18,11 @@ struct CloudSyncData {
   PROTO_FIELD(1, std::vector<CloudSyncFile>, files);
   PROTO_FIELD(2, int32_t, snapshotId);
   PROTO_FIELD(3, std::string, snapshotGUID);
+  // What the snapshot comes from: for each writer that changed it, at the same place, how many changes of
+  // that writer it holds. A snapshot that holds all of another's changes descends from it. Absent from one
+  // uploaded by an earlier version.
+  PROTO_FIELD(4, std::vector<std::string>, writers);
+  PROTO_FIELD(5, std::vector<int64_t>, changes);
 };
 
 }  // namespace rivetta::ProtoModels

@@ -402,6 +402,7 @@ void NXFileIOPrefs::WriteBehind() {
 
 bool NXFileIOPrefs::WriteTaken(std::unique_lock<std::mutex>& lock) {
   const bool wasFailing = !unwrittenFiles.empty();
+  const bool isRetryOnly = handedOver.empty();
   // Those not written before come first, so that a later save of one replaces it.
   SavedFiles files = std::exchange(unwrittenFiles, {});
   for (auto& [path, file] : handedOver) files.insert_or_assign(path, std::move(file));
@@ -415,7 +416,7 @@ bool NXFileIOPrefs::WriteTaken(std::unique_lock<std::mutex>& lock) {
   {
     const std::lock_guard disk(diskMutex);
     try {
-      WriteAll(files, wasFailing);
+      WriteAll(files, wasFailing, isRetryOnly);
       isWritten = true;
     } catch (const FileError&) {
       // Said where it failed.
@@ -434,12 +435,13 @@ bool NXFileIOPrefs::WriteTaken(std::unique_lock<std::mutex>& lock) {
   return isWritten;
 }
 
-void NXFileIOPrefs::WriteAll(const SavedFiles& files, bool wasFailing) {
+void NXFileIOPrefs::WriteAll(const SavedFiles& files, bool wasFailing, bool isRetryOnly) {
   {
     if (files.size() == 1 && !isJournalOnDisk) {
       Apply(files.begin()->first, files.begin()->second);
     } else if (!files.empty()) {
-      WriteJournal(files);
+      // A journal that holds just these already stays whole until they are written.
+      if (!isRetryOnly || !isUnwrittenInJournal) WriteJournal(files);
       // One that cannot be written keeps none of the others from their places; the journal holds them all.
       std::optional<FileError> failure;
       for (const auto& [path, file] : files) {

@@ -161,7 +161,8 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   // Takes what was handed over and what could not be written before, and writes it all; keeps it when that
   // fails. Gives whether it is written.
   bool WriteTaken(std::unique_lock<std::mutex>& lock);
-  void WriteAll(const SavedFiles& files, bool wasFailing);
+  // `isRetryOnly` when nothing was handed over since the files last failed.
+  void WriteAll(const SavedFiles& files, bool wasFailing, bool isRetryOnly);
   void SyncFolders();
   void WriteJournal(const SavedFiles& files);
   void RemoveJournal();

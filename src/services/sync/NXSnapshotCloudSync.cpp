@@ -24,9 +24,6 @@ namespace rivetta {
 namespace {
 
 constexpr std::chrono::minutes longestTimeBetweenSyncs{30};
-// Uploads whose fate is not known, beyond which the oldest is forgotten. Only an upload that reached the
-// server and whose answer was lost counts, and one of the same copy over the same snapshot counts once.
-constexpr std::size_t mostUploadsRemembered = 16;
 
 void AnnounceNewFiles() {
   if (auto* bus = NXNotificationCenter::instance()) bus->Broadcast(FileIOChanges::conflictResolvedMessage);
@@ -34,6 +31,10 @@ void AnnounceNewFiles() {
 
 bool Contains(const std::vector<std::string>& names, std::string_view name) {
   return std::ranges::find(names, name) != names.end();
+}
+
+bool IsUpdate(const CloudSyncRequest& request) {
+  return dynamic_cast<const UpdateCloudSyncDataRequest*>(&request) != nullptr;
 }
 
 }  // namespace
@@ -53,11 +54,13 @@ void NXSnapshotCloudSync::CloudSyncConflict::ResolveConflictUsingLocalVersion() 
 
 NXSnapshotCloudSync* NXSnapshotCloudSync::active() { return dynamic_cast<NXSnapshotCloudSync*>(instance()); }
 
+// A last sync that the clock puts in the future says nothing of how long ago it was.
 bool NXSnapshotCloudSync::syncNeeded() {
   const NXSnapshotCloudSync* engine = active();
-  return engine && NXPlayerSettings::instance().canCloudSync() &&
-         (engine->applicationPausedTimes != engine->applicationPausedTimesWhenLastSync ||
-          DateTime::Now() - engine->lastSyncTime > longestTimeBetweenSyncs);
+  if (!engine || !NXPlayerSettings::instance().canCloudSync()) return false;
+  const auto sinceLastSync = DateTime::Now() - engine->lastSyncTime;
+  return engine->applicationPausedTimes != engine->applicationPausedTimesWhenLastSync ||
+         sinceLastSync > longestTimeBetweenSyncs || sinceLastSync < TimeSpan::zero();
 }
 
 void NXSnapshotCloudSync::StopSyncNeeded() {
@@ -81,6 +84,7 @@ void NXSnapshotCloudSync::Init() {
     activeSnapshot.localSnapVersion = -1;
     activeSnapshot.serverSnapSentVersion = -1;
     activeSnapshot.serverSnapAcceptedVersion = -1;
+    activeSnapshot.writer = NewGuid();
     // What the synced files hold may be ahead of the cloud's copy, which is then not taken whole, and nothing
     // tells which of the missing ones were held, so none goes up empty. A new install holds at most the first
     // player save, which allows no cloud sync yet, so nothing is held, and nothing differs until it does.
@@ -102,29 +106,59 @@ void NXSnapshotCloudSync::Init() {
   StartRoutine(SyncPeriodically());
 }
 
-// An earlier version knew the agreed copy only by its identifier, and a change only by a renewed local one,
-// so the agreed copy is what the files hold now where that marked no change, and is not known where it did.
-// A held file that is gone or damaged now is not known either. Where that version kept no list of the files
-// that it held, every synced file counts as held.
+// An earlier version knew a snapshot only by its number and identifier, so the one that the files come from
+// is the latest upload whose fate was not known, or else the one last accepted, as their numbers say. The
+// oldest
+// version knew a change only by a renewed local identifier, so what the files hold now is that snapshot's
+// where that marked no change, and is not known where it did; a held file that is gone or damaged now is not
+// known either. Where that version kept no list of the files that it held, the files there now were held:
+// one that it never wrote is no loss.
 void NXSnapshotCloudSync::UpgradeEarlierBookkeeping() {
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
-  const bool hasAgreed = !info.serverAcceptedGuid.value_or("").empty();
-  if (info.agreedDigests.size() == info.agreedFiles.size() && (!info.agreedFiles.empty() || !hasAgreed))
-    return;
-  if (info.heldFiles.empty() && hasAgreed) info.heldFiles = syncedFiles;
-  const bool wasChanged = info.serverAcceptedGuid != info.localGuid;
-  info.agreedFiles = syncedFiles;
-  info.agreedDigests.clear();
-  NXFileIO& store = NXFileIO::instance();
-  for (const std::string& name : syncedFiles) {
-    std::optional<std::string> digest = SnapshotFiles::emptyDigest();
-    if (store.FileExists(name)) {
-      digest = SnapshotFiles::DigestOfLocal(name);
-    } else if (IsHeld(name)) {
-      digest.reset();
+  if (info.writer) return;
+  info.writer = NewGuid();
+  info.writerChanges = 0;
+  const bool hasAccepted = !info.serverAcceptedGuid.value_or("").empty();
+  // The latest upload of unknown fate is not known to be on the server, so it goes again; what it held is
+  // known by its identifier alone.
+  const bool hasSent = info.serverSentGuid.has_value();
+  Versions held;
+  if (hasSent) {
+    held = Versions::OfEarlier(std::max(info.serverSnapSentVersion, info.serverSnapAcceptedVersion));
+  } else if (hasAccepted) {
+    held = Versions::OfEarlier(info.serverSnapAcceptedVersion);
+  }
+  held.WriteTo(info.heldWriters, info.heldChanges);
+  info.heldGuid = hasSent ? info.serverSentGuid : info.serverAcceptedGuid;
+  if (hasSent) info.agreedDigests.assign(info.agreedFiles.size(), "");
+  info.serverSnapSentVersion = -1;
+  info.serverSentGuid.reset();
+  info.serverSentContent.reset();
+  info.earlierSentVersions.clear();
+  info.earlierSentGuids.clear();
+  info.earlierSentContents.clear();
+
+  const bool knowsHeldFiles =
+      info.agreedDigests.size() == info.agreedFiles.size() && !info.agreedFiles.empty();
+  if (!knowsHeldFiles && hasAccepted) {
+    NXFileIO& store = NXFileIO::instance();
+    if (info.heldFiles.empty()) {
+      std::ranges::copy_if(syncedFiles, std::back_inserter(info.heldFiles),
+                           [&](const std::string& name) { return store.FileExists(name); });
     }
-    const bool isKnown = digest && digest != SnapshotFiles::damagedDigest && !wasChanged;
-    info.agreedDigests.push_back(isKnown ? *digest : "");
+    const bool wasChanged = info.serverAcceptedGuid != info.localGuid;
+    info.agreedFiles = syncedFiles;
+    info.agreedDigests.clear();
+    for (const std::string& name : syncedFiles) {
+      std::optional<std::string> digest = SnapshotFiles::emptyDigest();
+      if (store.FileExists(name)) {
+        digest = SnapshotFiles::DigestOfLocal(name);
+      } else if (IsHeld(name)) {
+        digest.reset();
+      }
+      const bool isKnown = digest && digest != SnapshotFiles::damagedDigest && !wasChanged;
+      info.agreedDigests.push_back(isKnown ? *digest : "");
+    }
   }
   SaveActiveSnapshot();
 }
@@ -140,8 +174,8 @@ void NXSnapshotCloudSync::UpdateSnapshot() {
   SaveActiveSnapshot();
 }
 
-void NXSnapshotCloudSync::SaveActiveSnapshot() const {
-  ProtoIO::SaveToFile(snapshotSyncFileName, activeSnapshot);
+bool NXSnapshotCloudSync::SaveActiveSnapshot() const {
+  return ProtoIO::SaveToFile(snapshotSyncFileName, activeSnapshot);
 }
 
 void NXSnapshotCloudSync::SyncReceieved() {
@@ -157,38 +191,45 @@ void NXSnapshotCloudSync::UpdateLastKnownServerValues(int serverSnapshotId, std:
   SaveActiveSnapshot();
 }
 
-// The three copies
+// The copies
 
 bool NXSnapshotCloudSync::IsSynced(std::string_view name) const { return Contains(syncedFiles, name); }
 
-std::string NXSnapshotCloudSync::AgreedDigest(std::string_view name) const {
-  const auto& agreed = activeSnapshot.agreedFiles;
-  const auto found = std::ranges::find(agreed, name);
-  if (found == agreed.end()) return SnapshotFiles::emptyDigest();
-  const auto index = static_cast<std::size_t>(found - agreed.begin());
+std::string NXSnapshotCloudSync::HeldDigest(std::string_view name) const {
+  const auto& held = activeSnapshot.agreedFiles;
+  const auto found = std::ranges::find(held, name);
+  if (found == held.end()) return SnapshotFiles::emptyDigest();
+  const auto index = static_cast<std::size_t>(found - held.begin());
   return index < activeSnapshot.agreedDigests.size() ? activeSnapshot.agreedDigests[index] : "";
 }
 
 // A file that was never written, on a new install or before its first change, is missing as well, and so is
-// one that the agreed copy holds from another device's play.
+// one that the snapshot holds from another device's play.
 bool NXSnapshotCloudSync::IsHeld(std::string_view name) const {
   return Contains(activeSnapshot.heldFiles, name);
 }
 
 bool NXSnapshotCloudSync::Differs(std::string_view name) const {
-  const std::string agreed = AgreedDigest(name);
+  const std::string held = HeldDigest(name);
   const auto local = localDigests.find(name);
-  return agreed.empty() || agreed == SnapshotFiles::damagedDigest ||
-         (local != localDigests.end() && local->second != agreed);
+  return held.empty() || held == SnapshotFiles::damagedDigest ||
+         (local != localDigests.end() && local->second != held);
+}
+
+// A file that the snapshot names and the game no longer syncs is none of the save.
+bool NXSnapshotCloudSync::HasChanged() const {
+  return std::ranges::any_of(syncedFiles, [this](const std::string& name) { return Differs(name); });
 }
 
 bool NXSnapshotCloudSync::haveLocalChanges() const {
   // Without a list of synced files there is nothing to compare, and only the identifiers tell.
   if (syncedFiles.empty()) return activeSnapshot.serverAcceptedGuid != activeSnapshot.localGuid;
-  // An upload whose fate is not known may be on the server, and may not hold what this device holds now.
-  if (activeSnapshot.serverSentGuid) return true;
-  // A file that the agreed copy names and the game no longer syncs is none of the save.
-  return std::ranges::any_of(syncedFiles, [this](const std::string& name) { return Differs(name); });
+  return HasChanged() ||
+         activeSnapshot.heldGuid.value_or("") != activeSnapshot.serverAcceptedGuid.value_or("");
+}
+
+Versions NXSnapshotCloudSync::HeldVersions() const {
+  return Versions::From(activeSnapshot.heldWriters, activeSnapshot.heldChanges).value_or(Versions{});
 }
 
 bool NXSnapshotCloudSync::HoldsSyncedFiles() const {
@@ -204,14 +245,14 @@ void NXSnapshotCloudSync::ObserveLocalFiles() {
     if (std::optional<std::string> digest = SnapshotFiles::DigestOfLocal(name))
       isNew |= Observe(name, std::move(*digest));
   }
-  if (isNew && haveLocalChanges()) UpdateSnapshot();
+  if (isNew && HasChanged()) UpdateSnapshot();
 }
 
 // Without a list of synced files nothing can go up, and whatever is written stays a change until there is
 // one.
 void NXSnapshotCloudSync::OnWritten(std::string_view path, std::string_view bytes) {
-  if ((syncedFiles.empty() || IsSynced(path)) && Observe(path, SnapshotFiles::DigestOf(bytes)) &&
-      haveLocalChanges())
+  if ((syncedFiles.empty() || IsSynced(path)) && Observe(path, SnapshotFiles::DigestOf(path, bytes)) &&
+      HasChanged())
     UpdateSnapshot();
 }
 
@@ -225,18 +266,32 @@ bool NXSnapshotCloudSync::Observe(std::string_view name, std::string digest) {
   return true;
 }
 
-void NXSnapshotCloudSync::Agree(const ProtoModels::CloudSyncData& data,
-                                std::optional<std::string> localGuid) {
+// A writer whose latest change the files no longer hold gives way to a new one: its next change would claim
+// to hold that one.
+void NXSnapshotCloudSync::Hold(const Versions& versions, std::string guid,
+                               const ProtoModels::CloudSyncData* data) {
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
+  versions.WriteTo(info.heldWriters, info.heldChanges);
+  info.heldGuid = std::move(guid);
   info.agreedFiles = syncedFiles;
-  info.agreedDigests = DigestsIn(data);
+  if (data) {
+    info.agreedDigests = DigestsIn(*data);
+  } else {
+    info.agreedDigests.assign(syncedFiles.size(), "");
+  }
   info.heldFiles.clear();
   NXFileIO& store = NXFileIO::instance();
   std::ranges::copy_if(syncedFiles, std::back_inserter(info.heldFiles),
                        [&](const std::string& name) { return store.FileExists(name); });
   info.startedAfresh.clear();
-  ForgetSent([&](const Snapshot& sent) { return sent.name.version <= data.snapshotId; });
-  UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, std::move(localGuid));
+  if (!info.writer || versions.ChangesOf(*info.writer) < info.writerChanges) {
+    info.writer = NewGuid();
+    info.writerChanges = 0;
+  }
+}
+
+void NXSnapshotCloudSync::Accept(const ProtoModels::CloudSyncData& data) {
+  UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, activeSnapshot.localGuid);
 }
 
 std::vector<std::string> NXSnapshotCloudSync::DigestsIn(const ProtoModels::CloudSyncData& data) const {
@@ -245,99 +300,37 @@ std::vector<std::string> NXSnapshotCloudSync::DigestsIn(const ProtoModels::Cloud
     const auto* file = ProtoModels::ProtoModelExtensions::GetFile(&data, name);
     const std::optional<std::string> bytes = file ? FromBase64(file->data.value_or("")) : "";
     const bool isReadable = bytes && SnapshotFiles::IsRecordOfItsKind(name, *bytes);
-    digests.push_back(isReadable ? SnapshotFiles::DigestOf(*bytes)
+    digests.push_back(isReadable ? SnapshotFiles::DigestOf(name, *bytes)
                                  : std::string(SnapshotFiles::damagedDigest));
   }
   return digests;
 }
 
-std::string NXSnapshotCloudSync::ContentOf(const ProtoModels::CloudSyncData& data) const {
-  return SnapshotFiles::DigestOf(fmt::format("{}", fmt::join(DigestsIn(data), "\n")));
-}
+// Accounts
 
-// An earlier version forgot the number of the agreed snapshot over damage, and still knew its identifier.
-bool NXSnapshotCloudSync::IsThisDevicesCopy(const Snapshot& held) const {
-  const ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
-  if (held.name.guid.empty()) return false;
-  const bool isAgreed =
-      held.name.guid == info.serverAcceptedGuid &&
-      (held.name.version == info.serverSnapAcceptedVersion || info.serverSnapAcceptedVersion == -1);
-  return isAgreed || WasSent(held);
-}
-
-// What was sent
-
-std::vector<NXSnapshotCloudSync::Snapshot> NXSnapshotCloudSync::Uploads() const {
-  const ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
-  std::vector<Snapshot> uploads;
-  const std::size_t earlier = std::min(info.earlierSentVersions.size(), info.earlierSentGuids.size());
-  const bool isContentKnown = info.earlierSentContents.size() == earlier;
-  for (std::size_t index = 0; index < earlier; ++index) {
-    uploads.push_back({{info.earlierSentVersions[index], info.earlierSentGuids[index]},
-                       isContentKnown ? info.earlierSentContents[index] : ""});
-  }
-  if (info.serverSentGuid) {
-    uploads.push_back(
-        {{info.serverSnapSentVersion, *info.serverSentGuid}, info.serverSentContent.value_or("")});
-  }
-  return uploads;
-}
-
-void NXSnapshotCloudSync::SetUploads(std::vector<Snapshot> uploads) {
+void NXSnapshotCloudSync::UseAccount(const std::string& account) {
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
-  info.serverSnapSentVersion = -1;
-  info.serverSentGuid.reset();
-  info.serverSentContent.reset();
-  if (!uploads.empty()) {
-    info.serverSnapSentVersion = uploads.back().name.version;
-    info.serverSentGuid = std::move(uploads.back().name.guid);
-    info.serverSentContent = std::move(uploads.back().content);
-    uploads.pop_back();
+  if (account.empty() || info.account == account) return;
+  if (info.account) {
+    info.otherAccounts.push_back(*info.account);
+    info.otherAcceptedVersions.push_back(info.serverSnapAcceptedVersion);
+    info.otherAcceptedGuids.push_back(info.serverAcceptedGuid.value_or(""));
+    info.serverSnapAcceptedVersion = -1;
+    info.serverAcceptedGuid.reset();
+    const auto found = std::ranges::find(info.otherAccounts, account);
+    const auto index = static_cast<std::size_t>(found - info.otherAccounts.begin());
+    if (found != info.otherAccounts.end() && index < info.otherAcceptedVersions.size() &&
+        index < info.otherAcceptedGuids.size()) {
+      info.serverSnapAcceptedVersion = info.otherAcceptedVersions[index];
+      info.serverAcceptedGuid = info.otherAcceptedGuids[index];
+      info.otherAccounts.erase(found);
+      info.otherAcceptedVersions.erase(info.otherAcceptedVersions.begin() +
+                                       static_cast<std::ptrdiff_t>(index));
+      info.otherAcceptedGuids.erase(info.otherAcceptedGuids.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    log::Info("The cloud save is another account's now");
   }
-  info.earlierSentVersions.clear();
-  info.earlierSentGuids.clear();
-  info.earlierSentContents.clear();
-  for (Snapshot& upload : uploads) {
-    info.earlierSentVersions.push_back(upload.name.version);
-    info.earlierSentGuids.push_back(std::move(upload.name.guid));
-    info.earlierSentContents.push_back(std::move(upload.content));
-  }
-}
-
-bool NXSnapshotCloudSync::Snapshot::IsHeldIn(const Snapshot& held) const {
-  return name == held.name && (content.empty() || content == held.content);
-}
-
-bool NXSnapshotCloudSync::WasSent(const Snapshot& held) const {
-  return std::ranges::any_of(Uploads(), [&](const Snapshot& upload) { return upload.IsHeldIn(held); });
-}
-
-void NXSnapshotCloudSync::RememberSent(Snapshot sent) {
-  newlySent.reset();
-  if (!WasSent(sent)) newlySent = sent;
-  std::vector<Snapshot> uploads = Uploads();
-  std::erase_if(uploads, [&](const Snapshot& earlier) { return earlier.name == sent.name; });
-  uploads.push_back(std::move(sent));
-  if (uploads.size() > mostUploadsRemembered) uploads.erase(uploads.begin());
-  SetUploads(std::move(uploads));
-  SaveActiveSnapshot();
-}
-
-void NXSnapshotCloudSync::ForgetSent(const std::function<bool(const Snapshot&)>& isGone) {
-  std::vector<Snapshot> uploads = Uploads();
-  std::erase_if(uploads, isGone);
-  SetUploads(std::move(uploads));
-}
-
-// A server accepts only the number after the one it holds, so an upload numbered no higher than that is
-// either what it holds or never will be. It holds nothing only while no device has uploaded.
-void NXSnapshotCloudSync::SeenOnServer(const Snapshot& held, const CloudSyncRequest& request) {
-  const bool isUpdate = dynamic_cast<const UpdateCloudSyncDataRequest*>(&request) != nullptr;
-  const SnapshotName sent{request.snapshotId, request.snapshotGUID.value_or("")};
-  ForgetSent([&](const Snapshot& upload) {
-    return (upload.name.version <= held.name.version && !upload.IsHeldIn(held)) ||
-           (isUpdate && upload.name == sent && sent != held.name);
-  });
+  info.account = account;
   SaveActiveSnapshot();
 }
 
@@ -352,7 +345,7 @@ void NXSnapshotCloudSync::OnStartedAfresh(std::string_view name) {
   SaveActiveSnapshot();
   if (!NXPlayerSettings::instance().canCloudSync()) return;
   if (std::optional<std::string> digest = SnapshotFiles::DigestOfLocal(name)) {
-    if (Observe(name, std::move(*digest)) && haveLocalChanges()) UpdateSnapshot();
+    if (Observe(name, std::move(*digest)) && HasChanged()) UpdateSnapshot();
   }
 }
 
@@ -398,21 +391,31 @@ void NXSnapshotCloudSync::StartPendingSync() {
 }
 
 void NXSnapshotCloudSync::DoSynchronize(OnSyncComplete onComplete) {
-  newlySent.reset();
   const RequestPtr sendable = CreateRequest();
   const RequestPtr request = inProgressRequest = sendable ? sendable : std::make_shared<CloudSyncRequest>();
   const auto finish = [engine = Handle(this), request, onComplete](const ServerRequestPtr&) {
     if (!engine) return;
     engine->lastFinishedRequest = request;
     engine->inProgressRequest = nullptr;
-    // An update that went without a nonce never left the device.
-    if (!request->succeeded() && !request->nonce && engine->newlySent) {
-      engine->ForgetSent([&](const Snapshot& sent) { return sent.name == engine->newlySent->name; });
-      engine->SaveActiveSnapshot();
-    }
     Call(onComplete, request);
   };
   if (!sendable) return finish(request);
+  if (IsUpdate(*request) && !NXFileIOPrefs::instance().isOnTheDisk(snapshotSyncFileName)) {
+    return StartRoutine(SendOnceRecorded(request, finish));
+  }
+  NXServerRequestsBackend::instance()->GetCSData(request, finish);
+}
+
+// An upload whose record is held by a transaction goes once that has ended; one whose record could not be
+// written waits until the store has written it, as it does with the next save of any file.
+Routine NXSnapshotCloudSync::SendOnceRecorded(RequestPtr request, ServerRequest::OnComplete finish) {
+  for (bool isWarned = false; !NXFileIOPrefs::instance().isOnTheDisk(snapshotSyncFileName);) {
+    if (!isWarned && !StoreTransaction::isOpen()) {
+      log::Warning("The cloud save waits to send this device's copy until its record of it is saved");
+      isWarned = true;
+    }
+    co_await nextFrame;
+  }
   NXServerRequestsBackend::instance()->GetCSData(request, finish);
 }
 
@@ -421,20 +424,22 @@ void NXSnapshotCloudSync::DoSynchronize(OnSyncComplete onComplete) {
 NXSnapshotCloudSync::RequestPtr NXSnapshotCloudSync::CreateRequest() {
   // Abandoned, it leaves the bookkeeping as it was, so the next answer settles again.
   if (conflict) conflict->CancelConflict();
+  if (auto* backend = NXServerRequestsBackend::instance()) UseAccount(backend->cachedPlayerId());
   ObserveLocalFiles();
   // Nothing of a part started afresh goes up before the cloud's copy of it has been taken.
   if (!haveLocalChanges() || !activeSnapshot.startedAfresh.empty()) return CreateGet();
 
   log::Info("cloud sync update");
-  const std::optional<ProtoModels::CloudSyncData> snapshot = BuildSnapshot();
+  std::optional<ProtoModels::CloudSyncData> snapshot = BuildSnapshot();
   if (!snapshot) return nullptr;
+  // Reading may have found one.
   if (!activeSnapshot.startedAfresh.empty()) return CreateGet();
+  Stamp(*snapshot);
   auto update = std::make_shared<UpdateCloudSyncDataRequest>();
   update->AddData(*snapshot);
   // The number came from the server, so it may be the highest there is.
   const auto next = static_cast<int>(int64_t{activeSnapshot.serverSnapAcceptedVersion} + 1);
   update->SetVersionInfo(next, snapshot->snapshotGUID);
-  RememberSent({{next, snapshot->snapshotGUID}, ContentOf(*snapshot)});
   log::Info("Sending local changes {}", next);
   return update;
 }
@@ -455,12 +460,26 @@ std::optional<ProtoModels::CloudSyncData> NXSnapshotCloudSync::BuildSnapshot() {
     if (!bytes) return std::nullopt;
     snapshot.files.push_back({.key = name, .guid = "", .data = ToBase64(*bytes)});
   }
-  // Damage found in reading may have renewed it. The identifier stands for what is sent, and for nothing
-  // else.
-  if (activeSnapshot.localGuid.value_or("").empty()) UpdateSnapshot();
   snapshot.snapshotId = activeSnapshot.localSnapVersion;
-  snapshot.snapshotGUID = activeSnapshot.localGuid.value_or("");
   return snapshot;
+}
+
+// A changed copy becomes one more change of this device's writer over the snapshot that the files come
+// from; an unchanged one goes again as that snapshot. Either way the files are that snapshot from then on.
+void NXSnapshotCloudSync::Stamp(ProtoModels::CloudSyncData& snapshot) {
+  ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
+  Versions versions = HeldVersions();
+  std::string guid = info.heldGuid.value_or("");
+  if (HasChanged() || guid.empty()) {
+    if (!info.writer) info.writer = NewGuid();
+    versions = versions.With(*info.writer, ++info.writerChanges);
+    guid = NewGuid();
+    Hold(versions, guid, &snapshot);
+  }
+  info.localGuid = guid;
+  SaveActiveSnapshot();
+  snapshot.snapshotGUID = guid;
+  versions.WriteTo(snapshot.writers, snapshot.changes);
 }
 
 // Judging the answer
@@ -473,87 +492,101 @@ void NXSnapshotCloudSync::HandleSyncRequestResult(const RequestPtr& request) {
   StartPendingSync();
 }
 
+// The files taken and the bookkeeping of what is then held are saved as one, so that a game that dies on the
+// way is found at its next start either as before or as after, never holding a mix of the two copies.
 void NXSnapshotCloudSync::Judge(const RequestPtr& request) {
   const ProtoModels::CloudSyncData& data = *request->response();
   log::Info("{} {} {} server GUID {}", activeSnapshot.serverSnapAcceptedVersion, request->snapshotId,
             data.snapshotId, data.snapshotGUID);
-
-  const Snapshot held{{data.snapshotId, data.snapshotGUID}, ContentOf(data)};
-  const bool wasUpdate = dynamic_cast<UpdateCloudSyncDataRequest*>(request.get()) != nullptr;
-  const bool isStored =
-      wasUpdate && held.name == SnapshotName{request->snapshotId, request->snapshotGUID.value_or("")};
-  const bool isOverTheAgreedOne = held.name == SnapshotName{activeSnapshot.serverSnapAcceptedVersion,
-                                                            activeSnapshot.serverAcceptedGuid.value_or("")};
+  UseAccount(request->pid);
   auto meeting = std::make_shared<CloudSyncConflict>(
-      CloudSyncConflict{.conflictRequest = request,
-                        .serverFiles = SnapshotFiles::Decode(data),
-                        .holdsThisDevicesCopy = held.name.guid.empty() || IsThisDevicesCopy(held)});
-  SeenOnServer(held, *request);
+      CloudSyncConflict{.conflictRequest = request, .serverFiles = SnapshotFiles::Decode(data)});
   ObserveLocalFiles();
 
-  const bool holdsWhatStartedAfresh = std::ranges::any_of(
-      activeSnapshot.startedAfresh,
-      [&](const auto& name) { return ProtoModels::ProtoModelExtensions::GetFile(&data, name) != nullptr; });
-  const bool isNewer = data.snapshotId > activeSnapshot.serverSnapAcceptedVersion;
-  if (!holdsWhatStartedAfresh && meeting->holdsThisDevicesCopy && meeting->serverFiles) {
-    log::Info("not in conflict");
-    Agree(data, activeSnapshot.localGuid);
-    // An update that the server refused over another of this device's snapshots goes up again over that one.
-    if (wasUpdate && !isStored && !isOverTheAgreedOne && haveLocalChanges()) {
-      SynchronizeNow([this](const RequestPtr& next) { HandleSyncRequestResult(next); });
+  const StoreTransaction transaction;
+  const bool isSettling = !activeSnapshot.startedAfresh.empty();
+  if (!TakeTheirsOfWhatStartedAfresh(data, meeting->serverFiles)) {
+    // Nothing of it goes up until the server's copy has been taken.
+    request->status = RequestStatus::Error;
+    return;
+  }
+  switch (DescentOf(data)) {
+    case Versions::Descent::Same:
+    case Versions::Descent::Before: log::Info("not in conflict"); return GoUpOver(data, *request, isSettling);
+    case Versions::Descent::After:
+      if (meeting->serverFiles) {
+        log::Info("shouldTakeNewServerVesion");
+        if (!TakeTheirs(data, meeting->serverFiles)) request->status = RequestStatus::Error;
+        return;
+      }
+      break;
+    case Versions::Descent::Apart: break;
+  }
+  log::Info("is in conflict");
+  if (conflict) conflict->CancelConflict();
+  conflict = std::move(meeting);
+  Settle(conflict);
+}
+
+// The server's copy is this device's where they come from the same changes and hold the same files, as far as
+// they are known, or, where none is, bear the same identifier; this device's copy has changed since when a
+// file differs.
+Versions::Descent NXSnapshotCloudSync::DescentOf(const ProtoModels::CloudSyncData& data) const {
+  const Versions::Descent descent = Versions::Of(data).Compare(HeldVersions());
+  const bool hasChanged = HasChanged();
+  if (descent == Versions::Descent::Same) {
+    const std::vector<std::string> digests = DigestsIn(data);
+    bool isKnown = false;
+    for (std::size_t index = 0; index < syncedFiles.size(); ++index) {
+      const std::string held = HeldDigest(syncedFiles[index]);
+      if (!held.empty() && held != digests[index]) return Versions::Descent::Apart;
+      isKnown |= !held.empty();
     }
-  } else if (!holdsWhatStartedAfresh && !meeting->holdsThisDevicesCopy && !haveLocalChanges() && isNewer) {
-    log::Info("shouldTakeNewServerVesion");
-    if (!TakeTheirs(data, meeting->serverFiles)) request->status = RequestStatus::Error;
-  } else {
-    log::Info("is in conflict");
-    if (conflict) conflict->CancelConflict();
-    conflict = std::move(meeting);
-    Settle(conflict);
+    if (!isKnown && activeSnapshot.heldGuid.value_or("") != data.snapshotGUID)
+      return Versions::Descent::Apart;
+    return Versions::Descent::Same;
+  }
+  if (descent == Versions::Descent::After && hasChanged) return Versions::Descent::Apart;
+  return descent;
+}
+
+// An update refused over a snapshot that it comes from goes up again over that one, and so does what changed
+// here once a part that started afresh has been settled. A server that refuses an
+// update while holding the very snapshot it was sent over would refuse it again at once, so then the copy
+// waits for the routine, as it does after a download.
+void NXSnapshotCloudSync::GoUpOver(const ProtoModels::CloudSyncData& data, const CloudSyncRequest& request,
+                                   bool isSettling) {
+  const bool isRefusedOverIt = request.snapshotId == int64_t{data.snapshotId} + 1;
+  const bool isOwnUpload = IsUpdate(request) && request.snapshotGUID.value_or("") == data.snapshotGUID;
+  Accept(data);
+  if (((IsUpdate(request) && !isOwnUpload && !isRefusedOverIt) || isSettling) && haveLocalChanges()) {
+    SynchronizeNow([this](const RequestPtr& next) { HandleSyncRequestResult(next); });
   }
 }
 
-// This device's copy of a part that started afresh is lost, so the server's is taken first, whatever the rest
-// then becomes: this device's own copy over which the rest goes up, another device's copy that is taken
-// whole where nothing else here changed, or one for the rule.
-//
-// The files taken and the bookkeeping of what is then agreed are saved as one, so that a game that dies on
-// the way is found at its next start either as before or as after, never holding a mix of the two copies.
 void NXSnapshotCloudSync::Settle(const std::shared_ptr<CloudSyncConflict>& open) {
-  const StoreTransaction transaction;
-  if (!TakeTheirsOfWhatStartedAfresh(*open)) {
-    // Nothing of it goes up until the server's copy has been taken.
-    open->CancelConflict();
-    open->conflictRequest->status = RequestStatus::Error;
-    return;
-  }
-  if (open->holdsThisDevicesCopy) return open->ResolveConflictUsingLocalVersion();
-  if (!haveLocalChanges() && open->serverFiles &&
-      open->serverData().snapshotId > activeSnapshot.serverSnapAcceptedVersion) {
-    return open->ResolveConflictUsingServerVersion();
-  }
   ConflictResolverBase* resolver = ConflictResolverBase::instance();
   if (!resolver || !resolver->ResolveConflict(*open)) onConflict.Emit(open);
 }
 
 // A synced file that started afresh holds nothing of the player's that the server's copy of it lacks but what
-// was played on it since, so that copy is taken before the rule weighs the rest, and whatever it decides.
-bool NXSnapshotCloudSync::TakeTheirsOfWhatStartedAfresh(const CloudSyncConflict& conflict) {
+// was played on it since, so that copy is taken before the rest is judged, and whatever is decided.
+bool NXSnapshotCloudSync::TakeTheirsOfWhatStartedAfresh(const ProtoModels::CloudSyncData& data,
+                                                        const std::optional<SnapshotFiles>& files) {
   if (activeSnapshot.startedAfresh.empty()) return true;
-  const ProtoModels::CloudSyncData& data = conflict.serverData();
   std::vector<std::string> held;
   std::ranges::copy_if(activeSnapshot.startedAfresh, std::back_inserter(held), [&](const std::string& name) {
     return ProtoModels::ProtoModelExtensions::GetFile(&data, name) != nullptr;
   });
   // A server's copy that cannot be read is not taken, and the rule keeps this device's.
-  const bool isTaken = !held.empty() && conflict.serverFiles;
+  const bool isTaken = !held.empty() && files;
   if (isTaken) {
-    const SnapshotFiles files = conflict.serverFiles->Only(held);
-    if (!files.ReplaceLocalFiles()) {
+    const SnapshotFiles some = files->Only(held);
+    if (!some.ReplaceLocalFiles()) {
       ObserveLocalFiles();
       return false;
     }
-    for (auto& [name, digest] : files.Digests()) Observe(name, std::move(digest));
+    for (auto& [name, digest] : some.Digests()) Observe(name, std::move(digest));
     log::Info("The cloud save's copy of {} is taken, since this device's started afresh",
               fmt::join(held, ", "));
   }
@@ -567,38 +600,39 @@ bool NXSnapshotCloudSync::ResolveConflictTakeTheirs(const ProtoModels::CloudSync
   return TakeTheirs(data, SnapshotFiles::Decode(data));
 }
 
+// The login stays this device's.
 bool NXSnapshotCloudSync::TakeTheirs(const ProtoModels::CloudSyncData& data,
                                      const std::optional<SnapshotFiles>& files) {
   if (!files) return false;
   const StoreTransaction transaction;
-  if (!files->ReplaceLocalFiles()) {
+  const SnapshotFiles taken = files->WithLoginOf(NXPlayerSettings::instance().model);
+  if (!taken.ReplaceLocalFiles()) {
     ObserveLocalFiles();
     return false;
   }
-  for (auto& [name, digest] : files->Digests()) Observe(name, std::move(digest));
-  Agree(data, data.snapshotGUID);
+  for (auto& [name, digest] : taken.Digests()) Observe(name, std::move(digest));
+  Hold(Versions::Of(data), data.snapshotGUID, &data);
+  UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, data.snapshotGUID);
   if (auto* resolver = ConflictResolverBase::instance()) resolver->OnConflict();
   AnnounceNewFiles();
   return true;
 }
 
-// The local copy becomes a change over the server's snapshot, so it goes up as the next one and every device
-// takes it from then on. A server that refuses an update while holding the very snapshot it was sent over
-// would refuse it again at once, so then the change waits for the routine.
+// The local copy becomes a change over both its own snapshot and the server's, so it goes up as the next one
+// and every device takes it from then on.
 void NXSnapshotCloudSync::ResolveConflictTakeMine(const ProtoModels::CloudSyncData& data) {
   const StoreTransaction transaction;
   // A reload before the rule may have found one more file started afresh, and nothing goes up before the
   // server's copy of it is taken: the next update is refused, and settles again.
-  if (conflict && !TakeTheirsOfWhatStartedAfresh(*conflict)) return;
-  const bool wasUpdate = dynamic_cast<UpdateCloudSyncDataRequest*>(lastFinishedRequest.get()) != nullptr;
-  const bool isRefusedOverTheSameSnapshot = wasUpdate &&
-                                            data.snapshotId == activeSnapshot.serverSnapAcceptedVersion &&
-                                            activeSnapshot.serverAcceptedGuid == data.snapshotGUID;
-  // The kept copy is told from what this device held before, wherever it has been sent.
-  Agree(data, NewGuid());
-  if (!isRefusedOverTheSameSnapshot) {
+  if (conflict && !TakeTheirsOfWhatStartedAfresh(data, conflict->serverFiles)) return;
+  const Versions versions = HeldVersions().Joined(Versions::Of(data));
+  Hold(versions, activeSnapshot.heldGuid.value_or(""), nullptr);
+  activeSnapshot.localGuid = NewGuid();
+  Accept(data);
+  const bool isRefusedOverIt = lastFinishedRequest && IsUpdate(*lastFinishedRequest) &&
+                               lastFinishedRequest->snapshotId == int64_t{data.snapshotId} + 1;
+  if (!isRefusedOverIt)
     SynchronizeNow([this](const RequestPtr& request) { HandleSyncRequestResult(request); });
-  }
   synchronize();
   AnnounceNewFiles();
 }

@@ -1,24 +1,25 @@
-// Keeps the progress files in step with one snapshot on the backend, by comparing three copies of them: the
-// one that this device last agreed with the server, which the bookkeeping knows by the digest of each file,
-// this device's, and the server's, which each answer brings.
+// Keeps the progress files in step with one snapshot on the backend, by comparing what the copies come from.
+// Every snapshot carries, beside its files, how many changes of each writer it holds (`Versions`), and the
+// bookkeeping knows the snapshot that this device's files come from, with the digest of each file in it.
 //
-// A synced file that differs from the agreed copy is a change, found when it is written, at start and
-// before each sync, whether or not the write was followed by anything else; a write that leaves it as agreed
-// is none. Changes that have waited long enough go up. Every upload is remembered from before it is sent
-// until the server is seen with something else, the latest sixteen at most, across restarts and lost answers,
-// so an answer that holds the agreed copy, or one of this device's uploads with the very files that it sent,
-// holds this device's own copy: it becomes the agreed one, and what changed since goes up over it. Any other
-// copy is another device's: with no change here it is taken whole, and otherwise the conflict resolver's rule
-// decides between the two. Taking a copy writes its files and the new agreed state as one. One request is in
-// flight at a time; a sync asked for meanwhile waits until the answer before it has been settled. An answer
-// that cannot be used changes nothing.
+// A synced file that differs from that snapshot is a change, found when it is written, at start and before
+// each sync, whether or not the write was followed by anything else; a write that leaves it as it was is
+// none, and so is a login, which the player's file keeps as well. A change that goes up is first given its
+// place: this device's writer counts one more, and the record of it is on the disk before it is sent. An
+// answer then holds this device's copy, one that it comes from (an upload of its own, whatever became of
+// the answer, or a server put back), one that comes from it, or one that went its own way. In step, it is
+// accepted; over one that it comes from, this device's copy goes up; one that comes from this device's
+// copy is taken whole where nothing changed here; and only where both went their own ways does the conflict
+// resolver's rule decide between them. Taking a copy writes its files and the bookkeeping as one. The
+// snapshot last accepted is kept for each account, so a login to another starts from that one's. One
+// request is in flight at a time; a sync asked for meanwhile waits until the answer before it has been
+// settled. An answer that cannot be used changes nothing.
 //
 // A synced file that its owner starts afresh because its copies were damaged, or were something else than a
-// file, or that this device held when it last agreed and that is now missing, holds no change of the
-// player's but a loss.
-// Until the cloud save has next settled, the bookkeeping remembers it, across restarts; meanwhile nothing
-// goes up, only the server's copy is asked for, and where the server holds that file, its copy is taken
-// first, whatever is then decided for the rest.
+// file, or that this device held when it last settled and that is now missing, holds no change of the
+// player's but a loss. Until the cloud save has next settled, the bookkeeping remembers it, across
+// restarts; meanwhile nothing goes up, only the server's copy is asked for, and where the server holds that
+// file, its copy is taken first, whatever is then decided for the rest.
 #pragma once
 
 #include <deque>
@@ -37,11 +38,13 @@
 #include "messages/save/SnapshotSyncInfo.h"
 #include "services/sync/NXFileIOCloudSync.h"
 #include "services/sync/SnapshotFiles.h"
+#include "services/sync/Versions.h"
 #include "services/sync/WatchedFileIO.h"
 
 namespace rivetta {
 
 class CloudSyncRequest;
+class ServerRequest;
 
 class NXSnapshotCloudSync : public NXFileIOCloudSync {
  public:
@@ -54,8 +57,6 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
     bool isResolved = false;
     // The server's files, each checked once as a record of its kind; none when one of them is not.
     std::optional<SnapshotFiles> serverFiles;
-    // Whether the server holds this device's own copy, over which this device's goes up without the rule.
-    bool holdsThisDevicesCopy = false;
 
     const ProtoModels::CloudSyncData& serverData() const;
     void ResolveConflictUsingServerVersion();
@@ -86,95 +87,80 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
 
   bool isSynchronizationInProgress() const { return inProgressRequest != nullptr; }
   bool isInConflict() const { return conflict && !conflict->isResolved; }
-  // Whether a synced file differs from the agreed copy, as far as this device has seen while cloud sync was
-  // allowed, or an upload's fate is not known. A file of the agreed copy that is not known counts, seen or
-  // not.
+  // Whether a synced file differs from the copy that this device's files come from, as far as this device
+  // has seen while cloud sync was allowed, or that copy is not known to be the one that the server holds. A
+  // file of that copy that is not known counts, seen or not.
   bool haveLocalChanges() const;
 
   // Renews the identifier of the local copy.
   void UpdateSnapshot();
-  void SaveActiveSnapshot() const;
+  // False when the record is not on the disk yet.
+  bool SaveActiveSnapshot() const;
   void SyncReceieved();
   void UpdateLastKnownServerValues(int serverSnapshotId, std::string serverSnapshotGUID,
                                    std::optional<std::string> localGUID);
   // False, with the local files as they were, unless every file decodes and can be written. A local copy too
   // large to be any save is kept aside on the way, and is not put back.
   bool ResolveConflictTakeTheirs(const ProtoModels::CloudSyncData& serverResponseData);
-  // The server's snapshot becomes the agreed one, and the local files go up over it as the next one.
+  // The local files go up over the server's snapshot as one that holds its changes and this device's.
   void ResolveConflictTakeMine(const ProtoModels::CloudSyncData& serverResponseData);
 
  private:
-  // A snapshot as the server numbers and names it.
-  struct SnapshotName {
-    int version = -1;
-    std::string guid;
-
-    bool operator==(const SnapshotName&) const = default;
-  };
-
-  // A snapshot as this device sent it, or as an answer holds it, with one digest of its files; the empty
-  // text where that is not known, as of an upload recorded by an earlier version.
-  struct Snapshot {
-    SnapshotName name;
-    std::string content;
-
-    // Whether the server, in holding `held`, holds this one: the same name, with the same files where this
-    // one's are known.
-    bool IsHeldIn(const Snapshot& held) const;
-  };
-
   void OnApplicationFocus(bool hasFocus) override;
 
   Routine SyncPeriodically();
   void DoSynchronize(OnSyncComplete onComplete);
+  // Nothing goes up before the record of what it is is on the disk.
+  Routine SendOnceRecorded(RequestPtr request,
+                           std::function<void(const std::shared_ptr<ServerRequest>&)> finish);
   RequestPtr CreateRequest();
   RequestPtr CreateGet() const;
   std::optional<ProtoModels::CloudSyncData> BuildSnapshot();
+  // Gives the snapshot its name and what it comes from, and records them.
+  void Stamp(ProtoModels::CloudSyncData& snapshot);
   void Judge(const RequestPtr& request);
+  // What the server's copy is to this device's.
+  Versions::Descent DescentOf(const ProtoModels::CloudSyncData& data) const;
+  void GoUpOver(const ProtoModels::CloudSyncData& data, const CloudSyncRequest& request, bool isSettling);
   void Settle(const std::shared_ptr<CloudSyncConflict>& open);
   void StartPendingSync();
 
-  // The three copies
+  // The copies
   bool IsSynced(std::string_view name) const;
-  // The digest of the file in the agreed copy; the empty text when that is not known.
-  std::string AgreedDigest(std::string_view name) const;
-  // Whether this device held the file when it last agreed with the server, so that it is lost once missing.
+  // The digest of the file in the copy that this device's files come from; the empty text when that is not
+  // known.
+  std::string HeldDigest(std::string_view name) const;
+  // Whether this device held the file when it last settled, so that it is lost once missing.
   bool IsHeld(std::string_view name) const;
   bool Differs(std::string_view name) const;
+  bool HasChanged() const;
+  Versions HeldVersions() const;
   // Takes note of what the synced files hold now, and renews the local identifier when that is a change
   // that the identifier may not stand for.
   void ObserveLocalFiles();
   void OnWritten(std::string_view path, std::string_view bytes);
   bool Observe(std::string_view name, std::string digest);
-  // The server's snapshot becomes the agreed copy, of which the server says what each file holds.
-  void Agree(const ProtoModels::CloudSyncData& data, std::optional<std::string> localGuid);
+  // This device's files are now the snapshot's, which comes from `versions`; its files are known where
+  // `data` holds them.
+  void Hold(const Versions& versions, std::string guid, const ProtoModels::CloudSyncData* data);
+  // The server's snapshot is accepted as the one over which the next upload goes.
+  void Accept(const ProtoModels::CloudSyncData& data);
   // The digest of each synced file as the snapshot holds it, in their order: that of an empty file where it
   // holds none, and `damagedDigest` where it holds no record of the file's kind.
   std::vector<std::string> DigestsIn(const ProtoModels::CloudSyncData& data) const;
-  // One digest of them all.
-  std::string ContentOf(const ProtoModels::CloudSyncData& data) const;
-  // Whether the server, in holding that snapshot, holds the agreed copy, or the very files of one that this
-  // device sent.
-  bool IsThisDevicesCopy(const Snapshot& held) const;
   void UpgradeEarlierBookkeeping();
   bool HoldsSyncedFiles() const;
 
-  // What was sent
-  // Oldest first.
-  std::vector<Snapshot> Uploads() const;
-  void SetUploads(std::vector<Snapshot> uploads);
-  bool WasSent(const Snapshot& held) const;
-  void RememberSent(Snapshot sent);
-  // Of what the device sent, forgets what the server can no longer hold, since it holds `held` now in its
-  // answer to `request`, which it refused where that was an update of another snapshot.
-  void SeenOnServer(const Snapshot& held, const CloudSyncRequest& request);
-  void ForgetSent(const std::function<bool(const Snapshot&)>& isGone);
+  // Accounts
+  // The snapshot accepted is the account's; a login to another one puts it by and takes out that one's.
+  void UseAccount(const std::string& account);
 
   // What started afresh
   void OnStartedAfresh(std::string_view name);
   void ForgetIfHeld(std::string_view missing);
   // False, having left the local files as they were, when a copy could not be written.
-  bool TakeTheirsOfWhatStartedAfresh(const CloudSyncConflict& conflict);
+  bool TakeTheirsOfWhatStartedAfresh(const ProtoModels::CloudSyncData& data,
+                                     const std::optional<SnapshotFiles>& files);
 
   bool TakeTheirs(const ProtoModels::CloudSyncData& data, const std::optional<SnapshotFiles>& files);
 
@@ -184,9 +170,6 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   std::deque<OnSyncComplete> pendingSyncRequests;
   RequestPtr lastFinishedRequest;
   RequestPtr inProgressRequest;
-  // What the request in flight sent that nothing sent before it had, which is forgotten again should the
-  // request never leave the device.
-  std::optional<Snapshot> newlySent;
   std::shared_ptr<CloudSyncConflict> conflict;
   ProtoModels::SnapshotSyncInfo activeSnapshot;
   std::vector<std::string> syncedFiles;

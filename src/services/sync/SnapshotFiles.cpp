@@ -27,6 +27,7 @@
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
 #include "services/sync/ConflictResolver.h"
+#include "services/sync/Versions.h"
 
 namespace rivetta {
 namespace {
@@ -112,8 +113,11 @@ std::optional<std::string_view> FaultIn(std::string_view name, const std::option
 }  // namespace
 
 std::size_t SnapshotFiles::largestAnswer() {
+  // Each writer of what it comes from takes its name, its count and two headers.
+  const std::size_t versionBytes = Versions::mostWriters * (Versions::longestWriter + 16);
   return (ConflictResolverBase::SyncedFiles().size() + 1) *
-         (Base64Length(NXFileIO::largestFile) + envelopeBytes);
+             (Base64Length(NXFileIO::largestFile) + envelopeBytes) +
+         versionBytes;
 }
 
 bool SnapshotFiles::HoldsFewEnoughFiles(std::string_view bytes) {
@@ -173,7 +177,7 @@ std::optional<std::string> SnapshotFiles::DigestOfLocal(std::string_view name) {
     for (const auto& copy : {&NXFileIOPrefs::PreferenceCopy, &NXFileIOPrefs::FileCopy}) {
       std::optional<std::string> bytes = (store.*copy)(name);
       if (!bytes) continue;
-      if (record == std::ranges::end(syncedRecords) || record->decodes(*bytes)) return DigestOf(*bytes);
+      if (record == std::ranges::end(syncedRecords) || record->decodes(*bytes)) return DigestOf(name, *bytes);
       if (!first) first = std::move(bytes);
     }
   } catch (const DamagedFileError&) {
@@ -181,7 +185,7 @@ std::optional<std::string> SnapshotFiles::DigestOfLocal(std::string_view name) {
   } catch (const FileError&) {
     return std::nullopt;
   }
-  return DigestOf(first.value_or(""));
+  return DigestOf(name, first.value_or(""));
 }
 
 bool SnapshotFiles::IsRecordOfItsKind(std::string_view name, std::string_view bytes) {
@@ -190,6 +194,37 @@ bool SnapshotFiles::IsRecordOfItsKind(std::string_view name, std::string_view by
 
 std::string SnapshotFiles::DigestOf(std::string_view bytes) { return Sha256(bytes); }
 
+std::string SnapshotFiles::DigestOf(std::string_view name, std::string_view bytes) {
+  if (name != NXPlayerSettings::fileName) return DigestOf(bytes);
+  std::optional<ProtoModels::PlayerModel> player =
+      ProtoIO::LoadFromByteStream<ProtoModels::PlayerModel>(bytes);
+  if (!player) return DigestOf(bytes);
+  SetLogin(*player, {});
+  const std::optional<std::string> withoutLogin = ProtoIO::SerializeToByteArray(*player);
+  return DigestOf(withoutLogin.value_or(std::string(bytes)));
+}
+
+void SnapshotFiles::SetLogin(ProtoModels::PlayerModel& player, const ProtoModels::PlayerModel& login) {
+  player.facebookPlayerId = login.facebookPlayerId;
+  player.applePlayerId = login.applePlayerId;
+  player.canCloudSync = login.canCloudSync;
+  player.shownCloudSyncLogin = login.shownCloudSyncLogin;
+}
+
+SnapshotFiles SnapshotFiles::WithLoginOf(const ProtoModels::PlayerModel& login) const {
+  SnapshotFiles with = *this;
+  for (File& file : with.files) {
+    if (file.name != NXPlayerSettings::fileName) continue;
+    std::optional<ProtoModels::PlayerModel> player =
+        ProtoIO::LoadFromByteStream<ProtoModels::PlayerModel>(file.bytes);
+    if (!player) continue;
+    SetLogin(*player, login);
+    if (std::optional<std::string> bytes = ProtoIO::SerializeToByteArray(*player))
+      file.bytes = std::move(*bytes);
+  }
+  return with;
+}
+
 const std::string& SnapshotFiles::emptyDigest() {
   static const std::string digest = DigestOf("");
   return digest;
@@ -197,7 +232,7 @@ const std::string& SnapshotFiles::emptyDigest() {
 
 std::vector<std::pair<std::string, std::string>> SnapshotFiles::Digests() const {
   std::vector<std::pair<std::string, std::string>> digests;
-  for (const File& file : files) digests.emplace_back(file.name, DigestOf(file.bytes));
+  for (const File& file : files) digests.emplace_back(file.name, DigestOf(file.name, file.bytes));
   return digests;
 }
 

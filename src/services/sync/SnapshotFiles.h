@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "messages/backend/CloudSyncData.h"
+#include "messages/save/PlayerModel.h"
 #include "services/storage/NXFileIO.h"
 
 namespace rivetta {
@@ -43,6 +44,9 @@ class SnapshotFiles {
   // damaged gives `damagedDigest`, which no bytes have.
   static std::optional<std::string> DigestOfLocal(std::string_view name);
   static std::string DigestOf(std::string_view bytes);
+  // Of a synced file's bytes as a change is told by: the player's file without the login, which is the
+  // device's and no progress.
+  static std::string DigestOf(std::string_view name, std::string_view bytes);
   static const std::string& emptyDigest();
   // Whether the bytes are a record of the kind that the synced file holds.
   static bool IsRecordOfItsKind(std::string_view name, std::string_view bytes);
@@ -50,6 +54,9 @@ class SnapshotFiles {
 
   // Those of the files that have these names.
   SnapshotFiles Only(const std::vector<std::string>& names) const;
+
+  // The same files, where the player's keeps the login of `login`.
+  SnapshotFiles WithLoginOf(const ProtoModels::PlayerModel& login) const;
 
   // Through the default store, so nothing counts as a local change. When a write fails, puts back what it had
   // replaced, as far as the disk lets it, and answers false. A local copy too large to be read is kept aside
@@ -72,6 +79,7 @@ class SnapshotFiles {
   };
 
   static void Restore(const Previous& file);
+  static void SetLogin(ProtoModels::PlayerModel& player, const ProtoModels::PlayerModel& login);
 
   std::vector<File> files;
 };

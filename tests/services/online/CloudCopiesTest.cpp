@@ -20,7 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void FinishTheKitchen() { RoomsBackend::instance().GetRoom("kitchen")->SetIsPassed(true); }
 void FinishTheKitchenAndTheGarage() {
   FinishTheKitchen();
   RoomsBackend::instance().GetRoom("garage")->SetIsPassed(true);
@@ -102,12 +101,6 @@ struct LostAnswer {
   const char* what;
   std::function<void(Device&, TestServer&)> lose;
 };
-
-void CutOff(Device& device, TestServer& server) {
-  server->SetFault(Fault::CutOff, "cs/update");
-  device.Sync();
-  server->SetFault(Fault::None);
-}
 
 const LostAnswer lostAnswers[] = {
     {"its answer cut off", CutOff},
@@ -252,16 +245,16 @@ TEST(CloudSaveOfAnUpgradedDevice, SettlesAsBeforeAtItsFirstSync) {
     TestServer server;
     Device device(server, {30, 5000});
     device.Sync();
+    AsAnEarlierVersionUploadedIt(server);
     Device::Reach(here);
     device.Stop();
     UploadFromAnotherDevice(server, {31, 5100});
-    const auto bookkeeping = device.dataFolder / NXSnapshotCloudSync::snapshotSyncFileName;
-    auto previous = ProtoSerializer::Deserialize<ProtoModels::SnapshotSyncInfo>(*ContentsOf(bookkeeping));
-    EXPECT_EQ(previous.localGuid != previous.serverAcceptedGuid, hasChanged);
-    previous.agreedFiles.clear();
-    previous.agreedDigests.clear();
-    std::filesystem::remove(device.dataFolder / "preferences" / NXSnapshotCloudSync::snapshotSyncFileName);
-    FileSystem{}.Write(bookkeeping, ProtoSerializer::Serialize(previous));
+    ChangeBookkeeping(device, [&](ProtoModels::SnapshotSyncInfo& previous) {
+      EXPECT_EQ(previous.localGuid != previous.serverAcceptedGuid, hasChanged);
+      previous.agreedFiles.clear();
+      previous.agreedDigests.clear();
+      AsAnEarlierVersionKeptIt(previous);
+    });
     device.Start();
     device.Sync();
     SettleRequests(device);
@@ -313,9 +306,9 @@ TEST(CloudSaveOfATake, IsAllOrNothingWhereverTheGameDies) {
   }
 }
 
-// An answer that names an upload of this device's and holds other files, as a server put back from a backup
-// or an answer played again may: it is another copy, which the rule weighs, and this device's copy does not
-// go up over it unweighed. The server holds 40 stages under that name here, and the device has 31.
+// An answer that names this device's copy, and comes from the same changes, but holds other files: it is
+// another copy, which the rule weighs, and this device's copy does not go up over it unweighed. The server
+// holds 40 stages under that name here, and the device has 31.
 TEST(CloudSaveOfItsOwnUpload, WeighsAnAnswerThatNamesItButHoldsOtherFiles) {
   TestServer server;
   Device device(server, {30, 5000});
@@ -331,7 +324,6 @@ TEST(CloudSaveOfItsOwnUpload, WeighsAnAnswerThatNamesItButHoldsOtherFiles) {
     file.data = ProtoIO::SerializeToByte64(stages);
   }
   FileSystem{}.Write(SaveFileOnServer(server), ProtoSerializer::Serialize(save));
-  Device::Reach({31, 5500});
   device.Sync();
   SettleRequests(device);
   EXPECT_EQ(device.log.Count("is in conflict"), 1);
@@ -347,6 +339,7 @@ TEST(CloudSaveOfAnUpgradedDevice, SettlesAsTheEarlierBookkeepingDidAtItsFirstSyn
     TestServer server;
     Device device(server, {30, 5000});
     device.Sync();
+    AsAnEarlierVersionUploadedIt(server);
     if (hasChanged) {
       server.Stop();
       Device::Reach({31, 5000});

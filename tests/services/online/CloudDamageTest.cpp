@@ -184,13 +184,13 @@ TEST(CloudSaveOfAFileGone, SettlesWithTheCloudsCopyWhateverStandsInItsPlace) {
 
 // Coins won offline, and then the stages and the bookkeeping both gone: without the bookkeeping nothing tells
 // whether the stages were held, and they are settled as lost, so the cloud's stages come back and the rule
-// keeps the coins. So is a device whose bookkeeping comes from a version that kept no list of held files, and
-// one from a version that kept the list but knew a change only by its mark.
+// keeps the coins. So is a device whose bookkeeping comes from a version that kept the list of held files but
+// knew a change only by its mark. (One from a version that kept no such list cannot tell a file lost from one
+// never written, and takes it for one never written.)
 TEST(CloudSaveOfAFileGone, SettlesWithTheCloudsCopyWhereTheBookkeepingCannotTell) {
-  enum class Bookkeeping { lost, withoutHeldFiles, withoutDigests };
+  enum class Bookkeeping { lost, withoutDigests };
   const std::pair<Bookkeeping, const char*> kinds[] = {
       {Bookkeeping::lost, "bookkeeping lost"},
-      {Bookkeeping::withoutHeldFiles, "bookkeeping of a version without a list of held files"},
       {Bookkeeping::withoutDigests, "bookkeeping of a version without digests"}};
   for (const auto& [kind, what] : kinds) {
     SCOPED_TRACE(what);
@@ -215,10 +215,7 @@ TEST(CloudSaveOfAFileGone, SettlesWithTheCloudsCopyWhereTheBookkeepingCannotTell
         EXPECT_NE(earlier.localGuid, earlier.serverAcceptedGuid);
         earlier.agreedFiles.clear();
         earlier.agreedDigests.clear();
-        if (kind == Bookkeeping::withoutHeldFiles) {
-          earlier.heldFiles.clear();
-          earlier.startedAfresh.clear();
-        }
+        AsAnEarlierVersionKeptIt(earlier);
       });
     }
     device.Start();

@@ -64,6 +64,15 @@ class Device : public HeadlessGame {
   }
 };
 
+inline void FinishTheKitchen() { RoomsBackend::instance().GetRoom("kitchen")->SetIsPassed(true); }
+
+// An upload that reaches the server while its answer does not reach the device.
+inline void CutOff(Device& device, TestServer& server) {
+  server->SetFault(Fault::CutOff, "cs/update");
+  device.Sync();
+  server->SetFault(Fault::None);
+}
+
 // While the first device is stopped: a second one that starts behind, syncs, plays on to `progress`, and
 // whatever else is asked, and uploads it.
 inline void UploadFromAnotherDevice(const TestServer& server, Progress progress,
@@ -105,6 +114,19 @@ inline void ChangeBookkeeping(const Device& device,
   FileSystem{}.Write(bookkeeping, ProtoSerializer::Serialize(info));
 }
 
+// Bookkeeping as the previous versions kept it, which knew neither what a snapshot comes from nor accounts.
+inline void AsAnEarlierVersionKeptIt(ProtoModels::SnapshotSyncInfo& info) {
+  info.heldGuid.reset();
+  info.heldWriters.clear();
+  info.heldChanges.clear();
+  info.writer.reset();
+  info.writerChanges = 0;
+  info.account.reset();
+  info.otherAccounts.clear();
+  info.otherAcceptedVersions.clear();
+  info.otherAcceptedGuids.clear();
+}
+
 // The file in which the server keeps the save of the one player who has a save there.
 inline std::filesystem::path SaveFileOnServer(const TestServer& server) {
   const std::vector<std::filesystem::directory_entry> saves(
@@ -120,6 +142,14 @@ T OnServer(const TestServer& server, const char* file) {
       ProtoSerializer::Deserialize<ProtoModels::CloudSyncData>(*ContentsOf(SaveFileOnServer(server)));
   const auto* stored = ProtoModels::ProtoModelExtensions::GetFile(&save, file);
   return ProtoIO::LoadFromBase64String<T>(stored ? stored->data.value_or("") : "").value();
+}
+
+// The server's save as an upload of an earlier version left it, saying nothing of what it comes from.
+inline void AsAnEarlierVersionUploadedIt(const TestServer& server) {
+  auto save = ProtoSerializer::Deserialize<ProtoModels::CloudSyncData>(*ContentsOf(SaveFileOnServer(server)));
+  save.writers.clear();
+  save.changes.clear();
+  FileSystem{}.Write(SaveFileOnServer(server), ProtoSerializer::Serialize(save));
 }
 
 // What the server holds for that player.

@@ -426,8 +426,11 @@ TEST(CloudSave, TakesASnapshotOnlyWhenEveryFileIsARecordOfItsKind) {
       if (isTaken) {
         EXPECT_THAT(refusals, IsEmpty());
         for (const std::string& name : synced) {
+          // The login stays this device's.
           if (name != file) {
-            EXPECT_EQ(store.Read(name), good.at(name)) << name;
+            EXPECT_EQ(SnapshotFiles::DigestOf(name, store.Read(name).value_or("")),
+                      SnapshotFiles::DigestOf(name, good.at(name)))
+                << name;
           }
         }
       } else {
@@ -526,7 +529,7 @@ TEST(CloudSave, SettlesASyncedFileStartedAfreshFromDamageWithTheCloudsCopy) {
           server.Start();
         }
         device.Sync();
-        EXPECT_EQ(device.log.Count("is in conflict"), 1);
+        EXPECT_EQ(device.log.Count("is taken, since this device's started afresh"), 1);
         EXPECT_EQ(device.progress(), syncedBeforeTheDamage);
         device.Restart();
         EXPECT_EQ(device.progress(), syncedBeforeTheDamage);

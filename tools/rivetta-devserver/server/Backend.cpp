@@ -50,6 +50,17 @@ void MergeFiles(CloudSyncData& stored, const CloudSyncData& sent) {
   }
 }
 
+// Each writer of what a snapshot comes from stands beside the number of its changes that the snapshot holds.
+bool HoldsEveryChangeOf(const CloudSyncData& later, const CloudSyncData& earlier) {
+  if (later.writers.size() != later.changes.size()) return false;
+  for (std::size_t index = 0; index < earlier.writers.size() && index < earlier.changes.size(); ++index) {
+    const auto writer = std::ranges::find(later.writers, earlier.writers[index]);
+    const int64_t held = writer == later.writers.end() ? 0 : later.changes[writer - later.writers.begin()];
+    if (held < earlier.changes[index]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Backend::Backend(std::filesystem::path stateFolder, std::string publicKey, std::string privateKey,
@@ -121,9 +132,12 @@ CloudSyncData Backend::Update(const Request& request) {
   CloudSyncData stored = LoadSave(playerId);
   if (request.parameters.contains("snapshotId")) {
     const int number = std::stoi(request.parameters.Get("snapshotId"));
-    if (!AcceptsSnapshot(playerId, stored.snapshotId, number)) return stored;
-    stored = {
-        .files = sent.files, .snapshotId = number, .snapshotGUID = request.parameters.Get("snapshotGUID")};
+    if (!AcceptsSnapshot(playerId, stored, sent, number)) return stored;
+    stored = {.files = sent.files,
+              .snapshotId = number,
+              .snapshotGUID = request.parameters.Get("snapshotGUID"),
+              .writers = sent.writers,
+              .changes = sent.changes};
   } else {
     MergeFiles(stored, sent);
   }
@@ -131,12 +145,16 @@ CloudSyncData Backend::Update(const Request& request) {
   return stored;
 }
 
-bool Backend::AcceptsSnapshot(const std::string& playerId, int storedNumber, int number) {
+// Where both say what they come from, an upload must hold every change of the stored snapshot: a number
+// alone may come round again once the saves have been put back from an older copy.
+bool Backend::AcceptsSnapshot(const std::string& playerId, const CloudSyncData& stored,
+                              const CloudSyncData& sent, int number) {
   if (accounts.refusesNextUpdate.erase(playerId) > 0) {
     StoreAccounts();
     return false;
   }
-  return storedNumber < 0 || number == int64_t{storedNumber} + 1;
+  if (!stored.writers.empty() && !sent.writers.empty() && !HoldsEveryChangeOf(sent, stored)) return false;
+  return stored.snapshotId < 0 || number == int64_t{stored.snapshotId} + 1;
 }
 
 std::filesystem::path Backend::SaveFileOf(const std::string& playerId) const {

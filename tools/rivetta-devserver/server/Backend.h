@@ -43,7 +43,8 @@ class Backend {
 
   std::string PlayerIdFor(const std::string& installId, const std::string& socialId);
   ProtoModels::CloudSyncData Update(const Request& request);
-  bool AcceptsSnapshot(const std::string& playerId, int storedNumber, int number);
+  bool AcceptsSnapshot(const std::string& playerId, const ProtoModels::CloudSyncData& stored,
+                       const ProtoModels::CloudSyncData& sent, int number);
 
   std::filesystem::path SaveFileOf(const std::string& playerId) const;
   ProtoModels::CloudSyncData LoadSave(const std::string& playerId);

@@ -7,6 +7,7 @@
 #include "services/backend/requests/BackendUrl.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/sync/SnapshotFiles.h"
+#include "services/sync/Versions.h"
 
 namespace rivetta {
 namespace {
@@ -66,6 +67,10 @@ bool CloudSyncRequest::ParseResponse(const std::string& bytes) {
 }
 
 bool CloudSyncRequest::IsUsable(const ProtoModels::CloudSyncData& answer) const {
+  if (!Versions::IsWellFormed(answer)) {
+    log::Warning("Refused a cloud save: what it says it comes from is malformed");
+    return false;
+  }
   return SnapshotFiles::HoldsOnlySyncedFiles(answer);
 }
 

@@ -1,0 +1,314 @@
+// What a copy of the save comes from decides how it is met, whatever the server's numbers say: a server put
+// back from an older copy, answers lost again and again, a login to another account and back, bookkeeping of
+// an earlier version, the clock moved, and a record of an upload that cannot be written.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/platform/FileSystem.h"
+#include "rooms/state/RoomsBackend.h"
+#include "services/backend/NXServerRequestsBackend.h"
+#include "services/online/CloudDevice.h"
+#include "services/online/TestServer.h"
+
+namespace rivetta {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* otherSocialId = "social-9902";
+
+void FinishTheGarage() { RoomsBackend::instance().GetRoom("garage")->SetIsPassed(true); }
+bool HasTheKitchen() { return RoomsBackend::instance().GetRoom("kitchen")->isPassed(); }
+bool HasTheGarage() { return RoomsBackend::instance().GetRoom("garage")->isPassed(); }
+
+// As the login screen does: the player's file names the account, and the id is asked for again.
+void LogInAs(const std::string& socialId) {
+  NXPlayerSettings::instance().model.facebookPlayerId = socialId;
+  NXPlayerSettings::instance().Save();
+  NXServerRequestsBackend::instance()->ResetCache();
+}
+
+void SyncUntilSettled(Device& device) {
+  for (int round = 0; round < 4; ++round) {
+    device.Sync();
+    device.Step(2);
+  }
+}
+
+// The server's one save as it is now, to be put back later as from a backup.
+struct Backup {
+  std::filesystem::path file;
+  std::string bytes;
+
+  explicit Backup(const TestServer& server) : file(SaveFileOnServer(server)), bytes(*ContentsOf(file)) {}
+  void PutBack() const { FileSystem{}.Write(file, bytes); }
+};
+
+// Both devices were in step with 30 stages and 6,000 coins when the server was put back to 5,000. The other
+// device bought the kitchen then, for 1,000, and its copy went up over the older one. The first changed
+// nothing: the copy that it meets comes from its own, so it takes it whole.
+TEST(CloudSaveByDescent, TakesWhatCameFromItsCopyOverAServerPutBack) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  device.Sync();
+  const Backup backup(server);
+  Device::Reach({30, 5500});
+  device.Sync();
+  Device::Reach({30, 6000});
+  device.Sync();
+  device.Stop();
+  {
+    Device other(server, {0, 100});
+    SyncUntilSettled(other);
+    ASSERT_EQ(Device::progress(), (Progress{30, 6000}));
+    backup.PutBack();
+    FinishTheKitchen();
+    Device::Reach({30, 5000});
+    SyncUntilSettled(other);
+  }
+  device.Start();
+  SyncUntilSettled(device);
+  EXPECT_TRUE(HasTheKitchen());
+  ExpectKeptEverywhere(device, server, {30, 5000});
+  EXPECT_EQ(RoomsFinishedOnServer(server), 1);
+}
+
+// The server was put back to the copy before this device's win, and another device, still at that copy,
+// uploaded twice over it, so its number is past this device's. The two went their own ways since that copy:
+// the rule weighs them, and keeps the stage.
+TEST(CloudSaveByDescent, WeighsACopyThatWentItsOwnWayPastItsNumber) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  device.Sync();
+  const Backup backup(server);
+  device.Stop();
+  std::optional<Device> other(std::in_place, server, Progress{0, 100});
+  SyncUntilSettled(*other);
+  other->Stop();
+  device.Start();
+  Device::Reach({31, 5050});
+  device.Sync();
+  backup.PutBack();
+  device.Stop();
+  other->Start();
+  Device::Reach({30, 5200});
+  other->Sync();
+  Device::Reach({30, 5400});
+  other->Sync();
+  ASSERT_EQ(OnServer(server), (Progress{30, 5400}));
+  // Its log would take the first device's lines.
+  other.reset();
+  device.Start();
+  SyncUntilSettled(device);
+  EXPECT_EQ(device.log.Count("is in conflict"), 1);
+  ExpectKeptEverywhere(device, server, {31, 5050});
+}
+
+// One device: the server was put back to a copy before its last upload, and it then bought the kitchen. That
+// copy is one that this device's comes from, so the purchase goes up over it.
+TEST(CloudSaveByDescent, GoesUpOverAServerPutBackToACopyItCameFrom) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  device.Sync();
+  const Backup backup(server);
+  Device::Reach({30, 5500});
+  device.Sync();
+  backup.PutBack();
+  FinishTheKitchen();
+  Device::Reach({30, 4500});
+  SyncUntilSettled(device);
+  EXPECT_EQ(device.log.Count("is in conflict"), 0);
+  EXPECT_TRUE(HasTheKitchen());
+  ExpectKeptEverywhere(device, server, {30, 4500});
+  EXPECT_EQ(RoomsFinishedOnServer(server), 1);
+}
+
+// Sixteen uploads, each with a coin more, whose answers are all lost: the server kept the first and refused
+// the others. Then the kitchen, bought for 1,000: the server's copy is one that this device's comes from,
+// however many uploads were lost since.
+TEST(CloudSaveByDescent, GoesUpOverItsOwnUploadWhateverNumberOfAnswersWasLost) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  device.Sync();
+  for (int coins = 5001; coins <= 5016; ++coins) {
+    Device::Reach({30, coins});
+    CutOff(device, server);
+  }
+  ASSERT_EQ(OnServer(server), (Progress{30, 5001}));
+  FinishTheKitchen();
+  Device::Reach({30, 4016});
+  SyncUntilSettled(device);
+  EXPECT_EQ(device.log.Count("is in conflict"), 0);
+  EXPECT_TRUE(HasTheKitchen());
+  ExpectKeptEverywhere(device, server, {30, 4016});
+}
+
+// An account "Q" whose copy has 40 stages and 9,500 coins, and a device on the account "P" with 40 and
+// 9,000, whose eleventh upload, of them, reached the server while its answer was lost; then a login to Q,
+// where the rule takes Q's copy.
+struct AccountSwitch {
+  TestServer server;
+  std::optional<Device> onQ;
+  std::optional<Device> device;
+
+  AccountSwitch() {
+    onQ.emplace(server, Progress{40, 9500});
+    LogInAs(otherSocialId);
+    SyncUntilSettled(*onQ);
+    onQ->Stop();
+    device.emplace(server, Progress{40, 5000});
+    device->Sync();
+    // P's numbers run well ahead of Q's.
+    for (int coins = 5100; coins <= 6000; coins += 100) {
+      Device::Reach({40, coins});
+      device->Sync();
+    }
+    Device::Reach({40, 9000});
+    CutOff(*device, server);
+    LogInAs(otherSocialId);
+    SyncUntilSettled(*device);
+  }
+};
+
+// Another device on Q buys the kitchen since: the first device meets a copy that comes from its own, takes it
+// whole, and sends nothing while it changes nothing.
+TEST(CloudSaveByDescent, MeetsAnotherAccountWithThatAccountsBookkeeping) {
+  AccountSwitch accounts;
+  Device& device = *accounts.device;
+  ASSERT_EQ(Device::progress(), (Progress{40, 9500}));
+  device.Stop();
+  accounts.onQ->Start();
+  FinishTheKitchen();
+  Device::Reach({40, 8500});
+  SyncUntilSettled(*accounts.onQ);
+  accounts.onQ->Stop();
+  device.Start();
+  SyncUntilSettled(device);
+  EXPECT_TRUE(HasTheKitchen());
+  EXPECT_EQ(Device::progress(), (Progress{40, 8500}));
+  const int updates = accounts.server->RequestCount("cs/update");
+  SyncUntilSettled(device);
+  EXPECT_EQ(accounts.server->RequestCount("cs/update"), updates);
+  device.Restart();
+  EXPECT_TRUE(HasTheKitchen());
+  EXPECT_EQ(Device::progress(), (Progress{40, 8500}));
+}
+
+// The device buys the garage on Q for 1,000 and logs in to P again. P's copy, with more coins, did not come
+// from what the device holds now: the rule weighs them, and P's copy is taken.
+TEST(CloudSaveByDescent, MeetsTheFirstAccountAgainByTheRule) {
+  AccountSwitch accounts;
+  Device& device = *accounts.device;
+  FinishTheGarage();
+  Device::Reach({40, 8500});
+  SyncUntilSettled(device);
+  LogInAs(TestServer::socialId);
+  SyncUntilSettled(device);
+  EXPECT_EQ(device.log.Count("is in conflict"), 2);
+  EXPECT_FALSE(HasTheGarage());
+  EXPECT_EQ(Device::progress(), (Progress{40, 9000}));
+  device.Stop();
+  Device onP(accounts.server, {0, 100});
+  SyncUntilSettled(onP);
+  EXPECT_FALSE(HasTheGarage());
+  EXPECT_EQ(Device::progress(), (Progress{40, 9000}));
+}
+
+// A device whose bookkeeping is of the version that knew a snapshot by its mark alone, and kept no list of
+// the files it held, has never written the rooms: its first sync fails, then it buys the kitchen.
+TEST(CloudSaveByDescent, UpgradesTheEarliestBookkeepingWithoutStartingAfreshWhatWasNeverWritten) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  ASSERT_FALSE(NXFileIO::instance().FileExists(RoomsBackend::filename));
+  device.Sync();
+  AsAnEarlierVersionUploadedIt(server);
+  device.Stop();
+  ChangeBookkeeping(device, [](ProtoModels::SnapshotSyncInfo& earlier) {
+    earlier = {.localSnapVersion = earlier.localSnapVersion,
+               .localGuid = earlier.localGuid,
+               .serverSnapSentVersion = -1,
+               .serverSnapAcceptedVersion = earlier.serverSnapAcceptedVersion,
+               .serverAcceptedGuid = earlier.serverAcceptedGuid};
+  });
+  device.Start();
+  server->SetFault(Fault::Status500, "cs/");
+  device.Sync();
+  server->SetFault(Fault::None);
+  FinishTheKitchen();
+  Device::Reach({30, 4000});
+  SyncUntilSettled(device);
+  EXPECT_TRUE(HasTheKitchen());
+  ExpectKeptEverywhere(device, server, {30, 4000});
+  EXPECT_EQ(RoomsFinishedOnServer(server), 1);
+}
+
+// Today's bookkeeping, which remembered an upload whose answer was lost: the server holds that upload, and
+// what was bought since goes up over it.
+TEST(CloudSaveByDescent, UpgradesTheBookkeepingThatRememberedUploads) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  device.Sync();
+  Device::Reach({30, 6000});
+  CutOff(device, server);
+  AsAnEarlierVersionUploadedIt(server);
+  device.Stop();
+  const auto stored =
+      ProtoSerializer::Deserialize<ProtoModels::CloudSyncData>(*ContentsOf(SaveFileOnServer(server)));
+  ChangeBookkeeping(device, [&](ProtoModels::SnapshotSyncInfo& earlier) {
+    earlier.serverSnapSentVersion = stored.snapshotId;
+    earlier.serverSentGuid = stored.snapshotGUID;
+    AsAnEarlierVersionKeptIt(earlier);
+  });
+  device.Start();
+  FinishTheKitchen();
+  Device::Reach({30, 5000});
+  SyncUntilSettled(device);
+  EXPECT_EQ(device.log.Count("is in conflict"), 0);
+  ExpectKeptEverywhere(device, server, {30, 5000});
+  EXPECT_EQ(RoomsFinishedOnServer(server), 1);
+}
+
+// The clock is set back five days after a sync, or on by an hour: either way the pull falls due within its
+// half hour.
+TEST(CloudSaveByDescent, FallsDueForAPullWhateverTheClockDoes) {
+  for (const auto moved : {-std::chrono::hours{24 * 5}, std::chrono::hours{1}}) {
+    SCOPED_TRACE(moved.count());
+    TestServer server;
+    Device device(server, {30, 5000});
+    device.Sync();
+    NXSnapshotCloudSync::StopSyncNeeded();
+    EXPECT_FALSE(NXSnapshotCloudSync::syncNeeded());
+    device.clock->Advance(moved);
+    device.clock->Advance(31min);
+    EXPECT_TRUE(NXSnapshotCloudSync::syncNeeded());
+  }
+}
+
+// The record of what an upload is cannot be written: nothing goes up, with one warning, until it is.
+TEST(CloudSaveByDescent, SendsNothingBeforeTheRecordOfItIsSaved) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  device.Sync();
+  for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
+    device.disk->unreplaceable.insert(folder / NXSnapshotCloudSync::snapshotSyncFileName);
+  }
+  const int updates = server->RequestCount("cs/update");
+  Device::Reach({31, 5050});
+  Device::cloud().SynchronizeIfPossible();
+  PlayFor(device, 5);
+  EXPECT_EQ(server->RequestCount("cs/update"), updates);
+  EXPECT_EQ(device.log.Count("waits to send this device's copy until its record of it is saved"), 1);
+  EXPECT_EQ(OnServer(server), (Progress{30, 5000}));
+  device.disk->unreplaceable.clear();
+  Device::Reach({31, 5100});
+  Await(device, "the upload", [] { return !Device::cloud().isSynchronizationInProgress(); });
+  SyncUntilSettled(device);
+  ExpectKeptEverywhere(device, server, {31, 5100});
+}
+
+}  // namespace
+}  // namespace rivetta
