@@ -24,6 +24,7 @@ void HeadlessGame::Start() {
   Application::Options options{
       .platform = {.dataFolder = dataFolder,
                    .isDeveloperMode = setup.isDeveloperMode,
+                   .savesWaitForTheDisk = !setup.writesBehind,
                    .fileSystem = setup.waitsForTheDisk ? std::make_shared<FileSystem>() : disk,
                    .clock = clock,
                    .desktop = desktop},

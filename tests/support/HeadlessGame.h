@@ -34,6 +34,8 @@ struct GameSetup {
   std::filesystem::path dataFolder;
   // As the game does, every write waits until it is on the disk.
   bool waitsForTheDisk = false;
+  // As the game does, saves are written behind; otherwise whoever saves waits until the save is written.
+  bool writesBehind = false;
   int64_t seed = 1;
   WindowOptions window;
   // Draws every that many frames, as a window would; 0 draws only when asked.

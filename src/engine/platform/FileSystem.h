@@ -85,6 +85,9 @@ class FileSystem {
   virtual void CreateFolders(const Path& path);
   // The files directly in a folder, sorted; none when the folder does not exist.
   virtual std::vector<Path> List(const Path& folder);
+  // Returns once what the folder lists, after renames and removals in it, is on the disk, so that a power cut
+  // keeps their order.
+  virtual void SyncFolder(const Path& folder);
 
   // As `Read`, for a file that may hold no more than `most` bytes: nothing when it holds more. A file whose
   // size is larger is not read at all, and no more than one byte past `most` is read of any other, so a file
