@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <csignal>
@@ -123,6 +124,11 @@ Contents AnyFiles(RandomGenerator& random) {
       from = to + 1;
     }
     name = plain.empty() ? "x" : plain;
+    // Nor is a file a folder of another's path.
+    if (std::ranges::any_of(files, [&](const auto& file) {
+          return name.starts_with(file.first + "/") || file.first.starts_with(name + "/");
+        }))
+      continue;
     const std::size_t size = random.Range(0, 2) ? sizes[random.Range(0, std::size(sizes))]
                                                 : static_cast<std::size_t>(random.Range(0, 50'000));
     std::string content(size, '\0');
