@@ -141,6 +141,8 @@ class Drawer {
   Schedule Draw() {
     Schedule schedule{.mode = mode, .devices = random.Range(2, 4)};
     const int sessions = mode == Mode::TakingTurns ? random.Range(2, 7) : random.Range(3, 9);
+    // The devices and the server may have run the previous version until now.
+    if (random.Range(0, 5) == 0) Add(schedule, {.kind = Kind::Upgrade, .amount = random.Range(0, 2)});
     for (int session = 0; session < sessions; ++session) {
       if (mode == Mode::Overlapping && random.Range(0, 10) < 7) Add(schedule, {.kind = Kind::Offline});
       Add(schedule, {.kind = Kind::Session, .device = random.Range(0, schedule.devices)});
@@ -175,7 +177,6 @@ class Drawer {
       return Add(schedule, {.kind = Kind::Sync});
     }
     if (draw < 92) return Add(schedule, {.kind = Kind::Clock, .amount = random.Range(0, 2)});
-    if (draw < 93) return Add(schedule, {.kind = Kind::Upgrade, .amount = random.Range(0, 2)});
     if (draw < 95 && mode == Mode::Overlapping) {
       Add(schedule, {.kind = Kind::Login, .index = 1});
       for (int step = random.Range(0, 4); step > 0; --step) Add(schedule, DrawAction());

@@ -484,7 +484,7 @@ class Player {
       killAt = step.amount;
       return;
     }
-    if (current == nullptr && step.kind != Kind::Session) return;
+    if (current == nullptr && step.kind != Kind::Session && step.kind != Kind::Upgrade) return;
     if (const auto kill = std::exchange(killAt, std::nullopt)) return DoDying(step, *kill);
     if (step.isAction()) {
       const PlayState before = PlayState::OfGame();
