@@ -27,6 +27,7 @@ bool HasTheGarage() { return RoomsBackend::instance().GetRoom("garage")->isPasse
 
 // As the login screen does: the player's file names the account, and the id is asked for again.
 void LogInAs(const std::string& socialId) {
+  NXPlayerSettings::instance().model.applePlayerId = "";
   NXPlayerSettings::instance().model.facebookPlayerId = socialId;
   NXPlayerSettings::instance().Save();
   NXServerRequestsBackend::instance()->ResetCache();
@@ -270,6 +271,21 @@ TEST(CloudSaveByDescent, UpgradesTheBookkeepingThatRememberedUploads) {
   EXPECT_EQ(device.log.Count("is in conflict"), 0);
   ExpectKeptEverywhere(device, server, {30, 5000});
   EXPECT_EQ(RoomsFinishedOnServer(server), 1);
+}
+
+// The device logs in again, which saves the player's file with its login, after another device bought the
+// kitchen for 1,000: a login is no change, so the device takes that copy whole, where the rule would keep its
+// own, with more coins.
+TEST(CloudSaveByDescent, TakesAnotherDevicesCopyWholeAfterALogin) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  device.Sync();
+  AnotherDeviceUploadsMeanwhile(device, server, {30, 4000}, FinishTheKitchen);
+  LogInAs(TestServer::socialId);
+  SyncUntilSettled(device);
+  EXPECT_EQ(device.log.Count("is in conflict"), 0);
+  EXPECT_TRUE(HasTheKitchen());
+  ExpectKeptEverywhere(device, server, {30, 4000});
 }
 
 // The clock is set back five days after a sync, or on by an hour: either way the pull falls due within its
