@@ -199,16 +199,28 @@ BENCHMARK(PaddedBundle)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// The most that a bundle may cost: 16 MiB of noise, which inflates slowest, in that many files, each
-// deflated into as many blocks with codes of their own as its share of 16 MiB lets it, of the codes that cost
-// zlib the most, read whole.
+// The most that a bundle may cost: that many files of that many bytes, each deflated into that many empty
+// blocks of the codes that cost zlib the most, and then letters that each take the slowest way through
+// zlib's tables, read whole; and beside them (1), in as many files of the same size, level text as it
+// deflates.
 void BundleAtTheMost(benchmark::State& state) {
-  const auto files = static_cast<std::size_t>(state.range(0)), size = (std::size_t{16} << 20) / files;
-  // The noise deflates into a block of its own for every 16,383 bytes.
-  const std::size_t blocks = size * 8192 / (std::size_t{16} << 20) + 2 - (size + 16'382) / 16'383;
-  LoadOnce(state, ZipOfPaddedFiles(files, size, Padding::spelt, blocks, true), true);
+  const auto files = static_cast<std::size_t>(state.range(0)),
+             size = static_cast<std::size_t>(state.range(1));
+  LoadOnce(state,
+           state.range(3) != 0 ? ZipOfPaddedFiles(files, size, Padding::coded, 0)
+                               : ZipOfCostliestFiles(files, size, static_cast<std::size_t>(state.range(2))),
+           true);
 }
-BENCHMARK(BundleAtTheMost)->Arg(4096)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BundleAtTheMost)
+    ->Args({1, 16 << 20, 0, 0})
+    ->Args({1, 16 << 20, 700, 0})
+    ->Args({16, 1 << 20, 40, 0})
+    ->Args({4096, 2 << 10, 1, 0})
+    ->Args({4096, 1 << 10, 2, 0})
+    ->Args({1, 16 << 20, 0, 1})
+    ->Args({4096, 2 << 10, 0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Honest bundles, read whole: one whose last file is a stored zip of 4,095 files, and the packer's of that
 // many files of a megabyte of text each.

@@ -50,7 +50,7 @@ void Engine::Step(float seconds, Drawing drawing) {
   world_->BeginFrame(seconds);
   if (window) PollWindow();
   input.BeginFrame();
-  events.Process(input);
+  events_.Process(input);
   world_->Update();
   if (graphics_) graphics_->NoteDestroyedObjects(world_->TakeDestroyedObjects());
   if (drawing == Drawing::On && !isHidden && !(window && window->isMinimised())) {

@@ -48,6 +48,7 @@ class Engine {
   static Engine& current();
 
   World& world() { return *world_; }
+  const EventSystem& events() const { return events_; }
 
   // Both throw std::runtime_error, with one line for the player, when there is no display or no usable
   // OpenGL.
@@ -85,7 +86,7 @@ class Engine {
   uint64_t Submit(std::optional<uint64_t> shown = std::nullopt);
   void PollWindow();
 
-  EventSystem events;
+  EventSystem events_;
   WindowOptions windowOptions;
   std::unique_ptr<Window> window;
   std::unique_ptr<Graphics> graphics_;

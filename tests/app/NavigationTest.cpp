@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <utility>
+
 #include "app/SplashScreen.h"
 #include "app/navigation/NavigationButton.h"
 #include "app/navigation/UILayer.h"
 #include "app/startup/TermsGate.h"
-#include "app/theme/Motion.h"
+#include "engine/input/PressGuard.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -96,21 +100,54 @@ TEST_F(ScreenStack, ButtonsPushByNameAndPop) {
   }
 }
 
-// Layers whose buttons lie where the test taps, in the middle of the screen or beside it.
-class SettlingLayers : public ScreenStack {
+// Layers with buttons that tell of their taps, and a finger that taps them.
+class PressesUnderTheFinger : public ScreenStack {
  protected:
-  SettlingLayers() {
+  PressesUnderTheFinger() {
     AddRoot("Camera").AddComponent<Camera>().gameObject().SetPosition({0, 0, -10});
     root.rect().SetSize(screen::size);
   }
 
-  // Registered and hidden, with a button that tells of its taps. It can arrive, after a delay.
-  GameObject& AddTappableLayer(std::string name, Vec2 at = {0, 0}, std::optional<float> arrivalDelay = {}) {
+  // Registered and hidden, with a button in the middle of the screen.
+  GameObject& AddTappableLayer(std::string name, std::function<void()> then = {}) {
     GameObject& layer = AddLayer(name);
-    GameObject& area = UiStage::AddArea(layer, "Button", at, {200, 200});
-    area.AddComponent<Button>().onClick.Connect(area, [this, name] { taps += name; });
-    if (arrivalDelay) theme::Arrive(area, theme::Arrival::Pop, *arrivalDelay);
+    AddButton(layer, std::move(name), {0, 0}, std::move(then));
     return layer;
+  }
+  GameObject& AddButton(GameObject& parent, std::string name, Vec2 at, std::function<void()> then = {}) {
+    GameObject& area = UiStage::AddArea(parent, name, at, {200, 200});
+    area.AddComponent<Button>().onClick.Connect(area, [this, name, then = std::move(then)] {
+      taps += name;
+      if (then) then();
+    });
+    return area;
+  }
+
+  // A screen whose button opens a dialog with a button on the same spot.
+  std::pair<Vec2, Vec2> ShowingOnTap() {
+    auto dialog = std::make_shared<Handle<GameObject>>();
+    nav.Push(AddTappableLayer("Opener", [this, dialog] { nav.Push(dialog->get(), true); }));
+    *dialog = &AddTappableLayer("Opened");
+    return {{0, 0}, {0, 0}};
+  }
+  // A dialog or a page whose button closes it, over a screen with a button beneath that one and another
+  // beside it.
+  std::pair<Vec2, Vec2> UncoveringOnTap(bool isModal = true) {
+    GameObject& screen = AddTappableLayer("Uncovered");
+    AddButton(screen, "Elsewhere", {400, 0});
+    nav.Push(screen);
+    nav.Push(AddTappableLayer("Closer", [this] { nav.Pop(); }), isModal);
+    return {{0, 0}, {0, 0}};
+  }
+  // A screen whose button shows another over it.
+  std::pair<Vec2, Vec2> ReplacingOnTap() {
+    GameObject& screen = AddLayer("Lives");
+    auto ok = std::make_shared<Handle<GameObject>>();
+    AddButton(screen, "Refill", {0, 0}, [ok] { (*ok)->SetActive(true); });
+    *ok = &AddButton(screen, "Ok", {0, 0});
+    (*ok)->SetActive(false);
+    nav.Push(screen);
+    return {{0, 0}, {0, 0}};
   }
 
   void Press(Vec2 at = {0, 0}) {
@@ -121,7 +158,7 @@ class SettlingLayers : public ScreenStack {
     engine().input.ReleasePointer(Input::mouseId, at + screen::size / 2.0f);
     Step();
   }
-  // What the tap reached.
+  // What the tap reached. It takes two frames.
   std::string Tap(Vec2 at = {0, 0}) {
     taps.clear();
     Press(at);
@@ -132,57 +169,80 @@ class SettlingLayers : public ScreenStack {
   std::string taps;
 };
 
-TEST_F(SettlingLayers, ALayerJustShownTakesPressesOnlyOnceItHasArrivedAndAFewTenthsOfASecondHavePassed) {
+// A second tap, `after` seconds after the first began, reaches only what a tap at leisure would: nothing
+// that appeared under the finger a moment before.
+TEST_F(PressesUnderTheFinger, AreHeldBackOnlyOnWhatAppearedThereAMomentAgo) {
   const struct {
     const char* what;
-    std::optional<float> arrivalDelay;
-    float pressAfter, holdFor;
-    bool isTaken;
+    // Shows the layers, and answers where the first tap goes and where the second.
+    std::function<std::pair<Vec2, Vec2>()> setUp;
+    float after;
+    std::string reached;
   } cases[] = {
-      {"a quick second tap", {}, 0.15f, 0, false},
-      {"a tap before the guard is over", {}, 0.35f, 0, false},
-      {"a tap once it is over", {}, 0.42f, 0, true},
-      {"a press begun before it is over and released after", {}, 0.3f, 0.3f, false},
-      {"a tap after the guard, on what is still arriving", 0.3f, 0.5f, 0, false},
-      {"a tap once that has arrived", 0.3f, 0.66f, 0, true},
+      {"a dialog that the tap opened, at once", [this] { return ShowingOnTap(); }, 0.1f, ""},
+      {"a dialog that the tap opened, a quarter of a second later", [this] { return ShowingOnTap(); }, 0.25f,
+       ""},
+      {"a dialog that the tap opened, once it has been seen", [this] { return ShowingOnTap(); }, 0.35f,
+       "Opened"},
+      {"a dialog that the tap opened, a little more than a fingertip away",
+       [this] {
+         ShowingOnTap();
+         return std::pair{Vec2{0, 0}, Vec2{PressGuard::fingerReach + 6, 0}};
+       },
+       0.1f, "Opened"},
+      {"the screen uncovered as the dialog that the tap closed goes", [this] { return UncoveringOnTap(); },
+       0.15f, ""},
+      {"the screen uncovered, elsewhere",
+       [this] {
+         return std::pair{UncoveringOnTap().first, Vec2{400, 0}};
+       },
+       0.15f, "Elsewhere"},
+      {"the screen shown again as the page over it closes, elsewhere",
+       [this] {
+         return std::pair{UncoveringOnTap(false).first, Vec2{400, 0}};
+       },
+       0.15f, "Elsewhere"},
+      {"a button shown in place of the one tapped", [this] { return ReplacingOnTap(); }, 0.1f, ""},
+      {"a button that stays",
+       [this] {
+         nav.Push(AddTappableLayer("Stays"));
+         return std::pair{Vec2{0, 0}, Vec2{10, 0}};
+       },
+       0.1f, "Stays"},
   };
-  for (const auto& [what, arrivalDelay, pressAfter, holdFor, isTaken] : cases) {
+  for (const auto& [what, setUp, after, reached] : cases) {
     SCOPED_TRACE(what);
-    nav.Push(AddTappableLayer(what, {0, 0}, arrivalDelay));
-    StepSeconds(pressAfter);
-    taps.clear();
-    Press();
-    StepSeconds(holdFor);
-    Release();
-    EXPECT_EQ(taps, isTaken ? what : "");
-    StepSeconds(0.7f);
-    EXPECT_EQ(Tap(), what) << "it has settled";
+    nav.PopMultiple(static_cast<int>(nav.history().size()));
+    const auto [first, second] = setUp();
+    StepSeconds(1);
+    Tap(first);
+    StepSeconds(after - 2 * frame::nominalSeconds);
+    EXPECT_EQ(Tap(second), reached);
   }
 }
 
-TEST_F(SettlingLayers, NeitherWhatArrivesOnceItIsOpenNorWhatIsLeftVisibleBeneathAModalLayerIsHeldBack) {
-  GameObject& screen = AddTappableLayer("Screen");
-  GameObject& late = UiStage::AddArea(screen, "Late", {0, 250}, {200, 100});
-  late.AddComponent<Button>().onClick.Connect(late, [this] { taps += "Late"; });
-  theme::Arrive(late, theme::Arrival::Fade);
-  nav.Push(screen);
+// However long after the last tap it comes.
+TEST_F(PressesUnderTheFinger, AreHeldBackForAMomentOnWhatAppearedThereOnItsOwn) {
+  nav.Push(AddTappableLayer("Screen"));
+  GameObject& late = AddTappableLayer("Late");
   StepSeconds(1);
-  late.SetActive(false);
-  late.SetActive(true);
-  Step();
-  EXPECT_EQ(Tap({0, 250}), "Late");
-
-  nav.Push(AddTappableLayer("Dialog", {400, 0}), true);
   EXPECT_EQ(Tap(), "Screen");
-  EXPECT_EQ(Tap({400, 0}), "");
-
-  nav.Pop();
-  nav.Push(AddTappableLayer("Page", {-400, 0}));
   StepSeconds(1);
-  nav.Pop();
-  EXPECT_EQ(Tap(), "") << "shown again";
-  StepSeconds(0.4f);
-  EXPECT_EQ(Tap(), "Screen");
+  nav.Push(late, true);
+  float seconds = 0;
+  const auto tapAt = [&](float shownFor) {
+    StepSeconds(shownFor - seconds);
+    seconds = shownFor + 2 * frame::nominalSeconds;
+    taps.clear();
+    Press();
+    const bool isHeld = engine().input.isPointerHeld();
+    Release();
+    return isHeld ? taps : "no pointer held";
+  };
+  EXPECT_EQ(tapAt(0.1f), "no pointer held") << "nor for whoever reads the pointer itself";
+  EXPECT_EQ(tapAt(0.25f), "no pointer held") << "again";
+  EXPECT_EQ(tapAt(0.35f), "Late");
+  EXPECT_EQ(tapAt(0.45f), "Late") << "and again";
 }
 
 // A splash scene and a main scene, each with a stack and a terms dialog of its own.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/input/InputHandler.h"
+#include "editor/EditorJourney.h"
 #include "journeys/economy/HomeJourney.h"
 #include "journeys/level/Levels.h"
 #include "meta/inventory/PlayerInventory.h"
@@ -65,14 +67,19 @@ using UpToTheTap = std::function<Journey::Spot(Game&)>;
 
 using PlayTaps = std::function<std::string(int taps, int framesApart)>;
 
+// What else a row has to look at, after the holdings.
 template <class Game>
-PlayTaps Playing(UpToTheTap<Game> upToTheTap, GameSetup setup = {}) {
-  return [upToTheTap = std::move(upToTheTap), setup = std::move(setup)](int taps, int framesApart) {
+using AlsoSeen = std::function<std::string(Game&)>;
+
+template <class Game>
+PlayTaps Playing(UpToTheTap<Game> upToTheTap, GameSetup setup = {}, AlsoSeen<Game> alsoSeen = {}) {
+  return [upToTheTap = std::move(upToTheTap), setup = std::move(setup), alsoSeen = std::move(alsoSeen)](
+             int taps, int framesApart) {
     Game game(setup);
     const Journey::Spot spot = upToTheTap(game);
     TapAgainAndAgain(game, spot, taps, framesApart);
     game.StepSeconds(2);
-    return Holdings();
+    return Holdings() + (alsoSeen ? "; " + alsoSeen(game) : "");
   };
 }
 
@@ -156,6 +163,13 @@ TEST(DoubleTap, OnTheHomeScreenAndItsDialogsEndsAsOneTap) {
          game.StepSeconds(1.5f);
          return "WinScreen/Tap";
        }))},
+      {"Refill in the lives dialog, which turns into its Ok in place", Playing(Home([](HomeJourney& game) {
+         EnergyManager::instance()->SetOwnedPlayCoins(2);
+         HomeJourney::SetCoins(500);
+         game.Refresh();
+         game.Tap("Home/Lives");
+         return "OutOfLivesDialog/Refill";
+       }))},
       {"A card of the shop, with a store", Playing(Home([](HomeJourney& game) -> Journey::Spot {
                                                      game.Tap("Home/Shop");
                                                      game.StepSeconds(1);
@@ -231,6 +245,19 @@ TEST(DoubleTap, InALevelEndsAsOneTap) {
          game.Tap("PowerupsPanel/Hammer");
          return "PowerupPlacement/Cancel";
        }))},
+      {"The X of the question whether to leave, over the board",
+       Playing(Level([](InALevel& game) {
+                 game.MakeAMove();
+                 game.Tap("Menu/Toggle");
+                 game.StepSeconds(0.5f);
+                 game.Tap("Menu/Exit");
+                 return "ExitGameConfirmDialog/Close";
+               }),
+               {}, AlsoSeen<InALevel>([](InALevel& game) {
+                 const InputHandler::PointerData* last =
+                     game.screen().inputHandler()->GetPointerData(Input::mouseId);
+                 return fmt::format("the board last pressed in frame {}", last ? last->downFrame : -1);
+               }))},
   });
 }
 
@@ -255,6 +282,87 @@ TEST(DoubleTap, InTheRoomAndOnTheCarEndsAsOneTap) {
          return "wallsMarker/Buy";
        }))},
   });
+}
+
+// The editor paints from the pointer itself: a notice closed by a double tap paints nothing beneath it, and
+// so writes nothing to the file that is open.
+TEST(DoubleTap, OnTheLevelEditorsNoticeEndsAsOneTap) {
+  const PlayTaps play = [](int taps, int framesApart) {
+    NXMatch3::EditorJourney game;
+    game.EditPlainBoard(9, 9);
+    const auto saveAs = [&](const std::string& name) {
+      game.Tap("Bar/Save");
+      game.Tap("SaveListDialog/Name");
+      game.Type(name);
+      game.Tap("SaveListDialog/Ok");
+    };
+    saveAs("named");
+    game.Tap("Tools/Ice 1");
+    game.log.ExpectError("is not the name of a file");
+    saveAs("../x");
+    game.WaitFor("MessageDialog/Ok");
+    game.Settle();
+    game.StepSeconds(0.5f);
+    const std::optional<Vec2> ok = game.TouchPoint("MessageDialog/Ok");
+    const Vec2 corner = game.Cell({0, 0}), otherCorner = game.Cell({8, 8});
+    EXPECT_TRUE(ok && Rect::Between(corner, otherCorner).Contains(*ok))
+        << "the notice's Ok lies over the board";
+    TapAgainAndAgain(game, "MessageDialog/Ok", taps, framesApart);
+    game.StepSeconds(2);
+    return fmt::format("changes {}, saves {}, notice shown {}", game.editor().state.undo.size(),
+                       game.log.Count("SAVE ON"), game.IsShown("MessageDialog"));
+  };
+  ExpectTheSameAsOneTap({{"Ok of the notice that a name cannot be saved to, over a cell", play}});
+}
+
+// A tap that the player means, on what has been in view for a moment, counts at once: on a screen shown
+// again, and on a dialog once it has come in.
+TEST(DeliberateTap, CountsAtOnceOnWhatHasBeenInViewForAMoment) {
+  // The first tap, and the time of the second after it, and its point unless it is that of the first.
+  const auto tapThenTap = [](Journey& game, const Journey::Spot& first, float after,
+                             std::optional<Vec2> second = {}) {
+    game.Press(first);
+    const Vec2 firstPoint = game.engine().input.pointerPosition();
+    game.Release();
+    game.StepSeconds(after - 2 * frame::nominalSeconds);
+    game.Tap(second.value_or(firstPoint));
+    game.StepSeconds(1);
+  };
+  const auto playAfterTheSettings = [&](float after) {
+    return [&tapThenTap, after] {
+      RoomJourney game;
+      game.ArriveOwning({"sofa"});
+      game.Settle();
+      const Vec2 play = game.TouchPoint("Controls/Play").value();
+      game.Tap("Controls/Settings");
+      tapThenTap(game, "InGameSettingsScreen/Close", after, play);
+      return game.IsShown("PreGameDialog");
+    };
+  };
+  const struct {
+    const char* what;
+    std::function<bool()> tapCounted;
+  } rows[] = {
+      {"Play, 0.15 s after the settings were closed with their X", playAfterTheSettings(0.15f)},
+      {"Play, 0.25 s after the settings were closed with their X", playAfterTheSettings(0.25f)},
+      {"The mechanic's line, 0.45 s after the car task that brought it up, on the same spot",
+       [&] {
+         CarJourney game;
+         game.SetCash(0);
+         game.OpenCarBefore("FrontWheel");
+         game.Tap("AssembleCarScreen/Tasks");
+         tapThenTap(game, game.TaskCard("Change the wheel"), 0.45f);
+         return game.IsShown("PreGameDialog");
+       }},
+  };
+  for (const auto& [what, tapCounted] : rows) {
+    SCOPED_TRACE(what);
+    try {
+      EXPECT_TRUE(tapCounted());
+    } catch (const std::exception& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+  }
 }
 
 }  // namespace

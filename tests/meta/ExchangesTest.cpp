@@ -11,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,13 @@
 #include "meta/offers/OffersDB.h"
 #include "meta/offers/PowerupsDB.h"
 #include "meta/rewards/MoneyPickupAnimation.h"
+#include "rooms/catalogue/RoomsDB.h"
 #include "rooms/state/RoomsBackend.h"
+#include "services/storage/FileIOChanges.h"
+#include "services/storage/NXFileIOPrefs.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
+#include "services/storage/StoreTransaction.h"
 #include "support/CarJourney.h"
 #include "support/TestCar.h"
 
@@ -305,6 +310,129 @@ TEST_P(Exchanges, AreSavedWholeOrNotAtAllWhereverTheDiskFails) {
   EXPECT_THAT(inPart, testing::IsEmpty()) << "the disk failing from these operations left a part";
 }
 
+// What a change throws that fails, as the store is handed one of its saves.
+struct ChangeFailure : std::logic_error {
+  using std::logic_error::logic_error;
+};
+
+struct SaveWatch : Tracked {};
+
+// The records of the player's progress, which the exchanges change.
+const std::set<std::string> records = {"player.bytes", "st.bytes", "r.bytes", "playerInventory.bytes"};
+
+// Every owner saves what it holds, one after another, as the saves of later play would; then the game starts
+// again on a healthy disk. What the player holds then.
+Belongings SavedAfterMorePlay(CarJourney& game) {
+  NXPlayerSettings::instance().Save();
+  Match3StagesDB::instance()->SaveModel();
+  RoomsBackend::instance().Save();
+  PlayerInventory::instance().owned.Save();
+  game.Stop();
+  game.disk->unreadable.clear();
+  game.HeadlessGame::Start();
+  return Held();
+}
+
+// The game goes on with the record unreadable, as after a start on a disk that would not read it.
+void Unreadable(CarJourney& game, const std::string& record) {
+  for (const auto& place : {game.dataFolder, game.dataFolder / "preferences"})
+    game.disk->unreadable.insert(place / record);
+  FileIOChanges::instance().ReloadModels();
+}
+
+// Each exchange with each record that it touches unreadable, and with its changes failing at each of its
+// saves: after it, more play and a restart on a healthy disk, the player holds what they held before it or
+// all that it gives, never a part.
+TEST_P(Exchanges, AreMadeWholeOrNotAtAllInMemoryToo) {
+  const ExchangeRow& exchange = GetParam();
+  SaveWatch watch;
+  std::vector<std::string> saves;
+  Belongings whole;
+  {
+    CarJourney game{exchange.setup};
+    exchange.prepare(game);
+    NXFileIOPrefs::instance().onSave.Connect(watch, [&](std::string_view path) {
+      if (StoreTransaction::isOpen()) saves.emplace_back(path);
+    });
+    exchange.make(game);
+    NXFileIOPrefs::instance().onSave.Disconnect(watch);
+    whole = SavedAfterMorePlay(game);
+  }
+  std::set<std::string> touched;
+  for (const std::string& save : saves) {
+    if (records.contains(save)) touched.insert(save);
+  }
+  ASSERT_THAT(touched, testing::Not(testing::IsEmpty()));
+
+  struct Fault {
+    std::string name;
+    std::function<void(CarJourney&)> arm;
+    // The record that is unreadable, if any.
+    std::string unreadable;
+  };
+  std::vector<Fault> faults;
+  for (const std::string& record : touched)
+    faults.push_back(
+        {record + " unreadable", [record](CarJourney& game) { Unreadable(game, record); }, record});
+  for (std::size_t failing = 0; failing < saves.size(); ++failing) {
+    faults.push_back({fmt::format("its changes failing at its save of {}", saves[failing]),
+                      [&watch, failing](CarJourney&) {
+                        NXFileIOPrefs::instance().onSave.Connect(
+                            watch, [&watch, failing, count = std::size_t{0}](std::string_view path) mutable {
+                              if (!StoreTransaction::isOpen() || count++ != failing) return;
+                              NXFileIOPrefs::instance().onSave.Disconnect(watch);
+                              throw ChangeFailure(fmt::format("{} is not changed", path));
+                            });
+                      }});
+  }
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    CarJourney game{exchange.setup};
+    exchange.prepare(game);
+    const Belongings before = Held();
+    fault.arm(game);
+    SaveWatch tried;
+    bool isUnreadableTried = false;
+    NXFileIOPrefs::instance().onSave.Connect(tried, [&](std::string_view path) {
+      isUnreadableTried |= StoreTransaction::isOpen() && path == fault.unreadable;
+    });
+    try {
+      exchange.make(game);
+    } catch (const std::exception&) {
+      // As far as a game gets whose exchange was refused.
+    }
+    NXFileIOPrefs::instance().onSave.Disconnect(watch);
+    const Belongings after = SavedAfterMorePlay(game);
+    // Without what the record held, the game may offer another exchange, which does not touch it.
+    if (!fault.unreadable.empty() && !isUnreadableTried) continue;
+    if (after != before) {
+      EXPECT_EQ(after, whole) << "before: " << before;
+    }
+  }
+}
+
+// Empty as it looks, it would sell again what the player owns, and could not record it.
+TEST(ARoomWhoseRecordCannotBeRead, OffersNothingAndSaysSoOnce) {
+  CarJourney game;
+  game.SetStars(3);
+  game.ArriveOwning({"sofa"});
+  game.Stop();
+  for (const auto& place : {game.dataFolder, game.dataFolder / "preferences"})
+    game.disk->unreadable.insert(place / "r.bytes");
+  game.Start();
+  game.EnterMainScene();
+  game.WaitForRoom();
+  game.WaitFor("Dialog");
+  EXPECT_THAT(game.TextOf("Dialog/Text"), testing::HasSubstr("nothing is for sale here"));
+  game.Tap("Dialog/Ok");
+  game.home().Init();
+  game.StepSeconds(1);
+  EXPECT_FALSE(game.IsShown("Dialog"));
+  for (const VisualObjectBehaviour* object : game.room().visualObjectBehaviours)
+    EXPECT_FALSE(game.IsShown(object->visualObject.name + "Marker/Buy")) << object->visualObject.name;
+  EXPECT_EQ(game.stars(), 3);
+}
+
 // The celebration of a win only shows what it paid as the win counted.
 TEST(AWin, ClosedDuringItsCelebrationIsPaidInFull) {
   std::optional<Belongings> celebrated;
@@ -348,6 +476,19 @@ TEST(PricesBelowZero, AreBadDataThatSellsNothing) {
          {"usePrice": true, "price": {"currency": "coins", "cost": -1000}}]}}]})",
        "OffersDB.json: products[0].offer.config[0].price.cost: a price cannot be below zero",
        [] { return OffersDB::instance() != nullptr; }},
+      // What is given rather than sold would take from whoever is given it.
+      {"OffersDB", R"({"products": [{"productID": "bombs", "offer": {"config": [
+         {"useBoosterType": true, "boosterType": "BombBooster", "count": -2}]}}]})",
+       "OffersDB.json: products[0].offer.config[0].count: an offer cannot give below zero, as -2 is",
+       [] { return OffersDB::instance() != nullptr; }},
+      {"GiftsDefinitionDB", R"({"gifts": [{"stagesPassedToGive": 3, "gifts": {"gifts": [
+         {"giftType": "Coins", "amount": -90}]}}]})",
+       "GiftsDefinitionDB.json: gifts[0].gifts.gifts[0].amount: a gift cannot be below zero, as -90 is",
+       [] { return GiftsDefinitionDB::instance() != nullptr; }},
+      {"RoomsDB", R"({"roomsList": [{"name": "LivingRoom", "giftDefinition": {"gifts": [
+         {"giftType": "Energy", "hours": -1}]}}]})",
+       "RoomsDB.json: roomsList[0].giftDefinition.gifts[0].hours: a gift cannot be below zero, as -1 is",
+       [] { return RoomsDB::instance() != nullptr; }},
   };
   for (const auto& [asset, overlay, line, isLoaded] : cases) {
     SCOPED_TRACE(asset);

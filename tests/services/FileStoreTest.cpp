@@ -9,6 +9,7 @@
 #include "app/runtime/NXUID.h"
 #include "match3/model/level/Match3StagesDB.h"
 #include "messages/save/Match3Stages.h"
+#include "services/bundles/files/BundleCache.h"
 #include "services/storage/FileIOChanges.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
@@ -123,6 +124,29 @@ TEST_F(FileStore, NoReadTakesACopyLargerThanAnyFileTheGameSaves) {
   EXPECT_EQ(id.size(), 36);
   EXPECT_EQ(files.ReadText("nxuid.txt"), id);
   EXPECT_EQ(data.Read("nxuid.txt"), id);
+}
+
+// A link would have every preference, or every cached bundle, written wherever it leads.
+TEST_F(FileStore, FollowsNoLinkAtAFolderOfTheDataFolder) {
+  for (const char* subfolder : {"preferences", "bundle-cache"}) {
+    SCOPED_TRACE(subfolder);
+    const std::filesystem::path elsewhere = folder.path / "elsewhere" / subfolder;
+    std::filesystem::create_directories(elsewhere);
+    Stop();
+    std::filesystem::remove_all(dataFolder / subfolder);
+    std::filesystem::create_symlink(elsewhere, dataFolder / subfolder);
+    log.lines.clear();
+    Start();
+    NXFileIO::instance().Write("a.bytes", "saved");
+    BundleCache::Store("Kitchen", Hash128::OfContent("bundle"), "bundle");
+    EXPECT_EQ(log.Count("where a folder of the game's belongs: it is kept in"), 1);
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+    EXPECT_EQ(std::filesystem::symlink_status(dataFolder / subfolder).type(),
+              std::filesystem::file_type::directory);
+    Restart();
+    EXPECT_EQ(NXFileIO::instance().Read("a.bytes"), "saved");
+    EXPECT_EQ(log.Count("where a folder of the game's belongs"), 1);
+  }
 }
 
 TEST_F(FileStore, TellsAnEmptyFileFromAMissingOne) {

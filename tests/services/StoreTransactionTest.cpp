@@ -171,6 +171,13 @@ TEST_F(StoreTransactions, AJournalCutShortOrDamagedIsIgnoredWithAWarningAndTheOl
          std::filesystem::create_symlink(folder.path / "elsewhere", path);
        }},
       {"a named pipe", [&](const auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+      // Which could never be finished, and would stay to be written again with every save.
+      {"naming a file whose name the disk cannot hold",
+       [&](const auto& path) {
+         SavedFiles withALongName = files;
+         withALongName.emplace(std::string(252, 'a'), SavedFile{SavedFile::Kind::bytes, "x"});
+         disk->Write(path, SaveJournal::Encode(withALongName));
+       }},
   };
   for (const auto& [what, write] : journals) {
     SCOPED_TRACE(what);
@@ -234,6 +241,7 @@ TEST_F(StoreTransactions, HoldsItsSavesUntilItEndsAndReadsSeeThem) {
     EXPECT_EQ(store().ReadText("nxuid_private.txt"), "id");
     EXPECT_EQ(ProtoIO::LoadFromFile<ProtoModels::PlayerModel>("player.bytes").value().coins, 1);
     // The disk has none of it yet.
+    EXPECT_FALSE(NXFileIOPrefs::instance().isOnTheDisk("st.bytes"));
     EXPECT_EQ(Platform::current().dataFolder().Read("st.bytes"), "old");
     EXPECT_TRUE(Platform::current().dataFolder().Exists("r.bytes"));
     EXPECT_FALSE(Platform::current().dataFolder().Exists("player.bytes"));
@@ -271,6 +279,53 @@ TEST_F(StoreTransactions, AnExceptionDropsTheSavesOfTheScopeThatItLeaves) {
   Restart();
   EXPECT_EQ(Read({{"st.bytes", ""}, {"r.bytes", ""}, {"player.bytes", ""}}),
             (Files{{"st.bytes", "kept"}, {"r.bytes", "old"}, {"player.bytes", "old"}}));
+}
+
+// An inner scope that a failure leaves takes its refusal with it; the outer one's saves are whole without it.
+TEST_F(StoreTransactions, ARefusalGoesWithTheScopeThatItWasMadeIn) {
+  Save({{"st.bytes", "old"}, {"player.bytes", "old"}});
+  NXFileIOPrefs::instance().Hold("player.bytes", "unreadable");
+  log.lines.clear();
+  {
+    StoreTransaction transaction;
+    store().Write("st.bytes", "new");
+    try {
+      StoreTransaction inner;
+      EXPECT_THROW(store().Write("player.bytes", "new"), FileError);
+      throw std::runtime_error("failed");
+    } catch (const std::runtime_error&) {
+    }
+  }
+  EXPECT_EQ(log.Count("are dropped"), 0);
+  Restart();
+  EXPECT_EQ(Read({{"st.bytes", ""}, {"player.bytes", ""}}),
+            (Files{{"st.bytes", "new"}, {"player.bytes", "old"}}));
+}
+
+// As a library that runs out of room would throw: the game goes on, and the saves are kept and written.
+TEST_F(StoreTransactions, AFailureOfAnotherKindThanAFilesLeavesNoDestructorAndLosesNothing) {
+  Save({{"st.bytes", "1"}, {"r.bytes", "1"}});
+  disk->failsAsNoFile = true;
+  disk->FailOnly(0);
+  {
+    StoreTransaction transaction;
+    Save({{"st.bytes", "2"}, {"r.bytes", "2"}});
+  }
+  EXPECT_EQ(log.Count("no room to write"), 1);
+  EXPECT_EQ(Read({{"st.bytes", ""}, {"r.bytes", ""}}), (Files{{"st.bytes", "2"}, {"r.bytes", "2"}}));
+  disk->failsAsNoFile = false;
+  Restart();
+  EXPECT_EQ(Read({{"st.bytes", ""}, {"r.bytes", ""}}), (Files{{"st.bytes", "2"}, {"r.bytes", "2"}}));
+}
+
+// A name that no copy can be written under is refused at once, rather than kept to be written forever.
+TEST_F(StoreTransactions, ASaveUnderANameLongerThanTheDiskHoldsIsRefusedAndKeepsNothing) {
+  const std::string longName(252, 'a');
+  EXPECT_THROW(store().Write(longName, "x"), FileError);
+  EXPECT_THAT(NXFileIOPrefs::instance().unwritten(), IsEmpty());
+  Save({{"st.bytes", "1"}});
+  EXPECT_EQ(Platform::current().dataFolder().Read("st.bytes"), "1");
+  EXPECT_NO_THROW(store().Write(std::string(251, 'a'), "x"));
 }
 
 // The held file keeps what could not be read; the rest of the exchange would not be whole without it.
@@ -368,9 +423,11 @@ TEST_F(StoreTransactions, ACommitThatFailedIsWrittenWholeWithTheNextSave) {
   }
   EXPECT_EQ(Read({{"r.bytes", ""}, {"st.bytes", ""}}), (Files{{"r.bytes", "2"}, {"st.bytes", "2"}}));
   EXPECT_THAT(NXFileIOPrefs::instance().unwritten(), testing::SizeIs(2));
+  EXPECT_FALSE(NXFileIOPrefs::instance().isOnTheDisk("r.bytes"));
   disk->Heal();
   Save({{"player.bytes", "3"}});
   EXPECT_THAT(NXFileIOPrefs::instance().unwritten(), IsEmpty());
+  EXPECT_TRUE(NXFileIOPrefs::instance().isOnTheDisk("r.bytes"));
   disk->FailFrom(0);
   Stop();
   disk->Heal();

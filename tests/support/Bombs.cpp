@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "engine/platform/TextEncoding.h"
 
@@ -476,6 +477,28 @@ std::string LevelText(std::size_t size, std::size_t seed) {
   return text;
 }
 
+namespace {
+
+// A file deflated into that stream, its header in the zip and its entry in the directory.
+void AddDeflated(std::string& zip, std::string& directory, std::string_view name, std::string_view content,
+                 std::string_view stream) {
+  const Described file{name, 8, Crc32(content), stream.size(), content.size()};
+  Header(directory, false, file, zip.size());
+  Header(zip, true, file, zip.size());
+  zip += stream;
+}
+
+// The zip of those files, with that directory after them and a closing record with that comment.
+std::string Closed(std::string zip, const std::string& directory, std::size_t files,
+                   std::string_view comment) {
+  const std::size_t directoryAt = zip.size();
+  zip += directory;
+  ShortClosingRecord(zip, files, directory.size(), directoryAt, comment.size());
+  return zip.append(comment);
+}
+
+}  // namespace
+
 std::string ZipOfPaddedFiles(std::size_t files, std::size_t size, Padding padding,
                              std::optional<std::size_t> blocks, bool isNoise) {
   std::string zip, directory;
@@ -498,16 +521,65 @@ std::string ZipOfPaddedFiles(std::size_t files, std::size_t size, Padding paddin
           padding == Padding::stored ? 40 : ((EmptyBlocks(padding, 64).size() - 5) * 8 + 63) / 64;
       count = (room * 8 - std::min<std::size_t>(room * 8, 7)) / bitsEach;
     }
-    const std::string stream = EmptyBlocks(padding, count) + packed;
-    const Described file{name, 8, Crc32(content), stream.size(), size};
-    Header(directory, false, file, zip.size());
-    Header(zip, true, file, zip.size());
-    zip += stream;
+    AddDeflated(zip, directory, name, content, EmptyBlocks(padding, count) + packed);
   }
-  const std::size_t directoryAt = zip.size();
-  zip += directory;
-  ShortClosingRecord(zip, files, directory.size(), directoryAt, 6);
-  return zip + "padded";
+  return Closed(std::move(zip), directory, files, "padded");
+}
+
+namespace {
+
+// One block, the last, whose letters all have codes of 10 bits, and the end, a copy of 3 bytes and one of 258
+// each of 2, with two distances of a bit, 1 and 2. It spells noise that way, but for as many copies of 258
+// bytes of the byte before as keep it, with what comes before it, within that many bits.
+std::string CostliestBlock(BitWriter& bits, std::size_t size, std::size_t bitsAtMost, std::uint32_t& noise) {
+  // The code lengths in the order that the header lists them, all 4 bits, and then each length in 4.
+  bits.Value(1, 1);
+  bits.Value(2, 2);
+  bits.Value(286 - 257, 5);
+  bits.Value(2 - 1, 5);
+  bits.Value(19 - 4, 4);
+  for (const int symbol : {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15})
+    bits.Value(symbol < 16 ? 4 : 0, 3);
+  constexpr unsigned end = 256, copyOf3 = 257, copyOf258 = 285;
+  for (unsigned symbol = 0; symbol < 286; ++symbol) {
+    const bool isShort = symbol == end || symbol == copyOf3 || symbol == copyOf258;
+    bits.Code(symbol < 256 ? 10 : isShort ? 2 : 0, 4);
+  }
+  bits.Code(1, 4);
+  bits.Code(1, 4);
+  // The three codes of 2 bits come first, in the order of their symbols, then the letters'.
+  std::string content;
+  content.reserve(size);
+  while (content.size() < size) {
+    // A letter takes 10 bits for a byte, a copy 3 for 258, and the end 2.
+    const std::size_t left = size - content.size();
+    if (!content.empty() && left >= 258 && bits.bits() + left * 10 + 2 > bitsAtMost) {
+      bits.Code(0b10, 2);
+      bits.Code(0, 1);
+      content.append(258, content.back());
+      continue;
+    }
+    noise = noise * 1103515245 + 12345;
+    const auto byte = static_cast<unsigned>(noise >> 16 & 0xff);
+    bits.Code(0b11'0000'0000 + byte, 10);
+    content.push_back(static_cast<char>(byte));
+  }
+  bits.Code(0b00, 2);
+  return content;
+}
+
+}  // namespace
+
+std::string ZipOfCostliestFiles(std::size_t files, std::size_t size, std::size_t blocks) {
+  std::string zip, directory;
+  std::uint32_t noise = 1;
+  for (std::size_t i = 0; i < files; ++i) {
+    BitWriter bits;
+    for (std::size_t block = 0; block < blocks; ++block) EmptyCodedBlock(bits, true);
+    const std::string content = CostliestBlock(bits, size, (size + size / 8 + 64) * 8 - 7, noise);
+    AddDeflated(zip, directory, fmt::format("{}.json", i), content, bits.Take());
+  }
+  return Closed(std::move(zip), directory, files, "costliest");
 }
 
 std::string BlackPng(int width, int height) {

@@ -108,6 +108,12 @@ std::string LevelText(std::size_t size, std::size_t seed = 0);
 std::string ZipOfPaddedFiles(std::size_t files, std::size_t size, Padding padding,
                              std::optional<std::size_t> blocks = std::nullopt, bool isNoise = false);
 
+// A zip of that many files of that many bytes, each deflated into that many empty blocks of the codes that
+// cost zlib the most, and a block whose letters all have codes of 10 bits, which zlib's first table does not
+// hold, broken by as few copies of 258 bytes as keep each stream within what deflating its file may take:
+// what costs the most to inflate, byte for byte.
+std::string ZipOfCostliestFiles(std::size_t files, std::size_t size, std::size_t blocks);
+
 // A grey PNG of this size, all black: about a 160th of a byte a pixel.
 std::string BlackPng(int width, int height);
 

@@ -45,6 +45,7 @@ void FaultyFileSystem::Write(const Path& path, std::string_view content) {
   std::ofstream file{path, std::ios::binary};
   const bool succeeds = TakeTurn();
   file << (succeeds ? content : content.substr(0, content.size() / 2)) << std::flush;
+  if (!succeeds && failsAsNoFile) throw std::length_error("no room to write " + path.string());
   if (!succeeds || !file) throw FileError("cannot write " + path.string());
 }
 

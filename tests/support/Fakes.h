@@ -49,6 +49,8 @@ class FaultyFileSystem : public FileSystem {
   std::set<Path> unreadable;
   // Nothing replaces these, as for a file in a folder that the player may not write to. Neither counts.
   std::set<Path> unreplaceable;
+  // A write that is made to fail throws an error of another kind than a file's, as a library might.
+  bool failsAsNoFile = false;
 
   std::string Read(const Path& path) override;
   std::optional<std::string> ReadAtMost(const Path& path, std::size_t most) override;

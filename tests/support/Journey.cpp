@@ -47,12 +47,12 @@ Vec3 MiddleOf(const GameObject& object) {
   return rect ? object.TransformPoint({rect->localRect().center(), 0}) : object.position();
 }
 
-// A label or an icon is reached through the button that it lies on. A layer that is still opening holds its
-// presses back.
+// A label or an icon is reached through the button that it lies on. What has just appeared under the last
+// tap holds a press there back for a moment.
 bool IsUncovered(const GameObject& object, Vec2 point) {
   if (!Rect::Between({0, 0}, screen::size).Contains(point)) return false;
+  if (Engine::current().events().HoldsPressAt(point)) return false;
   const GameObject* top = TopObjectAt(point);
-  if (top && IsPressHeld(*top)) return false;
   if (!object.rectOrNull()) return true;
   return top && (top->IsChildOf(object) || object.IsChildOf(*top));
 }

@@ -114,7 +114,15 @@ Contents AnyFiles(RandomGenerator& random) {
     std::string name;
     for (int piece = random.Range(1, 40); piece > 0; --piece)
       name += pieces[random.Range(0, std::size(pieces))];
-    if (name.ends_with('/')) name += "x";
+    // As a folder's files are named: parts between "/", none empty, "." or "..".
+    std::string plain;
+    for (std::size_t from = 0; from <= name.size();) {
+      const std::size_t to = std::min(name.find('/', from), name.size());
+      const std::string part = name.substr(from, to - from);
+      if (!part.empty() && part != "." && part != "..") plain += (plain.empty() ? "" : "/") + part;
+      from = to + 1;
+    }
+    name = plain.empty() ? "x" : plain;
     const std::size_t size = random.Range(0, 2) ? sizes[random.Range(0, std::size(sizes))]
                                                 : static_cast<std::size_t>(random.Range(0, 50'000));
     std::string content(size, '\0');
@@ -228,10 +236,9 @@ std::vector<Base> FullSizeBases() {
       crafted("full: 4096 padded with coded blocks", ZipOfPaddedFiles(4096, 4 << 10, Padding::coded)),
       crafted("full: padded with fixed blocks", ZipOfPaddedFiles(1, 16 << 20, Padding::fixed)),
   };
-  // As many blocks of codes of their own as 4 KiB may hold where 4,096 files fill 16 MiB, after the one
-  // that the noise deflates into.
-  bases.push_back(
-      {"full: padded as far as it may be", ZipOfPaddedFiles(4096, 4 << 10, Padding::coded, 3, true), true});
+  // The costliest that a bundle may be, in one file and in many, each with the blocks that it may have.
+  bases.push_back({"full: the costliest", ZipOfCostliestFiles(1, 16 << 20, 0), true});
+  bases.push_back({"full: the costliest in many files", ZipOfCostliestFiles(4096, 1 << 10, 1), true});
   bases.push_back({"full: names alike, honest", ZipOfLongNames(4096, 1'000, Spelling::alike, false), true});
   bases.push_back({"full: zip in a zip", ZipHoldingAZip(4'095), true});
   return bases;
@@ -251,13 +258,10 @@ constexpr double slowness = 1;
 #endif
 
 struct Limits {
-  // Opening may take this long, and opening and reading every file that it lists the other: the blocks of
-  // the deflated files of a whole bundle may take up to about a tenth of a second, whether or not the files
-  // turn out to be damaged.
+  // Opening may take this long, and opening and reading every file that it lists the other, whatever they
+  // hold and whether or not they turn out to be damaged.
   double openMilliseconds = 50;
   double milliseconds = 150;
-  // Reading is allowed this long a megabyte on top.
-  double millisecondsPerMB = 20;
   // Opening may hold this much beyond the bundle's own bytes: an index.
   double indexMB = 8;
   bool measureMemory = true;
@@ -484,8 +488,7 @@ class Run {
                                 lastWarning.empty() ? "without a warning" : lastWarning);
       }
       const double totalMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-      if (openMs > limits.openMilliseconds * slowness ||
-          totalMs > (limits.milliseconds + readMB * limits.millisecondsPerMB) * slowness) {
+      if (openMs > limits.openMilliseconds * slowness || totalMs > limits.milliseconds * slowness) {
         problems.emplace_back(
             "time over the bound",
             fmt::format("{:.0f} ms (opening {:.0f} ms), reading {:.1f} MB", totalMs, openMs, readMB));
@@ -626,7 +629,7 @@ crafted ones, and opens and reads each. Options:
   --first N         the first input's number (0)
   --inputs N        how many inputs (10000)
   --open-ms N       the time that opening may take (50, four times as long under the sanitizers)
-  --ms N            the time that opening and reading may take, before reading's share (150, and so)
+  --ms N            the time that opening and reading may take (150, and so)
   --save DIR        where to keep the inputs that fail a check
   --no-memory       measure no memory
   --no-full-size    leave out the bombs at full size

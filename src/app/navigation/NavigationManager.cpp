@@ -1,18 +1,13 @@
 #include "app/navigation/NavigationManager.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 #include "app/bus/NXNotificationCenter.h"
 #include "app/helpers/NXUtil.h"
 #include "app/navigation/UILayer.h"
 #include "app/singletons/PerRun.h"
 #include "app/startup/TermsGate.h"
-#include "app/theme/Motion.h"
-#include "engine/core/Frame.h"
 #include "engine/input/Input.h"
-#include "engine/input/PointerTarget.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 
@@ -20,50 +15,6 @@ namespace rivetta {
 namespace {
 
 PerRun<Handle<NavigationManager>> cached;
-
-// The shortest time that a layer holds presses back after it is shown: longer than the gap between the taps
-// of a player who taps again because nothing seemed to happen, shorter than a look at what has opened.
-constexpr float settleSeconds = 0.4f;
-
-// Holds back the presses on its layer from the moment that it is shown until it has settled: until what
-// arrived with it has arrived, and for `settleSeconds` at the least. What arrives later, once the layer is
-// open, holds nothing back.
-class OpeningGuard : public Component, public IPressFilter {
- public:
-  bool TakesPresses() const override { return hasSettled; }
-
- protected:
-  void OnEnable() override {
-    shownAt = frame::UnscaledTime();
-    hasSettled = hasLooked = false;
-    arrivals.clear();
-  }
-
-  // Once the frame's animations have posed. The arrivals are looked for in the first frame, when every part
-  // of the layer has been shown.
-  void LateUpdate() override {
-    if (hasSettled) return;
-    if (!std::exchange(hasLooked, true)) {
-      for (theme::Entrance* arrival :
-           gameObject().GetComponentsInChildren<theme::Entrance>(Search::ActiveOnly))
-        if (arrival->isPlaying()) arrivals.emplace_back(arrival);
-    }
-    std::erase_if(arrivals, [](const Handle<theme::Entrance>& arrival) {
-      return !arrival || !arrival->isLive() || !arrival->isPlaying();
-    });
-    hasSettled = arrivals.empty() && frame::UnscaledTime() - shownAt >= settleSeconds;
-  }
-
- private:
-  float shownAt = 0;
-  bool hasLooked = false;
-  bool hasSettled = false;
-  std::vector<Handle<theme::Entrance>> arrivals;
-};
-
-void Guard(GameObject* layer) {
-  if (layer) layer->GetOrAddComponent<OpeningGuard>();
-}
 
 }  // namespace
 
@@ -94,7 +45,6 @@ bool NavigationManager::IsCurrentScreen(ObjectRef object) const {
 
 void NavigationManager::Push(ObjectRef object, bool isModal) {
   if (!object) return;
-  Guard(object.get());
   if (!isModal && !history_.empty()) history_.back().Hide();
   history_.push_back({object.get()});
   history_.back().Show();
@@ -128,8 +78,6 @@ void NavigationManager::LoadStartLayer() {
 void NavigationManager::Awake() {
   for (const auto& [layerObject, isScreen] : objectsList) {
     if (isScreen && NXUtil::isPartOfHierarchy(layerObject)) NXUtil::Hide(layerObject);
-    // Also those that show themselves without the stack.
-    Guard(layerObject);
   }
   if (startInApp) Call(createInAppBackend);
   if (showTermsOfServiceOnStart && !TermsGate::isAccepted()) {

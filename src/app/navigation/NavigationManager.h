@@ -3,11 +3,6 @@
 // inside that call. It also answers the back key, and opens the first screen once the terms have been
 // accepted.
 //
-// A registered or pushed layer that has just been shown takes no press until it has settled: until the
-// entrances that its layout gives its widgets have played, and for a few hundred milliseconds at the least.
-// So a quick second tap presses nothing that the first one opened under the finger. Such a press is taken
-// by nothing at all. What a layer animates in by code of its own is not waited for.
-//
 // Put it before the screens in the hierarchy, so that it hides them before they wake.
 #pragma once
 

@@ -126,9 +126,7 @@ constexpr ComponentKind carComponents[] = {
 std::span<const ComponentKind> CarComponents() { return carComponents; }
 
 void ReadValue(const Json& json, CarPartInfo& info, const ReadContext& at) {
-  info.VisitFields([&](std::string_view names, auto&... fields) {
-    detail::ReadFields(json, names, {detail::FieldReader(&fields)...}, at);
-  });
+  ReadFieldsOf(json, info, at);
   for (const auto& [field, price] : {std::pair{"price", info.price}, {"rubyPrice", info.rubyPrice}}) {
     if (price < 0) at.Member(field).Fail(fmt::format("a price cannot be below zero, as {} is", price));
   }

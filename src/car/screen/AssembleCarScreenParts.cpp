@@ -222,14 +222,14 @@ void AssembleCarScreen::ShowConfettiParticle() { confettiParticle->Instantiate(&
 bool AssembleCarScreen::RecordCompletion() {
   if (model().isPassed() || !model().GetProgressState().isPassed()) return false;
   const CarsDB::Car* car = activeRoom->loadedCar;
-  Exchange{.why = "a car restored",
-           .changes =
-               [&] {
-                 model().SetPassed(true);
-                 if (car) car->giftDefinition.ConsumeGift();
-               }}
+  // One that could not be saved is not celebrated.
+  return Exchange{.why = "a car restored",
+                  .changes =
+                      [&] {
+                        model().SetPassed(true);
+                        if (car) car->giftDefinition.ConsumeGift();
+                      }}
       .Make();
-  return true;
 }
 
 void AssembleCarScreen::OnCompleteRoom() {

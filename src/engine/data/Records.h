@@ -244,11 +244,17 @@ Json WriteFields(std::string_view names, std::initializer_list<FieldWriter> fiel
 
 }  // namespace detail
 
+// Every field, as a record is read; for a `ReadValue` of its own that checks them afterwards.
 template <Record T>
-void ReadValue(const Json& json, T& record, const ReadContext& at) {
+void ReadFieldsOf(const Json& json, T& record, const ReadContext& at) {
   record.VisitFields([&](std::string_view names, auto&... fields) {
     detail::ReadFields(json, names, {detail::FieldReader(&fields)...}, at);
   });
+}
+
+template <Record T>
+void ReadValue(const Json& json, T& record, const ReadContext& at) {
+  ReadFieldsOf(json, record, at);
 }
 
 template <Record T>

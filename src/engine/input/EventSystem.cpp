@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Frame.h"
 #include "engine/input/Handlers.h"
 #include "engine/input/HitTest.h"
 #include "engine/input/Input.h"
@@ -43,8 +44,9 @@ class EventSystem::HideWatch : public Component {
   void OnDisable() override { wasHidden = true; }
 };
 
-void EventSystem::Process(const Input& input) {
-  for (const Touch& touch : input.touches()) Follow(touch);
+void EventSystem::Process(Input& input) {
+  guard.Watch(frame::UnscaledTime());
+  for (const Touch& touch : input.touches()) Follow(input, touch);
 
   if (input.wheelNotches() != 0) {
     const PointerEvent event = EventAt(Input::mouseId, input.pointerPosition());
@@ -53,11 +55,15 @@ void EventSystem::Process(const Input& input) {
   }
 }
 
-void EventSystem::Follow(const Touch& touch) {
+bool EventSystem::HoldsPressAt(Vec2 screenPoint) const {
+  return guard.Holds(screenPoint, frame::UnscaledTime());
+}
+
+void EventSystem::Follow(Input& input, const Touch& touch) {
   Press& press = presses[touch.pointerId];
   if (touch.phase == TouchPhase::Began) {
     press.event = EventAt(touch.pointerId, touch.position);
-    Begin(press);
+    Begin(input, press);
     return;
   }
 
@@ -75,9 +81,9 @@ void EventSystem::Follow(const Touch& touch) {
   if (!touch.isDown()) presses.erase(touch.pointerId);
 }
 
-void EventSystem::Begin(Press& press) {
+void EventSystem::Begin(Input& input, Press& press) {
+  if (guard.Begin(press.event.position, frame::UnscaledTime())) return input.HoldBack(press.event.pointerId);
   GameObject* hit = TopObjectAt(press.event.position);
-  if (hit && IsPressHeld(*hit)) return;
   press.pressed = FindPressTarget(hit);
   press.event.pointerDrag = FindNearest<IDragHandler>(hit);
   if (press.event.pointerDrag) {
@@ -93,6 +99,7 @@ void EventSystem::Drag(Press& press) {
   if (!press.isDragging) {
     if (glm::distance(event.position, event.pressPosition) < dragThreshold) return;
     press.isDragging = true;
+    guard.Forget();
     if (press.pressed.get() != event.pointerDrag.get()) SendUp(press);
     Send(event.pointerDrag, &IBeginDragHandler::OnBeginDrag, event);
   }

@@ -1,13 +1,14 @@
 // Turns each frame's touches and wheel turns into the events of PointerEvent.h. A press is captured: the
 // objects that take its up and its drag are chosen when it begins, so a layer that opens under a held finger
-// hears nothing of it. A press that begins where a press filter holds presses back is taken by nothing, to
-// its release.
+// hears nothing of it. A press that the `PressGuard` holds back is taken by nothing, to its release, and its
+// touch is marked so for those who read the pointer themselves.
 #pragma once
 
 #include <map>
 
 #include "engine/core/Handle.h"
 #include "engine/input/PointerEvent.h"
+#include "engine/input/PressGuard.h"
 
 namespace rivetta {
 
@@ -20,7 +21,9 @@ class EventSystem {
   static constexpr float dragThreshold = 8;
 
   // Once a frame, after `Input::BeginFrame`.
-  void Process(const Input& input);
+  void Process(Input& input);
+  // Whether a press that began at this point of the screen now would be held back.
+  bool HoldsPressAt(Vec2 screenPoint) const;
 
  private:
   class HideWatch;
@@ -32,9 +35,9 @@ class EventSystem {
     bool isDragging = false;
   };
 
-  void Follow(const Touch& touch);
-  static void Begin(Press& press);
-  static void Drag(Press& press);
+  void Follow(Input& input, const Touch& touch);
+  void Begin(Input& input, Press& press);
+  void Drag(Press& press);
   static void Release(Press& press);
   static void Cancel(Press& press);
   static void DropHiddenDrag(Press& press);
@@ -42,6 +45,7 @@ class EventSystem {
   static void SendEndDrag(Press& press);
 
   std::map<int, Press> presses;
+  PressGuard guard;
 };
 
 }  // namespace rivetta

@@ -19,20 +19,16 @@ void ForEachLive(Visitor&& visit) {
   });
 }
 
-// Whether a filter of this kind on the object or above it says no.
-template <class Filter>
-bool IsRefused(const GameObject& object, bool (Filter::*admits)() const) {
+bool IsFilteredOut(const GameObject& object) {
   for (const auto& component : object.components()) {
-    const auto* filter = handlers::AsEnabled<Filter>(*component);
-    if (filter && !(filter->*admits)()) return true;
+    const auto* filter = handlers::AsEnabled<IPointerFilter>(*component);
+    if (filter && !filter->AdmitsPointers()) return true;
   }
-  return object.parent() && IsRefused(*object.parent(), admits);
+  return object.parent() && IsFilteredOut(*object.parent());
 }
 
 bool IsHit(const PointerTarget& target, Vec3 worldPoint) {
-  if (!target.raycastTarget || !target.Covers(worldPoint) ||
-      IsRefused(target.gameObject(), &IPointerFilter::AdmitsPointers))
-    return false;
+  if (!target.raycastTarget || !target.Covers(worldPoint) || IsFilteredOut(target.gameObject())) return false;
   const std::optional<Rect> clip = GroupState::Of(target.gameObject()).clip;
   return !clip || clip->Contains(worldPoint);
 }
@@ -67,8 +63,6 @@ GameObject* TopObjectAt(Vec2 screenPoint) {
   const std::vector<GameObject*> objects = ObjectsAt(screenPoint);
   return objects.empty() ? nullptr : objects.front();
 }
-
-bool IsPressHeld(const GameObject& object) { return IsRefused(object, &IPressFilter::TakesPresses); }
 
 Vec3 PointerToWorld(Vec2 screenPoint) {
   const Camera* camera = FindPointerCamera();

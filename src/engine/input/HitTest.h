@@ -16,8 +16,6 @@ Camera* FindPointerCamera();
 // The objects whose pointer targets cover the point, topmost first.
 std::vector<GameObject*> ObjectsAt(Vec2 screenPoint);
 GameObject* TopObjectAt(Vec2 screenPoint);
-// Whether a press filter on the object or above it holds back the presses that begin there.
-bool IsPressHeld(const GameObject& object);
 
 // At z = 0.
 Vec3 PointerToWorld(Vec2 screenPoint);

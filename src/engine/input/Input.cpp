@@ -54,12 +54,18 @@ void Input::BeginFrame() {
   for (; !reports.empty() && !MustWait(reports.front()); reports.pop_front()) Apply(reports.front());
 }
 
+void Input::HoldBack(int pointerId) {
+  if (Touch* touch = FindTouch(pointerId)) touch->isHeldBack = true;
+}
+
 Vec2 Input::pointerPosition() const { return touches_.empty() ? lastPosition : touches_.front().position; }
 
-bool Input::isPointerHeld() const { return !touches_.empty() && touches_.front().isDown(); }
+bool Input::isPointerHeld() const {
+  return !touches_.empty() && touches_.front().isDown() && !touches_.front().isHeldBack;
+}
 
 bool Input::wasPointerPressed() const {
-  return !touches_.empty() && touches_.front().phase == TouchPhase::Began;
+  return isPointerHeld() && touches_.front().phase == TouchPhase::Began;
 }
 
 bool Input::WasKeyPressed(Key key) const { return std::ranges::count(keystrokes_, Keystroke{key}) > 0; }

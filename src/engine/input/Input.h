@@ -26,6 +26,8 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
   Vec2 position{0, 0};
   Vec2 delta{0, 0};  // since the last frame
+  // Set by the event system when the press could not have been meant: nothing is to take it, to its release.
+  bool isHeldBack = false;
 
   bool isDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
 };
@@ -61,11 +63,14 @@ class Input {
   void Tilt(Vec3 acceleration) { acceleration_ = acceleration; }
 
   void BeginFrame();
+  // Marks a touch as held back.
+  void HoldBack(int pointerId);
 
   // In the order in which they were pressed.
   const std::vector<Touch>& touches() const { return touches_; }
   // Of the first touch, or else wherever a pointer was last seen.
   Vec2 pointerPosition() const;
+  // Of the first touch, unless that is held back.
   bool isPointerHeld() const;
   bool wasPointerPressed() const;
   float wheelNotches() const { return wheelNotches_; }

@@ -22,12 +22,4 @@ class IPointerFilter {
   virtual bool AdmitsPointers() const = 0;
 };
 
-// Can hold back the presses that begin on its object, or beneath it: such a press still stops there, but
-// reaches nothing, neither that object nor what lies behind it, and nothing of it follows.
-class IPressFilter {
- public:
-  virtual ~IPressFilter() = default;
-  virtual bool TakesPresses() const = 0;
-};
-
 }  // namespace rivetta

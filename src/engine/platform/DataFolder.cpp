@@ -1,10 +1,15 @@
 #include "engine/platform/DataFolder.h"
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DateTime.h"
+#include "engine/platform/TimeText.h"
 
 namespace rivetta {
 
@@ -57,7 +62,21 @@ void DataFolder::Replace(std::string_view name, std::string_view content) {
 
 void DataFolder::Remove(std::string_view name) { fileSystem.Remove(PathOf(name)); }
 
-std::filesystem::path DataFolder::MoveAside(std::string_view name, std::string_view label) {
+std::filesystem::path DataFolder::MakeFolder(std::string_view name) const {
+  const std::filesystem::path folder = PathOf(name);
+  if (const std::optional<std::string> what = fileSystem.WhatElseIsAt(folder);
+      what && *what != KindOfFile(S_IFDIR)) {
+    // It would have every file of the folder written wherever it leads.
+    const std::filesystem::path kept = MoveAside(name, DamagedLabel());
+    log::Warning(
+        "{} is {}, where a folder of the game's belongs: it is kept in {}, and a folder is made there",
+        folder.string(), *what, kept.string());
+  }
+  fileSystem.CreateFolders(folder);
+  return folder;
+}
+
+std::filesystem::path DataFolder::MoveAside(std::string_view name, std::string_view label) const {
   const std::string aside = fmt::format("{}.{}", name, label);
   std::filesystem::path to = PathOf(aside);
   for (int count = 2; fileSystem.IsTaken(to); ++count) to = PathOf(fmt::format("{}-{}", aside, count));
@@ -65,6 +84,8 @@ std::filesystem::path DataFolder::MoveAside(std::string_view name, std::string_v
   return to;
 }
 
-DataFolder DataFolder::Subfolder(std::string_view name) const { return {fileSystem, PathOf(name)}; }
+std::string DataFolder::DamagedLabel() { return TimeText(DateTime::Now(), "damaged-%Y-%m-%d-%H%M%S"); }
+
+DataFolder DataFolder::Subfolder(std::string_view name) const { return {fileSystem, MakeFolder(name)}; }
 
 }  // namespace rivetta

@@ -45,10 +45,16 @@ class DataFolder {
   // Renames the file to its name, a dot and `label`, or to that and "-2", "-3" and so on when that name is
   // taken already, by a file, a folder or a link, so that nothing is written over. Gives the new path; throws
   // `FileError` when the file stays where it was.
-  std::filesystem::path MoveAside(std::string_view name, std::string_view label);
+  std::filesystem::path MoveAside(std::string_view name, std::string_view label) const;
+  // What the name of something kept aside as damage ends in: the word and the time.
+  static std::string DamagedLabel();
 
-  // Creates the folder of that name inside this one.
+  // Creates the folder of that name inside this one, as `MakeFolder` does.
   DataFolder Subfolder(std::string_view name) const;
+  // Creates the folder of that name inside this one, and gives its path. Anything but a folder that stands
+  // there, a link even to a folder, a file or a pipe, is neither followed nor opened: it is moved aside as
+  // `MoveAside` does, labelled as damage, with one warning. Throws `FileError` when it stays.
+  std::filesystem::path MakeFolder(std::string_view name) const;
 
  private:
   FileSystem& fileSystem;

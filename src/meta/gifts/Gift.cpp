@@ -1,6 +1,9 @@
 #include "meta/gifts/Gift.h"
 
+#include <fmt/core.h>
+
 #include "app/config/ConfigBase.h"
+#include "engine/data/Records.h"
 #include "meta/inventory/PlayerInventory.h"
 #include "meta/wallet/Exchange.h"
 #include "services/storage/NXPlayerSettings.h"
@@ -23,6 +26,15 @@ void Gift::ConsumeGift() const {
       return inventory.BuyTimedItem(PlayerInventory::Item::FreeEnergyLimited, duration());
     case GiftType::Stars: return wallet.AddCurrency(ConfigBase::instance().carPartsCurrencyType(), amount);
   }
+}
+
+void ReadValue(const Json& json, Gift& gift, const ReadContext& at) {
+  Gift read = gift;
+  ReadFieldsOf(json, read, at);
+  for (const auto& [field, amount] : {std::pair{"amount", read.amount}, {"hours", read.hours}}) {
+    if (amount < 0) at.Member(field).Fail(fmt::format("a gift cannot be below zero, as {} is", amount));
+  }
+  gift = read;
 }
 
 void GiftsDefinition::ConsumeGift() const {

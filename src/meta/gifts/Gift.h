@@ -39,6 +39,11 @@ struct Gift {
   void ConsumeGift() const;
 };
 
+class Json;
+class ReadContext;
+// As any record, but an amount below zero is bad data: it would take from whoever is given it.
+void ReadValue(const Json& json, Gift& gift, const ReadContext& at);
+
 struct GiftsDefinition {
   std::vector<Gift> gifts;
   RIVETTA_FIELDS(gifts)

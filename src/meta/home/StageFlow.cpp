@@ -87,18 +87,17 @@ void StartCurrentStage(std::shared_ptr<Match3GameParams> params, Match3GameListe
 void PayForStart(const GameStartedParams& started) {
   EnergyManager& energy = *EnergyManager::instance();
   Match3GameParams& params = *started.game->initParams;
-  params.isLifeSpent = !energy.isFreeEnergy();
-  Exchange{.why = "a stage started",
-           .changes =
-               [&] {
-                 energy.SpendLifeIfNotFreeEnergy();
-                 PlayerInventory& inventory = PlayerInventory::instance();
-                 for (const auto& [type] : params.boughtBoosters)
-                   inventory.SetOwned(type, inventory.OwnedCount(type) - 1);
-                 for (const auto& [type] : params.activeBoosters)
-                   inventory.SetUsedCount(type, inventory.UsedCount(type) + 1);
-               }}
-      .Make();
+  const bool isLifeToSpend = !energy.isFreeEnergy();
+  const bool isPaid = Exchange{
+      .why = "a stage started", .changes = [&] {
+        energy.SpendLifeIfNotFreeEnergy();
+        PlayerInventory& inventory = PlayerInventory::instance();
+        for (const auto& [type] : params.boughtBoosters)
+          inventory.SetOwned(type, inventory.OwnedCount(type) - 1);
+        for (const auto& [type] : params.activeBoosters)
+          inventory.SetUsedCount(type, inventory.UsedCount(type) + 1);
+      }}.Make();
+  params.isLifeSpent = isLifeToSpend && isPaid;
 }
 
 std::shared_ptr<WinScreen::InitArguments> NewWinArguments(const GameCompleteParams& result,

@@ -40,11 +40,12 @@ void OutOfLivesDialog::Hide() {
 void OutOfLivesDialog::ButtonCallback_RefillLives() {
   NXSoundSystem::Play(SFXType::ButtonPress);
   if (missingLives() == 0) return Hide();
-  const bool isRefilled = Exchange{
-      .why = "lives refilled", .price = priceConfig.GetPriceForLives(missingLives()), .changes = [] {
-        EnergyManager::instance()->FillEnergy();
-      }}.Make();
-  if (!isRefilled) return CurrencyPurchaseDialog::Open();
+  const Exchange refill{.why = "lives refilled",
+                        .price = priceConfig.GetPriceForLives(missingLives()),
+                        .changes = [] { EnergyManager::instance()->FillEnergy(); }};
+  if (!refill.isAffordable()) return CurrencyPurchaseDialog::Open();
+  // When it could not be saved, the player has been told.
+  if (!refill.Make()) return;
 
   Analytics::LivesRefillBoughtEvent(currentState.lives, EnergyManager::instance()->maxLives(), priceConfig)
       .Send();

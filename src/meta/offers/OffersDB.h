@@ -64,4 +64,9 @@ class OffersDB : public AssetSingleton<OffersDB> {
 
 RIVETTA_ENUM_NAMES(OffersDB::ProductDefinition::ProductType, Consumable, Permanent)
 
+class Json;
+class ReadContext;
+// As any record, but a count below zero is bad data: it would take from whoever buys it.
+void ReadValue(const Json& json, OffersDB::OfferConfig& line, const ReadContext& at);
+
 }  // namespace rivetta

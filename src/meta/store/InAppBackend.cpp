@@ -117,15 +117,14 @@ void InAppBackend::OnProductPurchased(const NXInAppPurchase::PurchaseResponse& r
     if (isDuplicate) log::Info("PURCHASE ALREADY CONSUMED");
     bool areBoostersSaved = false;
     bool areCurrenciesSaved = false;
-    Exchange{.why = "a store purchase",
-             .changes =
-                 [&] {
-                   areBoostersSaved = SecureBoosters(*product, token);
-                   areCurrenciesSaved = SecureCurrencies(*product, response.purchaseToken);
-                 }}
-        .Make();
-    if (areBoostersSaved && areCurrenciesSaved && AreOnTheDisk()) inApp->consumePurchase(token);
-    if (!isDuplicate) return Announce(*product, token);
+    // One whose saves were dropped is kept at the store, to be granted again.
+    const bool isGranted = Exchange{
+        .why = "a store purchase", .changes = [&] {
+          areBoostersSaved = SecureBoosters(*product, token);
+          areCurrenciesSaved = SecureCurrencies(*product, response.purchaseToken);
+        }}.Make();
+    if (isGranted && areBoostersSaved && areCurrenciesSaved && AreOnTheDisk()) inApp->consumePurchase(token);
+    if (isGranted && !isDuplicate) return Announce(*product, token);
   }
   Notify(&Listener::OnPurchase, {false, response.productId});
 }

@@ -1,13 +1,16 @@
 // One exchange of the economy: what the player pays, what they are given, and why, made as one. Everything
 // that it changes is saved together, whichever records that touches, so whatever the disk does and whenever
-// the game dies, the saves hold all of it or none of it.
+// the game dies, the saves hold all of it or none of it. What the game holds does too: when its saves cannot
+// be made (a record that it touches could not be read, they are too large, its changes fail), every record
+// is put back as it was saved before it, and the player is told in one line.
 //
 //   Exchange{.why = "lives refilled",
 //            .price = priceConfig.GetPriceForLives(missing),
 //            .changes = [] { EnergyManager::instance()->FillEnergy(); }}
 //       .Make();
 //
-// An exchange made inside another, or inside what an owner saves as one, joins it.
+// An exchange made inside another, or inside what an owner saves as one, joins it, and a failure of its
+// changes fails the outer one.
 #pragma once
 
 #include <optional>
@@ -31,8 +34,11 @@ struct Exchange {
   // Takes what there is when the price is more, as a developer's purchase on the house does.
   bool mayFallShort = false;
 
-  // False when the wallet cannot pay, or an amount is below zero: then nothing changes. Otherwise every
-  // change is made, and saved as one.
+  // Whether the wallet can pay the price.
+  bool isAffordable() const;
+
+  // False when the wallet cannot pay, an amount is below zero, or its saves cannot be made: then nothing
+  // changes. Otherwise every change is made, and saved as one; the log says so after the saves.
   bool Make() const;
 };
 

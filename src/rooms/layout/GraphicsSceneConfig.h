@@ -117,7 +117,10 @@ struct GraphicsSceneConfig {
     // By its dependencies alone, and also by its group.
     bool isUnlocked() const;
     bool IsUnlocked(const DecoratingScene& scene) const;
-    bool IsForSale(const DecoratingScene& scene) const { return IsUnlocked(scene) && !isOwned(); }
+    // Never while the rooms' record cannot be read, since a purchase could not be recorded.
+    bool IsForSale(const DecoratingScene& scene) const {
+      return IsUnlocked(scene) && !isOwned() && RoomsBackend::canRecord();
+    }
 
     HitResult GetHitResult(Vec2 psdPosition) const;
 

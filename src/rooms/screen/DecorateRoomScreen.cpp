@@ -195,7 +195,21 @@ void DecorateRoomScreen::OnCoinsGiven() {
   parts.currencyPanel->SetLabels();
 }
 
+namespace {
+
+PerRun<bool> isUnreadRoomToldOf;
+
+// Once a run, when a room offers nothing since what was bought in it could not be read.
+void TellOfAnUnreadRoom() {
+  if (RoomsBackend::canRecord() || std::exchange(*isUnreadRoomToldOf, true)) return;
+  if (Dialog* dialog = Dialog::instance())
+    dialog->Show("What you own in your rooms could not be read, so nothing is for sale here for now", "OK");
+}
+
+}  // namespace
+
 DecorateRoomSceneVisualItem* DecorateRoomScreen::RebuildMarkers() {
+  TellOfAnUnreadRoom();
   parts.visualItemsPool.Clear();
   uiVisualItems.clear();
   DecorateRoomSceneVisualItem* offered = nullptr;

@@ -86,12 +86,13 @@ void DecorateRoomScreen::ConfirmPurchasePanelCallback_OnConfirm(IPurchasableItem
   NXUtil::Hide(parts.confirmPurchasePanel);
   log::Info("Price is {} {}", price.cost, EnumName(price.currency));
   const bool isOnTheHouse = noCoinsForPurchase && Platform::current().isDeveloperMode();
-  const bool isBought = Exchange{.why = "a room's object",
-                                 .price = price,
-                                 .changes = [&] { object.visualObject.SetIsOwned(true); },
-                                 .mayFallShort = isOnTheHouse}
-                            .Make();
-  if (!isBought) return ShowPregameDialog();
+  const Exchange purchase{.why = "a room's object",
+                          .price = price,
+                          .changes = [&] { object.visualObject.SetIsOwned(true); },
+                          .mayFallShort = isOnTheHouse};
+  if (!isOnTheHouse && !purchase.isAffordable()) return ShowPregameDialog();
+  // It could not be saved, and the player has been told.
+  if (!purchase.Make()) return InitScene(false);
 
   ShowVariations(marker, true);
   parts.currencyPanel->SetLabels();
@@ -136,17 +137,16 @@ void DecorateRoomScreen::VariationPanelCallback_OnClosed(const VariationPanel& p
 
   const DecoratingScene::RoomProgressState state = scene()->GetRoomProgressState();
   const bool wasPassed = scene()->roomBackend()->isPassed();
-  const bool isJustCompleted = state.isPassed() && !wasPassed;
-  if (isJustCompleted) {
-    const RoomsDB::Room* room = activeRoom->loadedRoom;
-    Exchange{.why = "a room finished",
-             .changes =
-                 [&] {
-                   scene()->roomBackend()->SetIsPassed(true);
-                   if (room) room->giftDefinition.ConsumeGift();
-                 }}
-        .Make();
-  }
+  const RoomsDB::Room* room = activeRoom->loadedRoom;
+  // One that could not be saved is not celebrated.
+  const bool isJustCompleted = state.isPassed() && !wasPassed &&
+                               Exchange{.why = "a room finished",
+                                        .changes =
+                                            [&] {
+                                              scene()->roomBackend()->SetIsPassed(true);
+                                              if (room) room->giftDefinition.ConsumeGift();
+                                            }}
+                                   .Make();
 
   if (!panel.initParams.isPurchased) {
     InitScene(false);

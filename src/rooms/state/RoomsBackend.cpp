@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "services/storage/FileIOChanges.h"
+#include "services/storage/NXFileIOPrefs.h"
 #include "services/storage/NamedEntries.h"
 #include "services/storage/ProtoIO.h"
 
@@ -30,6 +31,8 @@ void RoomsBackend::Init() {
 void RoomsBackend::ReloadModel() {
   Replace(ProtoIO::LoadFromFileLocal<RoomDecoration>(filename).value_or(RoomDecoration{}));
 }
+
+bool RoomsBackend::canRecord() { return !NXFileIOPrefs::instance().isHeld(filename); }
 
 void RoomsBackend::Save() const { ProtoIO::SaveToFileCS(filename, *model_); }
 

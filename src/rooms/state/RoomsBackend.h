@@ -94,6 +94,10 @@ class RoomsBackend : public SingletonInit<RoomsBackend> {
 
   static constexpr std::string_view filename = "r.bytes";
 
+  // False while the record on the disk could not be read: what is held is then not what was saved, and
+  // nothing that changes it can be saved.
+  static bool canRecord();
+
   void Init() override;
   void ReloadModel();
   void Save() const;

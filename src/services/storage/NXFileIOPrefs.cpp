@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -11,7 +12,6 @@
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TextEncoding.h"
-#include "engine/platform/TimeText.h"
 
 namespace rivetta {
 namespace {
@@ -44,19 +44,29 @@ std::string FileContent(std::string_view path) {
   return std::move(*content);
 }
 
-// What the name of a copy kept aside as damage ends in.
-std::string DamagedLabel() { return TimeText(DateTime::Now(), "damaged-%Y-%m-%d-%H%M%S"); }
-
 // The lock, the preferences' folder and the drafts are the engine's, and no file of the store.
 bool IsTheEnginesOwn(std::string_view path) {
   return path == FolderLock::fileName || path == Platform::preferencesFolderName ||
          path == SaveJournal::fileName || path.ends_with(FileSystem::draftExtension);
 }
 
-std::string NamesOf(const SavedFiles& files) {
+template <class Files>
+std::string NamesOf(const Files& files) {
   std::vector<std::string_view> names;
-  for (const auto& [name, file] : files) names.push_back(name);
+  for (const auto& file : files) {
+    if constexpr (requires { file.first; }) {
+      names.push_back(file.first);
+    } else {
+      names.push_back(file);
+    }
+  }
   return fmt::format("{}", fmt::join(names, ", "));
+}
+
+// A copy is replaced through a draft beside it, whose name is longer by its extension, so a longer name can
+// never be written.
+bool IsTooLongToHold(std::string_view path) {
+  return path.size() + FileSystem::draftExtension.size() > NAME_MAX;
 }
 
 }  // namespace
@@ -69,6 +79,8 @@ NXFileIOPrefs::~NXFileIOPrefs() {
     Commit({});
   } catch (const FileError&) {
     // Said below.
+  } catch (const std::exception& error) {
+    log::Warning("The saves of {} are not written: {}", log::Whole{NamesOf(unwrittenFiles)}, error.what());
   }
   if (unwrittenFiles.empty()) return;
   log::Warning("The game closes with the saves of {} unwritten{}", log::Whole{NamesOf(unwrittenFiles)},
@@ -113,45 +125,61 @@ bool NXFileIOPrefs::FileExists(std::string_view path) {
 
 void NXFileIOPrefs::Delete(std::string_view path) { Save(path, {SavedFile::Kind::deleted, {}}); }
 
-void NXFileIOPrefs::BeginTransaction() {
-  if (transactionDepth++ > 0) savepoints.emplace_back();
+void NXFileIOPrefs::BeginTransaction() { scopes.emplace_back(); }
+
+auto NXFileIOPrefs::EndTransaction(bool isAbandoned) -> FileNames {
+  if (scopes.empty()) return {};
+  Scope scope = std::move(scopes.back());
+  scopes.pop_back();
+  if (scopes.empty()) return EndOutermost(std::move(scope), isAbandoned);
+  if (!isAbandoned) {
+    // What the outer scope would undo is what was there before this one, and its refusals are the outer's.
+    scopes.back().undo.merge(scope.undo);
+    scopes.back().refused.merge(scope.refused);
+    return {};
+  }
+  // A refusal belongs to the scope that it was made in, and goes with it.
+  FileNames dropped = std::move(scope.refused);
+  for (auto& [path, before] : scope.undo) {
+    dropped.insert(path);
+    if (before) {
+      staged.insert_or_assign(path, std::move(*before));
+    } else {
+      staged.erase(path);
+    }
+  }
+  return dropped;
 }
 
-void NXFileIOPrefs::EndTransaction(bool isAbandoned) {
-  if (--transactionDepth > 0) {
-    auto undo = std::move(savepoints.back());
-    savepoints.pop_back();
-    if (!isAbandoned) {
-      // What the outer scope would undo is what was there before this one.
-      if (!savepoints.empty()) savepoints.back().merge(undo);
-      return;
-    }
-    for (auto& [path, before] : undo) {
-      if (before) {
-        staged.insert_or_assign(path, std::move(*before));
-      } else {
-        staged.erase(path);
-      }
-    }
-    return;
-  }
+auto NXFileIOPrefs::EndOutermost(Scope scope, bool isAbandoned) -> FileNames {
   SavedFiles changes = std::exchange(staged, {});
-  const std::set<std::string, std::less<>> refused = std::exchange(refusedInTransaction, {});
-  if (changes.empty()) return;
+  FileNames dropped = std::move(scope.refused);
+  const std::string refused = NamesOf(dropped);
+  for (const auto& [path, file] : changes) dropped.insert(path);
+  if (changes.empty()) return dropped;
   if (isAbandoned) {
-    return log::Warning("The saves of {} are dropped, since what changed them failed",
-                        log::Whole{NamesOf(changes)});
+    log::Warning("The saves of {} are dropped, since what changed them failed", log::Whole{NamesOf(changes)});
+    return dropped;
   }
   if (!refused.empty()) {
-    return log::Warning(
-        "The saves of {} are dropped, since they belong with that of {}, which is not written over",
-        log::Whole{NamesOf(changes)}, log::Whole{fmt::format("{}", fmt::join(refused, ", "))});
+    log::Warning("The saves of {} are dropped, since they belong with that of {}, which is not written over",
+                 log::Whole{NamesOf(changes)}, log::Whole{refused});
+    return dropped;
+  }
+  if (!Fit(changes)) {
+    log::Warning("The saves of {} are dropped: together they would hold more than {} MiB",
+                 log::Whole{NamesOf(changes)}, SaveJournal::largest >> 20);
+    return dropped;
   }
   try {
     Commit(std::move(changes));
   } catch (const FileError&) {
     // They are kept and written again; the store has said why they are not written yet.
+  } catch (const std::exception& error) {
+    log::Warning("The saves of {} are not written yet ({}): they are written again with the next save",
+                 log::Whole{NamesOf(unwrittenFiles)}, error.what());
   }
+  return {};
 }
 
 std::optional<std::string> NXFileIOPrefs::FallBackToFile(std::string_view path,
@@ -198,7 +226,7 @@ void NXFileIOPrefs::Release(std::string_view path) {
 void NXFileIOPrefs::PutDamagedAside(std::string_view path, std::string_view problem) {
   // Kept aside or held, the owner goes on without what the file held.
   startedAfreshFiles.emplace_back(path);
-  const std::string label = DamagedLabel();
+  const std::string label = DataFolder::DamagedLabel();
   std::vector<std::string> kept;
   try {
     if (preferences().IsTaken(path)) kept.push_back(preferences().MoveAside(path, label).string());
@@ -226,7 +254,7 @@ void NXFileIOPrefs::FoundMissing(std::string_view path) {
 }
 
 std::vector<std::string> NXFileIOPrefs::KeepAsideWhatIsNoFile(std::string_view path, bool isSaid) {
-  const std::string label = DamagedLabel();
+  const std::string label = DataFolder::DamagedLabel();
   std::vector<std::string> kept;
   const auto keepAside = [&](const std::optional<std::string>& what, const std::filesystem::path& copy,
                              const std::function<std::filesystem::path()>& move) {
@@ -263,11 +291,15 @@ const std::filesystem::path& NXFileIOPrefs::GetInternalPath() const { return fol
 
 void NXFileIOPrefs::Save(std::string_view path, SavedFile file) {
   RefuseTheEnginesOwn(path);
+  onSave.Emit(path);
   // Which refuses a name that is no bare file name.
   const std::filesystem::path fileCopy = folder().PathOf(path);
   FinishTheUnreadJournal(path, "saved");
+  if (IsTooLongToHold(path)) {
+    throw FileError(fmt::format("{} is not saved: its name is longer than the disk holds", path));
+  }
   if (heldFiles.contains(path)) {
-    if (isInTransaction()) refusedInTransaction.emplace(path);
+    if (isInTransaction()) scopes.back().refused.emplace(path);
     throw FileError(
         fmt::format("{} is not written, since what it holds could not be read", fileCopy.string()));
   }
@@ -279,8 +311,8 @@ void NXFileIOPrefs::Save(std::string_view path, SavedFile file) {
 
 void NXFileIOPrefs::Stage(std::string_view path, SavedFile file) {
   const auto found = staged.find(path);
-  if (!savepoints.empty() && !savepoints.back().contains(path)) {
-    savepoints.back().emplace(path, found == staged.end() ? std::nullopt : std::optional(found->second));
+  if (!scopes.back().undo.contains(path)) {
+    scopes.back().undo.emplace(path, found == staged.end() ? std::nullopt : std::optional(found->second));
   }
   if (found != staged.end()) {
     found->second = std::move(file);
@@ -292,12 +324,16 @@ void NXFileIOPrefs::Stage(std::string_view path, SavedFile file) {
 // The unwritten files come first, so that a later save of one replaces it. While a journal is on the disk,
 // nothing is written but through a journal, which replaces it: so it is never finished over what was saved
 // after it.
-void NXFileIOPrefs::Commit(SavedFiles changes) {
+bool NXFileIOPrefs::Fit(const SavedFiles& changes) const {
   std::size_t size = SaveJournal::SizeOf(changes);
   for (const auto& [path, file] : unwrittenFiles) {
     if (!changes.contains(path)) size += SaveJournal::SizeOf(path, file);
   }
-  if (size > SaveJournal::largest) {
+  return size <= SaveJournal::largest;
+}
+
+void NXFileIOPrefs::Commit(SavedFiles changes) {
+  if (!Fit(changes)) {
     // No later save could make them fit, so they are not kept; what was unwritten before stays so.
     log::Warning("The saves of {} are dropped: together they would hold more than {} MiB",
                  log::Whole{NamesOf(changes)}, SaveJournal::largest >> 20);
@@ -323,7 +359,8 @@ void NXFileIOPrefs::Commit(SavedFiles changes) {
       }
       if (failure) throw *failure;
     }
-  } catch (const FileError&) {
+  } catch (...) {
+    // Whatever went wrong, none of them is lost.
     unwrittenFiles = std::move(files);
     throw;
   }
@@ -382,6 +419,9 @@ void NXFileIOPrefs::FinishJournal() {
     for (const auto& [name, file] : *files) {
       if (IsTheEnginesOwn(name))
         return PutJournalAside(fmt::format("it names {}, no file of the saves", name));
+      // It could never be finished, and would stay to be written again with every save.
+      if (IsTooLongToHold(name))
+        return PutJournalAside("it names a file whose name is longer than the disk holds");
     }
   } catch (const DamagedFileError& error) {
     return PutJournalAside(error.what());
@@ -424,7 +464,7 @@ void NXFileIOPrefs::FinishTheUnreadJournal(std::string_view path, std::string_vi
 void NXFileIOPrefs::PutJournalAside(std::string_view problem) {
   const std::filesystem::path path = folder().PathOf(SaveJournal::fileName);
   try {
-    const std::filesystem::path kept = folder().MoveAside(SaveJournal::fileName, DamagedLabel());
+    const std::filesystem::path kept = folder().MoveAside(SaveJournal::fileName, DataFolder::DamagedLabel());
     log::Warning("{} is ignored, since {}: the saves stand as they were before it, and it is kept in {}",
                  path.string(), problem, kept.string());
   } catch (const FileError& error) {

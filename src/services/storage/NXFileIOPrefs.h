@@ -1,7 +1,8 @@
 // The default store. It keeps every file twice: as a preference (bytes as Base64), which is written first and
 // read first, and as a file in the data folder. Each copy is replaced atomically and on its own, so a copy
 // that cannot be written leaves the other to be written; a damaged preference gives way to the file. A name
-// that is not a bare file name never exists, and cannot be read or written.
+// that is not a bare file name never exists, and cannot be read or written; one longer than the disk can hold
+// beside a draft's extension cannot be written, and is refused at once.
 //
 // A copy that holds more than `largestFile` bytes, or a preference whose Base64 text does, is damaged, and no
 // more of it is read than a byte past the most that it may hold. So is anything but a regular file at a
@@ -66,18 +67,22 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   // Removes both copies; throws `FileError` when one of them stays, and is kept as a write is.
   void Delete(std::string_view path) override;
 
-  // For `StoreTransaction`. `isAbandoned` drops the saves made since the scope began.
+  // For `StoreTransaction`. `isAbandoned` drops the saves made since the scope began. Gives the files whose
+  // saves were dropped, with those that refused to be saved: none when its saves are kept, or joined the
+  // scope around it. It throws nothing.
+  using FileNames = std::set<std::string, std::less<>>;
   void BeginTransaction();
-  void EndTransaction(bool isAbandoned);
-  bool isInTransaction() const { return transactionDepth > 0; }
+  FileNames EndTransaction(bool isAbandoned);
+  bool isInTransaction() const { return !scopes.empty(); }
+
+  // Each save, by file name, as the store is handed it, before it is held or written.
+  Signal<std::string_view> onSave;
 
   // The files whose last save is not on the disk yet, each with what it is to hold.
   const SavedFiles& unwritten() const { return unwrittenFiles; }
-  // Whether the last save of `path` is on the disk: neither held by a transaction that has not ended nor
-  // waiting to be written again.
-  bool IsSaved(std::string_view path) const {
-    return !staged.contains(path) && !unwrittenFiles.contains(path);
-  }
+  // Whether the last save of the file handed to the store, if any, is on the disk: for one that must not tell
+  // others of a save, such as the cloud save, before it is. False while a transaction holds a save of it.
+  bool isOnTheDisk(std::string_view path) const { return Pending(path) == nullptr; }
 
   // For a reader that could not use the preference: logs `problem` and gives the file, if there is one.
   std::optional<std::string> FallBackToFile(std::string_view path, const std::exception& problem);
@@ -91,6 +96,7 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   // every write of `path` refused until one of its copies has been read after all.
   void Hold(std::string_view path, std::string_view reason);
   void Release(std::string_view path);
+  bool isHeld(std::string_view path) const { return heldFiles.contains(path); }
 
   // For a reader that read every copy of `path` there is and found no record in them, for the reason
   // `problem`. Each copy is moved aside, beside itself, to a name that says it is damaged and when, and that
@@ -124,6 +130,8 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   void Stage(std::string_view path, SavedFile file);
   // Writes the files together with those not written before, and keeps them all when that fails.
   void Commit(SavedFiles changes);
+  // Whether they can be written together with those not written before.
+  bool Fit(const SavedFiles& changes) const;
   void WriteJournal(const SavedFiles& files);
   void RemoveJournal();
   void FinishJournal();
@@ -149,12 +157,16 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   std::vector<std::string> startedAfreshFiles;
   std::vector<std::string> missingFiles;
 
-  int transactionDepth = 0;
+  // One for each open transaction, the outermost first.
+  struct Scope {
+    // What its saves replaced among the staged ones.
+    std::map<std::string, std::optional<SavedFile>, std::less<>> undo;
+    // Held files that it tried to write, which keep all of the outermost one's saves from being written.
+    FileNames refused;
+  };
+  std::vector<Scope> scopes;
   SavedFiles staged;
-  // For each scope inside the outermost one, what its saves replaced among the staged ones.
-  std::vector<std::map<std::string, std::optional<SavedFile>, std::less<>>> savepoints;
-  // Held files that the transaction tried to write, which keep all of its saves from being written.
-  std::set<std::string, std::less<>> refusedInTransaction;
+  FileNames EndOutermost(Scope scope, bool isAbandoned);
 
   SavedFiles unwrittenFiles;
   bool isJournalOnDisk = false;

@@ -400,7 +400,7 @@ void NXSnapshotCloudSync::DoSynchronize(OnSyncComplete onComplete) {
     Call(onComplete, request);
   };
   if (!sendable) return finish(request);
-  if (IsUpdate(*request) && !NXFileIOPrefs::instance().IsSaved(snapshotSyncFileName)) {
+  if (IsUpdate(*request) && !NXFileIOPrefs::instance().isOnTheDisk(snapshotSyncFileName)) {
     return StartRoutine(SendOnceRecorded(request, finish));
   }
   NXServerRequestsBackend::instance()->GetCSData(request, finish);
@@ -409,7 +409,7 @@ void NXSnapshotCloudSync::DoSynchronize(OnSyncComplete onComplete) {
 // An upload whose record is held by a transaction goes once that has ended; one whose record could not be
 // written waits until the store has written it, as it does with the next save of any file.
 Routine NXSnapshotCloudSync::SendOnceRecorded(RequestPtr request, ServerRequest::OnComplete finish) {
-  for (bool isWarned = false; !NXFileIOPrefs::instance().IsSaved(snapshotSyncFileName);) {
+  for (bool isWarned = false; !NXFileIOPrefs::instance().isOnTheDisk(snapshotSyncFileName);) {
     if (!isWarned && !StoreTransaction::isOpen()) {
       log::Warning("The cloud save waits to send this device's copy until its record of it is saved");
       isWarned = true;

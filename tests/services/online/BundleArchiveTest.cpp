@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "services/bundles/files/AssetBundle.h"
@@ -150,6 +152,30 @@ CraftedZip Declaring(std::uint64_t size) {
   return zip;
 }
 
+// A zip that a row has spoilt, and the warning it is refused with; or, where only reading the file finds it
+// out, with which that file is not read.
+struct Spoilt {
+  std::string bytes;
+  std::string warning;
+  bool isFoundOnReading = false;
+};
+
+// Each is refused, or the file is not read, with its warning, once.
+void ExpectEachRefused(std::span<const Spoilt> cases, const std::string& file = "scene.json") {
+  for (const auto& [bytes, warning, isFoundOnReading] : cases) {
+    SCOPED_TRACE(warning);
+    LogWatch log;
+    const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(bytes);
+    EXPECT_EQ(!!bundle, isFoundOnReading);
+    if (bundle) {
+      EXPECT_FALSE(bundle->Read(file).has_value());
+      bundle->Unload();
+    }
+    EXPECT_EQ(log.Count(warning), 1) << (log.lines.empty() ? "" : log.lines[0]);
+    EXPECT_EQ(log.Count("refused") + log.Count("damaged"), 1);
+  }
+}
+
 // Each spoils an honest zip in one way, and each is refused, or, where only reading the file finds it out,
 // that file is not read, with a warning that says why, once.
 TEST(BundleArchive, RefusesEachWayOfBeingReadTwiceOrNotAtAll) {
@@ -207,11 +233,7 @@ TEST(BundleArchive, RefusesEachWayOfBeingReadTwiceOrNotAtAll) {
   const CraftedZip described(Files{{"scene.json", "{}", 0, true}}),
       deflatedAndDescribed(Files{{"scene.json", "{}", 8, true}});
 
-  const struct {
-    std::string bytes;
-    std::string warning;
-    bool isFoundOnReading = false;
-  } cases[] = {
+  const Spoilt cases[] = {
       {honest.bytes + "!", "The bundle without a name is refused: no closing record ends it"},
       {CraftedZip(honest).Put(closing + 20, commentSize - 1, 2).bytes, "no closing record ends it"},
       {CraftedZip(honest).Put(closing + 20, commentSize + 1, 2).bytes, "no closing record ends it"},
@@ -319,18 +341,88 @@ TEST(BundleArchive, RefusesEachWayOfBeingReadTwiceOrNotAtAll) {
       {CraftedZip(Files{{"scene.json", "{\"a\": 1}", 8}}).PutInBoth(0, sizeAt, 9, 4).bytes,
        "The file scene.json of the bundle crafted is damaged: it does not unpack to its size", true},
   };
-  for (const auto& [bytes, warning, isFoundOnReading] : cases) {
-    SCOPED_TRACE(warning);
-    LogWatch log;
-    const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(bytes);
-    EXPECT_EQ(!!bundle, isFoundOnReading);
-    if (bundle) {
-      EXPECT_FALSE(bundle->Read("scene.json").has_value());
-      bundle->Unload();
-    }
-    EXPECT_EQ(log.Count(warning), 1) << (log.lines.empty() ? "" : log.lines[0]);
-    EXPECT_EQ(log.Count("refused") + log.Count("damaged"), 1);
-  }
+  ExpectEachRefused(cases);
+}
+
+// A zip of its own in the comment of an honest one, which readers that take the last closing record they
+// find read in its place: its files' headers, its directory and its closing record, whose comment ends a
+// byte short of the end, so that only the honest one's runs to the end.
+TEST(BundleArchive, RefusesAClosingRecordInTheCommentOfItsOwn) {
+  const Files real = {{"scene.json", "{\"real\": 1}"}};
+  const auto hiding = [&](const std::string& hidden) { return CraftedZip(real, hidden + "!").bytes; };
+  // One that begins in the last bytes of the true record: its comment's size spells "PK", and the comment
+  // goes on with the rest of the signature.
+  std::string begunInTheRecord = CraftedZip(real, "\x05\x06" + std::string(0x4b50 - 2, ' ')).bytes;
+  const std::string refusal = "is refused: the comment of its closing record holds another closing record";
+  const Spoilt cases[] = {
+      {hiding(CraftedZip(Files{{"scene.json", "{\"hidden\": 1}"}}, "").bytes), refusal},
+      {hiding(CraftedZip(Files{{"scene.json", "{\"hidden\": 1}"}}, "", Zip64Records::needed).bytes), refusal},
+      {hiding(CraftedZip(Files{{"scene.json", "{\"real\": 1}"}, {"b.txt", "bee"}}, "").bytes), refusal},
+      {begunInTheRecord, refusal},
+  };
+  ExpectEachRefused(cases);
+}
+
+// Info-ZIP's fields that give a file a name or a comment in UTF-8 of their own, which some readers take in
+// place of the entry's.
+std::string UnicodeField(std::uint16_t kind, const std::string& text) {
+  std::string field;
+  PutBytes(field, kind, 2);
+  PutBytes(field, 5 + text.size(), 2);
+  field.push_back(1);
+  PutBytes(field, crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())), 4);
+  return field + text;
+}
+
+// A file named scene.json by an extra field beside the true scene.json, in its entry, in its header or both,
+// and a comment that differs from the entry's: where a reader takes the field, scene.json holds another's
+// bytes.
+TEST(BundleArchive, RefusesAnExtraFieldThatNamesAFileOtherwise) {
+  const std::string otherName = UnicodeField(0x7075, "scene.json");
+  const auto beside = [](CraftedFile file) {
+    return CraftedZip(Files{{"scene.json"}, std::move(file)}).bytes;
+  };
+  const std::string naming = "is refused: an extra field of its file a.txt names it otherwise";
+  const Spoilt cases[] = {
+      {beside({.name = "a.txt", .content = "[]", .headerFields = otherName, .entryFields = otherName}),
+       naming},
+      {beside({.name = "a.txt", .content = "[]", .entryFields = otherName}), naming},
+      {beside({.name = "a.txt", .content = "[]", .headerFields = otherName}), naming},
+      {beside({.name = "a.txt", .entryFields = Field(0x7075, 4)}), naming},
+      {beside({.name = "a.txt", .entryFields = UnicodeField(0x6375, "a comment"), .entryComment = "another"}),
+       "is refused: an extra field of its file a.txt gives it another comment"},
+  };
+  ExpectEachRefused(cases);
+}
+
+// Names that readers which unpack onto a disk put elsewhere, or fold onto another, so that the last written
+// wins: with a part "." or "..", empty parts, a backslash, from the root or a drive, a zero byte that some
+// cut the name at, a file and a folder of one name; and names beyond ASCII that two readers read in two
+// encodings, so that "├⌐" in UTF-8 and "é" in bytes that are taken for code page 437 are one.
+TEST(BundleArchive, RefusesNamesThatFoldOntoAnother) {
+  const auto named = [](const std::string& name) {
+    return CraftedZip(Files{{"scene.json"}, {name, "[]"}}).bytes;
+  };
+  CraftedZip twoEncodings(Files{{"scene.json"}, {"\xc3\xa9.json"}, {"\xe2\x94\x9c\xe2\x8c\x90.json"}});
+  twoEncodings.PutInBoth(2, flagsAt, 1 << 11, 2);
+  CraftedZip notUtf8(Files{{"scene.json"}, {"..\xc0\xafscene.json"}});
+  notUtf8.PutInBoth(1, flagsAt, 1 << 11, 2);
+  const Spoilt cases[] = {
+      {named("./scene.json"), "the name of its file ./scene.json has a part \".\""},
+      {named("x/../scene.json"), "the name of its file x/../scene.json has a part \"..\""},
+      {named("layers//scene.json"), "has an empty part"},
+      {named("layers\\scene.json"), "holds a backslash"},
+      {named("/scene.json"), "the name of its file /scene.json starts at the root"},
+      {named("C:scene.json"), "starts with a drive"},
+      {named("c:/scene.json"), "starts with a drive"},
+      {named(std::string("scene.json\0.txt", 15)), "a name in it holds a zero byte, after scene.json"},
+      {named(""), "is empty"},
+      {CraftedZip(Files{{"scene.json"}, {"layers", "[]"}, {"layers/", ""}}).bytes,
+       "its file layers and its folder layers/ have one name"},
+      {twoEncodings.bytes, "some of its names beyond ASCII are marked as UTF-8 and some are not"},
+      {notUtf8.bytes, "is marked as UTF-8, which it is not"},
+  };
+  ExpectEachRefused(cases);
 }
 
 // Deflated as two blocks of codes of their own, the first of its first half, as the most thorough deflaters
@@ -365,7 +457,16 @@ TEST(BundleArchive, ReadsTheHonestZipsThatTheRefusedOnesSpoil) {
                     .method = 8,
                     .deflated = EmptyBlocks(Padding::coded, 512) + Deflated(someZeros)});
   }
+  CraftedZip inUtf8(Files{{"scene.json"}, {"\xc3\xa9.json"}, {"layers/", ""}, {"layers/\xe6\x97\xa5.txt"}});
+  inUtf8.PutInBoth(1, flagsAt, 1 << 11, 2).PutInBoth(3, flagsAt, 1 << 11, 2);
+  const std::string sameName = UnicodeField(0x7075, "scene.json");
   const std::vector<CraftedZip> honest = {
+      inUtf8,
+      CraftedZip(Files{{"scene.json"}, {"\xc3\xa9.json"}, {"layers/", ""}, {"layers/\xe6\x97\xa5.txt"}}),
+      CraftedZip(Files{{.name = "scene.json",
+                        .headerFields = sameName,
+                        .entryFields = sameName + UnicodeField(0x6375, "a comment"),
+                        .entryComment = "a comment"}}),
       CraftedZip(twoFiles), CraftedZip(twoFiles, "", Zip64Records::needed),
       CraftedZip(twoFiles, "", Zip64Records::unneeded),
       CraftedZip(Files{{"scene.json", "{\"a\": 1}", 8, true}, {"layers/wall.txt", "wall", 0, true}}),
@@ -412,6 +513,37 @@ TEST(BundleArchive, RefusesToReadWhatNoBundleHoldsBeforeTakingItsMemory) {
       ADD_FAILURE() << error.what();
     }
     EXPECT_LT(Resident::Now().peakMB - peak, 64);
+  }
+}
+
+// Bundles of the costliest streams there are, whose letters all take the slowest way through zlib's tables:
+// where what they declare could cost more to read than a bundle may, they are refused before anything is
+// unpacked; where their blocks of codes of their own run past what is left, the file is not read; and at the
+// edge, they are read whole.
+TEST(BundleArchive, RefusesWhatCouldTakeLongerToReadThanABundleMay) {
+  const Spoilt cases[] = {
+      {ZipOfCostliestFiles(4096, 4 << 10, 3),
+       "The bundle costliest is refused: opening it and reading its files could take 1"},
+      {ZipOfCostliestFiles(1, 16 << 20, 800),
+       "The file 0.json of the bundle costliest is damaged: it is deflated into more blocks than its "
+       "16777216 "
+       "bytes need",
+       true},
+      {ZipOfCostliestFiles(16, 1 << 20, 100), "it is deflated into more blocks than its 1048576 bytes need",
+       true},
+  };
+  ExpectEachRefused(cases, "0.json");
+  for (const auto& [files, size, blocks] :
+       {std::tuple{1, 16 << 20, 0}, {16, 1 << 20, 2}, {4096, 1 << 10, 1}}) {
+    SCOPED_TRACE(files);
+    LogWatch log;
+    const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(ZipOfCostliestFiles(files, size, blocks));
+    EXPECT_TRUE(bundle) << (log.lines.empty() ? "" : log.lines[0]);
+    if (!bundle) continue;
+    std::size_t read = 0;
+    for (const std::string& name : bundle->GetAllAssetNames()) read += bundle->Read(name).value_or("").size();
+    EXPECT_EQ(read, static_cast<std::size_t>(files * size)) << (log.lines.empty() ? "" : log.lines[0]);
+    bundle->Unload();
   }
 }
 

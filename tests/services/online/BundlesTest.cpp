@@ -300,7 +300,7 @@ TEST_F(Bundles, OfThousandsOfFilesAreRefusedWhereverTheirZipHidesTheCount) {
     std::string warning;
   } cases[] = {
       {ZipOfZeros(crowd(60'000), "crowd " + FalseClosingRecord(1) + " and on"), false,
-       "it holds 60000 files, more than 4096"},
+       "the comment of its closing record holds another closing record"},
       {ZipOfZeros(crowd(60'000), "crowd " + FalseClosingRecord(1)), false,
        "The bundle without a name is refused: 2 closing records could each end it, where a zip has one"},
       {ZipOfZeros(crowd(60'000), "") + FalseClosingRecord(1), false,
@@ -310,7 +310,8 @@ TEST_F(Bundles, OfThousandsOfFilesAreRefusedWhereverTheirZipHidesTheCount) {
       {ZipOfZeros(crowd(5'000), "crowd", {.zip64 = true, .claimedFiles = 1}), false,
        "The bundle crowd is refused: its zip64 record and its closing record disagree"},
       {ZipOfZeros(crowd(3'000), "crowd", {.copies = 1}), false, "2 closing records could each end it"},
-      {ZipOfZeros({{"scene.json", 2}}, "signed " + FalseClosingRecord(60'000) + " off"), true, ""},
+      {ZipOfZeros({{"scene.json", 2}}, "signed " + FalseClosingRecord(60'000) + " off"), false,
+       "the comment of its closing record holds another closing record"},
       {DirectoryOfNothing(524'288), false,
        "The bundle Bomb is refused: its directory holds more entries than the 0 it counts"},
       {DirectoryOfNothing(500'000), false, "its directory holds more entries than the 0 it counts"},
@@ -319,8 +320,10 @@ TEST_F(Bundles, OfThousandsOfFilesAreRefusedWhereverTheirZipHidesTheCount) {
       {ZipOfZeros({{"scene.json", 2}}, "signed " + roomForOne), false, "2 closing records could each end it"},
       {one + "!", false, "no closing record ends it"},
       {one, true, ""},
-      {ZipOfZeros({{"scene.json", 2}}, "signed " + FalseClosingRecord(100) + " off"), true, ""},
-      {ZipOfZeros({{"scene.json", 2}}, "signed " + FalseClosingRecord(60'000, 1 << 24) + " off"), true, ""},
+      {ZipOfZeros({{"scene.json", 2}}, "signed " + FalseClosingRecord(100) + " off"), false,
+       "the comment of its closing record holds another closing record"},
+      {ZipOfZeros({{"scene.json", 2}}, "signed " + FalseClosingRecord(60'000, 1 << 24) + " off"), false,
+       "the comment of its closing record holds another closing record"},
       {ZipOfZeros({{"scene.json", 2}}, "large", {.zip64 = true}), true, ""},
       {ZipOfZeros(longNames, "long names"), true, ""},
   };

@@ -57,16 +57,15 @@ void PowerupPlacementHandler::OnPress(Vec2 screenPoint) {
   if (!target) {
     Complete(nullptr);
   } else {
-    // The powerup spent and the count of those used.
-    Exchange{.why = "a powerup spent",
-             .changes =
-                 [&] {
-                   HammerBooster& powerup = *initArguments.powerup;
-                   powerup.SetOwnedCount(std::max<std::int64_t>(0, powerup.ownedCount() - 1));
-                   game.gameScreen->RefreshPowerups();
-                   Complete(target);
-                 }}
-        .Make();
+    // The powerup spent and the count of those used; one that could not be saved is not used.
+    HammerBooster& powerup = *initArguments.powerup;
+    const bool isSpent = Exchange{
+        .why = "a powerup spent", .changes = [&] {
+          powerup.SetOwnedCount(std::max<std::int64_t>(0, powerup.ownedCount() - 1));
+          powerup.SetUsedCount(powerup.usedCount() + 1);
+        }}.Make();
+    game.gameScreen->RefreshPowerups();
+    Complete(isSpent ? target : nullptr);
   }
   NXSoundSystem::Play(target ? SFXType::ButtonPress : SFXType::CancelPress);
 }

@@ -234,9 +234,8 @@ void Match3Game::Callback_OnPlacePowerup(const PlacementCompleteArguments& resul
   gameScreen->RefreshPowerups();
   if (result.isCancel()) return;
 
+  // Spent and counted as used by the placement.
   HammerBooster& powerup = *result.powerup;
-  powerup.SetUsedCount(powerup.usedCount() + 1);
-  gameScreen->RefreshPowerups();
   board->actionManager.Start<HammerHitAction>(powerup.type, result.targetSlot);
 
   StageState& stage = *gameScreen->stageState();

@@ -34,14 +34,16 @@ void BuyPowerupDialog::Init(PowerupsDB::PowerupDefinition& offered, std::functio
 
 void BuyPowerupDialog::ButtonCallback_OnPressed() {
   PowerupsDB::PowerupDefinition* const powerup = initArguments.powerup;
-  const bool isBought = Exchange{
-      .why = "a pack of powerups", .price = powerup->buyPrice, .changes = [powerup] {
-        powerup->SetOwnedCount(powerup->ownedCount() + powerup->buyQuanitty);
-      }}.Make();
-  if (!isBought) {
+  const Exchange purchase{.why = "a pack of powerups", .price = powerup->buyPrice, .changes = [powerup] {
+                            powerup->SetOwnedCount(powerup->ownedCount() + powerup->buyQuanitty);
+                          }};
+  const bool isAffordable = purchase.isAffordable();
+  if (!isAffordable || !purchase.Make()) {
     Hide();
     OnComplete(false);
-    return CurrencyPurchaseDialog::Open();
+    // When it could not be saved, the player has been told.
+    if (!isAffordable) CurrencyPurchaseDialog::Open();
+    return;
   }
   OnComplete(true);
   Hide();

@@ -305,8 +305,10 @@ void GameScreen::Match3GameCallback_OnGameOutOfMoves(const GameCompleteParams& p
 }
 
 void GameScreen::OutOfMovesCallback_OnPlayOnOfferYes(OutOfMovesDialog& dialog) {
-  const bool isBought = Exchange{.why = "moves bought", .price = dialog.offer.price}.Make();
-  if (!isBought) return CurrencyPurchaseDialog::Open();
+  const Exchange purchase{.why = "moves bought", .price = dialog.offer.price};
+  if (!purchase.isAffordable()) return CurrencyPurchaseDialog::Open();
+  // When it could not be saved, the player has been told, and may try again or give up.
+  if (!purchase.Make()) return;
   dialog.game->ContinueGameAfterOffer(dialog.offer);
   UpdateMovesCount();
   dialog.Hide();

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <optional>
@@ -58,9 +59,15 @@ bool CanDeflateInto(std::uint64_t size, std::uint64_t packedSize) {
   return packedSize <= size || packedSize - size <= size / 8 + 64;
 }
 
+// Of the extra fields, those that give a file a name or a comment of their own, in UTF-8: a reader that takes
+// them reads a file under another name than one that does not, where they say otherwise than the entry.
+constexpr std::uint16_t unicodeNameField = 0x7075, unicodeCommentField = 0x6375;
+
 // The zip64 field among an entry's or a header's extra fields, if any. Refuses fields that do not fill their
-// space exactly, a second zip64 field, and more than the most.
-std::optional<std::string_view> Zip64Field(std::string_view fields, std::string_view file) {
+// space exactly, a second zip64 field, more than the most, and a name or comment of a field's own that is not
+// the entry's, byte for byte.
+std::optional<std::string_view> Zip64Field(std::string_view fields, std::string_view file,
+                                           std::string_view comment) {
   if (fields.size() > BundleArchive::largestExtraFields) {
     Refuse(fmt::format("its file {} carries {} bytes of extra fields, more than {}", file, fields.size(),
                        BundleArchive::largestExtraFields));
@@ -70,7 +77,14 @@ std::optional<std::string_view> Zip64Field(std::string_view fields, std::string_
     const std::size_t size = at + 4 <= fields.size() ? Little(fields, at + 2, 2) : fields.size();
     if (!Fits(at + 4, size, fields.size()) || (Little(fields, at, 2) == zip64Field && zip64))
       Refuse(fmt::format("the extra fields of its file {} are malformed", file));
-    if (Little(fields, at, 2) == zip64Field) zip64 = fields.substr(at + 4, size);
+    const std::string_view field = fields.substr(at + 4, size);
+    // A version, the checksum of what the entry holds, and the text.
+    constexpr std::size_t textAt = 5;
+    if (Little(fields, at, 2) == zip64Field) zip64 = field;
+    if (Little(fields, at, 2) == unicodeNameField && (size < textAt || field.substr(textAt) != file))
+      Refuse(fmt::format("an extra field of its file {} names it otherwise", file));
+    if (Little(fields, at, 2) == unicodeCommentField && (size < textAt || field.substr(textAt) != comment))
+      Refuse(fmt::format("an extra field of its file {} gives it another comment", file));
     at += 4 + size;
   }
   return zip64;
@@ -158,6 +172,55 @@ Directory ReadClosingRecords(std::string_view bytes, std::size_t closingAt) {
   return closing;
 }
 
+// Whether the bytes spell UTF-8 as it is written: no code point in more bytes than it needs, none of the
+// halves of UTF-16's pairs, none beyond U+10FFFF.
+bool IsUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned first = byte(at);
+    const std::size_t length = first < 0x80       ? 1
+                               : first >> 5 == 6  ? 2
+                               : first >> 4 == 14 ? 3
+                               : first >> 3 == 30 ? 4
+                                                  : 0;
+    if (length == 0 || at + length > text.size()) return false;
+    std::uint32_t point = length == 1 ? first : first & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+      if (byte(at + i) >> 6 != 2) return false;
+      point = point << 6 | (byte(at + i) & 0x3f);
+    }
+    constexpr std::uint32_t leastOf[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < leastOf[length] || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) return false;
+    at += length;
+  }
+  return true;
+}
+
+// Refuses a name that a reader that unpacks files onto a disk would put elsewhere than beneath the folder it
+// unpacks into, or onto another file's place: one that is not a plain relative path of parts between "/",
+// with a folder's ending in "/". Some cut a name at a zero byte, or take a backslash for "/".
+void CheckName(std::string_view name) {
+  const auto refuse = [&](std::string_view why) {
+    Refuse(fmt::format("the name of its file {} {}", name, why));
+  };
+  if (name.empty()) refuse("is empty");
+  // Shown whole, the name would be cut at it.
+  if (name.find('\0') != name.npos)
+    Refuse(fmt::format("a name in it holds a zero byte, after {}", name.substr(0, name.find('\0'))));
+  if (name.find('\\') != name.npos) refuse("holds a backslash");
+  if (name.starts_with('/')) refuse("starts at the root");
+  if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0])))
+    refuse("starts with a drive");
+  const std::string_view path = name.ends_with('/') ? name.substr(0, name.size() - 1) : name;
+  for (std::size_t from = 0; from <= path.size();) {
+    const std::size_t to = std::min(path.find('/', from), path.size());
+    const std::string_view part = path.substr(from, to - from);
+    if (part.empty() || part == "." || part == "..")
+      refuse(part.empty() ? "has an empty part" : fmt::format("has a part \"{}\"", part));
+    from = to + 1;
+  }
+}
+
 // Refuses a descriptor that is not there or disagrees with the entry: one with the signature, or without.
 std::uint64_t DescriptorEnd(std::string_view bytes, std::uint64_t at, std::uint64_t before, bool isWide,
                             const BundleArchive::Entry& entry) {
@@ -174,10 +237,10 @@ std::uint64_t DescriptorEnd(std::string_view bytes, std::uint64_t at, std::uint6
       fmt::format("the descriptor after its file {} is not there or disagrees with its entry", entry.name));
 }
 
-// Checks the file's own header against its entry, and where its data ends. `before` is where the directory
-// starts.
+// Checks the file's own header against its entry, whose comment that is, and where its data ends. `before` is
+// where the directory starts.
 std::uint64_t CheckHeader(std::string_view bytes, std::uint64_t localAt, std::uint16_t flags,
-                          BundleArchive::Entry& entry, std::uint64_t before) {
+                          std::string_view comment, BundleArchive::Entry& entry, std::uint64_t before) {
   const auto disagree = [&](std::string_view what) {
     Refuse(fmt::format("the header of its file {} disagrees with its entry on the {}", entry.name, what));
   };
@@ -191,7 +254,7 @@ std::uint64_t CheckHeader(std::string_view bytes, std::uint64_t localAt, std::ui
   if (Little(bytes, localAt + 8, 2) != entry.method) disagree("method");
 
   const std::optional<std::string_view> zip64 =
-      Zip64Field(bytes.substr(localAt + localSize + nameSize, fieldsSize), entry.name);
+      Zip64Field(bytes.substr(localAt + localSize + nameSize, fieldsSize), entry.name, comment);
   std::uint64_t crc = Little(bytes, localAt + 14, 4), packedSize = Little(bytes, localAt + 18, 4),
                 size = Little(bytes, localAt + 22, 4);
   // A header's zip64 field holds both sizes, the unpacked first, whichever it is asked for. Where the header
@@ -235,14 +298,38 @@ struct Blocks {
   std::uint64_t plain = 0;
 };
 
+// What reading costs one core at the most, in picoseconds, as measured on inflating streams made to cost the
+// most: zlib spends about 7.4 ns on a byte that a letter of a code of 10 bits or more spells, as its first
+// table does not hold those codes, which takes 10 bits; 2.3 to 2.7 ns on a byte of a copy, even the cheapest;
+// 4.7 us on building the largest tables of a block of codes of its own; 25 ns on a block of the fixed codes
+// or a stored one; and about 3 us on a file, for its state, its window and what it unpacks to. Checking what
+// is stored costs half a nanosecond a byte, and opening about two a byte of what is not the files' data.
+struct Costs {
+  static constexpr std::uint64_t ofUnpackedByte = 2'800, ofPackedByte = 4'000, ofCodedBlock = 5'000'000,
+                                 ofPlainBlock = 30'000, ofDeflatedFile = 3'000'000, ofStoredByte = 500,
+                                 ofStoredFile = 1'000'000, ofOpeningByte = 2'000;
+  // What opening a bundle and reading every file it holds may cost, together.
+  static constexpr std::uint64_t atTheMost = 130'000'000'000;
+};
+
 // A file may hold two blocks of codes of their own, as the most thorough deflaters split even a kilobyte in
-// two, and its share, by what it unpacks to, of 8192 more among the archive's deflated files, or among 16 MiB
-// where they unpack to more; and four plain blocks, and one more for every 128 bytes. So all the blocks of a
-// whole bundle cost about as much as unpacking what it holds.
-Blocks BlocksAllowed(std::uint64_t size, std::uint64_t deflatedContent) {
-  constexpr std::uint64_t ownCoded = 2, sharedCoded = 8192, plainEvery = 128;
+// two, and its share, by what it unpacks to, of as many more among the archive's deflated files as leave what
+// they cost within the most, though no more than 8192 among 16 MiB; and four plain blocks, and one more for
+// every 128 bytes.
+Blocks BlocksAllowed(std::uint64_t size, std::uint64_t deflatedContent, std::uint64_t sharedCoded) {
+  constexpr std::uint64_t ownCoded = 2, plainEvery = 128;
   const std::uint64_t sharedAmong = std::min(deflatedContent, BundleArchive::largestContent);
   return {ownCoded + (sharedAmong == 0 ? 0 : size * sharedCoded / sharedAmong), 4 + size / plainEvery};
+}
+
+// What reading the entry may cost at the most, with its own blocks but not its share: whatever it is deflated
+// into, its stream reads no more bytes than it declares, and makes no more than it declares.
+std::uint64_t MostWork(const BundleArchive::Entry& entry) {
+  if (entry.size > BundleArchive::largestContent) return Costs::ofStoredFile;
+  if (entry.method == stored) return Costs::ofStoredFile + entry.size * Costs::ofStoredByte;
+  const Blocks own = BlocksAllowed(entry.size, 0, 0);
+  return Costs::ofDeflatedFile + entry.size * Costs::ofUnpackedByte + entry.packedSize * Costs::ofPackedByte +
+         own.coded * Costs::ofCodedBlock + own.plain * Costs::ofPlainBlock;
 }
 
 class Inflater {
@@ -379,6 +466,10 @@ BundleArchive::BundleArchive(std::string bytes) : bytes_(std::move(bytes)) {
   const std::size_t closingAt = FindClosingRecord(bytes_);
   comment_ = std::string_view(bytes_).substr(closingAt + closingSize);
   try {
+    // Readers that look for the last record, whatever its comment says, would take one that lies in the
+    // comment, or that begins in the record and runs on into it.
+    if (std::string_view(bytes_).find("PK\x05\x06", closingAt + 1) != std::string_view::npos)
+      Refuse("the comment of its closing record holds another closing record");
     Index(closingAt);
   } catch (Refused& refusal) {
     refusal.comment = comment_;
@@ -400,8 +491,10 @@ void BundleArchive::Index(std::size_t closingAt) {
   struct Local {
     std::uint64_t at = 0;
     std::uint16_t flags = 0;
+    std::string_view comment;
   };
   std::vector<Local> locals;
+  std::optional<bool> beyondAsciiInUtf8;
   entries_.reserve(directory.files);
   locals.reserve(directory.files);
   std::uint64_t at = directory.at;
@@ -420,12 +513,24 @@ void BundleArchive::Index(std::size_t closingAt) {
                                     .crc = static_cast<std::uint32_t>(Little(bytes, at + 16, 4)),
                                     .packedSize = Little(bytes, at + 20, 4),
                                     .size = Little(bytes, at + 24, 4)});
+    CheckName(entry.name);
     const auto flags = static_cast<std::uint16_t>(Little(bytes, at + 8, 2));
     std::uint64_t localAt = Little(bytes, at + 42, 4);
     if (Little(bytes, at + 34, 2) != 0) Refuse("it is one part of a zip on several disks");
     std::uint64_t* const deferred[] = {&entry.size, &entry.packedSize, &localAt};
-    TakeFromZip64(Zip64Field(bytes.substr(at + entrySize + nameSize, fieldsSize), entry.name), deferred,
-                  entry.name);
+    const std::string_view comment = bytes.substr(at + entrySize + nameSize + fieldsSize, commentSize);
+    TakeFromZip64(Zip64Field(bytes.substr(at + entrySize + nameSize, fieldsSize), entry.name, comment),
+                  deferred, entry.name);
+    // A name beyond ASCII is UTF-8 where its flag says so, and otherwise in an encoding that each reader
+    // chooses, so in two names that differ in their flags two readers could read one.
+    if (!std::ranges::all_of(entry.name, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+      const bool isUtf8 = flags & utf8Flag;
+      if (isUtf8 && !IsUtf8(entry.name))
+        Refuse(fmt::format("the name of its file {} is marked as UTF-8, which it is not", entry.name));
+      if (beyondAsciiInUtf8.value_or(isUtf8) != isUtf8)
+        Refuse("some of its names beyond ASCII are marked as UTF-8 and some are not");
+      beyondAsciiInUtf8 = isUtf8;
+    }
     if (flags & encryptedFlags) Refuse(fmt::format("its file {} is encrypted", entry.name));
     if (entry.method != stored && entry.method != deflated)
       Refuse(fmt::format("its file {} is packed by {}, which bundles do not use", entry.name,
@@ -438,7 +543,7 @@ void BundleArchive::Index(std::size_t closingAt) {
                          entry.name, entry.size, entry.packedSize));
     }
     if (entry.method == deflated) deflatedContent += std::min(entry.size, largestContent);
-    locals.push_back({localAt, flags});
+    locals.push_back({localAt, flags, comment});
     at += entrySize + nameSize + fieldsSize + commentSize;
   }
   if (at != directory.end)
@@ -450,6 +555,12 @@ void BundleArchive::Index(std::size_t closingAt) {
   const auto same =
       std::ranges::adjacent_find(byName, {}, [this](std::uint32_t i) { return entries_[i].name; });
   if (same != byName.end()) Refuse(fmt::format("two of its files are named {}", entries_[*same].name));
+  // Unpacked onto a disk, a folder and a file of its name would be one.
+  for (const Entry& entry : entries_) {
+    if (entry.name.ends_with('/') && Find(entry.name.substr(0, entry.name.size() - 1)))
+      Refuse(fmt::format("its file {0} and its folder {0}/ have one name",
+                         entry.name.substr(0, entry.name.size() - 1)));
+  }
 
   // Each file's header, data and descriptor, which lie before the directory. As writers leave them, they fill
   // all that comes before it, one after the other: no byte there is another file's, or none's.
@@ -461,7 +572,8 @@ void BundleArchive::Index(std::size_t closingAt) {
   spans.reserve(entries_.size());
   for (std::uint32_t i = 0; i < entries_.size(); ++i) {
     spans.push_back(
-        {locals[i].at, CheckHeader(bytes, locals[i].at, locals[i].flags, entries_[i], directory.at), i});
+        {locals[i].at,
+         CheckHeader(bytes, locals[i].at, locals[i].flags, locals[i].comment, entries_[i], directory.at), i});
   }
   std::ranges::sort(spans, {}, &Span::from);
   std::uint64_t filled = 0;
@@ -478,6 +590,22 @@ void BundleArchive::Index(std::size_t closingAt) {
   }
   if (filled != directory.at)
     Refuse(fmt::format("the {} bytes before its directory are no file's", directory.at - filled));
+
+  // Each file's stream reads no more than its packed size, so a read costs at the most what it makes and what
+  // it reads, but for the blocks of codes of its own beyond the file's first two, which the rest is shared
+  // in.
+  std::uint64_t work = 0, packed = 0;
+  for (const Entry& entry : entries_) {
+    work += MostWork(entry);
+    packed += entry.packedSize;
+  }
+  work += (bytes.size() - packed) * Costs::ofOpeningByte;
+  if (work > Costs::atTheMost) {
+    Refuse(fmt::format("opening it and reading its files could take {} ms, more than a bundle may ({} ms)",
+                       work / 1'000'000'000, Costs::atTheMost / 1'000'000'000));
+  }
+  constexpr std::uint64_t mostSharedCoded = 8192;
+  sharedCodedBlocks = std::min(mostSharedCoded, (Costs::atTheMost - work) / Costs::ofCodedBlock);
 }
 
 const BundleArchive::Entry* BundleArchive::Find(std::string_view name) const {
@@ -496,7 +624,7 @@ std::string BundleArchive::Read(const Entry& entry) const {
     content = packed;
   } else {
     content.resize(entry.size);
-    Inflater().Fill(packed, content, BlocksAllowed(entry.size, deflatedContent));
+    Inflater().Fill(packed, content, BlocksAllowed(entry.size, deflatedContent, sharedCodedBlocks));
   }
   if (crc32_z(0, reinterpret_cast<const Bytef*>(content.data()), content.size()) != entry.crc)
     throw Damaged("its checksum does not match");

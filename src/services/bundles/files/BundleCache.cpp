@@ -10,7 +10,8 @@ namespace rivetta::BundleCache {
 namespace {
 
 FileSystem& Disk() { return Platform::current().fileSystem(); }
-std::filesystem::path Folder() { return Platform::current().dataFolder().path() / "bundle-cache"; }
+// Which is a folder of its own, never a link to one elsewhere.
+std::filesystem::path Folder() { return Platform::current().dataFolder().MakeFolder("bundle-cache"); }
 
 std::string Prefix(std::string_view name) { return Hash128::OfContent(name).ToString() + '-'; }
 std::string FileName(std::string_view name, const Hash128& version) {
@@ -32,7 +33,12 @@ bool RemoveFiles(std::string_view prefix, std::string_view except = {}) {
 }  // namespace
 
 bool IsVersionCached(std::string_view name, const Hash128& version) {
-  return Disk().Exists(Folder() / FileName(name, version));
+  try {
+    return Disk().Exists(Folder() / FileName(name, version));
+  } catch (const FileError& error) {
+    log::Warning("{}", error.what());
+    return false;
+  }
 }
 
 std::optional<std::string> Read(std::string_view name, const Hash128& version) {
