@@ -11,6 +11,7 @@
 #include "editor/SavedLevel.h"
 #include "editor/tools/GenericLevelEditorTool.h"
 #include "engine/data/Records.h"
+#include "match3/model/level/LevelFile.h"
 #include "support/Fakes.h"
 #include "support/Resident.h"
 
@@ -70,7 +71,36 @@ void LongHistory(benchmark::State& state) {
         file, FileText({plain, std::vector(static_cast<std::size_t>(state.range(0)), plain)}));
   });
 }
-BENCHMARK(LongHistory)->Arg(20)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(LongHistory)->Arg(20)->Arg(300)->Arg(1100)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The largest board with that many undo and redo steps: the editor keeps 20 of both together.
+void LargestLevel(benchmark::State& state) {
+  OpenAndEdit(state, [&](const std::filesystem::path& file) {
+    const LevelDefinition plain = PlainLevel(maxLevelSide);
+    const auto steps = [&](int arg) {
+      return std::vector(static_cast<std::size_t>(state.range(arg)), plain);
+    };
+    Platform::current().fileSystem().Write(file, FileText({plain, steps(0), steps(1)}));
+  });
+}
+BENCHMARK(LargestLevel)
+    ->Args({20, 0})
+    ->Args({20, 1})
+    ->Args({20, 20})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// 30 million numbers under a key that no level has.
+void ManyNumbers(benchmark::State& state) {
+  OpenAndEdit(state, [](const std::filesystem::path& file) {
+    std::string numbers(60'000'000 - 1, '0');
+    for (std::size_t i = 1; i < numbers.size(); i += 2) numbers[i] = ',';
+    std::string text = FileText({PlainLevel(3)});
+    text.pop_back();
+    Platform::current().fileSystem().Write(file, text + R"(,"notes":[)" + numbers + "]}");
+  });
+}
+BENCHMARK(ManyNumbers)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A 4 x 4 level that holds 10,000 cells.
 void SurplusCells(benchmark::State& state) {

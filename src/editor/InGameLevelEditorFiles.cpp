@@ -12,6 +12,7 @@
 #include "editor/SavedLevel.h"
 #include "editor/lists/OpenMultipleListDialog.h"
 #include "editor/lists/SaveListDialog.h"
+#include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Label.h"
@@ -110,11 +111,54 @@ void InGameLevelEditorScreen::Open(const ListItem& item) {
     ReportProblem("Cannot open", error.what());
   }
   ShowLevel();
+  KeepUnnamedWork();
 }
 
 bool InGameLevelEditorScreen::hasUnsavedWork() const {
-  const bool hasHistory = !state.undo.empty() || !state.redo.empty();
+  const bool hasHistory = !state.undo.empty() || !state.redo.empty() || state.isTakenBack;
   return hasHistory && !(state.savedLevelPath && state.isWritten);
+}
+
+void InGameLevelEditorScreen::KeepUnnamedWork() {
+  if (isOfferingUnnamedWork) return;
+  try {
+    if (hasUnsavedWork()) {
+      isUnnamedWorkKept = false;
+      Platform::current().fileSystem().CreateFolders(SavedLevel::DirectoryPath());
+      SavedLevel{state.level, state.undo, state.redo}.Save(SavedLevel::UnnamedWorkPath());
+    } else {
+      SavedLevel::RemoveUnnamedWork();
+    }
+    isUnnamedWorkKept = true;
+  } catch (const FileError& error) {
+    log::Error("The changes that no file holds cannot be kept as a draft: {}", error.what());
+  }
+}
+
+void InGameLevelEditorScreen::OfferUnnamedWork() {
+  std::optional<SavedLevel> kept;
+  try {
+    kept = SavedLevel::Load(SavedLevel::UnnamedWorkPath(), maxUndo);
+  } catch (const std::runtime_error& error) {
+    log::Error("The changes kept from an earlier visit cannot be read: {}", error.what());
+  }
+  if (!kept) {
+    isOfferingUnnamedWork = false;
+    return;
+  }
+  Dialog::instance()->Show(
+      "The level editor kept changes that no file holds when the game ended. Take them back?", "Yes", "No",
+      [this, kept = std::move(*kept)](bool isTaken) {
+        NavigationManager::instance()->Pop();
+        isOfferingUnnamedWork = false;
+        if (isTaken) {
+          state = {*kept.level, std::nullopt, kept.undoList, kept.redoList};
+          state.isTakenBack = true;
+          ShowLevel();
+        }
+        // Taken back, they stay kept; left, they go.
+        KeepUnnamedWork();
+      });
 }
 
 void InGameLevelEditorScreen::AskBeforeDropping(std::string_view question, std::function<void()> then) {
@@ -127,18 +171,26 @@ void InGameLevelEditorScreen::AskBeforeDropping(std::string_view question, std::
 
 void InGameLevelEditorScreen::ButtonCallback_Back() {
   NXSoundSystem::Play(SFXType::CancelPress);
-  AskBeforeDropping("The changes are not saved, and are lost when the game closes. Leave them?",
-                    [] { NavigationManager::instance()->Pop(); });
+  const auto leave = [] { NavigationManager::instance()->Pop(); };
+  // Whatever ends the game, the draft holds what leaving keeps.
+  if (isUnnamedWorkKept) return leave();
+  AskBeforeDropping("The changes are in no file or draft, and are lost when the game closes. Leave them?",
+                    leave);
 }
 
-// Closing the window again while this question, or another, is open means it: the question says what is lost.
+// A close that comes while the question is still arriving, as the second of a double click on the window's
+// button does, is the close that it asks about. Closing the window again after that, while this question or
+// another is open, means it: the question says what is lost.
 bool InGameLevelEditorScreen::HoldsClose() {
+  constexpr float settleSeconds = 0.5f;
+  if (isAskingToClose) return frame::UnscaledTime() - closeAskedAt < settleSeconds;
   Dialog* dialog = Dialog::instance();
-  if (!hasUnsavedWork() || isAskingToClose || !dialog || dialog->gameObject().activeInHierarchy())
+  if (!hasUnsavedWork() || isUnnamedWorkKept || !dialog || dialog->gameObject().activeInHierarchy())
     return false;
   isAskingToClose = true;
-  dialog->Show("The changes are not saved. Close the game and drop them?", "Yes", "No",
-               [this](bool isDropped) {
+  closeAskedAt = frame::UnscaledTime();
+  dialog->Show("The level editor's changes are in no file or draft. Close the game and drop them?", "Yes",
+               "No", [this](bool isDropped) {
                  isAskingToClose = false;
                  NavigationManager::instance()->Pop();
                  if (isDropped) Application::current().Quit();
@@ -163,6 +215,11 @@ void InGameLevelEditorScreen::SaveAs(const std::string& name) {
     state.savedLevelPath = path;
     OnChange();
   };
+  // The editor neither lists nor opens what is no regular file, so it does not put a level in its place.
+  if (const std::optional<std::string> what = Platform::current().fileSystem().WhatElseIsAt(*path)) {
+    return ReportProblem("Cannot save", fmt::format("{} is {}, and no level file",
+                                                    SavedLevel::NameFromFullPath(*path), *what));
+  }
   if (!Platform::current().fileSystem().Exists(*path)) return save();
   Dialog::instance()->Show("File " + name + " exists overwrite?", "Yes", "No", [save](bool overwrite) {
     NavigationManager::instance()->Pop();

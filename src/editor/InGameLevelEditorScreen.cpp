@@ -38,7 +38,12 @@ void ShowHistorySize(Label* label, const std::vector<LevelDefinition>& history) 
 }  // namespace
 
 void InGameLevelEditorScreen::OnEnable() {
-  if (!std::exchange(hasOpenedLevel, true)) OpenFirstLevel();
+  if (!std::exchange(hasOpenedLevel, true)) {
+    OpenFirstLevel();
+    // Until it is answered, the draft holds what an earlier run left.
+    isOfferingUnnamedWork = true;
+    isUnnamedWorkToBeOffered = true;
+  }
   ShowLevel();
 }
 
@@ -52,6 +57,10 @@ void InGameLevelEditorScreen::OpenFirstLevel() {
 }
 
 void InGameLevelEditorScreen::Update() {
+  if (isUnnamedWorkToBeOffered && NavigationManager::instance()->IsCurrentScreen(this)) {
+    isUnnamedWorkToBeOffered = false;
+    OfferUnnamedWork();
+  }
   if (gameObject().rect().size() != drawnSize) OnChange();
   UpdateMousePosition();
 }
@@ -133,6 +142,7 @@ void InGameLevelEditorScreen::TravelThroughHistory(std::vector<LevelDefinition>&
 void InGameLevelEditorScreen::OnChange() {
   ShowLevel();
   Autosave();
+  KeepUnnamedWork();
 }
 
 void InGameLevelEditorScreen::ShowLevel() {

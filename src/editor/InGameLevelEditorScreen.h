@@ -2,8 +2,9 @@
 //
 // Every change ends in OnChange, which redraws and, while an editor file is open, writes that file. A change
 // that alters nothing leaves no trace in the history. It paints only while it is the top layer. Changes that
-// no file holds are never dropped, by opening another level, by leaving, or by closing the game's window,
-// without the designer's word.
+// no file holds are kept as a draft beside the files while they are edited, so that however the game ends,
+// the next visit offers them back; opening another level drops them only on the designer's word. Should the
+// draft fail, leaving the editor and closing the game ask first as well.
 #pragma once
 
 #include <filesystem>
@@ -36,6 +37,8 @@ class InGameLevelEditorScreen : public LevelBoardView {
     std::vector<LevelDefinition> redo;                    // the most recently undone last
     // Whether the open file holds the level and its history as they are.
     bool isWritten = true;
+    // Work taken back from a draft is work that no file holds, even without a history.
+    bool isTakenBack = false;
 
     // Keeps a held tool from working on the cell that it has just changed.
     Handle<GenericLevelEditorTool> lastUsedTool;
@@ -99,7 +102,7 @@ class InGameLevelEditorScreen : public LevelBoardView {
 
   void ButtonCallback_OpenFile();
   void ButtonCallback_SaveFile();
-  // Leaving keeps the state for a return, but a state that no file holds is lost when the game closes.
+  // Leaving keeps the state for a return.
   void ButtonCallback_Back();
   // Whether changes were made that no file holds.
   bool hasUnsavedWork() const;
@@ -107,7 +110,7 @@ class InGameLevelEditorScreen : public LevelBoardView {
  private:
   void OnEnable() override;
   void Update() override;
-  // Closing the game drops what no file holds, so it asks first, as leaving does.
+  // Closing the game drops what neither a file nor the draft holds, so then it asks first.
   bool HoldsClose() override;
 
   void OpenFirstLevel();
@@ -118,6 +121,9 @@ class InGameLevelEditorScreen : public LevelBoardView {
   void Open(const ListItem& item);
   void SaveAs(const std::string& name);
   void Autosave();
+  // Writes the draft of the work that no file holds, or removes it when there is none.
+  void KeepUnnamedWork();
+  void OfferUnnamedWork();
   // Runs `then` at once when there is no unsaved work, and otherwise once the designer has agreed to drop it.
   void AskBeforeDropping(std::string_view question, std::function<void()> then);
 
@@ -125,7 +131,13 @@ class InGameLevelEditorScreen : public LevelBoardView {
   Handle<GenericLevelEditorTool> activeTool;
   Handle<GameObject> activeToolInFollower;
   bool hasOpenedLevel = false;
+  // From the first visit of the run until the designer has answered whether to take it back, the draft holds
+  // work of an earlier run.
+  bool isOfferingUnnamedWork = false;
+  bool isUnnamedWorkToBeOffered = false;
+  bool isUnnamedWorkKept = true;
   bool isAskingToClose = false;
+  float closeAskedAt = 0;
   Vec2 drawnSize{0};
 };
 

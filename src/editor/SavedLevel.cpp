@@ -31,27 +31,22 @@ void ValidateHistory(const std::vector<LevelDefinition>& history, const std::str
   for (std::size_t i = 0; i < history.size(); ++i) ValidateDraft(history[i], fmt::format("{}[{}]", where, i));
 }
 
-// The file with each list of its history cut to its `kept` newest steps, before they are read.
-Json KeepNewestHistory(const Json& file, std::size_t kept, const std::string& name) {
-  const Json::Object* members = file.object();
-  if (!members) return file;
-  Json::Object trimmed;
+// The file with each list of its history cut to its `kept` newest steps, before they are read. Only the steps
+// kept are copied.
+Json KeepNewestHistory(Json file, std::size_t kept, const std::string& name) {
   std::size_t dropped = 0;
-  for (const auto& [key, value] : *members) {
-    const Json::Array* steps = value.array();
-    if (!steps || steps->size() <= kept || std::ranges::find(historyNames, key) == std::end(historyNames)) {
-      trimmed.emplace_back(key, value);
-      continue;
-    }
+  for (const std::string_view key : historyNames) {
+    const Json::Array* steps = file[key].array();
+    if (!steps || steps->size() <= kept) continue;
     dropped += steps->size() - kept;
-    trimmed.emplace_back(key, Json::Array(steps->end() - static_cast<std::ptrdiff_t>(kept), steps->end()));
+    file.Set(key, Json::Array(steps->end() - static_cast<std::ptrdiff_t>(kept), steps->end()));
   }
   if (dropped > 0) {
     log::Warning(
         "{}: its {} oldest steps of history are dropped, as the editor keeps {} undo and {} redo steps", name,
         dropped, kept, kept);
   }
-  return trimmed;
+  return file;
 }
 
 // The board holds width x height cells, and the editor keeps no more. A size that is out of bounds is
@@ -72,6 +67,28 @@ void DropCellsBeyondSize(SavedLevel& saved, const std::string& name) {
     for (LevelDefinition& level : *history) dropped += DropCellsBeyondSize(level);
   }
   if (dropped > 0) log::Warning("{}: {} cells beyond the size of their level are dropped", name, dropped);
+}
+
+// How many values the text holds, counted without reading them: every object, list and member or element
+// after the first of its kind. That, not the length, is what reading the text into values costs: "1,1,1"
+// holds a value in every two bytes, a level one in about every ten.
+std::size_t CountValues(std::string_view text) {
+  std::size_t values = 0;
+  bool isInText = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (isInText) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        isInText = false;
+    } else if (c == '"') {
+      isInText = true;
+    } else {
+      values += c == '{' || c == '[' || c == ',';
+    }
+  }
+  return values;
 }
 
 // A link at the folder's own name is followed no more than one beside the files in it, wherever it leads.
@@ -102,14 +119,27 @@ std::vector<SavedLevel::Path> SavedLevel::ListFiles(const Path& folder) {
   return files;
 }
 
-void SavedLevel::RemoveStaleDrafts() { Platform::current().fileSystem().RemoveStaleDrafts(DirectoryPath()); }
+void SavedLevel::RemoveUnnamedWork() {
+  FileSystem& disk = Platform::current().fileSystem();
+  RequireRealFolder(DirectoryPath());
+  if (disk.IsTaken(UnnamedWorkPath())) disk.Remove(UnnamedWorkPath());
+}
+
+void SavedLevel::RemoveStaleDrafts() {
+  try {
+    RequireRealFolder(DirectoryPath());
+  } catch (const FileError& error) {
+    return log::Warning("Drafts are not looked for: {}", error.what());
+  }
+  Platform::current().fileSystem().RemoveStaleDrafts(DirectoryPath());
+}
 
 void SavedLevel::Save(const Path& path) const {
   const std::string text = WriteRecord(*this, {.enumsAsNumbers = true}).Dump();
   // A file that would not open again would hold the work in name only.
-  if (text.size() > largestFile) {
-    throw FileError(fmt::format("{} is not written: the level with its history takes more than {} MB",
-                                path.string(), largestFile >> 20));
+  if (text.size() > largestFile || CountValues(text) > largestValueCount) {
+    throw FileError(fmt::format("{} is not written: the level with its history is more than a file may hold",
+                                path.string()));
   }
   RequireRealFolder(path.parent_path());
   Platform::current().fileSystem().Replace(path, text);
@@ -120,20 +150,30 @@ std::optional<SavedLevel> SavedLevel::Load(const Path& path, std::size_t history
   const std::string name = NameFromFullPath(path);
   const ReadContext file(name);
   RequireRealFolder(path.parent_path());
-  if (const std::optional<std::string> what = disk.WhatElseIsAt(path)) {
-    file.Fail(fmt::format("it is {}, and no level file", *what));
+  std::optional<OpenedFile> opened;
+  try {
+    opened = disk.OpenToRead(path, FileSystem::FolderLink::refused);
+  } catch (const NoFileError& error) {
+    // One at the folder's name, put there since it was looked at, is no fault of the file's.
+    if (error.path != path) throw;
+    file.Fail(fmt::format("it is {}, and no level file", error.whatIsThere));
   }
-  if (!disk.Exists(path)) return std::nullopt;
-  std::optional<std::string> text = disk.ReadAtMost(path, largestFile);
+  if (!opened) return std::nullopt;
+  std::optional<std::string> text = opened->ReadAtMost(largestFile);
+  opened.reset();
   if (!text) {
     file.Fail(
         fmt::format("it holds more than {} MB, more than any level with its history", largestFile >> 20));
   }
   if (!NXUtil::HasText(*text)) return std::nullopt;
+  if (CountValues(*text) > largestValueCount) {
+    file.Fail(
+        fmt::format("it holds more than {} values, more than any level with its history", largestValueCount));
+  }
 
   Json json = ParseJsonFile(*text, name);
   text.reset();
-  json = KeepNewestHistory(json, historyKept, name);
+  json = KeepNewestHistory(std::move(json), historyKept, name);
   SavedLevel saved;
   ReadRecord(json, saved, name);
   if (!saved.level) file.Fail("it holds no level");

@@ -13,6 +13,7 @@
 #include "engine/core/Frame.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/platform/CloseSignals.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/lighting/RenderSettings.h"
@@ -64,7 +65,8 @@ class Engine {
   // How many pictures `Step` has put in the window.
   int64_t picturesShown() const { return picturesShown_; }
 
-  // Set by `Quit`, by closing the window and by SIGTERM. The world hears of it at the end of that frame.
+  // Set by `Quit`, by closing the window and by SIGTERM, SIGINT and SIGHUP, which ask no question. The world
+  // hears of it at the end of that frame.
   bool isQuitting() const { return isQuitting_; }
   void Quit() { isQuitting_ = true; }
   // What closing the window does: quits, unless a component holds the close to ask first.
@@ -87,6 +89,7 @@ class Engine {
   void PollWindow();
 
   EventSystem events_;
+  CloseSignals closeSignals;
   WindowOptions windowOptions;
   std::unique_ptr<Window> window;
   std::unique_ptr<Graphics> graphics_;

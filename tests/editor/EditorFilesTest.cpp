@@ -162,6 +162,23 @@ TEST(EditorFiles, AHostileFileIsReadAsOutsideInput) {
          std::filesystem::resize_file(folder / "huge.json", SavedLevel::largestFile + 1);
        },
        "huge.json: it holds more than 64 MB", false},
+      {"numbers.json",
+       [](FaultyFileSystem& disk, const Folder& folder) {
+         std::string numbers(60'000'000 - 1, '0');
+         for (std::size_t i = 1; i < numbers.size(); i += 2) numbers[i] = ',';
+         std::string text = FileText({PlainLevel(3, 3)});
+         text.pop_back();
+         disk.Write(folder / "numbers.json", text + R"(,"notes":[)" + numbers + "]}");
+       },
+       "numbers.json: it holds more than 1351680 values", false},
+      {"history.json",
+       [](FaultyFileSystem& disk, const Folder& folder) {
+         const std::string level = WriteRecord(PlainLevel(8, 8), {.enumsAsNumbers = true}).Dump();
+         std::string text = R"({"level":)" + level + R"(,"undoList":[)" + level;
+         for (int step = 1; step < 1100; ++step) text += "," + level;
+         disk.Write(folder / "history.json", text + "]}");
+       },
+       "history.json: it holds more than 1351680 values", false},
       {"blank.json",
        [](FaultyFileSystem& disk, const Folder& folder) { disk.Write(folder / "blank.json", " \n"); },
        "blank.json is empty", false},
@@ -227,6 +244,53 @@ TEST(EditorFiles, ALinkInTheFolderIsNeitherListedNorOpened) {
   EXPECT_THROW(SavedLevel::Load(folder / "link.json", 20), DataError);
 }
 
+// A file that another program swaps for a link just after the editor has looked at it, at any of its looks,
+// is not followed: what the editor opens is what it reads.
+TEST(EditorFiles, AFileSwappedAfterItWasLookedAtIsNotFollowed) {
+  EditorJourney game;
+  const auto folder = SavedLevel::DirectoryPath();
+  game.disk->CreateFolders(folder);
+  const auto own = folder / "own.json";
+  const auto elsewhere = game.dataFolder / "elsewhere.json";
+  game.disk->Write(elsewhere, FileText({PlainLevel(5, 5)}));
+  for (int swapAt = 0;; ++swapAt) {
+    SCOPED_TRACE(swapAt);
+    std::filesystem::remove(own);
+    game.disk->Write(own, FileText({PlainLevel(4, 4)}));
+    int looks = 0;
+    game.disk->afterLooking = [&](const std::filesystem::path&) {
+      if (looks++ != swapAt) return;
+      std::filesystem::remove(own);
+      std::filesystem::create_symlink(elsewhere, own);
+    };
+    try {
+      const std::optional<SavedLevel> read = SavedLevel::Load(own, 20);
+      EXPECT_EQ(read->level->size, (LevelDefinition::Size{4, 4}));
+    } catch (const DataError& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr("own.json: it is a link to"));
+    }
+    game.disk->afterLooking = {};
+    if (looks <= swapAt) break;
+  }
+}
+
+// A level is no more saved in place of a link than it is opened through one.
+TEST(EditorFiles, ALevelIsNotSavedInPlaceOfALink) {
+  EditorJourney game;
+  game.EditPlainBoard(3, 3);
+  game.disk->CreateFolders(SavedLevel::DirectoryPath());
+  const auto elsewhere = game.dataFolder / "elsewhere.json";
+  game.disk->Write(elsewhere, "someone else's");
+  std::filesystem::create_symlink(elsewhere, SavedLevel::DirectoryPath() / "link.json");
+  game.log.ExpectError("link.json is a link to");
+  SaveAs(game, "link");
+  EXPECT_TRUE(game.Reads("link.json is a link to " + elsewhere.string() + ", and no level file"));
+  game.Choose("MessageDialog", "OK");
+  EXPECT_FALSE(game.IsShown("Autosave"));
+  EXPECT_TRUE(std::filesystem::is_symlink(SavedLevel::DirectoryPath() / "link.json"));
+  EXPECT_EQ(ContentsOf(elsewhere), "someone else's");
+}
+
 // Nor is a link at the folder's own name: nothing is listed, opened or saved through it.
 TEST(EditorFiles, ALinkAtTheFolderIsNotFollowed) {
   EditorJourney game;
@@ -246,6 +310,30 @@ TEST(EditorFiles, ALinkAtTheFolderIsNotFollowed) {
   SaveAs(game, "near");
   EXPECT_EQ(game.TextOf("Autosave"), "Could not save near.json");
   EXPECT_FALSE(std::filesystem::exists(elsewhere / "near.json"));
+}
+
+// Nor is anything removed through it: not the drafts of files there, nor the draft of unnamed work.
+TEST(EditorFiles, ALinkAtTheFolderLosesNothingWhereItLeads) {
+  EditorJourney game;
+  game.Stop();
+  const auto elsewhere = game.dataFolder / "elsewhere";
+  std::filesystem::create_directories(elsewhere);
+  const auto unnamed = elsewhere / SavedLevel::unnamedWorkName;
+  for (const auto& file : {elsewhere / "report.doc", elsewhere / "report.doc.tmp", unnamed}) {
+    game.disk->Write(file, "someone else's");
+  }
+  std::filesystem::create_symlink(elsewhere, game.dataFolder / "NXSavedStages");
+  game.log.ExpectError("NXSavedStages is a link to");
+  game.Start();
+  game.EnterMainScene();
+  game.EditPlainBoard(3, 3);
+  game.Use("Ice 1", {0, 0});
+  // Work that is no longer unnamed has its draft removed.
+  game.editor().state = {game.level()};
+  game.editor().OnChange();
+  for (const auto& file : {elsewhere / "report.doc", elsewhere / "report.doc.tmp", unnamed}) {
+    EXPECT_EQ(ContentsOf(file), "someone else's") << file;
+  }
 }
 
 TEST(EditorFiles, UnfinishedWorkOpensAgain) {

@@ -13,7 +13,8 @@ namespace rivetta::NXMatch3 {
 
 class EditorJourney : public Journey {
  public:
-  EditorJourney() : Journey({.isDeveloperMode = true}) { EnterMainScene(); }
+  EditorJourney() : EditorJourney(GameSetup{}) {}
+  explicit EditorJourney(GameSetup setup) : Journey(InDeveloperMode(std::move(setup))) { EnterMainScene(); }
 
   template <class Screen>
   Screen& Open() {
@@ -59,6 +60,12 @@ class EditorJourney : public Journey {
       if (label->text() == text) return Tap(*label->gameObject().GetComponentInParent<Button>());
     }
     throw std::runtime_error(fmt::format("{} has no row {}", dialog, text));
+  }
+
+ private:
+  static GameSetup InDeveloperMode(GameSetup setup) {
+    setup.isDeveloperMode = true;
+    return setup;
   }
 };
 

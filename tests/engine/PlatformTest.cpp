@@ -105,6 +105,56 @@ TEST(FileSystem, ABoundedReadTakesOneBytePastTheMostAndNoMore) {
   EXPECT_THAT(FileSystem{}.ReadAtMost("/proc/self/status", 1 << 20), Optional(StartsWith("Name:")));
 }
 
+// What is opened is what is checked and read: nothing through a link, no pipe waited for, and a folder's link
+// only when it is to be followed. Writes take no link or pipe either.
+TEST(FileSystem, OpensOnlyTheRegularFileThatItNames) {
+  const TemporaryFolder folder;
+  FileSystem disk;
+  const auto file = folder.path / "file";
+  disk.Write(file, "mine");
+  const auto elsewhere = folder.path / "elsewhere";
+  std::filesystem::create_directory(elsewhere);
+  disk.Write(elsewhere / "far", "someone else's");
+  std::filesystem::create_symlink(elsewhere / "far", folder.path / "link");
+  std::filesystem::create_symlink(elsewhere, folder.path / "linked");
+  ASSERT_EQ(mkfifo((folder.path / "pipe").c_str(), 0600), 0);
+  using enum FileSystem::FolderLink;
+  struct Case {
+    std::filesystem::path path;
+    FileSystem::FolderLink folderLink;
+    // What is read, or the start of what stands there instead.
+    std::string read;
+    bool isFile = true;
+  };
+  const Case cases[] = {
+      {file, refused, "mine"},
+      {folder.path / "link", followed, "a link to", false},
+      {folder.path / "pipe", followed, "a named pipe", false},
+      {elsewhere, followed, "a folder", false},
+      {folder.path / "linked" / "far", followed, "someone else's"},
+      {folder.path / "linked" / "far", refused, "a link to", false},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.path.string());
+    try {
+      std::optional<OpenedFile> opened = disk.OpenToRead(row.path, row.folderLink);
+      ASSERT_TRUE(opened);
+      EXPECT_TRUE(row.isFile);
+      EXPECT_EQ(opened->ReadAtMost(100), row.read);
+    } catch (const NoFileError& error) {
+      EXPECT_FALSE(row.isFile) << error.what();
+      EXPECT_THAT(error.whatIsThere, StartsWith(row.read));
+    }
+  }
+  EXPECT_EQ(disk.OpenToRead(folder.path / "none"), std::nullopt);
+  EXPECT_EQ(disk.OpenToRead(folder.path / "none" / "file"), std::nullopt);
+
+  for (const char* name : {"link", "pipe"}) {
+    EXPECT_THROW(disk.Write(folder.path / name, "written"), FileError) << name;
+  }
+  EXPECT_EQ(disk.Read(elsewhere / "far"), "someone else's");
+}
+
 TEST(FileSystem, AReplaceThatFailsLeavesTheOldFileAndNoDraft) {
   const TemporaryFolder folder;
   const auto path = folder.path / "file";

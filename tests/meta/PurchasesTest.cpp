@@ -108,7 +108,7 @@ TEST(Purchases, EveryRefusalReachesTheListenersAndGrantsNothing) {
 }
 
 // The store keeps a few purchases in its file: one larger than any file that the game saves holds none of
-// them, and is not read.
+// them past its start, and no more of it is read.
 TEST(Purchases, TheSimulatedStoreDoesNotReadAFileOfPurchasesLargerThanAnySave) {
   HeadlessGame game(StoreSetup());
   game.Stop();
@@ -119,7 +119,8 @@ TEST(Purchases, TheSimulatedStoreDoesNotReadAFileOfPurchasesLargerThanAnySave) {
   const std::uint64_t bytesRead = BytesReadSoFar();
   ConnectToStore(game).PurchaseItem("starter_kit");
   game.Step(2);
-  EXPECT_LT(BytesReadSoFar() - bytesRead, NXFileIO::largestFile);
+  // No more than the store could have written, where the purchases that it wrote would be.
+  EXPECT_LT(BytesReadSoFar() - bytesRead, NXFileIO::largestFile + 65536);
   EXPECT_THAT(Holdings(), ElementsAre(2100, 5, 1));
 }
 
@@ -205,7 +206,7 @@ TEST(Purchases, TheSimulatedStoreKeepsAsideAFileOfPurchasesThatItCannotReadAndDe
          std::filesystem::resize_file(file, NXFileIO::largestFile + 1);
        },
        "simulatedStore.json holds more than",
-       {100, 0, 0}},
+       {2100, 5, 1}},
       {"a link to a file elsewhere",
        [&](FaultyFileSystem& disk, const Path& file) {
          const Path elsewhere = file.parent_path().parent_path() / "purchases.json";
@@ -242,6 +243,34 @@ TEST(Purchases, TheSimulatedStoreKeepsAsideAFileOfPurchasesThatItCannotReadAndDe
     if (kept.size() != 1) continue;
     EXPECT_EQ(ContentsOf(kept[0]), damage) << "kept as it was";
     EXPECT_EQ(std::filesystem::is_symlink(kept[0]), row.name.starts_with("a link"));
+  }
+}
+
+// The file swapped for a link to another file of purchases just after the store looked at it, at any of its
+// looks, delivers what the store kept and never what the link leads to.
+TEST(Purchases, TheSimulatedStoreReadsTheFileThatItOpenedWhateverIsSwappedIn) {
+  using Path = std::filesystem::path;
+  for (int swapAt = 0;; ++swapAt) {
+    SCOPED_TRACE(swapAt);
+    HeadlessGame game(StoreSetup());
+    game.Stop();
+    const Path file = game.dataFolder / "simulatedStore.json";
+    const Path elsewhere = game.dataFolder.parent_path() / "purchases.json";
+    game.disk->Write(file, R"([{"sku":"starter_kit","purchaseToken":"tok-1"}])");
+    game.disk->Write(elsewhere, R"([{"sku":"starter_kit","purchaseToken":"far-1"},)"
+                                R"({"sku":"starter_kit","purchaseToken":"far-2"}])");
+    game.Start();
+    int looks = 0;
+    game.disk->afterLooking = [&](const Path& path) {
+      if (path != file || looks++ != swapAt) return;
+      std::filesystem::rename(file, game.dataFolder / "kept.json");
+      std::filesystem::create_symlink(elsewhere, file);
+    };
+    ConnectToStore(game);
+    game.Step(2);
+    game.disk->afterLooking = {};
+    EXPECT_NE(Holdings()[2], 2) << "the purchases elsewhere were delivered";
+    if (looks <= swapAt) break;
   }
 }
 

@@ -30,6 +30,18 @@ std::optional<std::string> ContentsOf(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path) ? std::optional{FileSystem{}.Read(path)} : std::nullopt;
 }
 
+bool FaultyFileSystem::Exists(const Path& path) {
+  const bool exists = FileSystem::Exists(path);
+  if (afterLooking) afterLooking(path);
+  return exists;
+}
+
+std::optional<std::string> FaultyFileSystem::WhatElseIsAt(const Path& path) {
+  std::optional<std::string> what = FileSystem::WhatElseIsAt(path);
+  if (afterLooking) afterLooking(path);
+  return what;
+}
+
 std::string FaultyFileSystem::Read(const Path& path) {
   FailRead(path);
   return FileSystem::Read(path);
@@ -38,6 +50,11 @@ std::string FaultyFileSystem::Read(const Path& path) {
 std::optional<std::string> FaultyFileSystem::ReadAtMost(const Path& path, std::size_t most) {
   FailRead(path);
   return FileSystem::ReadAtMost(path, most);
+}
+
+std::optional<OpenedFile> FaultyFileSystem::OpenToRead(const Path& path, FolderLink folderLink) {
+  FailRead(path);
+  return FileSystem::OpenToRead(path, folderLink);
 }
 
 void FaultyFileSystem::Write(const Path& path, std::string_view content) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -51,9 +52,16 @@ class FaultyFileSystem : public FileSystem {
   std::set<Path> unreplaceable;
   // A write that is made to fail throws an error of another kind than a file's, as a library might.
   bool failsAsNoFile = false;
+  // Called with the path each time that the game has looked at what stands there, as another program could
+  // swap it for something else just then.
+  std::function<void(const Path&)> afterLooking;
+
+  bool Exists(const Path& path) override;
+  std::optional<std::string> WhatElseIsAt(const Path& path) override;
 
   std::string Read(const Path& path) override;
   std::optional<std::string> ReadAtMost(const Path& path, std::size_t most) override;
+  std::optional<OpenedFile> OpenToRead(const Path& path, FolderLink folderLink) override;
   void Write(const Path& path, std::string_view content) override;
   void Rename(const Path& from, const Path& to) override;
   void Remove(const Path& path) override;

@@ -56,6 +56,10 @@ std::optional<std::string> DataFolder::ReadAtMost(std::string_view name, std::si
   return fileSystem.ReadAtMost(PathOf(name), most);
 }
 
+std::optional<OpenedFile> DataFolder::OpenToRead(std::string_view name) const {
+  return fileSystem.OpenToRead(PathOf(name));
+}
+
 void DataFolder::Replace(std::string_view name, std::string_view content) {
   fileSystem.Replace(PathOf(name), content);
 }

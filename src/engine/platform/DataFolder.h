@@ -39,6 +39,8 @@ class DataFolder {
   std::string Read(std::string_view name) const;
   // As `FileSystem::ReadAtMost`: none when the file holds more than `most` bytes.
   std::optional<std::string> ReadAtMost(std::string_view name, std::size_t most) const;
+  // As `FileSystem::OpenToRead`, through a link at the folder's name as well.
+  std::optional<OpenedFile> OpenToRead(std::string_view name) const;
   // Atomic, as `FileSystem::Replace`.
   void Replace(std::string_view name, std::string_view content);
   void Remove(std::string_view name);

@@ -1,5 +1,6 @@
 #include "engine/platform/FileSystem.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/UnflushedWrites.h"
@@ -49,7 +51,88 @@ std::string ReadUpTo(std::FILE* file, const FileSystem::Path& path, std::size_t 
   return content;
 }
 
+// Closes what it holds when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor) : descriptor(descriptor) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (descriptor >= 0) close(descriptor);
+  }
+
+  int get() const { return descriptor; }
+  int release() { return std::exchange(descriptor, -1); }
+
+ private:
+  int descriptor;
+};
+
+// What stands at a name that could not be opened without following a link there, or as a folder.
+std::string WhatStandsAt(int folder, const FileSystem::Path& name) {
+  struct stat about {};
+  if (fstatat(folder, name.c_str(), &about, AT_SYMLINK_NOFOLLOW) != 0) return "no regular file";
+  if (!S_ISLNK(about.st_mode)) return KindOfFile(about.st_mode);
+  std::array<char, 4096> target{};
+  const ssize_t length = readlinkat(folder, name.c_str(), target.data(), target.size() - 1);
+  return length < 0 ? "a link" : fmt::format("a link to {}", std::string_view(target.data(), length));
+}
+
 }  // namespace
+
+NoFileError::NoFileError(std::filesystem::path path, std::string whatIsThere)
+    : FileError(fmt::format("{} is {}, and no regular file", path.string(), whatIsThere)),
+      path(std::move(path)),
+      whatIsThere(std::move(whatIsThere)) {}
+
+OpenedFile::OpenedFile(int descriptor, std::filesystem::path path)
+    : descriptor(descriptor), path(std::move(path)) {
+  struct stat about {};
+  if (fstat(descriptor, &about) != 0) Fail("read", this->path);
+  if (!S_ISREG(about.st_mode)) throw NoFileError(this->path, KindOfFile(about.st_mode));
+  size_ = static_cast<std::uintmax_t>(about.st_size);
+}
+
+OpenedFile::OpenedFile(OpenedFile&& other) noexcept
+    : descriptor(std::exchange(other.descriptor, -1)), path(std::move(other.path)), size_(other.size_) {}
+
+OpenedFile& OpenedFile::operator=(OpenedFile&& other) noexcept {
+  std::swap(descriptor, other.descriptor);
+  std::swap(path, other.path);
+  std::swap(size_, other.size_);
+  return *this;
+}
+
+OpenedFile::~OpenedFile() {
+  if (descriptor >= 0) close(descriptor);
+}
+
+std::size_t OpenedFile::Read(std::span<char> into) {
+  std::size_t filled = 0;
+  while (filled < into.size()) {
+    const ssize_t count = read(descriptor, into.data() + filled, into.size() - filled);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) Fail("read", path);
+    if (count == 0) break;
+    filled += static_cast<std::size_t>(count);
+  }
+  return filled;
+}
+
+std::optional<std::string> OpenedFile::ReadAtMost(std::size_t most) {
+  if (size_ > most) return std::nullopt;
+  // One byte more than it said tells a file that has grown, which is then read on to one byte past `most`.
+  std::string content(static_cast<std::size_t>(size_) + 1, '\0');
+  content.resize(Read(content));
+  std::array<char, 16384> block;
+  while (content.size() > size_ && content.size() <= most) {
+    const std::size_t count = Read(std::span(block).first(std::min(block.size(), most + 1 - content.size())));
+    if (count == 0) break;
+    content.append(block.data(), count);
+  }
+  if (content.size() > most) return std::nullopt;
+  return content;
+}
 
 bool FileSystem::Exists(const Path& path) {
   std::error_code error;
@@ -72,6 +155,31 @@ std::optional<std::string> FileSystem::WhatElseIsAt(const Path& path) {
 
 std::string FileSystem::Read(const Path& path) { return ReadUpTo(Open(path).get(), path, SIZE_MAX); }
 
+std::optional<OpenedFile> FileSystem::OpenToRead(const Path& path, FolderLink folderLink) {
+  const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
+  const int asFolder =
+      O_RDONLY | O_DIRECTORY | O_CLOEXEC | (folderLink == FolderLink::refused ? O_NOFOLLOW : 0);
+  const Descriptor openedFolder{open(folder.c_str(), asFolder)};
+  if (openedFolder.get() < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    if (errno == ELOOP || errno == ENOTDIR) throw NoFileError(folder, WhatStandsAt(AT_FDCWD, folder));
+    Fail("read", path);
+  }
+  // A pipe opens at once this way, and then is seen to be no file; a device is no terminal of ours.
+  Descriptor file{openat(openedFolder.get(), path.filename().c_str(),
+                         O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+  if (file.get() < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    if (errno == ELOOP) throw NoFileError(path, WhatStandsAt(openedFolder.get(), path.filename()));
+    Fail("read", path);
+  }
+  // Reading a regular file waits for the disk, as it should.
+  fcntl(file.get(), F_SETFL, 0);
+  OpenedFile opened{file.get(), path};
+  file.release();
+  return opened;
+}
+
 std::optional<std::string> FileSystem::ReadAtMost(const Path& path, std::size_t most) {
   const File file = Open(path);
   // All the room that it may need, at once: a string that grew to it would double its room past it. A file
@@ -88,11 +196,19 @@ std::optional<std::string> FileSystem::ReadAtMost(const Path& path, std::size_t 
 }
 
 void FileSystem::Write(const Path& path, std::string_view content) {
-  const File file{std::fopen(path.c_str(), "wbe")};
-  const bool isWritten =
-      file && (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
-      std::fflush(file.get()) == 0 && (UnflushedWrites::areAllowed() || fdatasync(fileno(file.get())) == 0);
-  if (!isWritten) Fail("write", path);
+  const Descriptor file{open(
+      path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666)};
+  if (file.get() < 0) Fail("write", path);
+  struct stat about {};
+  if (fstat(file.get(), &about) != 0) Fail("write", path);
+  if (!S_ISREG(about.st_mode)) throw NoFileError(path, KindOfFile(about.st_mode));
+  for (std::size_t written = 0; written < content.size();) {
+    const ssize_t count = write(file.get(), content.data() + written, content.size() - written);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) Fail("write", path);
+    written += static_cast<std::size_t>(count);
+  }
+  if (!UnflushedWrites::areAllowed() && fdatasync(file.get()) != 0) Fail("write", path);
 }
 
 void FileSystem::Rename(const Path& from, const Path& to) {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,10 +24,43 @@ struct DamagedFileError : FileError {
   using FileError::FileError;
 };
 
+// Something else than a regular file stands where one was to be read: `whatIsThere` says what, as "a folder"
+// or "a link to x".
+struct NoFileError : FileError {
+  NoFileError(std::filesystem::path path, std::string whatIsThere);
+  std::filesystem::path path;
+  std::string whatIsThere;
+};
+
+// A regular file opened for reading. It stays the file that was opened, whatever becomes of its name.
+class OpenedFile {
+ public:
+  OpenedFile(int descriptor, std::filesystem::path path);
+  OpenedFile(OpenedFile&& other) noexcept;
+  OpenedFile& operator=(OpenedFile&& other) noexcept;
+  ~OpenedFile();
+
+  // As it was when the file was opened.
+  std::uintmax_t size() const { return size_; }
+  // Fills `into`, or less of it at the end of the file, and answers how much. Throws FileError.
+  std::size_t Read(std::span<char> into);
+  // The whole file, unless it holds more than `most` bytes: then nothing, and a file whose size says so is
+  // not read at all. No more than one byte past `most` is read of one that grows meanwhile.
+  std::optional<std::string> ReadAtMost(std::size_t most);
+
+ private:
+  int descriptor;
+  std::filesystem::path path;
+  std::uintmax_t size_ = 0;
+};
+
 // The real disk. Every operation but `Exists` throws `FileError` when it fails.
 class FileSystem {
  public:
   using Path = std::filesystem::path;
+
+  // Whether a link at the name of the folder that holds a file is followed to reach it.
+  enum class FolderLink { followed, refused };
 
   virtual ~FileSystem() = default;
 
@@ -36,7 +71,13 @@ class FileSystem {
   // regular file, or for nothing. A link is not followed, and nothing is opened.
   virtual std::optional<std::string> WhatElseIsAt(const Path& path);
   virtual std::string Read(const Path& path);
-  // Returns once the content is on the disk. A failure can leave part of it there: prefer `Replace`.
+  // Opens a file once, so that what is checked is what is read: never through a link at its own name, nor at
+  // its folder's when that is refused, and without waiting for a pipe to be written to. None when nothing is
+  // there. Throws NoFileError when what it opened, or would have had to follow, is no regular file.
+  virtual std::optional<OpenedFile> OpenToRead(const Path& path,
+                                               FolderLink folderLink = FolderLink::followed);
+  // Returns once the content is on the disk. A failure can leave part of it there: prefer `Replace`. It
+  // writes into a regular file only, and never through a link at the name, nor waits for a pipe's reader.
   virtual void Write(const Path& path, std::string_view content);
   virtual void Rename(const Path& from, const Path& to);
   // Removing what is not there is no failure.

@@ -23,13 +23,13 @@ struct WindowOptions {
   std::string icon;  // the name of a texture
   int width = 1280;
   int height = 720;
-  // Needs no display, shows nothing, and leaves signals alone.
+  // Needs no display, and shows nothing.
   bool isOffscreen = true;
 };
 
 // Hidden and Shown come when the window leaves the screen and comes back, as on another desktop; Exposed when
-// what it showed may have been lost. CloseAsked comes when the player closes the window, Closed at SIGTERM
-// and SIGINT.
+// what it showed may have been lost. CloseAsked comes when the player closes the window, Closed when the
+// system asks every program to quit.
 enum class WindowNotice {
   FocusGained,
   FocusLost,

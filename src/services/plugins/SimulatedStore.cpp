@@ -44,8 +44,15 @@ Json::Array KeepAside(std::string_view problem, Json::Array readable) {
   DataFolder& folder = Platform::current().dataFolder();
   const std::string label = TimeText(DateTime::Now(), "damaged-%Y-%m-%d-%H%M%S");
   const std::filesystem::path kept = folder.MoveAside(pendingPurchasesFile, label);
-  log::Warning("{} {}: it is kept in {}, and the {} purchases that can still be read in it are kept again",
-               pendingPurchasesFile, problem, kept.string(), readable.size());
+  if (readable.empty()) {
+    log::Warning("{} {}: it is kept in {}, and holds no purchase that can still be read",
+                 pendingPurchasesFile, problem, kept.string());
+  } else {
+    const bool isOne = readable.size() == 1;
+    log::Warning("{} {}: it is kept in {}, and the {} {} that can still be read in it {} kept again",
+                 pendingPurchasesFile, problem, kept.string(), readable.size(),
+                 isOne ? "purchase" : "purchases", isOne ? "is" : "are");
+  }
   try {
     if (!readable.empty()) KeepPending(readable);
   } catch (const FileError& error) {
@@ -55,16 +62,27 @@ Json::Array KeepAside(std::string_view problem, Json::Array readable) {
   return readable;
 }
 
-// A file larger than any that the game saves holds no purchases of this store's, and is not read. Throws
-// FileError for a file that cannot be read just now, or kept aside.
+// A file larger than any that the store writes is damaged, but the purchases that it wrote can still be read
+// at its start, and are kept and delivered. Throws FileError for a file that cannot be read just now, or kept
+// aside.
 Json::Array PendingPurchases() {
   const DataFolder& folder = Platform::current().dataFolder();
-  if (const std::optional<std::string> what = folder.WhatElseIsAt(pendingPurchasesFile)) {
-    return KeepAside(fmt::format("is {}, and no file of purchases", *what), {});
+  std::optional<OpenedFile> opened;
+  try {
+    opened = folder.OpenToRead(pendingPurchasesFile);
+  } catch (const NoFileError& error) {
+    return KeepAside(fmt::format("is {}, and no file of purchases", error.whatIsThere), {});
   }
-  if (!folder.Exists(pendingPurchasesFile)) return {};
-  const std::optional<std::string> text = folder.ReadAtMost(pendingPurchasesFile, NXFileIO::largestFile);
-  if (!text) return KeepAside(fmt::format("holds more than {} bytes", NXFileIO::largestFile), {});
+  if (!opened) return {};
+  const std::string tooLarge = fmt::format("holds more than {} bytes", NXFileIO::largestFile);
+  if (opened->size() > NXFileIO::largestFile) {
+    std::string start(NXFileIO::largestFile, '\0');
+    start.resize(opened->Read(start));
+    return KeepAside(tooLarge, ReadablePurchases(start));
+  }
+  const std::optional<std::string> text = opened->ReadAtMost(NXFileIO::largestFile);
+  // It grew while it was read.
+  if (!text) return KeepAside(tooLarge, {});
   const std::optional<Json> saved = Json::TryParse(*text);
   if (!saved) return KeepAside("is not JSON", ReadablePurchases(*text));
   if (!saved->array() || !std::ranges::all_of(*saved->array(), IsPurchase)) {
