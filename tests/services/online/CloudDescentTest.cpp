@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/FileSystem.h"
 #include "rooms/state/RoomsBackend.h"
@@ -286,6 +287,44 @@ TEST(CloudSaveByDescent, TakesAnotherDevicesCopyWholeAfterALogin) {
   EXPECT_EQ(device.log.Count("is in conflict"), 0);
   EXPECT_TRUE(HasTheKitchen());
   ExpectKeptEverywhere(device, server, {30, 4000});
+}
+
+// An answer that says it comes from changes that no device makes is refused whole, with one warning, and the
+// device keeps its copy.
+TEST(CloudSaveByDescent, RefusesAnAnswerWhoseDescentIsMalformed) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> writers;
+    std::vector<int64_t> changes;
+  };
+  std::vector<Case> cases{{"more writers than counts", {"a", "b"}, {1}},
+                          {"a count of none", {"a"}, {0}},
+                          {"a count below none", {"a"}, {-3}},
+                          {"a writer twice", {"a", "a"}, {1, 2}},
+                          {"a writer without a name", {""}, {1}},
+                          {"a writer with a name too long", {std::string(200, 'w')}, {1}}};
+  Case many{"more writers than any device makes", {}, {}};
+  for (int writer = 0; writer <= 1024; ++writer) {
+    many.writers.push_back(fmt::format("w{}", writer));
+    many.changes.push_back(1);
+  }
+  cases.push_back(many);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    TestServer server;
+    Device device(server, {30, 5000});
+    device.Sync();
+    ProtoModels::CloudSyncData answer =
+        ProtoSerializer::Deserialize<ProtoModels::CloudSyncData>(*ContentsOf(SaveFileOnServer(server)));
+    answer.snapshotId += 5;
+    answer.snapshotGUID = "theirs";
+    answer.writers = test.writers;
+    answer.changes = test.changes;
+    server->SetAnswer("/cs/get", ProtoSerializer::Serialize(answer));
+    device.Sync();
+    EXPECT_EQ(device.log.Count("what it says it comes from is malformed"), 1);
+    EXPECT_EQ(Device::progress(), (Progress{30, 5000}));
+  }
 }
 
 // The clock is set back five days after a sync, or on by an hour: either way the pull falls due within its
