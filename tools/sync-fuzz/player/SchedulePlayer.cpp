@@ -518,10 +518,12 @@ class Player {
       case Kind::Heal: return server.Heal();
       case Kind::Restore: return server.Restore();
       case Kind::Clock:
-        // A clock moved back while a request is held would hold it for days.
-        if (!server.holdsSilencedRequest())
-          current->clock->Advance(step.amount == 1 ? TimeSpan{std::chrono::hours{2}}
-                                                   : -TimeSpan{std::chrono::hours{24 * 5}});
+        // A clock moved back while a request is held would hold it for days. The game sees the new time in a
+        // frame before anything else happens, as it would, so that no request begins across the move.
+        if (server.holdsSilencedRequest()) return;
+        current->clock->Advance(step.amount == 1 ? TimeSpan{std::chrono::hours{2}}
+                                                 : -TimeSpan{std::chrono::hours{24 * 5}});
+        current->Step(0);
         return;
       case Kind::Upgrade: return UpgradeFromThePreviousVersion(step.amount == 1);
       case Kind::Login: return LogInTo(step.index);
