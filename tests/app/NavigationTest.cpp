@@ -291,7 +291,12 @@ TEST_F(PressesUnderTheFinger, AreHeldBackOnTheSpotOfEachFingerForAMoment) {
 
   nav.Pop();
   StepSeconds(PressGuard::othersSeconds);
-  EXPECT_EQ(Tap(far), "Far");
+  taps.clear();
+  engine().input.PressPointer(thumb, far + screen::size / 2.0f);
+  Step();
+  engine().input.ReleasePointer(thumb, far + screen::size / 2.0f);
+  Step();
+  EXPECT_EQ(taps, "Far");
   StepSeconds(PressGuard::othersSeconds);
   EXPECT_EQ(Tap(), "Opener");
   StepSeconds(0.1f);

@@ -13,28 +13,30 @@
 namespace rivetta {
 namespace {
 
-// What a press at the point would land on: the object that would take it, or else the graphic that stops it.
-// A label or an icon is part of the button that it lies on.
-GameObject* LandingAt(Vec2 screenPoint) {
-  GameObject* hit = TopObjectAt(screenPoint);
+// What a press would land on when the topmost object at its point is this one: the object that would take it,
+// or else the graphic that stops it. A label or an icon is part of the button that it lies on.
+GameObject* LandingOn(GameObject* hit) {
   GameObject* taker =
       handlers::FindNearest<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler, IDragHandler>(hit);
   return taker ? taker : hit;
 }
 
+GameObject* LandingAt(Vec2 screenPoint) { return LandingOn(TopObjectAt(screenPoint)); }
+
 // Where a press looks at what lies within reach of it: its point and two rings round it, about 25 units
 // apart, so that a button a finger can aim at covers one of them.
 std::vector<Handle<GameObject>> LandingsAround(Vec2 screenPoint) {
   constexpr int inner = 8, outer = 16;
-  std::vector<Handle<GameObject>> landings{LandingAt(screenPoint)};
-  landings.reserve(1 + inner + outer);
+  std::vector<Vec2> points{screenPoint};
   for (const auto& [count, radius] :
        {std::pair{inner, PressGuard::fingerReach / 2}, {outer, PressGuard::fingerReach}}) {
     for (int i = 0; i < count; ++i) {
       const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(count);
-      landings.emplace_back(LandingAt(screenPoint + radius * Vec2(std::cos(angle), std::sin(angle))));
+      points.push_back(screenPoint + radius * Vec2(std::cos(angle), std::sin(angle)));
     }
   }
+  std::vector<Handle<GameObject>> landings;
+  for (GameObject* hit : TopObjectsAt(points)) landings.emplace_back(LandingOn(hit));
   return landings;
 }
 
@@ -78,10 +80,11 @@ bool PressGuard::Finger::Holds(Vec2 screenPoint) const {
 
 bool PressGuard::Begin(int pointerId, Vec2 screenPoint) {
   if (Holds(screenPoint)) return true;
-  // It is the last press on its spot now.
+  // It is the last press of its pointer, which has moved on, and the last on its spot.
   DropStale();
-  std::erase_if(
-      fingers, [&](const Finger& finger) { return glm::distance(screenPoint, finger.point) <= fingerReach; });
+  std::erase_if(fingers, [&](const Finger& finger) {
+    return finger.pointerId == pointerId || glm::distance(screenPoint, finger.point) <= fingerReach;
+  });
   if (fingers.size() == fingersKept) fingers.erase(fingers.begin());
   std::vector<Handle<GameObject>> around = LandingsAround(screenPoint);
   Handle<GameObject> landing = around.front();

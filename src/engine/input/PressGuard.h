@@ -6,8 +6,8 @@
 // a moment, and one on a screen shown again.
 //
 // What appeared within a fingertip of the tap counts as well as what appeared on its very spot, since a
-// second tap seldom lands on the first one's point; and the taps of the last moment on other spots are
-// remembered beside the last one, so that a tap of another finger in between lets nothing through.
+// second tap seldom lands on the first one's point; and the last tap of each finger is remembered for a
+// moment beside the last one of all, so that a tap of another finger in between lets nothing through.
 //
 // It looks at what lies under the finger once a frame, so an appearance is timed from the frame that shows
 // it, however long after the tap that comes. A press that becomes a drag is no tap to tap again: nothing is
@@ -36,8 +36,9 @@ class PressGuard {
   static constexpr int quietFrames = 3;
   // How far apart, in screen units, the taps of one finger land on one spot: about a fingertip.
   static constexpr float fingerReach = 64;
-  // A press before the last one, on another spot, stands for this long: as long as a double tap with another
-  // finger's in between takes. Past that, the last press alone tells what a press could have been meant for.
+  // The last press of another pointer than the last one stands for this long: as long as a double tap with
+  // another finger's in between takes. Past that, the last press alone tells what a press could have been
+  // meant for.
   static constexpr float othersSeconds = 1;
 
   // Once a frame, before its presses begin.
@@ -50,7 +51,7 @@ class PressGuard {
   void Forget(int pointerId);
 
  private:
-  // The last press that counted on a spot, and what has happened under it since.
+  // The last press of a pointer that counted, and what has happened under it since.
   struct Finger {
     int pointerId = 0;
     Vec2 point{0, 0};
