@@ -243,6 +243,14 @@ TEST_F(PressesUnderTheFinger, AreHeldBackForAMomentOnWhatAppearedThereOnItsOwn) 
   EXPECT_EQ(tapAt(0.25f), "no pointer held") << "again";
   EXPECT_EQ(tapAt(0.35f), "Late");
   EXPECT_EQ(tapAt(0.45f), "Late") << "and again";
+
+  // However long the frames that show it take.
+  nav.Push(AddTappableLayer("Slow"), true);
+  Step();
+  Step(1, frame::longestSeconds);
+  EXPECT_EQ(Tap(), "") << "in the frame after a slow one";
+  StepSeconds(0.1f);
+  EXPECT_EQ(Tap(), "Slow");
 }
 
 // A splash scene and a main scene, each with a stack and a terms dialog of its own.

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/Frame.h"
 #include "engine/input/Handlers.h"
 #include "engine/input/HitTest.h"
 #include "engine/input/Input.h"
@@ -45,7 +44,7 @@ class EventSystem::HideWatch : public Component {
 };
 
 void EventSystem::Process(Input& input) {
-  guard.Watch(frame::UnscaledTime());
+  guard.Watch();
   for (const Touch& touch : input.touches()) Follow(input, touch);
 
   if (input.wheelNotches() != 0) {
@@ -55,9 +54,7 @@ void EventSystem::Process(Input& input) {
   }
 }
 
-bool EventSystem::HoldsPressAt(Vec2 screenPoint) const {
-  return guard.Holds(screenPoint, frame::UnscaledTime());
-}
+bool EventSystem::HoldsPressAt(Vec2 screenPoint) const { return guard.Holds(screenPoint); }
 
 void EventSystem::Follow(Input& input, const Touch& touch) {
   Press& press = presses[touch.pointerId];
@@ -82,7 +79,7 @@ void EventSystem::Follow(Input& input, const Touch& touch) {
 }
 
 void EventSystem::Begin(Input& input, Press& press) {
-  if (guard.Begin(press.event.position, frame::UnscaledTime())) return input.HoldBack(press.event.pointerId);
+  if (guard.Begin(press.event.position)) return input.HoldBack(press.event.pointerId);
   GameObject* hit = TopObjectAt(press.event.position);
   press.pressed = FindPressTarget(hit);
   press.event.pointerDrag = FindNearest<IDragHandler>(hit);

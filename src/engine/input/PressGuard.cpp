@@ -1,5 +1,6 @@
 #include "engine/input/PressGuard.h"
 
+#include "engine/core/Frame.h"
 #include "engine/input/Handlers.h"
 #include "engine/input/HitTest.h"
 #include "engine/input/PointerEvent.h"
@@ -18,26 +19,29 @@ GameObject* LandingAt(Vec2 screenPoint) {
 
 }  // namespace
 
-void PressGuard::Watch(float now) {
+void PressGuard::Watch() {
   if (!finger) return;
   GameObject* under = LandingAt(finger->point);
   if (under != finger->under.get()) {
     finger->under = under;
-    finger->changedAt = now;
+    finger->changedAt = frame::UnscaledTime();
+    finger->changedInFrame = frame::Count();
   }
 }
 
-bool PressGuard::Holds(Vec2 screenPoint, float now) const {
+bool PressGuard::Holds(Vec2 screenPoint) const {
   if (!finger || glm::distance(screenPoint, finger->point) > fingerReach) return false;
   // What has come to lie there since the last look came now.
   const GameObject* under = LandingAt(finger->point);
-  const float changedAt = under == finger->under.get() ? finger->changedAt : now;
+  const bool isNew = under != finger->under.get();
+  const bool isRecent = isNew || frame::UnscaledTime() - finger->changedAt < quietSeconds ||
+                        frame::Count() - finger->changedInFrame < quietFrames;
   const GameObject* landing = LandingAt(screenPoint);
-  return now - changedAt < quietSeconds && landing != finger->meant.get() && landing == under;
+  return isRecent && landing != finger->meant.get() && landing == under;
 }
 
-bool PressGuard::Begin(Vec2 screenPoint, float now) {
-  if (Holds(screenPoint, now)) return true;
+bool PressGuard::Begin(Vec2 screenPoint) {
+  if (Holds(screenPoint)) return true;
   GameObject* landing = LandingAt(screenPoint);
   finger = Finger{.point = screenPoint, .meant = landing, .under = landing};
   return false;
