@@ -153,7 +153,15 @@ void SavedLevel::Save(const Path& path) const {
                                 path.string()));
   }
   RequireRealFolder(path.parent_path());
-  Platform::current().fileSystem().Replace(path, text);
+  FileSystem& disk = Platform::current().fileSystem();
+  disk.Replace(path, text);
+  // A power cut just after would otherwise find the older file, or none, under its name. The new one is in
+  // place already, so a failure is only told.
+  try {
+    disk.SyncFolder(path.parent_path());
+  } catch (const FileError& error) {
+    log::Warning("{} may lose its latest changes at a power cut: {}", path.string(), error.what());
+  }
 }
 
 std::optional<SavedLevel> SavedLevel::Load(const Path& path, std::size_t historyKept) {

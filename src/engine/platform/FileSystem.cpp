@@ -78,16 +78,6 @@ std::string WhatStandsAt(int folder, const FileSystem::Path& name) {
   return length < 0 ? "a link" : fmt::format("a link to {}", std::string_view(target.data(), length));
 }
 
-// A file renamed into a folder is there after a power cut only once the folder is on the disk too. Its
-// content is in its old or new place by then, so a failure is only told.
-void SyncFolder(const FileSystem::Path& folder) {
-  const Descriptor opened{open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-  if (opened.get() < 0 || fsync(opened.get()) != 0) {
-    log::Warning("{} may lose its latest changes at a power cut: {}", folder.string(),
-                 std::error_code(errno, std::generic_category()).message());
-  }
-}
-
 }  // namespace
 
 NoFileError::NoFileError(std::filesystem::path path, std::string whatIsThere)
@@ -267,7 +257,6 @@ void FileSystem::Replace(const Path& path, std::string_view content) {
   try {
     Write(draft, content);
     Rename(draft, path);
-    if (!UnflushedWrites::areAllowed()) SyncFolder(path.parent_path());
   } catch (const FileError&) {
     try {
       Remove(draft);
