@@ -594,7 +594,7 @@ void BundleArchive::Index(std::size_t closingAt) {
   // that another file's path leads through. The first name within the folder is the folder's, if any is.
   for (const Entry& entry : entries_) {
     if (entry.name.ends_with('/')) continue;
-    const std::string folder = fmt::format("{}/", entry.name);
+    const std::string folder = std::string(entry.name) + "/";
     const auto within =
         std::ranges::lower_bound(byName, folder, {}, [this](std::uint32_t i) { return entries_[i].name; });
     if (within == byName.end() || !entries_[*within].name.starts_with(folder)) continue;
