@@ -13,6 +13,8 @@
 #include "services/storage/FileIOChanges.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
+#include "services/storage/SaveJournal.h"
+#include "services/storage/StoreTransaction.h"
 #include "services/sync/SnapshotFiles.h"
 #include "services/sync/WatchedFileIO.h"
 #include "support/HeadlessGame.h"
@@ -246,6 +248,35 @@ TEST(FailedSave, IsWrittenAgainOnceTheDiskHealsAndTheLogSaysWhenTheGameClosesWit
     EXPECT_EQ(NXPlayerSettings::instance().walletManager.CurrencyCount(CurrencyType::coins),
               test.isHealed ? 100 + 4 + test.isAnotherSaved : 100);
   }
+}
+
+// The game dies while it writes the files of a transaction, after their journal is whole: where the log says
+// that the game closes with saves unwritten, it says that the next start writes them, as it does.
+TEST(FailedSave, WholeInAJournalIsSaidToBeWrittenByTheNextStart) {
+  int said = 0;
+  for (int dying = 0; dying < 40; ++dying) {
+    SCOPED_TRACE(testing::Message() << "dying at operation " << dying);
+    HeadlessGame game;
+    NXMatch3::Match3StagesDB::instance()->SetStagesPassed(3);
+    game.disk->FailFrom(dying);
+    {
+      const StoreTransaction transaction;
+      NXMatch3::Match3StagesDB::instance()->SetStagesPassed(5);
+      NXPlayerSettings::instance().walletManager.AddCurrency(CurrencyType::coins, 1);
+    }
+    const bool isWhole = ContentsOf(game.dataFolder / SaveJournal::fileName).has_value();
+    const bool hasDied = game.disk->hasFailed();
+    game.Stop();
+    if (!hasDied) break;
+    if (!isWhole) continue;
+    said += game.log.Count("unwritten, which its next start writes");
+    EXPECT_EQ(game.log.Count("is lost"), 0);
+    game.disk->Heal();
+    game.Start();
+    EXPECT_EQ(NXMatch3::Match3StagesDB::instance()->passedStages(), 5);
+    EXPECT_EQ(NXPlayerSettings::instance().walletManager.CurrencyCount(CurrencyType::coins), 101);
+  }
+  EXPECT_GT(said, 0);
 }
 
 TEST(ProtoIO, ReadsAndWritesBase64) {

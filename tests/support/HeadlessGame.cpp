@@ -29,6 +29,7 @@ void HeadlessGame::Start() {
                    .clock = clock,
                    .desktop = desktop},
       .window = setup.window,
+      .closesOnSignals = setup.closesOnSignals,
       .seed = setup.seed};
   for (const auto& [name, json] : setup.replacements) options.resources.Replace(name, json);
   for (const auto& [name, json] : setup.overlays) options.resources.Overlay(name, json);

@@ -40,6 +40,8 @@ struct GameSetup {
   WindowOptions window;
   // Draws every that many frames, as a window would; 0 draws only when asked.
   int drawEvery = 0;
+  // As the game does: SIGTERM, SIGINT and SIGHUP close it at the next frame.
+  bool closesOnSignals = false;
 };
 
 class HeadlessGame {

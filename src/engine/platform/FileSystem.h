@@ -95,6 +95,7 @@ class FileSystem {
   virtual std::optional<std::string> ReadAtMost(const Path& path, std::size_t most);
 
   // Whatever fails, and whenever the program dies, the file holds either its old content or all of the new.
+  // After a power cut the file may still hold its old content until its folder is synced (`SyncFolder`).
   // The new content is written to a draft beside the file first, and a failure removes that draft. A link, a
   // pipe or the like at the draft's name is removed first, never followed or opened.
   void Replace(const Path& path, std::string_view content);

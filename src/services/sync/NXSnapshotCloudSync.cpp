@@ -96,6 +96,7 @@ void NXSnapshotCloudSync::Init() {
     }
     SaveActiveSnapshot();
   }
+  FileIOChanges::instance().OnChange({*this, &NXSnapshotCloudSync::ReloadBookkeeping});
   // Owners load their files on first use, before the engine is made or after.
   NXFileIOPrefs& store = NXFileIOPrefs::instance();
   store.onStartedAfresh.Connect(*this, &NXSnapshotCloudSync::OnStartedAfresh);
@@ -161,6 +162,12 @@ void NXSnapshotCloudSync::UpgradeEarlierBookkeeping() {
     }
   }
   SaveActiveSnapshot();
+}
+
+// As the store has it, when saves have been dropped; one that cannot be read leaves what is held.
+void NXSnapshotCloudSync::ReloadBookkeeping() {
+  if (auto saved = ProtoIO::LoadFromFile<ProtoModels::SnapshotSyncInfo>(snapshotSyncFileName))
+    activeSnapshot = std::move(*saved);
 }
 
 NXFileIO& NXSnapshotCloudSync::GetDefaultFileIO() {
@@ -407,7 +414,8 @@ void NXSnapshotCloudSync::DoSynchronize(OnSyncComplete onComplete) {
 }
 
 // An upload whose record is held by a transaction goes once that has ended; one whose record could not be
-// written waits until the store has written it, as it does with the next save of any file.
+// written waits until the store has written it, as it does with the next save of any file. One whose record
+// was dropped with the transaction does not go.
 Routine NXSnapshotCloudSync::SendOnceRecorded(RequestPtr request, ServerRequest::OnComplete finish) {
   for (bool isWarned = false; !NXFileIOPrefs::instance().isOnTheDisk(snapshotSyncFileName);) {
     if (!isWarned && !StoreTransaction::isOpen()) {
@@ -416,6 +424,7 @@ Routine NXSnapshotCloudSync::SendOnceRecorded(RequestPtr request, ServerRequest:
     }
     co_await nextFrame;
   }
+  if (activeSnapshot.heldGuid != request->snapshotGUID) co_return finish(request);
   NXServerRequestsBackend::instance()->GetCSData(request, finish);
 }
 

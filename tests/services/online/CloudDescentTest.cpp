@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/FileSystem.h"
 #include "rooms/state/RoomsBackend.h"
@@ -27,6 +28,7 @@ bool HasTheGarage() { return RoomsBackend::instance().GetRoom("garage")->isPasse
 
 // As the login screen does: the player's file names the account, and the id is asked for again.
 void LogInAs(const std::string& socialId) {
+  NXPlayerSettings::instance().model.applePlayerId = "";
   NXPlayerSettings::instance().model.facebookPlayerId = socialId;
   NXPlayerSettings::instance().Save();
   NXServerRequestsBackend::instance()->ResetCache();
@@ -270,6 +272,59 @@ TEST(CloudSaveByDescent, UpgradesTheBookkeepingThatRememberedUploads) {
   EXPECT_EQ(device.log.Count("is in conflict"), 0);
   ExpectKeptEverywhere(device, server, {30, 5000});
   EXPECT_EQ(RoomsFinishedOnServer(server), 1);
+}
+
+// The device logs in again, which saves the player's file with its login, after another device bought the
+// kitchen for 1,000: a login is no change, so the device takes that copy whole, where the rule would keep its
+// own, with more coins.
+TEST(CloudSaveByDescent, TakesAnotherDevicesCopyWholeAfterALogin) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  device.Sync();
+  AnotherDeviceUploadsMeanwhile(device, server, {30, 4000}, FinishTheKitchen);
+  LogInAs(TestServer::socialId);
+  SyncUntilSettled(device);
+  EXPECT_EQ(device.log.Count("is in conflict"), 0);
+  EXPECT_TRUE(HasTheKitchen());
+  ExpectKeptEverywhere(device, server, {30, 4000});
+}
+
+// An answer that says it comes from changes that no device makes is refused whole, with one warning, and the
+// device keeps its copy.
+TEST(CloudSaveByDescent, RefusesAnAnswerWhoseDescentIsMalformed) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> writers;
+    std::vector<int64_t> changes;
+  };
+  std::vector<Case> cases{{"more writers than counts", {"a", "b"}, {1}},
+                          {"a count of none", {"a"}, {0}},
+                          {"a count below none", {"a"}, {-3}},
+                          {"a writer twice", {"a", "a"}, {1, 2}},
+                          {"a writer without a name", {""}, {1}},
+                          {"a writer with a name too long", {std::string(200, 'w')}, {1}}};
+  Case many{"more writers than any device makes", {}, {}};
+  for (int writer = 0; writer <= 1024; ++writer) {
+    many.writers.push_back(fmt::format("w{}", writer));
+    many.changes.push_back(1);
+  }
+  cases.push_back(many);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    TestServer server;
+    Device device(server, {30, 5000});
+    device.Sync();
+    ProtoModels::CloudSyncData answer =
+        ProtoSerializer::Deserialize<ProtoModels::CloudSyncData>(*ContentsOf(SaveFileOnServer(server)));
+    answer.snapshotId += 5;
+    answer.snapshotGUID = "theirs";
+    answer.writers = test.writers;
+    answer.changes = test.changes;
+    server->SetAnswer("/cs/get", ProtoSerializer::Serialize(answer));
+    device.Sync();
+    EXPECT_EQ(device.log.Count("what it says it comes from is malformed"), 1);
+    EXPECT_EQ(Device::progress(), (Progress{30, 5000}));
+  }
 }
 
 // The clock is set back five days after a sync, or on by an hour: either way the pull falls due within its

@@ -7,11 +7,15 @@
 
 #include "match3/model/level/Match3StagesDB.h"
 #include "messages/backend/ProtoModelExtensions.h"
+#include "messages/save/AppRateDAO.h"
+#include "messages/save/DecoratingRooms.h"
 #include "messages/save/Match3Stages.h"
 #include "messages/save/OwnedItemsDAO.h"
 #include "messages/save/PlayerModel.h"
 #include "messages/save/RoomDecoration.h"
+#include "meta/inventory/InventoryDB.h"
 #include "meta/inventory/PlayerInventory.h"
+#include "meta/rating/RateCallerSettings.h"
 #include "rooms/state/RoomsBackend.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
@@ -65,17 +69,50 @@ std::string TextOfMap(const Map& map) {
 
 }  // namespace
 
+namespace {
+
+template <class T>
+std::string Encoded(const T& record) {
+  return ProtoIO::SerializeToByteArray(record).value_or("");
+}
+
+void AddRecords(PlayState& state, ProtoModels::PlayerModel player, const ProtoModels::Match3Stages& stages,
+                const ProtoModels::DecoratingRooms& inventory, const ProtoModels::AppRateDAO& rating) {
+  player.facebookPlayerId.reset();
+  player.applePlayerId.reset();
+  player.canCloudSync = false;
+  player.shownCloudSyncLogin = false;
+  state.records = {{"player.bytes", Encoded(player)},
+                   {"st.bytes", Encoded(stages)},
+                   {"inventory.bytes", Encoded(inventory)},
+                   {"internalRB.byte", Encoded(rating)}};
+}
+
+}  // namespace
+
 PlayState PlayState::OfGame() {
   const NXMatch3::Match3StagesDB* stages = NXMatch3::Match3StagesDB::instance();
-  return FromRecords(NXPlayerSettings::instance().model, stages ? stages->passedStages() : 0,
-                     RoomsBackend::instance().model(), PlayerInventory::instance().owned.ownedItems);
+  PlayState state =
+      FromRecords(NXPlayerSettings::instance().model, stages ? stages->passedStages() : 0,
+                  RoomsBackend::instance().model(), PlayerInventory::instance().owned.ownedItems);
+  InventoryDB* inventory = InventoryDB::instance();
+  const RateCallerSettings* rating = RateCallerSettings::instance();
+  AddRecords(state, NXPlayerSettings::instance().model,
+             stages ? stages->ModelFromData(nullptr) : ProtoModels::Match3Stages{},
+             inventory ? inventory->model() : ProtoModels::DecoratingRooms{},
+             rating ? rating->model : ProtoModels::AppRateDAO{});
+  return state;
 }
 
 PlayState PlayState::Of(const ProtoModels::CloudSyncData& snapshot) {
-  return FromRecords(FileOf<ProtoModels::PlayerModel>(snapshot, "player.bytes"),
-                     FileOf<ProtoModels::Match3Stages>(snapshot, "st.bytes").passedStages,
-                     FileOf<ProtoModels::RoomDecoration>(snapshot, "r.bytes"),
-                     FileOf<ProtoModels::OwnedItemsDAO>(snapshot, "playerInventory.bytes"));
+  const auto player = FileOf<ProtoModels::PlayerModel>(snapshot, "player.bytes");
+  const auto stages = FileOf<ProtoModels::Match3Stages>(snapshot, "st.bytes");
+  PlayState state =
+      FromRecords(player, stages.passedStages, FileOf<ProtoModels::RoomDecoration>(snapshot, "r.bytes"),
+                  FileOf<ProtoModels::OwnedItemsDAO>(snapshot, "playerInventory.bytes"));
+  AddRecords(state, player, stages, FileOf<ProtoModels::DecoratingRooms>(snapshot, "inventory.bytes"),
+             FileOf<ProtoModels::AppRateDAO>(snapshot, "internalRB.byte"));
+  return state;
 }
 
 std::string PlayState::Text() const {
@@ -101,6 +138,12 @@ std::string PlayState::Difference(const PlayState& other) const {
           [](const auto& set) { return fmt::format("[{}]", fmt::join(set, " ")); });
   compare("music off", isMusicOff, other.isMusicOff, number);
   compare("sound off", isSoundOff, other.isSoundOff, number);
+  for (const auto& [name, record] : records) {
+    const auto theirs = other.records.find(name);
+    if (theirs == other.records.end() || theirs->second != record)
+      differences.push_back(fmt::format("{} of {} bytes where {}", name, record.size(),
+                                        theirs == other.records.end() ? 0 : theirs->second.size()));
+  }
   return fmt::format("{}", fmt::join(differences, "; "));
 }
 

@@ -28,8 +28,18 @@ struct PlayState {
   std::set<std::string> receipts;
   bool isMusicOff = false;
   bool isSoundOff = false;
+  // Each synced file whole, as its record is encoded: the stages with their stars and plays, the player's
+  // file but for the login, which is the device's, the inventory of rooms and the rating.
+  std::map<std::string, std::string> records;
 
   auto operator<=>(const PlayState&) const = default;
+
+  // The same, with the whole records left out: what an action is known to change.
+  PlayState Progress() const {
+    PlayState progress = *this;
+    progress.records.clear();
+    return progress;
+  }
 
   // What the running game holds.
   static PlayState OfGame();

@@ -16,12 +16,13 @@ struct Token {
   Kind kind;
   std::string_view name;
 };
-constexpr Token tokens[] = {{Kind::Win, "win"},       {Kind::Earn, "earn"},  {Kind::Spend, "spend"},
-                            {Kind::Room, "room"},     {Kind::Shop, "shop"},  {Kind::Music, "music"},
-                            {Kind::Sound, "sound"},   {Kind::Play, "play"},  {Kind::Sync, "sync"},
-                            {Kind::Demand, "demand"}, {Kind::CutOff, "cut"}, {Kind::Silence, "silent"},
-                            {Kind::Failure, "500"},   {Kind::Heal, "heal"},  {Kind::Offline, "offline"},
-                            {Kind::Online, "online"}, {Kind::Kill, "kill"}};
+constexpr Token tokens[] = {{Kind::Win, "win"},       {Kind::Earn, "earn"},       {Kind::Spend, "spend"},
+                            {Kind::Room, "room"},     {Kind::Shop, "shop"},       {Kind::Music, "music"},
+                            {Kind::Sound, "sound"},   {Kind::Play, "play"},       {Kind::Sync, "sync"},
+                            {Kind::Demand, "demand"}, {Kind::CutOff, "cut"},      {Kind::Silence, "silent"},
+                            {Kind::Failure, "500"},   {Kind::Heal, "heal"},       {Kind::Offline, "offline"},
+                            {Kind::Online, "online"}, {Kind::Kill, "kill"},       {Kind::Restore, "restore"},
+                            {Kind::Clock, "clock"},   {Kind::Upgrade, "upgrade"}, {Kind::Login, "login"}};
 
 std::string_view TokenOf(Kind kind) {
   for (const Token& token : tokens) {
@@ -34,10 +35,15 @@ std::string TextOf(const Step& step) {
   const std::string_view name = TokenOf(step.kind);
   switch (step.kind) {
     case Kind::Session: return fmt::format("@{}", step.device);
+    case Kind::Kill:
+      return step.index > 0 ? fmt::format("{}:{}:{}", name, step.amount, step.index - 1)
+                            : fmt::format("{}:{}", name, step.amount);
+    case Kind::Clock: return fmt::format("{}:{}", name, step.amount == 1 ? "on" : "back");
+    case Kind::Login: return fmt::format("{}:{}", name, step.index);
+    case Kind::Upgrade: return step.amount == 1 ? "upgrade:oldest" : "upgrade";
     case Kind::Earn:
     case Kind::Spend:
-    case Kind::Play:
-    case Kind::Kill: return fmt::format("{}:{}", name, step.amount);
+    case Kind::Play: return fmt::format("{}:{}", name, step.amount);
     case Kind::Room: return fmt::format("room:{}:{}{}", step.index, step.amount, step.pays ? ":pay" : "");
     case Kind::Shop: return fmt::format("shop:{}", step.index);
     case Kind::CutOff:
@@ -73,10 +79,30 @@ std::optional<Step> StepIn(std::string_view word) {
     return at < parts.size() ? NumberIn(parts[at]) : std::nullopt;
   };
   switch (step.kind) {
+    case Kind::Kill: {
+      const auto amount = numberAt(1), second = numberAt(2);
+      if (!amount || (parts.size() != 2 && (parts.size() != 3 || !second))) return std::nullopt;
+      step.amount = *amount;
+      step.index = second ? *second + 1 : 0;
+      return step;
+    }
+    case Kind::Clock:
+      if (parts.size() != 2 || (parts[1] != "on" && parts[1] != "back")) return std::nullopt;
+      step.amount = parts[1] == "on" ? 1 : 0;
+      return step;
+    case Kind::Upgrade:
+      if (parts.size() > 2 || (parts.size() == 2 && parts[1] != "oldest")) return std::nullopt;
+      step.amount = parts.size() == 2 ? 1 : 0;
+      return step;
+    case Kind::Login: {
+      const auto account = numberAt(1);
+      if (!account || *account > 1 || parts.size() != 2) return std::nullopt;
+      step.index = *account;
+      return step;
+    }
     case Kind::Earn:
     case Kind::Spend:
-    case Kind::Play:
-    case Kind::Kill: {
+    case Kind::Play: {
       const auto amount = numberAt(1);
       if (!amount || parts.size() != 2) return std::nullopt;
       step.amount = *amount;
@@ -115,6 +141,8 @@ class Drawer {
   Schedule Draw() {
     Schedule schedule{.mode = mode, .devices = random.Range(2, 4)};
     const int sessions = mode == Mode::TakingTurns ? random.Range(2, 7) : random.Range(3, 9);
+    // The devices and the server may have run the previous version until now.
+    if (random.Range(0, 5) == 0) Add(schedule, {.kind = Kind::Upgrade, .amount = random.Range(0, 2)});
     for (int session = 0; session < sessions; ++session) {
       if (mode == Mode::Overlapping && random.Range(0, 10) < 7) Add(schedule, {.kind = Kind::Offline});
       Add(schedule, {.kind = Kind::Session, .device = random.Range(0, schedule.devices)});
@@ -141,11 +169,26 @@ class Drawer {
         Add(schedule, {.kind = random.Range(0, 2) == 0 ? Kind::Sync : Kind::Demand});
       return;
     }
-    if (draw < 85) return Add(schedule, {.kind = Kind::Heal});
-    if (draw < 91) return Add(schedule, {.kind = random.Range(0, 2) == 0 ? Kind::Offline : Kind::Online});
-    // An action writes a few files; a sync that takes the cloud's copy reads and writes all of them.
+    if (draw < 84) return Add(schedule, {.kind = Kind::Heal});
+    if (draw < 89) return Add(schedule, {.kind = random.Range(0, 2) == 0 ? Kind::Offline : Kind::Online});
+    if (draw < 91) {
+      Add(schedule, {.kind = Kind::Restore});
+      if (random.Range(0, 10) < 5) Add(schedule, DrawAction());
+      return Add(schedule, {.kind = Kind::Sync});
+    }
+    if (draw < 92) return Add(schedule, {.kind = Kind::Clock, .amount = random.Range(0, 2)});
+    if (draw < 95 && mode == Mode::Overlapping) {
+      Add(schedule, {.kind = Kind::Login, .index = 1});
+      for (int step = random.Range(0, 4); step > 0; --step) Add(schedule, DrawAction());
+      return Add(schedule, {.kind = Kind::Login, .index = 0});
+    }
+    // An action writes a few files; a sync that takes the cloud's copy reads and writes all of them, and a
+    // start that finds the take cut short finishes it.
     const int operations = random.Range(0, 2) == 0 ? 20 : 90;
-    Add(schedule, {.kind = Kind::Kill, .amount = random.Range(0, operations)});
+    Step kill{.kind = Kind::Kill, .amount = random.Range(0, operations)};
+    if (random.Range(0, 4) == 0) kill.index = random.Range(0, 40) + 1;
+    Add(schedule, kill);
+    if (kill.index > 0) Add(schedule, {.kind = Kind::Sync});
   }
 
   int PlayTimes() {

@@ -37,7 +37,16 @@ struct Step {
     Heal,     // the server answers again; what it kept silent on, it now handles
     Offline,
     Online,
-    Kill,  // the next step dies at its `amount`-th file operation, and the game starts again
+    // The next step dies at its `amount`-th file operation, and the game starts again; with an `index`, the
+    // start dies too, at its `index` - 1-th, and the game starts once more.
+    Kill,
+    Restore,  // the server's saves are put back as they were when the session began
+    Clock,    // the device's clock goes back five days, or with an `amount` of 1, on by two hours
+    // Every device and the server come from the previous version, as if it had run until now; with an
+    // `amount` of 1, devices in step from the version before it. Schedules begin with it, since what this
+    // version has done since could not have been done by the previous one.
+    Upgrade,
+    Login,  // the device logs in to account `index` (0 or 1), having synced; only while overlapping
   };
 
   Kind kind;

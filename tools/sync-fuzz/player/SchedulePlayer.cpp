@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -31,6 +32,7 @@
 #include "meta/wallet/WalletManager.h"
 #include "rivetta-devserver/server/DevServer.h"
 #include "rooms/state/RoomsBackend.h"
+#include "services/backend/NXServerRequestsBackend.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/sync/NXSnapshotCloudSync.h"
 #include "services/sync/SyncGameScreen.h"
@@ -48,6 +50,8 @@ using Kind = Step::Kind;
 constexpr const char* publicKey = "fuzz-public-key";
 constexpr const char* privateKey = "fuzz-private-key";
 constexpr const char* socialId = "social-4471";
+// The account that a device logs in to for a while, which another install plays on.
+constexpr const char* otherSocialId = "social-5083";
 constexpr const char* roomNames[] = {"Kitchen", "Bedroom", "Garden"};
 constexpr int roomPrice = 1000;
 constexpr int winCoins = 50;
@@ -122,16 +126,52 @@ class Server {
     return fault == Fault::Silence && server->RequestCount(faultyPath) > arrivedBeforeFault;
   }
 
-  // The one account's save, or an empty one.
+  // The save of the devices' account, or an empty one.
   ProtoModels::CloudSyncData Save() const {
     for (const auto& entry : std::filesystem::directory_iterator(folder.path / "saves")) {
+      if (!mainSave.empty() && entry.path().filename() != mainSave) continue;
       return ProtoSerializer::Deserialize<ProtoModels::CloudSyncData>(FileSystem{}.Read(entry.path()));
     }
     return {};
   }
 
+  // Names the devices' account's save: the only one there is when called.
+  void NameMainSave() {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path / "saves"))
+      mainSave = entry.path().filename().string();
+  }
+  std::string mainSave;
+
+  // The saves as they are now, to be put back by `Restore`, as from a backup.
+  void Backup() {
+    std::filesystem::remove_all(backup.path / "saves");
+    std::filesystem::copy(folder.path / "saves", backup.path / "saves",
+                          std::filesystem::copy_options::recursive);
+  }
+  void Restore() {
+    if (!std::filesystem::exists(backup.path / "saves")) return;
+    for (const auto& entry : std::filesystem::directory_iterator(backup.path / "saves"))
+      FileSystem{}.Write(folder.path / "saves" / entry.path().filename(), FileSystem{}.Read(entry.path()));
+  }
+
+  // As the previous version stored them, which said nothing of what a snapshot comes from.
+  void StoreAsThePreviousVersion() {
+    for (const auto& saves : {folder.path / "saves", backup.path / "saves"}) {
+      if (std::filesystem::exists(saves)) StoreAsThePreviousVersion(saves);
+    }
+  }
+  static void StoreAsThePreviousVersion(const std::filesystem::path& saves) {
+    for (const auto& entry : std::filesystem::directory_iterator(saves)) {
+      auto save = ProtoSerializer::Deserialize<ProtoModels::CloudSyncData>(FileSystem{}.Read(entry.path()));
+      save.writers.clear();
+      save.changes.clear();
+      FileSystem{}.Write(entry.path(), ProtoSerializer::Serialize(save));
+    }
+  }
+
  private:
   std::atomic<int> handled{0};
+  const TemporaryFolder backup;
   std::optional<DevServer> server;
   Fault fault = Fault::None;
   std::string faultyPath;
@@ -212,6 +252,8 @@ NXSnapshotCloudSync& Cloud() {
 struct Joined {
   TemporaryFolder folder;
   PlayState state;
+  PlayState otherAccount;
+  std::string mainSave;
 
   static std::map<int, std::unique_ptr<Joined>>& ByDevices() {
     static std::map<int, std::unique_ptr<Joined>> joined;
@@ -237,7 +279,10 @@ class Player {
         traces(traces),
         redirection([this](log::Level level, std::string_view line) { Hear(level, line); }) {
     if (!isJoining) joined = &JoinedFor(schedule.devices);
-    if (joined) CopyFolder(Joined::ServerFolder(joined->folder.path), server.folder.path);
+    if (joined) {
+      CopyFolder(Joined::ServerFolder(joined->folder.path), server.folder.path);
+      server.mainSave = joined->mainSave;
+    }
     server.Start();
     for (int device = 0; device < schedule.devices; ++device) {
       devices.push_back(std::make_unique<Device>(Settings(server.url()).Dump()));
@@ -263,6 +308,9 @@ class Player {
     try {
       truth = joined->state;
       reached.insert(truth);
+      reached.insert(joined->otherAccount);
+      accounts.assign(schedule.devices, 0);
+      mostStages = {truth.stages, joined->otherAccount.stages};
       for (at = 0; at < std::ssize(schedule.steps); ++at) {
         currentStep = at;
         if (traces) fmt::print("step {}: {}\n", at, schedule.steps[at].Text());
@@ -322,6 +370,7 @@ class Player {
       NXPlayerSettings::instance().SetCanCloudSync(true);
       if (number == 0) Act({.kind = Kind::Win});
       SyncUntilSettled();
+      if (number == 0) server.NameMainSave();
       truth = PlayState::OfGame();
     }
     for (int number = 0; number < schedule.devices; ++number) {
@@ -330,6 +379,17 @@ class Player {
       if (PlayState::OfGame() != truth) throw Broken{"join", "the devices did not agree after joining"};
     }
     StopCurrent();
+    // Another install plays on the other account.
+    Device other(Settings(server.url()).Dump());
+    current = &other;
+    current->Start();
+    LogInAs(otherSocialId);
+    for (int win = 0; win < 3; ++win) Act({.kind = Kind::Win});
+    Act({.kind = Kind::Earn, .amount = 4000});
+    SyncUntilSettled();
+    otherAccount = PlayState::OfGame();
+    StopCurrent();
+    current = nullptr;
     reached.insert(truth);
     conflictsWhenJoined = conflicts;
   }
@@ -337,6 +397,8 @@ class Player {
   void KeepJoined() {
     auto kept = std::make_unique<Joined>();
     kept->state = truth;
+    kept->otherAccount = otherAccount;
+    kept->mainSave = server.mainSave;
     CopyFolder(server.folder.path, Joined::ServerFolder(kept->folder.path));
     for (int device = 0; device < schedule.devices; ++device)
       CopyFolder(devices[device]->dataFolder, Joined::DataFolder(kept->folder.path, device));
@@ -347,6 +409,7 @@ class Player {
 
   void SwitchTo(int number) {
     if (current && current->isRunning()) StopCurrent();
+    currentNumber = number;
     current = devices[number].get();
     current->SetOnline(!isOffline);
     current->Start();
@@ -423,14 +486,14 @@ class Player {
       killAt = step.amount;
       return;
     }
-    if (current == nullptr && step.kind != Kind::Session) return;
+    if (current == nullptr && step.kind != Kind::Session && step.kind != Kind::Upgrade) return;
     if (const auto kill = std::exchange(killAt, std::nullopt)) return DoDying(step, *kill);
     if (step.isAction()) {
       const PlayState before = PlayState::OfGame();
       const std::vector<PlayState> states = Act(step);
       const PlayState& expected = states.empty() ? before : states.back();
       const PlayState found = PlayState::OfGame();
-      if (found != expected)
+      if (found.Progress() != expected.Progress())
         throw Broken{"action", fmt::format("the game holds {}; expected {}", found.Difference(expected),
                                            expected.Text())};
       Reach(found);
@@ -455,6 +518,17 @@ class Player {
       case Kind::Silence: return server.SetFault(Fault::Silence, PathOf(step.path));
       case Kind::Failure: return server.SetFault(Fault::Status500, PathOf(step.path));
       case Kind::Heal: return server.Heal();
+      case Kind::Restore: return server.Restore();
+      case Kind::Clock:
+        // A clock moved back while a request is held would hold it for days. The game sees the new time in a
+        // frame before anything else happens, as it would, so that no request begins across the move.
+        if (server.holdsSilencedRequest()) return;
+        current->clock->Advance(step.amount == 1 ? TimeSpan{std::chrono::hours{2}}
+                                                 : -TimeSpan{std::chrono::hours{24 * 5}});
+        current->Step(0);
+        return;
+      case Kind::Upgrade: return UpgradeFromThePreviousVersion(step.amount == 1);
+      case Kind::Login: return LogInTo(step.index);
       case Kind::Offline:
       case Kind::Online:
         isOffline = step.kind == Kind::Offline;
@@ -496,17 +570,38 @@ class Player {
     // Arming clears what the dying left behind.
     current->disk->FailOnly(std::numeric_limits<int>::max());
     current->disk->Heal();
+    if (step.index > 0) {
+      current->disk->FailFrom(step.index - 1);
+      try {
+        current->SetOnline(!isOffline);
+        current->Start();
+        RunUntil([&] { return !current->isSyncScreenShown() && !Cloud().isSynchronizationInProgress(); });
+      } catch (const Killed&) {
+      } catch (const Broken&) {
+        if (!current->disk->hasFailed()) throw;
+      } catch (const std::exception&) {
+        if (!current->disk->hasFailed()) throw;
+      }
+      if (current->isRunning()) StopCurrent();
+      current->disk->FailOnly(std::numeric_limits<int>::max());
+      current->disk->Heal();
+    }
     current->SetOnline(!isOffline);
     current->Start();
     RunUntil([&] { return !current->isSyncScreenShown() && !Cloud().isSynchronizationInProgress(); });
     const PlayState found = PlayState::OfGame();
     const std::string at = fmt::format("{} at file operation {}", hasDied ? "killed" : "restarted", kill);
+    const auto isPossible = [&] {
+      return std::ranges::any_of(possible, [&](const PlayState& state) {
+        return state == found || (step.isAction() && state.Progress() == found.Progress());
+      });
+    };
     if (schedule.mode == Mode::TakingTurns) {
       if (step.kind == Kind::Session) possible = {truth};
-      if (std::ranges::find(possible, found) == possible.end())
+      if (!isPossible())
         throw Broken{"kill", fmt::format("{}, then started again, the game holds {}; expected {}", at,
                                          found.Difference(possible.back()), possible.back().Text())};
-    } else if (!reached.contains(found) && std::ranges::find(possible, found) == possible.end()) {
+    } else if (!reached.contains(found) && !isPossible()) {
       throw Broken{"mix",
                    fmt::format("{}, then started again, the game holds a copy that no device reached: {}", at,
                                found.Text())};
@@ -517,6 +612,8 @@ class Player {
 
   void Reach(const PlayState& state) {
     reached.insert(state);
+    if (current)
+      mostStages[accounts[currentNumber]] = std::max(mostStages[accounts[currentNumber]], state.stages);
     if (schedule.mode == Mode::TakingTurns) truth = state;
   }
 
@@ -547,19 +644,82 @@ class Player {
   void BeginSession(int number) {
     EndSessionIfTakingTurns();
     if (schedule.mode == Mode::TakingTurns) server.Heal();
+    server.Backup();
     SwitchTo(number);
+  }
+
+  // As the login screen does: the player's file names the account, and the id is asked for again.
+  static void LogInAs(const char* social) {
+    NXPlayerSettings::instance().model.facebookPlayerId = social;
+    NXPlayerSettings::instance().SetCanCloudSync(true);
+    NXPlayerSettings::instance().Save();
+    NXServerRequestsBackend::instance()->ResetCache();
+  }
+
+  // Once what was played here is on the server, so that nothing of it is lost by the login; over a network
+  // that works, as a login needs one.
+  void LogInTo(int account) {
+    if (!current || !current->isRunning() || isOffline || accounts[currentNumber] == account) return;
+    server.Heal();
+    SyncUntilSettled();
+    accounts[currentNumber] = account;
+    mostStages[account] = std::max(mostStages[account], PlayState::OfGame().stages);
+    LogInAs(account == 0 ? socialId : otherSocialId);
+    SyncUntilSettled();
+    Reach(PlayState::OfGame());
+  }
+
+  // Every device's record of the cloud save as the previous version kept it, which remembered an upload of
+  // unknown fate by its number and identifier, or, with `isOldest`, where a device is in step, as the version
+  // before kept it, which knew a change only by its mark; and the server's saves as those stored them, so
+  // that what each snapshot comes from is known by its number alone.
+  void UpgradeFromThePreviousVersion(bool isOldest) {
+    const bool wasRunning = current && current->isRunning();
+    if (wasRunning) StopCurrent();
+    server.StoreAsThePreviousVersion();
+    for (const auto& device : devices) {
+      const auto file = device->dataFolder / NXSnapshotCloudSync::snapshotSyncFileName;
+      if (!std::filesystem::exists(file)) continue;
+      const auto info = ProtoSerializer::Deserialize<ProtoModels::SnapshotSyncInfo>(FileSystem{}.Read(file));
+      ProtoModels::SnapshotSyncInfo previous{.localSnapVersion = info.localSnapVersion,
+                                             .localGuid = info.localGuid,
+                                             .serverSnapSentVersion = -1,
+                                             .serverSnapAcceptedVersion = info.serverSnapAcceptedVersion,
+                                             .serverAcceptedGuid = info.serverAcceptedGuid,
+                                             .startedAfresh = info.startedAfresh,
+                                             .heldFiles = info.heldFiles};
+      const bool isSent = info.heldGuid.value_or("") != info.serverAcceptedGuid.value_or("");
+      const bool isInStep = !isSent && info.localGuid == info.serverAcceptedGuid;
+      if (!isOldest || !isInStep) {
+        previous.agreedFiles = info.agreedFiles;
+        previous.agreedDigests = info.agreedDigests;
+      }
+      if (isSent) {
+        previous.serverSnapSentVersion = info.serverSnapAcceptedVersion + 1;
+        previous.serverSentGuid = info.heldGuid;
+      }
+      std::filesystem::remove(device->dataFolder / "preferences" / NXSnapshotCloudSync::snapshotSyncFileName);
+      FileSystem{}.Write(file, ProtoSerializer::Serialize(previous));
+    }
+    if (!wasRunning) return;
+    current->SetOnline(!isOffline);
+    current->Start();
+    RunUntil([&] { return !current->isSyncScreenShown() && !Cloud().isSynchronizationInProgress(); });
   }
 
   void EndSessionIfTakingTurns() {
     if (schedule.mode == Mode::TakingTurns && current && current->isRunning()) EndSession();
   }
 
-  // The network heals, and the device syncs until the server has answered.
+  // The network heals, and the device syncs until the server has answered, asking once at least, as it does
+  // every half hour, so that it learns of a server put back.
   void EndSession() {
     if (!current || !current->isRunning()) return;
     server.Heal();
     isOffline = false;
     current->SetOnline(true);
+    AwaitAnswers();
+    Cloud().SynchronizeIfPossible();
     SyncUntilSettled();
     CheckNoConflict();
     const PlayState found = PlayState::OfGame();
@@ -601,6 +761,7 @@ class Player {
         // A start that sends its copy up changes what the others take.
         const int serverSnapshot = server.Save().snapshotId;
         SwitchTo(number);
+        if (accounts[number] != 0) LogInTo(0);
         for (int attempt = 0;; ++attempt) {
           if (attempt == 8) throw Broken{"unsettled", "a device never stopped changing"};
           AwaitAnswers();
@@ -626,6 +787,10 @@ class Player {
                                                  held[number]->Difference(*held[0]), held[0]->Text())};
         }
         StopCurrent();
+        // The rule weighs stages first, and play only ever adds them.
+        if (held[0]->stages != mostStages[0])
+          throw Broken{"lost", fmt::format("the devices settled on {} stages where one of them reached {}",
+                                           held[0]->stages, mostStages[0])};
         return CheckServerHolds(*held[0]);
       }
     }
@@ -740,6 +905,11 @@ class Player {
   std::set<PlayState> reached;
   int conflicts = 0;
   int conflictsWhenJoined = 0;
+  int currentNumber = 0;
+  // The account that each device is logged in to, and the most stages that a device reached on each.
+  std::vector<int> accounts;
+  std::array<int, 2> mostStages{};
+  PlayState otherAccount;
   int currentStep = 0;
   std::optional<int> firstConflict;
   std::deque<std::string> recentLines;
