@@ -46,5 +46,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Each segment starts on a page of its own: otherwise a read-only-after-relocation range can begin on a page
+  # that nothing maps, and the loader refuses the program, as a few bytes more or less of code decide.
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()

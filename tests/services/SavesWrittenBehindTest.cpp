@@ -103,5 +103,34 @@ TEST(SavesWrittenBehind, AFailedSaveIsWrittenAgainAndACloseSaysWhatIsLeft) {
   EXPECT_EQ(saves().Read("r.bytes"), "2");
 }
 
+// The save kept from a failure is older than the one that brings it back, and never written over it.
+TEST(SavesWrittenBehind, AFailedSaveWrittenAgainGivesWayToANewerSaveOfTheSameFile) {
+  HeadlessGame game{{.writesBehind = true}};
+  game.disk->FailFrom(0);
+  saves().Write("st.bytes", "1");
+  EXPECT_FALSE(saves().WaitForTheWriter(10s));
+  game.disk->Heal();
+  saves().Write("st.bytes", "2");
+  EXPECT_TRUE(saves().WaitForTheWriter(10s));
+  EXPECT_EQ(Platform::current().dataFolder().Read("st.bytes"), "2");
+  game.Stop();
+  game.Start();
+  EXPECT_EQ(saves().Read("st.bytes"), "2");
+}
+
+// A close on a slow disk waits a few seconds at most, then lets the writer finish the save it is writing,
+// which is then no save that the close says is lost.
+TEST(SavesWrittenBehind, ACloseOnASlowDiskNamesOnlyWhatIsLeftUnwritten) {
+  HeadlessGame game{{.writesBehind = true}};
+  // Each copy waits that long, so the save outlasts the close's wait.
+  game.disk->writeDelay = 3s;
+  saves().Write("st.bytes", "1");
+  game.Stop();
+  EXPECT_EQ(game.log.Count("unwritten"), 0);
+  game.disk->writeDelay = 0s;
+  game.Start();
+  EXPECT_EQ(saves().Read("st.bytes"), "1");
+}
+
 }  // namespace
 }  // namespace rivetta

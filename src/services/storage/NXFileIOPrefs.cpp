@@ -84,22 +84,19 @@ NXFileIOPrefs::~NXFileIOPrefs() {
   }
   handedOverOrWritten.notify_all();
   WaitForTheWriter(closingWait);
-  SavedFiles left;
   {
     const std::lock_guard lock(handOverMutex);
     isClosing = true;
-    left = handedOver;
-    for (const auto& [path, file] : beingWritten) left.emplace(path, file);
-    for (const auto& [path, file] : unwrittenFiles) left.emplace(path, file);
   }
   handedOverOrWritten.notify_all();
-  // It ends once it has finished what it is writing, and takes nothing more.
+  // It ends once it has finished what it is writing, and takes nothing more; what it finishes is not left.
   writer.join();
+  SavedFiles left = handedOver;
+  for (const auto& [path, file] : unwrittenFiles) left.emplace(path, file);
   if (left.empty()) return;
   log::Warning("The game closes with the saves of {} unwritten{}", log::Whole{NamesOf(left)},
-               isUnwrittenInJournal && handedOver.empty() && beingWritten.empty()
-                   ? ", which its next start writes"
-                   : ": what changed in them is lost");
+               isUnwrittenInJournal && handedOver.empty() ? ", which its next start writes"
+                                                          : ": what changed in them is lost");
 }
 
 SavedFiles NXFileIOPrefs::unwritten() const {
