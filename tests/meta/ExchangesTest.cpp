@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "app/navigation/NavigationManager.h"
+#include "car/model/CarModel.h"
+#include "car/tasks/CompletionDialogTask.h"
 #include "match3/game/Match3Game.h"
 #include "match3/model/level/Match3StagesDB.h"
 #include "messages/save/Match3Stages.h"
@@ -431,6 +433,31 @@ TEST(ARoomWhoseRecordCannotBeRead, OffersNothingAndSaysSoOnce) {
   for (const VisualObjectBehaviour* object : game.room().visualObjectBehaviours)
     EXPECT_FALSE(game.IsShown(object->visualObject.name + "Marker/Buy")) << object->visualObject.name;
   EXPECT_EQ(game.stars(), 3);
+}
+
+// The same in the garage: every part would look unfitted, and one bought could not be recorded.
+TEST(ACarWhoseRecordCannotBeRead, OffersNothingAndSaysSoOnce) {
+  CarJourney game;
+  CarJourney::SetCash(5000);
+  game.ArriveOwning({"sofa"});
+  game.Stop();
+  for (const auto& place : {game.dataFolder, game.dataFolder / "preferences"})
+    game.disk->unreadable.insert(place / "r.bytes");
+  game.Start();
+  game.EnterMainScene();
+  game.WaitForRoom();
+  game.WaitFor("Dialog");
+  game.Tap("Dialog/Ok");
+  game.OpenCarScreen();
+  game.WaitUntil("the garage tells why it sells nothing", [&] {
+    return game.IsShown("Dialog") &&
+           game.TextOf("Dialog/Text").find("cars could not be read") != std::string::npos;
+  });
+  game.Tap("Dialog/Ok");
+  game.StepSeconds(1);
+  EXPECT_TRUE(CarJourney::car().AvailablePartsAsTasks().empty());
+  game.Restart();
+  EXPECT_EQ(CarJourney::cash(), 5000);
 }
 
 // The celebration of a win only shows what it paid as the win counted.

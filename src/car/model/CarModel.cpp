@@ -11,6 +11,7 @@
 #include "car/model/SavedCar.h"
 #include "car/variants/CarModelCustomization.h"
 #include "engine/core/Frame.h"
+#include "rooms/state/RoomsBackend.h"
 
 namespace rivetta {
 
@@ -34,6 +35,8 @@ void CarModel::InitForRuntime() {
 
 std::vector<CarModelPart*> CarModel::AvailablePartsAsTasks() const {
   std::vector<CarModelPart*> tasks;
+  // Without the record of what was fitted, every part looks unfitted, and one bought could not be recorded.
+  if (!RoomsBackend::canRecord()) return tasks;
   for (CarModelPart* part : parts) {
     const CarPartInfo& info = part->partInfo;
     if (!info.isDefault && !info.isOwned() && info.isUnlocked()) tasks.push_back(part);

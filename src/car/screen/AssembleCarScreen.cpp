@@ -5,11 +5,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "app/config/ConfigBase.h"
 #include "app/dialogs/Dialog.h"
 #include "app/helpers/NXUtil.h"
 #include "app/navigation/NavigationManager.h"
+#include "app/singletons/PerRun.h"
 #include "app/startup/TermsGate.h"
 #include "car/catalogue/CarLocation.h"
 #include "car/catalogue/IntroSequence.h"
@@ -18,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "match3/model/level/Match3StagesDB.h"
 #include "meta/support/NXSupportMenu.h"
+#include "rooms/state/RoomsBackend.h"
 #include "services/bundles/BundleLoader.h"
 #include "services/storage/NXPlayerSettings.h"
 
@@ -178,7 +181,21 @@ void AssembleCarScreen::InitScene(CarScene& carScene) {
   TermsGate::Ask(*NavigationManager::instance(), [this] { InitScene(*scene()); });
 }
 
+namespace {
+
+PerRun<bool> isUnreadCarToldOf;
+
+// Once a run, when the garage offers nothing since what was fitted could not be read.
+void TellOfAnUnreadCar() {
+  if (RoomsBackend::canRecord() || std::exchange(*isUnreadCarToldOf, true)) return;
+  if (Dialog* dialog = Dialog::instance())
+    dialog->Show("What you fitted to your cars could not be read, so nothing is for sale here for now", "OK");
+}
+
+}  // namespace
+
 void AssembleCarScreen::StartWhatIsDue() {
+  TellOfAnUnreadCar();
   // The last part is saved before it is fitted, and the game may have been closed in between.
   if (model().GetProgressState().total > 0 && RecordCompletion()) return OnCompleteRoom();
   if (scene()->introSequence && !model().isIntroShown()) return ShowIntro();
