@@ -2,6 +2,7 @@
 // one edit after it (which writes the file again), and how far the process's peak memory grows. The peak
 // counts from the start of the process, so run each of these alone (--benchmark_filter).
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include <chrono>
 #include <filesystem>
@@ -101,6 +102,27 @@ void ManyNumbers(benchmark::State& state) {
   });
 }
 BENCHMARK(ManyNumbers)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A number of 60 million digits, and as many members of one object as a file may hold values, with long keys
+// that all begin alike.
+void LongNumberAndKeys(benchmark::State& state) {
+  OpenAndEdit(state, [&](const std::filesystem::path& file) {
+    std::string text = FileText({PlainLevel(3)});
+    if (state.range(0) == 0) {
+      text.insert(text.find(R"("versionIndex":)") + 15, std::string(60'000'000, '7'));
+    } else {
+      std::string members;
+      for (std::size_t i = SavedLevel::largestValueCount - 1000; i > 0; --i) {
+        members += fmt::format(R"("{}{}":0,)", std::string(30, 'k'), i);
+      }
+      members.back() = '}';
+      text.pop_back();
+      text += R"(,"notes":{)" + members + "}";
+    }
+    Platform::current().fileSystem().Write(file, text);
+  });
+}
+BENCHMARK(LongNumberAndKeys)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A 4 x 4 level that holds 10,000 cells.
 void SurplusCells(benchmark::State& state) {

@@ -1,13 +1,19 @@
 // What the saves of an exchange cost on the shipped records of a returning player, each write waiting until
 // it is on the disk as the game's do: one save alone, and two real exchanges made save by save, as they were,
-// beside the same exchanges made as one.
+// beside the same exchanges made as one. Then the game's thread's time for four exchanges, with the saver
+// waiting for the disk (writes behind 0) and with the saves written behind (1), and the time from handing an
+// exchange over until it is on the disk. Run it with a slow disk preloaded to see what the game is spared.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
 
 #include "ReturningPlayer.h"
 #include "match3/model/level/Match3StagesDB.h"
 #include "meta/lives/EnergyManager.h"
 #include "meta/wallet/Exchange.h"
 #include "rooms/state/RoomsBackend.h"
+#include "services/storage/NXFileIOPrefs.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "support/HeadlessGame.h"
 
@@ -68,8 +74,55 @@ void CarPartAsOneExchange(benchmark::State& state) {
   }
 }
 
+// The exchanges that the game makes most, as their records change.
+const std::function<void()> exchanges[] = {
+    WinStage,
+    // A room's object bought.
+    [] {
+      Wallet().BuyItem({0, CurrencyType::diamonds});
+      auto room = RoomsBackend::instance().GetRoom("LivingRoom");
+      auto object = room->GetVisualObject("lamp");
+      object->visualObject().isOwned = !object->visualObject().isOwned;
+      room->Save();
+    },
+    // A stage started.
+    [] {
+      EnergyManager::instance()->SpendLifeIfNotFreeEnergy();
+      Match3StagesDB& stages = *Match3StagesDB::instance();
+      stages.SetStagesPassed(stages.passedStages());
+    },
+    // Lives refilled.
+    [] {
+      Wallet().BuyItem({0, CurrencyType::coins});
+      EnergyManager::instance()->FillEnergy();
+    },
+};
+
+void MainThreadFor(benchmark::State& state) {
+  HeadlessGame game{{.waitsForTheDisk = true, .writesBehind = state.range(1) != 0}};
+  MakeReturningPlayer();
+  const std::function<void()>& changes = exchanges[state.range(0)];
+  for (auto _ : state) Exchange{.why = "measured", .changes = changes}.Make();
+  NXFileIOPrefs::instance().WaitForTheWriter(std::chrono::seconds{30});
+}
+
+void HandedOverUntilOnTheDisk(benchmark::State& state) {
+  HeadlessGame game{{.waitsForTheDisk = true, .writesBehind = true}};
+  MakeReturningPlayer();
+  for (auto _ : state) {
+    Exchange{.why = "a stage won", .changes = WinStage}.Make();
+    NXFileIOPrefs::instance().WaitForTheWriter(std::chrono::seconds{30});
+  }
+}
+
 }  // namespace
 
+BENCHMARK(MainThreadFor)
+    ->ArgNames({"exchange", "writesBehind"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(HandedOverUntilOnTheDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OneSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StageWonSaveBySave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StageWonAsOneExchange)->Unit(benchmark::kMillisecond)->UseRealTime();

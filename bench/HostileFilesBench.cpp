@@ -201,8 +201,8 @@ BENCHMARK(PaddedBundle)
 
 // The most that a bundle may cost: that many files of that many bytes, each deflated into that many empty
 // blocks of the codes that cost zlib the most, and then letters that each take the slowest way through
-// zlib's tables, read whole; and beside them (1), in as many files of the same size, level text as it
-// deflates.
+// zlib's tables, read whole, or as far as they are read before they are found to cost too much; and beside
+// them (1), in as many files of the same size, level text as it deflates.
 void BundleAtTheMost(benchmark::State& state) {
   const auto files = static_cast<std::size_t>(state.range(0)),
              size = static_cast<std::size_t>(state.range(1));
@@ -212,6 +212,8 @@ void BundleAtTheMost(benchmark::State& state) {
            true);
 }
 BENCHMARK(BundleAtTheMost)
+    ->Args({4096, 4 << 10, 3, 0})
+    ->Args({4096, 3 << 10, 2, 0})
     ->Args({1, 16 << 20, 0, 0})
     ->Args({1, 16 << 20, 700, 0})
     ->Args({16, 1 << 20, 40, 0})

@@ -1,6 +1,7 @@
 # How every file is compiled and linked.
 
 option(RIVETTA_SANITIZE "Build with ASan, UBSan and library assertions" OFF)
+option(RIVETTA_THREAD_SANITIZE "Build with TSan, for the tests of what runs on more than one thread" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -27,6 +28,12 @@ if(RIVETTA_SANITIZE)
     -fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
+endif()
+
+if(RIVETTA_THREAD_SANITIZE)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized -Wno-tsan
+    -fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
+  add_link_options(-fsanitize=thread)
 endif()
 
 find_program(CCACHE ccache)

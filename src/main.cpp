@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
   using namespace rivetta;
   Application::Options options{.platform = {.dataFolder = DataFolder::DefaultPath("rivetta")},
                                .window = {.title = "Rivetta", .icon = "ui/window_icon", .isOffscreen = false},
-                               .usesSoundCard = true};
+                               .usesSoundCard = true,
+                               .closesOnSignals = true};
   CLI::App commandLine{"Match three, restore cars and decorate rooms.", "rivetta"};
   bool isVerbose = false;
   DeclareOptions(commandLine, options, isVerbose);

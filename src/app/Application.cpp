@@ -17,6 +17,7 @@ Application::Application(const Options& options)
       resources(options.resources),
       audio(options.usesSoundCard ? OpenAlDevice::Open() : nullptr),
       engine_(std::make_unique<Engine>(options.window)) {
+  if (options.closesOnSignals) engine_->HearCloseSignals();
   PerRunBase::ResetAll();
   random::Seed(options.seed ? *options.seed : std::random_device{}());
   // Nothing works without it, and this is the last moment at which that makes one clear line.

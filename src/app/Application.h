@@ -22,6 +22,9 @@ class Application : public Current<Application> {
     WindowOptions window;
     ResourceOverrides resources;
     bool usesSoundCard = false;
+    // SIGTERM, SIGINT and SIGHUP close the game as its window does. The tools play no frames, and leave them
+    // to end the process.
+    bool closesOnSignals = false;
     // Of the game's random generator. Without one, every run differs.
     std::optional<int64_t> seed;
   };

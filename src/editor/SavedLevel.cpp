@@ -69,12 +69,20 @@ void DropCellsBeyondSize(SavedLevel& saved, const std::string& name) {
   if (dropped > 0) log::Warning("{}: {} cells beyond the size of their level are dropped", name, dropped);
 }
 
-// How many values the text holds, counted without reading them: every object, list and member or element
-// after the first of its kind. That, not the length, is what reading the text into values costs: "1,1,1"
-// holds a value in every two bytes, a level one in about every ten.
-std::size_t CountValues(std::string_view text) {
+// What reading the text into values costs, found without reading them. That is mostly its count of values,
+// not its length: "1,1,1" holds a value in every two bytes, a level one in about every ten. The values are
+// every object, list and member or element after the first of its kind. A number, though, costs as much as
+// its digits, and one of millions of them costs seconds.
+struct Weight {
   std::size_t values = 0;
+  // The most characters in a row outside texts that are neither punctuation nor spaces.
+  std::size_t longestNumber = 0;
+};
+
+Weight WeightOf(std::string_view text) {
+  Weight weight;
   bool isInText = false;
+  std::size_t number = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (isInText) {
@@ -84,11 +92,14 @@ std::size_t CountValues(std::string_view text) {
         isInText = false;
     } else if (c == '"') {
       isInText = true;
+    } else if (std::string_view("{}[],: \t\r\n").find(c) != std::string_view::npos) {
+      weight.values += c == '{' || c == '[' || c == ',';
+      number = 0;
     } else {
-      values += c == '{' || c == '[' || c == ',';
+      weight.longestNumber = std::max(weight.longestNumber, ++number);
     }
   }
-  return values;
+  return weight;
 }
 
 // A link at the folder's own name is followed no more than one beside the files in it, wherever it leads.
@@ -137,12 +148,20 @@ void SavedLevel::RemoveStaleDrafts() {
 void SavedLevel::Save(const Path& path) const {
   const std::string text = WriteRecord(*this, {.enumsAsNumbers = true}).Dump();
   // A file that would not open again would hold the work in name only.
-  if (text.size() > largestFile || CountValues(text) > largestValueCount) {
+  if (text.size() > largestFile || WeightOf(text).values > largestValueCount) {
     throw FileError(fmt::format("{} is not written: the level with its history is more than a file may hold",
                                 path.string()));
   }
   RequireRealFolder(path.parent_path());
-  Platform::current().fileSystem().Replace(path, text);
+  FileSystem& disk = Platform::current().fileSystem();
+  disk.Replace(path, text);
+  // A power cut just after would otherwise find the older file, or none, under its name. The new one is in
+  // place already, so a failure is only told.
+  try {
+    disk.SyncFolder(path.parent_path());
+  } catch (const FileError& error) {
+    log::Warning("{} may lose its latest changes at a power cut: {}", path.string(), error.what());
+  }
 }
 
 std::optional<SavedLevel> SavedLevel::Load(const Path& path, std::size_t historyKept) {
@@ -166,9 +185,14 @@ std::optional<SavedLevel> SavedLevel::Load(const Path& path, std::size_t history
         fmt::format("it holds more than {} MB, more than any level with its history", largestFile >> 20));
   }
   if (!NXUtil::HasText(*text)) return std::nullopt;
-  if (CountValues(*text) > largestValueCount) {
+  const Weight weight = WeightOf(*text);
+  if (weight.values > largestValueCount) {
     file.Fail(
         fmt::format("it holds more than {} values, more than any level with its history", largestValueCount));
+  }
+  if (weight.longestNumber > longestNumber) {
+    file.Fail(fmt::format("it holds a number of more than {} characters, longer than any in a level",
+                          longestNumber));
   }
 
   Json json = ParseJsonFile(*text, name);

@@ -2,7 +2,8 @@
 // Its `level` can join a level database as it is.
 //
 // A file in that folder is outside input, as a hand-made or damaged one may be there: no more than
-// `largestFile` bytes of it are read, and no more than `largestValueCount` values are taken from them.
+// `largestFile` bytes of it are read, and no more than `largestValueCount` values, none a number longer than
+// `longestNumber`, are taken from them.
 // Nothing but a regular file is opened, once, and nothing through a link, at its name or at the folder's,
 // so that what is checked is what is read; and what is read is checked as the editor's own tools check a
 // level. What the editor would not have kept is dropped, with one line each.
@@ -29,6 +30,8 @@ struct SavedLevel {
   // cell, and the editor keeps 21 levels at the most, the one edited and 20 steps of history. Twenty-two of
   // the largest board at 60 a cell leave room, and read in well under a second.
   static constexpr std::size_t largestValueCount = std::size_t{22} * maxLevelSide * maxLevelSide * 60;
+  // Every number of a level is written in fewer than 25 characters.
+  static constexpr std::size_t longestNumber = 64;
 
   std::optional<LevelDefinition> level;
   std::vector<LevelDefinition> undoList;  // oldest first
@@ -58,9 +61,9 @@ struct SavedLevel {
 
   // None for a missing or blank file; what it gives has a level. Each list of the history keeps its
   // `historyKept` newest steps, and a level its cells within its size. Throws FileError, also in a folder
-  // that is a link, or DataError for anything but a regular file, a file larger than `largestFile` or with
-  // more than `largestValueCount` values, and one that the editor could not have written. Unfinished work,
-  // such as half a tutorial, is accepted.
+  // that is a link, or DataError for anything but a regular file, a file larger than `largestFile`, with
+  // more than `largestValueCount` values or a number longer than `longestNumber`, and one that the editor
+  // could not have written. Unfinished work, such as half a tutorial, is accepted.
   static std::optional<SavedLevel> Load(const Path& path, std::size_t historyKept);
 };
 

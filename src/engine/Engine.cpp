@@ -47,7 +47,7 @@ Graphics& Engine::graphics() {
 }
 
 void Engine::Step(float seconds, Drawing drawing) {
-  if (closeSignals.Take()) Quit();
+  if (closeSignals && closeSignals->Take()) Quit();
   world_->BeginFrame(seconds);
   if (window) PollWindow();
   input.BeginFrame();

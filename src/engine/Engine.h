@@ -65,10 +65,13 @@ class Engine {
   // How many pictures `Step` has put in the window.
   int64_t picturesShown() const { return picturesShown_; }
 
-  // Set by `Quit`, by closing the window and by SIGTERM, SIGINT and SIGHUP, which ask no question. The world
-  // hears of it at the end of that frame.
+  // Set by `Quit`, by closing the window and, once `HearCloseSignals` has run, by SIGTERM, SIGINT and SIGHUP,
+  // which ask no question. The world hears of it at the end of that frame.
   bool isQuitting() const { return isQuitting_; }
   void Quit() { isQuitting_ = true; }
+  // From now on, the signals that end a program close the game instead, at the next frame. Without this, they
+  // end the process at once, as a tool that steps no frames needs.
+  void HearCloseSignals() { closeSignals.emplace(); }
   // What closing the window does: quits, unless a component holds the close to ask first.
   void AskToClose();
 
@@ -89,7 +92,7 @@ class Engine {
   void PollWindow();
 
   EventSystem events_;
-  CloseSignals closeSignals;
+  std::optional<CloseSignals> closeSignals;
   WindowOptions windowOptions;
   std::unique_ptr<Window> window;
   std::unique_ptr<Graphics> graphics_;

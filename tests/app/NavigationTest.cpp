@@ -130,6 +130,15 @@ class PressesUnderTheFinger : public ScreenStack {
     *dialog = &AddTappableLayer("Opened");
     return {{0, 0}, {0, 0}};
   }
+  // A screen whose button opens a dialog that covers it, with a button beside the spot and none on it.
+  std::pair<Vec2, Vec2> ShowingBesideOnTap() {
+    auto dialog = std::make_shared<Handle<GameObject>>();
+    nav.Push(AddTappableLayer("Opener", [this, dialog] { nav.Push(dialog->get(), true); }));
+    *dialog = &AddLayer("Opened");
+    UiStage::AddArea(**dialog, "Dimmer", {0, 0}, screen::size);
+    AddButton(**dialog, "Beside", {150, 0});
+    return {{0, 0}, {60, 0}};
+  }
   // A dialog or a page whose button closes it, over a screen with a button beneath that one and another
   // beside it.
   std::pair<Vec2, Vec2> UncoveringOnTap(bool isModal = true) {
@@ -190,6 +199,10 @@ TEST_F(PressesUnderTheFinger, AreHeldBackOnlyOnWhatAppearedThereAMomentAgo) {
          return std::pair{Vec2{0, 0}, Vec2{PressGuard::fingerReach + 6, 0}};
        },
        0.1f, "Opened"},
+      {"a button of the dialog that the tap opened, beside the spot", [this] { return ShowingBesideOnTap(); },
+       0.1f, ""},
+      {"a button of the dialog that the tap opened, beside the spot, once it has been seen",
+       [this] { return ShowingBesideOnTap(); }, 0.35f, "Beside"},
       {"the screen uncovered as the dialog that the tap closed goes", [this] { return UncoveringOnTap(); },
        0.15f, ""},
       {"the screen uncovered, elsewhere",
@@ -251,6 +264,43 @@ TEST_F(PressesUnderTheFinger, AreHeldBackForAMomentOnWhatAppearedThereOnItsOwn) 
   EXPECT_EQ(Tap(), "") << "in the frame after a slow one";
   StepSeconds(0.1f);
   EXPECT_EQ(Tap(), "Slow");
+}
+
+// Another finger's tap in between, as two thumbs tap by turns, leaves the first finger's spot held; a tap
+// on another spot a while before holds nothing there.
+TEST_F(PressesUnderTheFinger, AreHeldBackOnTheSpotOfEachFingerForAMoment) {
+  constexpr int thumb = 7;
+  const Vec2 far{400, 0};
+  Handle<GameObject> opened;
+  GameObject& screen = AddTappableLayer("Opener", [&] { nav.Push(opened.get(), true); });
+  AddButton(screen, "Far", far);
+  nav.Push(screen);
+  opened = &AddTappableLayer("Opened");
+  AddButton(*opened, "Covering", far);
+  StepSeconds(1);
+  Press();
+  engine().input.PressPointer(thumb, far + screen::size / 2.0f);
+  Step();
+  Release();
+  engine().input.ReleasePointer(thumb, far + screen::size / 2.0f);
+  Step();
+  EXPECT_EQ(taps, "Opener");
+  StepSeconds(0.1f);
+  EXPECT_EQ(Tap(), "") << "the first finger again";
+  EXPECT_EQ(Tap(far), "") << "the thumb again";
+
+  nav.Pop();
+  StepSeconds(PressGuard::othersSeconds);
+  taps.clear();
+  engine().input.PressPointer(thumb, far + screen::size / 2.0f);
+  Step();
+  engine().input.ReleasePointer(thumb, far + screen::size / 2.0f);
+  Step();
+  EXPECT_EQ(taps, "Far");
+  StepSeconds(PressGuard::othersSeconds);
+  EXPECT_EQ(Tap(), "Opener");
+  StepSeconds(0.1f);
+  EXPECT_EQ(Tap(far), "Covering") << "a spot tapped a while before";
 }
 
 // A splash scene and a main scene, each with a stack and a terms dialog of its own.

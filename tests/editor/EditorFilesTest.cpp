@@ -171,6 +171,13 @@ TEST(EditorFiles, AHostileFileIsReadAsOutsideInput) {
          disk.Write(folder / "numbers.json", text + R"(,"notes":[)" + numbers + "]}");
        },
        "numbers.json: it holds more than 1351680 values", false},
+      {"digits.json",
+       [](FaultyFileSystem& disk, const Folder& folder) {
+         std::string text = FileText({PlainLevel(3, 3)});
+         text.insert(text.find(R"("versionIndex":)") + 15, std::string(60'000'000, '7'));
+         disk.Write(folder / "digits.json", text);
+       },
+       "digits.json: it holds a number of more than 64 characters", false},
       {"history.json",
        [](FaultyFileSystem& disk, const Folder& folder) {
          const std::string level = WriteRecord(PlainLevel(8, 8), {.enumsAsNumbers = true}).Dump();

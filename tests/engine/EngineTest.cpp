@@ -1,7 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -100,6 +103,49 @@ TEST(Engine, ReportsOnlyChangesOfFocusPauseAndQuit) {
 
   EXPECT_EQ(board.heard, "blur pause resume quit ");
   EXPECT_TRUE(stage.engine.isQuitting());
+}
+
+// The game notes the signals that end a program and closes at its next frame; an engine that was not asked
+// to, as a tool's, is ended by them at once, and one that the program was started to ignore, as under nohup,
+// stays ignored. Each case runs in a process of its own.
+TEST(Engine, ClosesOnTheSignalsThatEndAProgramOnlyWhenItHearsThem) {
+  struct Case {
+    const char* name;
+    int signal;
+    bool hears;
+    bool isIgnored;
+    // How the process ends: 0 when the engine quit at its next frame, 1 when it went on, or the signal.
+    int ending;
+  };
+  const Case cases[] = {
+      {"SIGTERM to the game", SIGTERM, true, false, 0},
+      {"SIGINT to the game", SIGINT, true, false, 0},
+      {"SIGHUP to the game", SIGHUP, true, false, 0},
+      {"SIGTERM to a tool", SIGTERM, false, false, SIGTERM},
+      {"SIGINT to a tool", SIGINT, false, false, SIGINT},
+      {"SIGHUP to a game started under nohup", SIGHUP, true, true, 1},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const pid_t child = fork();
+    if (child == 0) {
+      if (row.isIgnored) std::signal(row.signal, SIG_IGN);
+      Engine engine;
+      if (row.hears) engine.HearCloseSignals();
+      engine.Step();
+      const bool wasQuitting = engine.isQuitting();
+      raise(row.signal);
+      engine.Step();
+      _exit(!wasQuitting && engine.isQuitting() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (row.ending > 1) {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == row.ending) << status;
+    } else {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == row.ending) << status;
+    }
+  }
 }
 
 void SendWindowEvent(Uint8 change) { Send({.window = {.type = SDL_WINDOWEVENT, .event = change}}); }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/platform/Guid.h"
 
@@ -59,6 +60,7 @@ std::optional<OpenedFile> FaultyFileSystem::OpenToRead(const Path& path, FolderL
 
 void FaultyFileSystem::Write(const Path& path, std::string_view content) {
   // Unlike the real one it does not wait for the disk, which would be most of a test's time.
+  if (writeDelay.count() > 0) std::this_thread::sleep_for(writeDelay);
   std::ofstream file{path, std::ios::binary};
   const bool succeeds = TakeTurn();
   file << (succeeds ? content : content.substr(0, content.size() / 2)) << std::flush;
@@ -67,7 +69,8 @@ void FaultyFileSystem::Write(const Path& path, std::string_view content) {
 }
 
 void FaultyFileSystem::Rename(const Path& from, const Path& to) {
-  if (unreplaceable.contains(to)) throw FileError("cannot replace " + to.string() + ": Permission denied");
+  if (const std::lock_guard lock(turnMutex); unreplaceable.contains(to))
+    throw FileError("cannot replace " + to.string() + ": Permission denied");
   if (!TakeTurn()) throw FileError("the rename was made to fail");
   FileSystem::Rename(from, to);
 }
@@ -78,20 +81,33 @@ void FaultyFileSystem::Remove(const Path& path) {
 }
 
 void FaultyFileSystem::FailRead(const Path& path) {
-  if (unreadable.contains(path)) throw FileError("cannot read " + path.string() + ": Permission denied");
+  if (const std::lock_guard lock(turnMutex); unreadable.contains(path))
+    throw FileError("cannot read " + path.string() + ": Permission denied");
   if (!TakeTurn()) throw FileError("the read was made to fail");
 }
 
+void FaultyFileSystem::Heal() {
+  const std::lock_guard lock(turnMutex);
+  operationsLeft.reset();
+}
+
+bool FaultyFileSystem::hasFailed() const {
+  const std::lock_guard lock(turnMutex);
+  return hasFailed_;
+}
+
 void FaultyFileSystem::Arm(int n, bool isLasting) {
+  const std::lock_guard lock(turnMutex);
   operationsLeft = n;
   isFailureLasting = isLasting;
   hasFailed_ = false;
 }
 
 bool FaultyFileSystem::TakeTurn() {
+  const std::lock_guard lock(turnMutex);
   if (!operationsLeft || (*operationsLeft)-- > 0) return true;
   hasFailed_ = true;
-  if (!isFailureLasting) Heal();
+  if (!isFailureLasting) operationsLeft.reset();
   return false;
 }
 

@@ -1,10 +1,12 @@
 // What a test puts in the platform's seams.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -34,17 +36,17 @@ std::optional<std::string> ContentsOf(const std::filesystem::path& path);
 // How many bytes this process has read so far, from files and from anything else.
 std::uint64_t BytesReadSoFar();
 
-// The real disk, until it is told to fail. Reads, writes, renames and removals count as operations; a write
-// that fails leaves half of its content behind.
+// The real disk, until it is told to fail. Reads, writes, renames and removals count as operations, from any
+// thread; a write that fails leaves half of its content behind.
 class FaultyFileSystem : public FileSystem {
  public:
   // `n` counts from 0, from now.
   void FailOnly(int n) { Arm(n, false); }
   // As if the program had died there.
   void FailFrom(int n) { Arm(n, true); }
-  void Heal() { operationsLeft.reset(); }
+  void Heal();
   // Whether an operation has failed since it was last told to.
-  bool hasFailed() const { return hasFailed_; }
+  bool hasFailed() const;
 
   // Reads of these fail as they would for a file that the player may not read. They count as no operation.
   std::set<Path> unreadable;
@@ -52,6 +54,8 @@ class FaultyFileSystem : public FileSystem {
   std::set<Path> unreplaceable;
   // A write that is made to fail throws an error of another kind than a file's, as a library might.
   bool failsAsNoFile = false;
+  // Each write waits this long first, as on a slow disk.
+  std::chrono::milliseconds writeDelay{0};
   // Called with the path each time that the game has looked at what stands there, as another program could
   // swap it for something else just then.
   std::function<void(const Path&)> afterLooking;
@@ -72,6 +76,7 @@ class FaultyFileSystem : public FileSystem {
   void Arm(int n, bool isLasting);
   bool TakeTurn();
 
+  mutable std::mutex turnMutex;
   std::optional<int> operationsLeft;
   bool isFailureLasting = false;
   bool hasFailed_ = false;

@@ -24,10 +24,12 @@ void HeadlessGame::Start() {
   Application::Options options{
       .platform = {.dataFolder = dataFolder,
                    .isDeveloperMode = setup.isDeveloperMode,
+                   .savesWaitForTheDisk = !setup.writesBehind,
                    .fileSystem = setup.waitsForTheDisk ? std::make_shared<FileSystem>() : disk,
                    .clock = clock,
                    .desktop = desktop},
       .window = setup.window,
+      .closesOnSignals = setup.closesOnSignals,
       .seed = setup.seed};
   for (const auto& [name, json] : setup.replacements) options.resources.Replace(name, json);
   for (const auto& [name, json] : setup.overlays) options.resources.Overlay(name, json);

@@ -34,10 +34,14 @@ struct GameSetup {
   std::filesystem::path dataFolder;
   // As the game does, every write waits until it is on the disk.
   bool waitsForTheDisk = false;
+  // As the game does, saves are written behind; otherwise whoever saves waits until the save is written.
+  bool writesBehind = false;
   int64_t seed = 1;
   WindowOptions window;
   // Draws every that many frames, as a window would; 0 draws only when asked.
   int drawEvery = 0;
+  // As the game does: SIGTERM, SIGINT and SIGHUP close it at the next frame.
+  bool closesOnSignals = false;
 };
 
 class HeadlessGame {

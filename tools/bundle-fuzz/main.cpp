@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <csignal>
@@ -123,6 +124,11 @@ Contents AnyFiles(RandomGenerator& random) {
       from = to + 1;
     }
     name = plain.empty() ? "x" : plain;
+    // Nor is a file a folder of another's path.
+    if (std::ranges::any_of(files, [&](const auto& file) {
+          return name.starts_with(file.first + "/") || file.first.starts_with(name + "/");
+        }))
+      continue;
     const std::size_t size = random.Range(0, 2) ? sizes[random.Range(0, std::size(sizes))]
                                                 : static_cast<std::size_t>(random.Range(0, 50'000));
     std::string content(size, '\0');
@@ -476,10 +482,10 @@ class Run {
       if (warnings > 1)
         problems.emplace_back("more than one warning",
                               fmt::format("{} warnings on opening, the last {}", warnings, lastWarning));
-      double readMB = 0;
+      double readMB = 0, readMs = 0;
       if (bundle) {
         ++counts.loaded;
-        readMB = ReadAll(*bundle, base, isUnchanged, problems);
+        readMB = ReadAll(*bundle, base, isUnchanged, problems, readMs);
         bundle->Unload();
       } else {
         ++counts.refused;
@@ -487,7 +493,8 @@ class Run {
           problems.emplace_back("an honest bundle refused",
                                 lastWarning.empty() ? "without a warning" : lastWarning);
       }
-      const double totalMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      // Opening it and reading each file once, as the game reads a bundle whole, and not the checks.
+      const double totalMs = openMs + readMs;
       if (openMs > limits.openMilliseconds * slowness || totalMs > limits.milliseconds * slowness) {
         problems.emplace_back(
             "time over the bound",
@@ -498,8 +505,9 @@ class Run {
     inHand.bytes = nullptr;
   }
 
+  // Adds the time that the first read of each file takes to `readMs`.
   double ReadAll(const AssetBundle& bundle, const Base& base, bool isUnchanged,
-                 std::vector<Problem>& problems) {
+                 std::vector<Problem>& problems, double& readMs) {
     double readMB = 0;
     std::set<std::string> seen;
     for (const std::string& name : bundle.GetAllAssetNames()) {
@@ -510,7 +518,9 @@ class Run {
                               fmt::format("{} is listed but not contained", Shown(name)));
       std::optional<std::string> content;
       try {
+        const Clock::time_point start = Clock::now();
         content = bundle.Read(name);
+        readMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       } catch (const std::exception& error) {
         problems.emplace_back("reading threw", fmt::format("reading {} threw {}", Shown(name), error.what()));
       }

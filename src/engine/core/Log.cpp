@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace rivetta::log {
@@ -10,6 +11,8 @@ namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
 
+// Lines come from the saves' writer too. A sink may write to the log.
+std::recursive_mutex sinkMutex;
 Sink currentSink;
 Level leastShown = Level::Warning;
 
@@ -59,9 +62,15 @@ void AppendEscapedByte(std::string& line, unsigned char byte) {
 
 }  // namespace
 
-void ShowFrom(Level level) { leastShown = level; }
+void ShowFrom(Level level) {
+  const std::lock_guard lock(sinkMutex);
+  leastShown = level;
+}
 
-bool IsHeard(Level level) { return currentSink || level >= leastShown; }
+bool IsHeard(Level level) {
+  const std::lock_guard lock(sinkMutex);
+  return currentSink || level >= leastShown;
+}
 
 std::string Escaped(std::string_view text) {
   std::string line;
@@ -89,6 +98,7 @@ std::string Escaped(std::string_view text) {
 void Write(Level level, std::string_view line) {
   if (!IsHeard(level)) return;
   const std::string escaped = Escaped(line);
+  const std::lock_guard lock(sinkMutex);
   if (currentSink) {
     currentSink(level, escaped);
   } else {
@@ -96,9 +106,15 @@ void Write(Level level, std::string_view line) {
   }
 }
 
-Redirection::Redirection(Sink sink) : previous(std::exchange(currentSink, std::move(sink))) {}
+Redirection::Redirection(Sink sink) {
+  const std::lock_guard lock(sinkMutex);
+  previous = std::exchange(currentSink, std::move(sink));
+}
 
-Redirection::~Redirection() { currentSink = std::move(previous); }
+Redirection::~Redirection() {
+  const std::lock_guard lock(sinkMutex);
+  currentSink = std::move(previous);
+}
 
 }  // namespace rivetta::log
 

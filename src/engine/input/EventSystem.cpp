@@ -79,7 +79,7 @@ void EventSystem::Follow(Input& input, const Touch& touch) {
 }
 
 void EventSystem::Begin(Input& input, Press& press) {
-  if (guard.Begin(press.event.position)) return input.HoldBack(press.event.pointerId);
+  if (guard.Begin(press.event.pointerId, press.event.position)) return input.HoldBack(press.event.pointerId);
   GameObject* hit = TopObjectAt(press.event.position);
   press.pressed = FindPressTarget(hit);
   press.event.pointerDrag = FindNearest<IDragHandler>(hit);
@@ -96,7 +96,7 @@ void EventSystem::Drag(Press& press) {
   if (!press.isDragging) {
     if (glm::distance(event.position, event.pressPosition) < dragThreshold) return;
     press.isDragging = true;
-    guard.Forget();
+    guard.Forget(event.pointerId);
     if (press.pressed.get() != event.pointerDrag.get()) SendUp(press);
     Send(event.pointerDrag, &IBeginDragHandler::OnBeginDrag, event);
   }

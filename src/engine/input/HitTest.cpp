@@ -1,6 +1,7 @@
 #include "engine/input/HitTest.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/input/Handlers.h"
 #include "engine/input/PointerTarget.h"
@@ -57,6 +58,29 @@ std::vector<GameObject*> ObjectsAt(Vec2 screenPoint) {
   std::vector<GameObject*> objects;
   for (const PointerTarget* hit : hits | std::views::reverse) objects.push_back(&hit->gameObject());
   return objects;
+}
+
+std::vector<GameObject*> TopObjectsAt(std::span<const Vec2> screenPoints) {
+  std::vector<GameObject*> tops(screenPoints.size(), nullptr);
+  const Camera* camera = FindPointerCamera();
+  if (!camera) return tops;
+
+  std::vector<Vec3> worldPoints;
+  for (const Vec2 point : screenPoints)
+    worldPoints.emplace_back(Vec2(camera->ScreenToWorldPoint({point, 0})), 0);
+  // As in `ObjectsAt`: the highest sorting, and of equals the last seen.
+  std::vector<const PointerTarget*> best(screenPoints.size(), nullptr);
+  ForEachLive<PointerTarget>([&](const PointerTarget& target) {
+    if (!camera->Sees(target.gameObject().layer)) return;
+    for (size_t i = 0; i < worldPoints.size(); ++i) {
+      if (best[i] && std::ranges::less{}(std::invoke(&PointerTarget::sorting, target),
+                                         std::invoke(&PointerTarget::sorting, *best[i])))
+        continue;
+      if (IsHit(target, worldPoints[i])) best[i] = &target;
+    }
+  });
+  for (size_t i = 0; i < best.size(); ++i) tops[i] = best[i] ? &best[i]->gameObject() : nullptr;
+  return tops;
 }
 
 GameObject* TopObjectAt(Vec2 screenPoint) {

@@ -44,6 +44,8 @@ class DataFolder {
   // Atomic, as `FileSystem::Replace`.
   void Replace(std::string_view name, std::string_view content);
   void Remove(std::string_view name);
+  // As `FileSystem::SyncFolder`, after a replace or a removal.
+  void Sync() const { fileSystem.SyncFolder(path_); }
   // Renames the file to its name, a dot and `label`, or to that and "-2", "-3" and so on when that name is
   // taken already, by a file, a folder or a link, so that nothing is written over. Gives the new path; throws
   // `FileError` when the file stays where it was.

@@ -223,6 +223,16 @@ void FileSystem::Remove(const Path& path) {
   if (error) Fail("remove", path, error);
 }
 
+void FileSystem::SyncFolder(const Path& folder) {
+  if (UnflushedWrites::areAllowed()) return;
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) Fail("sync", folder);
+  const bool isSynced = fsync(descriptor) == 0;
+  const int error = errno;
+  close(descriptor);
+  if (!isSynced) Fail("sync", folder, {error, std::generic_category()});
+}
+
 void FileSystem::CreateFolders(const Path& path) {
   std::error_code error;
   std::filesystem::create_directories(path, error);

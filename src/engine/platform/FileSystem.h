@@ -85,6 +85,9 @@ class FileSystem {
   virtual void CreateFolders(const Path& path);
   // The files directly in a folder, sorted; none when the folder does not exist.
   virtual std::vector<Path> List(const Path& folder);
+  // Returns once what the folder lists, after renames and removals in it, is on the disk, so that a power cut
+  // keeps their order.
+  virtual void SyncFolder(const Path& folder);
 
   // As `Read`, for a file that may hold no more than `most` bytes: nothing when it holds more. A file whose
   // size is larger is not read at all, and no more than one byte past `most` is read of any other, so a file
@@ -92,6 +95,7 @@ class FileSystem {
   virtual std::optional<std::string> ReadAtMost(const Path& path, std::size_t most);
 
   // Whatever fails, and whenever the program dies, the file holds either its old content or all of the new.
+  // After a power cut the file may still hold its old content until its folder is synced (`SyncFolder`).
   // The new content is written to a draft beside the file first, and a failure removes that draft. A link, a
   // pipe or the like at the draft's name is removed first, never followed or opened.
   void Replace(const Path& path, std::string_view content);

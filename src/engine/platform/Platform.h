@@ -28,6 +28,9 @@ class Platform : public Current<Platform> {
     // Empty for no settings at all.
     std::filesystem::path settingsFile{};
     bool isDeveloperMode = false;
+    // Whether the one who saves waits until the save is on the disk, as a test that counts the disk's
+    // operations wants; the game's saves are written behind.
+    bool savesWaitForTheDisk = false;
 
     std::shared_ptr<FileSystem> fileSystem = std::make_shared<FileSystem>();
     std::shared_ptr<WallClock> clock = std::make_shared<WallClock>();
@@ -41,6 +44,7 @@ class Platform : public Current<Platform> {
 
   // The one switch for everything that is meant for developers and designers.
   bool isDeveloperMode() const { return options.isDeveloperMode; }
+  bool savesWaitForTheDisk() const { return options.savesWaitForTheDisk; }
   const WallClock& clock() const { return *options.clock; }
   FileSystem& fileSystem() { return *options.fileSystem; }
   Desktop& desktop() { return *options.desktop; }

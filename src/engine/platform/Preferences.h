@@ -27,6 +27,8 @@ class Preferences {
   // Throws `FileError`, and keeps the old value, when the new one cannot be stored.
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key) { folder.Remove(key); }
+  // Once values are set or deleted, so that a power cut keeps the order of their files.
+  void Sync() const { folder.Sync(); }
   // Keeps the value's file under another name, as `DataFolder::MoveAside` does; the key is gone.
   std::filesystem::path MoveAside(std::string_view key, std::string_view label) {
     return folder.MoveAside(key, label);

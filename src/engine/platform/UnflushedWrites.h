@@ -1,4 +1,4 @@
-// While one of these lives, writes do not wait for the disk. That is for a large file that is
+// While one of these lives, writes on its thread do not wait for the disk. That is for a large file that is
 // rewritten during play and can be spared: it still survives the program's death, but not a power cut.
 #pragma once
 
@@ -16,7 +16,7 @@ class UnflushedWrites {
   static bool areAllowed() { return areAllowed_; }
 
  private:
-  static inline bool areAllowed_ = false;
+  static inline thread_local bool areAllowed_ = false;
   const bool wereAllowed = std::exchange(areAllowed_, true);
 };
 

@@ -1,6 +1,7 @@
 #include "meta/store/InAppBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "app/navigation/NavigationManager.h"
@@ -40,10 +41,13 @@ bool SecureCurrencies(const OffersDB::ProductDefinition& product, const std::opt
 }
 
 // Whether the exchange of a purchase has reached the disk, which is when the store may forget it.
+// A purchase is consumed at the store only once its grant is on the disk. So rare a moment is worth a short
+// wait for the writer; when that is not enough, the store keeps the purchase, which the next start restores.
 bool AreOnTheDisk() {
-  const auto& unwritten = NXFileIOPrefs::instance().unwritten();
-  return !unwritten.contains(NXPlayerSettings::fileName) &&
-         !unwritten.contains(PlayerInventory::instance().owned.OwnedItemsFilename);
+  NXFileIOPrefs& store = NXFileIOPrefs::instance();
+  store.WaitForTheWriter(std::chrono::seconds{1});
+  return store.isOnTheDisk(NXPlayerSettings::fileName) &&
+         store.isOnTheDisk(PlayerInventory::instance().owned.OwnedItemsFilename);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "services/plugins/SimulatedStore.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -191,7 +192,7 @@ void SimulatedStore::Deliver(const Json& purchase) const {
   // that it could not write yet: a game that dies before they are written is delivered it again.
   if (delivery == Delivery::Once) {
     onDelivered = [token = *purchase["purchaseToken"].text()] {
-      if (NXFileIOPrefs::instance().unwritten().empty()) Forget(token);
+      if (NXFileIOPrefs::instance().WaitForTheWriter(std::chrono::seconds{1})) Forget(token);
     };
   }
   AnswerAsStore("purchaseCompleteJSON", purchase.Dump(), std::move(onDelivered));

@@ -71,20 +71,52 @@ bool IsTooLongToHold(std::string_view path) {
 
 }  // namespace
 
-NXFileIOPrefs::NXFileIOPrefs() { FinishJournal(); }
+NXFileIOPrefs::NXFileIOPrefs() : waitsForTheDisk(Platform::current().savesWaitForTheDisk()) {
+  FinishJournal();
+  writer = std::thread([this] { WriteBehind(); });
+}
 
 NXFileIOPrefs::~NXFileIOPrefs() {
-  if (unwrittenFiles.empty() && !isJournalOnDisk) return;
-  try {
-    Commit({});
-  } catch (const FileError&) {
-    // Said below.
-  } catch (const std::exception& error) {
-    log::Warning("The saves of {} are not written: {}", log::Whole{NamesOf(unwrittenFiles)}, error.what());
+  {
+    const std::lock_guard lock(handOverMutex);
+    // What could not be written is tried once more, and a journal left behind is removed.
+    isRetryAsked = true;
   }
-  if (unwrittenFiles.empty()) return;
-  log::Warning("The game closes with the saves of {} unwritten{}", log::Whole{NamesOf(unwrittenFiles)},
-               isUnwrittenInJournal ? ", which its next start writes" : ": what changed in them is lost");
+  handedOverOrWritten.notify_all();
+  WaitForTheWriter(closingWait);
+  SavedFiles left;
+  {
+    const std::lock_guard lock(handOverMutex);
+    isClosing = true;
+    left = handedOver;
+    for (const auto& [path, file] : beingWritten) left.emplace(path, file);
+    for (const auto& [path, file] : unwrittenFiles) left.emplace(path, file);
+  }
+  handedOverOrWritten.notify_all();
+  // It ends once it has finished what it is writing, and takes nothing more.
+  writer.join();
+  if (left.empty()) return;
+  log::Warning("The game closes with the saves of {} unwritten{}", log::Whole{NamesOf(left)},
+               isUnwrittenInJournal && handedOver.empty() && beingWritten.empty()
+                   ? ", which its next start writes"
+                   : ": what changed in them is lost");
+}
+
+SavedFiles NXFileIOPrefs::unwritten() const {
+  const std::lock_guard lock(handOverMutex);
+  return unwrittenFiles;
+}
+
+bool NXFileIOPrefs::isEverythingOnTheDisk() const {
+  const std::lock_guard lock(handOverMutex);
+  return handedOver.empty() && beingWritten.empty() && unwrittenFiles.empty() && !isWriting;
+}
+
+bool NXFileIOPrefs::WaitForTheWriter(std::chrono::milliseconds limit) {
+  std::unique_lock lock(handOverMutex);
+  handedOverOrWritten.wait_for(lock, limit,
+                               [this] { return handOversTried == handOvers && !isWriting && !isRetryAsked; });
+  return handedOver.empty() && beingWritten.empty() && unwrittenFiles.empty() && !isWriting;
 }
 
 void NXFileIOPrefs::WriteText(std::string_view path, std::string_view text) {
@@ -119,7 +151,8 @@ std::optional<std::string> NXFileIOPrefs::Read(std::string_view path) {
 
 bool NXFileIOPrefs::FileExists(std::string_view path) {
   if (IsTheEnginesOwn(path)) return false;
-  if (const SavedFile* pending = Pending(path)) return pending->kind != SavedFile::Kind::deleted;
+  if (const std::optional<SavedFile> pending = Pending(path))
+    return pending->kind != SavedFile::Kind::deleted;
   return preferences().IsTaken(path) || folder().IsTaken(path);
 }
 
@@ -175,9 +208,6 @@ auto NXFileIOPrefs::EndOutermost(Scope scope, bool isAbandoned) -> FileNames {
     Commit(std::move(changes));
   } catch (const FileError&) {
     // They are kept and written again; the store has said why they are not written yet.
-  } catch (const std::exception& error) {
-    log::Warning("The saves of {} are not written yet ({}): they are written again with the next save",
-                 log::Whole{NamesOf(unwrittenFiles)}, error.what());
   }
   return {};
 }
@@ -191,7 +221,8 @@ std::optional<std::string> NXFileIOPrefs::FallBackToFile(std::string_view path,
 std::optional<std::string> NXFileIOPrefs::PreferenceCopy(std::string_view path) {
   RefuseTheEnginesOwn(path);
   FinishTheUnreadJournal(path, "read");
-  if (const SavedFile* pending = Pending(path); pending && pending->kind == SavedFile::Kind::bytes) {
+  if (const std::optional<SavedFile> pending = Pending(path);
+      pending && pending->kind == SavedFile::Kind::bytes) {
     return pending->content;
   }
   if (!IsPreferenceTaken(path)) return std::nullopt;
@@ -205,7 +236,7 @@ std::optional<std::string> NXFileIOPrefs::PreferenceCopy(std::string_view path) 
 std::optional<std::string> NXFileIOPrefs::FileCopy(std::string_view path) {
   RefuseTheEnginesOwn(path);
   FinishTheUnreadJournal(path, "read");
-  if (const SavedFile* pending = Pending(path)) {
+  if (const std::optional<SavedFile> pending = Pending(path)) {
     if (pending->kind == SavedFile::Kind::deleted) return std::nullopt;
     return pending->content;
   }
@@ -226,26 +257,32 @@ void NXFileIOPrefs::Release(std::string_view path) {
 void NXFileIOPrefs::PutDamagedAside(std::string_view path, std::string_view problem) {
   // Kept aside or held, the owner goes on without what the file held.
   startedAfreshFiles.emplace_back(path);
+  if (const std::optional<std::string> notKept = MoveDamageAside(path, problem)) {
+    heldFiles.emplace(path);
+    log::Warning("PROBLEM WITH LOADING {} {}: {}, so the game goes on without it and writes nothing over it",
+                 path, log::Whole{problem}, log::Whole{*notKept});
+  }
+  // Those told of it may save, which the writer must be free for.
+  onStartedAfresh.Emit(path);
+}
+
+// Says why, when it is not all kept aside; otherwise nothing is left there that a write could lose.
+std::optional<std::string> NXFileIOPrefs::MoveDamageAside(std::string_view path, std::string_view problem) {
+  const std::lock_guard disk(diskMutex);
   const std::string label = DataFolder::DamagedLabel();
   std::vector<std::string> kept;
   try {
     if (preferences().IsTaken(path)) kept.push_back(preferences().MoveAside(path, label).string());
     if (folder().IsTaken(path)) kept.push_back(folder().MoveAside(path, label).string());
   } catch (const FileError& error) {
-    heldFiles.emplace(path);
-    const std::string notKept =
-        kept.empty() ? fmt::format("its bytes cannot be kept aside ({})", error.what())
-                     : fmt::format("one copy is kept in {}, but the other cannot be kept aside ({})",
-                                   kept.front(), error.what());
-    log::Warning("PROBLEM WITH LOADING {} {}: {}, so the game goes on without it and writes nothing over it",
-                 path, log::Whole{problem}, log::Whole{notKept});
-    return onStartedAfresh.Emit(path);
+    return kept.empty() ? fmt::format("its bytes cannot be kept aside ({})", error.what())
+                        : fmt::format("one copy is kept in {}, but the other cannot be kept aside ({})",
+                                      kept.front(), error.what());
   }
-  // Nothing is left there that a write could lose.
   Release(path);
   log::Warning("PROBLEM WITH LOADING {} {}: its bytes are kept in {}, and the game goes on without it", path,
                log::Whole{problem}, log::Whole{fmt::format("{}", fmt::join(kept, " and "))});
-  onStartedAfresh.Emit(path);
+  return std::nullopt;
 }
 
 void NXFileIOPrefs::FoundMissing(std::string_view path) {
@@ -254,6 +291,7 @@ void NXFileIOPrefs::FoundMissing(std::string_view path) {
 }
 
 std::vector<std::string> NXFileIOPrefs::KeepAsideWhatIsNoFile(std::string_view path, bool isSaid) {
+  const std::lock_guard disk(diskMutex);
   const std::string label = DataFolder::DamagedLabel();
   std::vector<std::string> kept;
   const auto keepAside = [&](const std::optional<std::string>& what, const std::filesystem::path& copy,
@@ -325,8 +363,12 @@ void NXFileIOPrefs::Stage(std::string_view path, SavedFile file) {
 // nothing is written but through a journal, which replaces it: so it is never finished over what was saved
 // after it.
 bool NXFileIOPrefs::Fit(const SavedFiles& changes) const {
+  const std::lock_guard lock(handOverMutex);
+  // What the writer takes with them.
+  SavedFiles others = unwrittenFiles;
+  for (const auto& [path, file] : handedOver) others.insert_or_assign(path, file);
   std::size_t size = SaveJournal::SizeOf(changes);
-  for (const auto& [path, file] : unwrittenFiles) {
+  for (const auto& [path, file] : others) {
     if (!changes.contains(path)) size += SaveJournal::SizeOf(path, file);
   }
   return size <= SaveJournal::largest;
@@ -339,15 +381,67 @@ void NXFileIOPrefs::Commit(SavedFiles changes) {
                  log::Whole{NamesOf(changes)}, SaveJournal::largest >> 20);
     throw FileError(fmt::format("The saves of {} are too large to be written together", NamesOf(changes)));
   }
+  std::unique_lock lock(handOverMutex);
+  const std::string names = NamesOf(changes);
+  for (auto& [path, file] : changes) handedOver.insert_or_assign(path, std::move(file));
+  const std::uint64_t number = ++handOvers;
+  handedOverOrWritten.notify_all();
+  if (!waitsForTheDisk) return;
+  handedOverOrWritten.wait(lock, [&] { return handOversTried >= number; });
+  if (!unwrittenFiles.empty()) throw FileError(fmt::format("The saves of {} are not written yet", names));
+}
+
+void NXFileIOPrefs::WriteBehind() {
+  std::unique_lock lock(handOverMutex);
+  while (true) {
+    handedOverOrWritten.wait(lock, [this] { return !handedOver.empty() || isRetryAsked || isClosing; });
+    if (isClosing) return;
+    WriteTaken(lock);
+  }
+}
+
+bool NXFileIOPrefs::WriteTaken(std::unique_lock<std::mutex>& lock) {
+  const bool wasFailing = !unwrittenFiles.empty();
+  const bool isRetryOnly = handedOver.empty();
+  // Those not written before come first, so that a later save of one replaces it.
   SavedFiles files = std::exchange(unwrittenFiles, {});
-  const bool wasFailing = !files.empty();
-  for (auto& [path, file] : changes) files.insert_or_assign(path, std::move(file));
-  try {
+  for (auto& [path, file] : handedOver) files.insert_or_assign(path, std::move(file));
+  handedOver.clear();
+  const std::uint64_t number = handOvers;
+  isRetryAsked = false;
+  isWriting = true;
+  beingWritten = files;
+  lock.unlock();
+  bool isWritten = false;
+  {
+    const std::lock_guard disk(diskMutex);
+    try {
+      WriteAll(files, wasFailing, isRetryOnly);
+      isWritten = true;
+    } catch (const FileError&) {
+      // Said where it failed.
+    } catch (const std::exception& error) {
+      log::Warning("The saves of {} are not written yet ({}): they are written again with the next save",
+                   log::Whole{NamesOf(files)}, error.what());
+    }
+  }
+  lock.lock();
+  beingWritten.clear();
+  // Whatever went wrong, none of them is lost.
+  if (!isWritten) unwrittenFiles = std::move(files);
+  handOversTried = std::max(handOversTried, number);
+  isWriting = false;
+  handedOverOrWritten.notify_all();
+  return isWritten;
+}
+
+void NXFileIOPrefs::WriteAll(const SavedFiles& files, bool wasFailing, bool isRetryOnly) {
+  {
     if (files.size() == 1 && !isJournalOnDisk) {
       Apply(files.begin()->first, files.begin()->second);
     } else if (!files.empty()) {
       // A journal that holds just these already stays whole until they are written.
-      if (!changes.empty() || !isUnwrittenInJournal) WriteJournal(files);
+      if (!isRetryOnly || !isUnwrittenInJournal) WriteJournal(files);
       // One that cannot be written keeps none of the others from their places; the journal holds them all.
       std::optional<FileError> failure;
       for (const auto& [path, file] : files) {
@@ -359,14 +453,17 @@ void NXFileIOPrefs::Commit(SavedFiles changes) {
       }
       if (failure) throw *failure;
     }
-  } catch (...) {
-    // Whatever went wrong, none of them is lost.
-    unwrittenFiles = std::move(files);
-    throw;
   }
+  // Before the journal goes, what it finishes is on the disk.
+  SyncFolders();
   isUnwrittenInJournal = false;
   if (isJournalOnDisk) RemoveJournal();
   if (wasFailing) log::Info("The saves of {} are written at last", log::Whole{NamesOf(files)});
+}
+
+void NXFileIOPrefs::SyncFolders() {
+  TryCopy(folder().path(), [] { folder().Sync(); });
+  TryCopy(preferences().PathOf(SaveJournal::fileName).parent_path(), [] { preferences().Sync(); });
 }
 
 void NXFileIOPrefs::WriteJournal(const SavedFiles& files) {
@@ -377,6 +474,8 @@ void NXFileIOPrefs::WriteJournal(const SavedFiles& files) {
                [&] { folder().Replace(SaveJournal::fileName, journal); })) {
     throw FileError(fmt::format("The saves of {} are not written", NamesOf(files)));
   }
+  // Before any file is replaced, the journal is on the disk.
+  TryCopy(folder().path(), [] { folder().Sync(); });
   isJournalOnDisk = true;
   isUnwrittenInJournal = true;
 }
@@ -394,6 +493,7 @@ void NXFileIOPrefs::RemoveJournal() {
 }
 
 void NXFileIOPrefs::FinishJournal() {
+  const std::lock_guard disk(diskMutex);
   const bool wasUnread = unreadJournal.has_value();
   unreadJournal.reset();
   if (!folder().IsTaken(SaveJournal::fileName)) {
@@ -440,12 +540,12 @@ void NXFileIOPrefs::FinishJournal() {
       if (std::ranges::find(missingFiles, name) != missingFiles.end()) heldFiles.emplace(name);
     }
   }
-  unwrittenFiles = std::move(*files);
+  std::unique_lock lock(handOverMutex);
+  for (auto& [name, file] : *files) unwrittenFiles.insert_or_assign(name, std::move(file));
   isJournalOnDisk = true;
   isUnwrittenInJournal = true;
-  try {
-    Commit({});
-  } catch (const FileError&) {
+  // At once, before anything is read; the writer is idle, since nothing was saved while it could not be read.
+  if (!WriteTaken(lock)) {
     log::Warning(
         "The saves of {} that were cut short cannot be finished yet; they are written with the next save",
         log::Whole{NamesOf(unwrittenFiles)});
@@ -487,26 +587,30 @@ void NXFileIOPrefs::DeleteCopies(std::string_view path) {
   if (folder().IsTaken(path)) folder().Remove(path);
 }
 
-const SavedFile* NXFileIOPrefs::Pending(std::string_view path) const {
-  if (const auto found = staged.find(path); found != staged.end()) return &found->second;
-  if (const auto found = unwrittenFiles.find(path); found != unwrittenFiles.end()) return &found->second;
-  return nullptr;
+std::optional<SavedFile> NXFileIOPrefs::Pending(std::string_view path) const {
+  if (const auto found = staged.find(path); found != staged.end()) return found->second;
+  const std::lock_guard lock(handOverMutex);
+  for (const SavedFiles* files : {&handedOver, &beingWritten, &unwrittenFiles}) {
+    if (const auto found = files->find(path); found != files->end()) return found->second;
+  }
+  return std::nullopt;
 }
 
 bool NXFileIOPrefs::IsPreferenceTaken(std::string_view path) const {
-  if (const SavedFile* pending = Pending(path)) return pending->kind != SavedFile::Kind::deleted;
+  if (const std::optional<SavedFile> pending = Pending(path))
+    return pending->kind != SavedFile::Kind::deleted;
   return preferences().IsTaken(path);
 }
 
 std::string NXFileIOPrefs::PreferenceText(std::string_view path) const {
-  if (const SavedFile* pending = Pending(path)) {
+  if (const std::optional<SavedFile> pending = Pending(path)) {
     return pending->kind == SavedFile::Kind::bytes ? ToBase64(pending->content) : pending->content;
   }
   return PreferenceValue(path);
 }
 
 std::string NXFileIOPrefs::FileText(std::string_view path) const {
-  if (const SavedFile* pending = Pending(path)) {
+  if (const std::optional<SavedFile> pending = Pending(path)) {
     if (pending->kind == SavedFile::Kind::deleted) {
       throw FileError(fmt::format("cannot read {}: it is deleted", folder().PathOf(path).string()));
     }

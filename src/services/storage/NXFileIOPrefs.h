@@ -16,6 +16,14 @@
 // file whose copies were read and hold no record is put aside, under names of its own, before it is lost; its
 // owner starts it afresh, and the cloud save is told, since that fresh file is no change of the player's.
 //
+// A save, or the saves of a transaction as one, is handed whole to the store's own writer, a thread that
+// writes them in the order given and leaves the game's thread to go on; every read through the store sees it
+// from then on. What has been handed over is written within a moment of a healthy disk; a kill loses at most
+// the last saves handed over, each whole. The folder is synced after each rename, so that a power cut keeps
+// their order. When the store goes it waits a few seconds at most for the writer, and the log names what
+// could not be written. With `Platform::savesWaitForTheDisk`, whoever saves waits for the writer, and is
+// answered as the disk answered.
+//
 // Saves made inside a `StoreTransaction` are held until its end and then written as one, through a journal in
 // the data folder. A save that could not be written, alone or with others, is kept: every read sees it, and
 // it is written again, as a whole with those it was made with, at the next save of any file and at the
@@ -25,14 +33,19 @@
 // file of it that was found missing meanwhile is held. See `StoreTransaction.h` for what this promises.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/singletons/Singleton.h"
@@ -49,7 +62,8 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
 
   // Finishes the journal of a transaction that a run left unfinished, or puts it aside when it is damaged.
   NXFileIOPrefs();
-  // Writes what could not be written so far, and warns of what still cannot be.
+  // Waits for the writer as long as `closingWait` at most, has it write what could not be written so far, and
+  // warns of what still cannot be.
   ~NXFileIOPrefs() override;
   NXFileIOPrefs(const NXFileIOPrefs&) = delete;
   NXFileIOPrefs& operator=(const NXFileIOPrefs&) = delete;
@@ -78,11 +92,20 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   // Each save, by file name, as the store is handed it, before it is held or written.
   Signal<std::string_view> onSave;
 
-  // The files whose last save is not on the disk yet, each with what it is to hold.
-  const SavedFiles& unwritten() const { return unwrittenFiles; }
-  // Whether the last save of the file handed to the store, if any, is on the disk: for one that must not tell
-  // others of a save, such as the cloud save, before it is. False while a transaction holds a save of it.
-  bool isOnTheDisk(std::string_view path) const { return Pending(path) == nullptr; }
+  // The files whose last save could not be written, each with what it is to hold; they are written again
+  // with the next save.
+  SavedFiles unwritten() const;
+  // Whether the last save of the file, if any, is on the disk: for one that must not tell others of a save,
+  // such as the cloud save, before it is. False while the writer has it, or a transaction holds it.
+  bool isOnTheDisk(std::string_view path) const { return !Pending(path); }
+  // Whether everything handed to the writer so far is on the disk.
+  bool isEverythingOnTheDisk() const;
+  // Waits until the writer has written, or tried to write, all that it was handed so far, or `limit` has
+  // passed: for a close, a test or a tool, never for the game while it is played. Gives
+  // `isEverythingOnTheDisk`.
+  bool WaitForTheWriter(std::chrono::milliseconds limit);
+
+  static constexpr std::chrono::seconds closingWait{5};
 
   // For a reader that could not use the preference: logs `problem` and gives the file, if there is one.
   std::optional<std::string> FallBackToFile(std::string_view path, const std::exception& problem);
@@ -128,22 +151,32 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   // Writes now, or holds the save until the transaction ends.
   void Save(std::string_view path, SavedFile file);
   void Stage(std::string_view path, SavedFile file);
-  // Writes the files together with those not written before, and keeps them all when that fails.
+  // Hands the files to the writer, to be written together with those not written before, which keeps them
+  // all when that fails. When the saver waits for the disk, throws `FileError` as the write failed.
   void Commit(SavedFiles changes);
   // Whether they can be written together with those not written before.
   bool Fit(const SavedFiles& changes) const;
+  // The writer's thread.
+  void WriteBehind();
+  // Takes what was handed over and what could not be written before, and writes it all; keeps it when that
+  // fails. Gives whether it is written.
+  bool WriteTaken(std::unique_lock<std::mutex>& lock);
+  // `isRetryOnly` when nothing was handed over since the files last failed.
+  void WriteAll(const SavedFiles& files, bool wasFailing, bool isRetryOnly);
+  void SyncFolders();
   void WriteJournal(const SavedFiles& files);
   void RemoveJournal();
   void FinishJournal();
   // Throws `FileError`, saying that `path` is not `refused`, while a journal that a run left stays unread.
   void FinishTheUnreadJournal(std::string_view path, std::string_view refused);
   void PutJournalAside(std::string_view problem);
+  std::optional<std::string> MoveDamageAside(std::string_view path, std::string_view problem);
   void Apply(std::string_view path, const SavedFile& file);
   void WriteCopies(std::string_view path, std::string_view preference, std::string_view file);
   void DeleteCopies(std::string_view path);
 
   // What a read takes in place of the disk: a save not written yet, or none.
-  const SavedFile* Pending(std::string_view path) const;
+  std::optional<SavedFile> Pending(std::string_view path) const;
   bool IsPreferenceTaken(std::string_view path) const;
   std::string PreferenceText(std::string_view path) const;
   std::string FileText(std::string_view path) const;
@@ -168,12 +201,32 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   SavedFiles staged;
   FileNames EndOutermost(Scope scope, bool isAbandoned);
 
+  const bool waitsForTheDisk;
+  // Between the game's thread and the writer. What was handed over and is not taken yet, what the writer is
+  // writing, and what could not be written, newest first: each is read in place of the disk.
+  mutable std::mutex handOverMutex;
+  std::condition_variable handedOverOrWritten;
+  SavedFiles handedOver;
+  SavedFiles beingWritten;
   SavedFiles unwrittenFiles;
+  // Counts of what was handed over, and of that the writer has tried.
+  std::uint64_t handOvers = 0;
+  std::uint64_t handOversTried = 0;
+  bool isWriting = false;
+  bool isRetryAsked = false;
+  bool isClosing = false;
+  // Only one at a time changes the disk: the writer, or a reader that moves damage aside.
+  std::recursive_mutex diskMutex;
+
+  // The writer's alone, once it runs.
   bool isJournalOnDisk = false;
   // Whether the journal on the disk holds exactly the unwritten files.
   bool isUnwrittenInJournal = false;
   // Why nothing may be written: a journal is there that could not be read, and may hold saves cut short.
   std::optional<std::string> unreadJournal;
+
+  // Last, so that it starts once all else is there.
+  std::thread writer;
 };
 
 }  // namespace rivetta

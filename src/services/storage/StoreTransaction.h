@@ -1,8 +1,9 @@
 // Makes the saves of one exchange one save. While the outermost of these lives, every save through the store,
 // from any owner and through any store in front of the default one (`ProtoIO::SaveToFile`, `SaveToFileCS`,
 // `NXFileIO` `Write`, `WriteText` and `Delete`), is held, and every read through the store sees it. When it
-// ends, the files are written together: their new content goes into one journal, written atomically, before
-// any of them is replaced; then each is replaced; then the journal goes. One made inside another joins it.
+// ends, the files are handed to the store's writer together, which puts their new content into one journal,
+// written atomically, before any of them is replaced; then replaces each; then removes the journal. One made
+// inside another joins it.
 //
 //   {
 //     StoreTransaction transaction;

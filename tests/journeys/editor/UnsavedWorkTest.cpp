@@ -135,7 +135,7 @@ TEST(UnsavedWork, OutlivesEveryEndOfTheGame) {
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     const TemporaryFolder folder;
-    const GameSetup setup{.dataFolder = folder.path / "data"};
+    const GameSetup setup{.dataFolder = folder.path / "data", .closesOnSignals = true};
     const pid_t child = fork();
     if (child == 0) {
       int status = 1;

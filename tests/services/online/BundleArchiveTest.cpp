@@ -397,14 +397,24 @@ TEST(BundleArchive, RefusesAnExtraFieldThatNamesAFileOtherwise) {
 
 // Names that readers which unpack onto a disk put elsewhere, or fold onto another, so that the last written
 // wins: with a part "." or "..", empty parts, a backslash, from the root or a drive, a zero byte that some
-// cut the name at, a file and a folder of one name; and names beyond ASCII that two readers read in two
-// encodings, so that "├⌐" in UTF-8 and "é" in bytes that are taken for code page 437 are one.
+// cut the name at, a file and a folder of one name, a file that another's path leads through, or that
+// is marked as a folder, a link to
+// another file; and names beyond ASCII that two readers read in two encodings, so that "├⌐" in UTF-8 and "é"
+// in bytes that are taken for code page 437 are one.
 TEST(BundleArchive, RefusesNamesThatFoldOntoAnother) {
   const auto named = [](const std::string& name) {
     return CraftedZip(Files{{"scene.json"}, {name, "[]"}}).bytes;
   };
   CraftedZip twoEncodings(Files{{"scene.json"}, {"\xc3\xa9.json"}, {"\xe2\x94\x9c\xe2\x8c\x90.json"}});
   twoEncodings.PutInBoth(2, flagsAt, 1 << 11, 2);
+  // A link to another file, made on Unix, whose content is where it leads.
+  CraftedZip link(Files{{"scene.json", "layers/wall.txt"}, {"layers/wall.txt", "wall"}});
+  link.Put(link.entries[0] + 40, 0120777, 2);
+  // Files that some readers take for folders, by their mode or their folder bit.
+  CraftedZip unixFolder(Files{{"scene.json"}, {"layers/wall.txt", "wall"}});
+  unixFolder.Put(unixFolder.entries[1] + 40, 0040755, 2);
+  CraftedZip dosFolder(Files{{"scene.json"}, {"layers/wall.txt", "wall"}});
+  dosFolder.Put(dosFolder.entries[1] + 5, 11, 1).Put(dosFolder.entries[1] + 38, 0x10, 1);
   CraftedZip notUtf8(Files{{"scene.json"}, {"..\xc0\xafscene.json"}});
   notUtf8.PutInBoth(1, flagsAt, 1 << 11, 2);
   const Spoilt cases[] = {
@@ -419,8 +429,16 @@ TEST(BundleArchive, RefusesNamesThatFoldOntoAnother) {
       {named(""), "is empty"},
       {CraftedZip(Files{{"scene.json"}, {"layers", "[]"}, {"layers/", ""}}).bytes,
        "its file layers and its folder layers/ have one name"},
+      {CraftedZip(Files{{"scene.json"}, {"layers", "[]"}, {"layers/wall.txt", "wall"}}).bytes,
+       "its file layers is a folder on the path of its file layers/wall.txt"},
+      {CraftedZip(Files{{"scene.json"}, {"layers/a", "[]"}, {"layers/a.txt"}, {"layers/a/b/c.txt", "c"}})
+           .bytes,
+       "its file layers/a is a folder on the path of its file layers/a/b/c.txt"},
       {twoEncodings.bytes, "some of its names beyond ASCII are marked as UTF-8 and some are not"},
       {notUtf8.bytes, "is marked as UTF-8, which it is not"},
+      {link.bytes, "The bundle crafted is refused: its file scene.json is a link"},
+      {unixFolder.bytes, "its file layers/wall.txt is marked as a folder"},
+      {dosFolder.bytes, "its file layers/wall.txt is marked as a folder"},
   };
   ExpectEachRefused(cases);
 }
@@ -524,17 +542,17 @@ TEST(BundleArchive, RefusesWhatCouldTakeLongerToReadThanABundleMay) {
   const Spoilt cases[] = {
       {ZipOfCostliestFiles(4096, 4 << 10, 3),
        "The bundle costliest is refused: opening it and reading its files could take 1"},
-      {ZipOfCostliestFiles(1, 16 << 20, 800),
+      {ZipOfCostliestFiles(1, 16 << 20, 2000),
        "The file 0.json of the bundle costliest is damaged: it is deflated into more blocks than its "
        "16777216 "
        "bytes need",
        true},
-      {ZipOfCostliestFiles(16, 1 << 20, 100), "it is deflated into more blocks than its 1048576 bytes need",
+      {ZipOfCostliestFiles(16, 1 << 20, 200), "it is deflated into more blocks than its 1048576 bytes need",
        true},
   };
   ExpectEachRefused(cases, "0.json");
   for (const auto& [files, size, blocks] :
-       {std::tuple{1, 16 << 20, 0}, {16, 1 << 20, 2}, {4096, 1 << 10, 1}}) {
+       {std::tuple{1, 16 << 20, 0}, {16, 1 << 20, 40}, {4096, 1 << 10, 2}}) {
     SCOPED_TRACE(files);
     LogWatch log;
     const Handle<AssetBundle> bundle = AssetBundle::LoadFromMemory(ZipOfCostliestFiles(files, size, blocks));

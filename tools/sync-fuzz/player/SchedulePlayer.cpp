@@ -214,6 +214,8 @@ class Device {
   void Start() {
     running.emplace(Application::Options{.platform = {.dataFolder = dataFolder,
                                                       .settingsFile = settingsFile,
+                                                      // A schedule counts the disk's steps, in order.
+                                                      .savesWaitForTheDisk = true,
                                                       .fileSystem = disk,
                                                       .clock = clock,
                                                       .desktop = desktop},

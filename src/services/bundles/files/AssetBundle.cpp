@@ -20,7 +20,7 @@ namespace {
 // Our bundles unpack to little more than 3 MB, and no file of theirs packs smaller than a twentieth of
 // itself. Far past that a bundle is a bomb: unpacking it would stall the frame that reads it and take
 // hundreds of megabytes. Within these limits, and the archive's on what reading its files may cost, a whole
-// bundle is opened and unpacked in at most about 130 ms on one core, and 16 MB of text in about 20.
+// bundle is opened and unpacked in at most about 120-135 ms on one core, and 16 MB of text in about 20.
 constexpr std::uint64_t largestContent = BundleArchive::largestContent;
 constexpr std::uint64_t largestRatio = 100;
 // Smaller files unpack too quickly to matter, however well they pack.

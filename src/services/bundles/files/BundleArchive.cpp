@@ -303,33 +303,52 @@ struct Blocks {
 // table does not hold those codes, which takes 10 bits; 2.3 to 2.7 ns on a byte of a copy, even the cheapest;
 // 4.7 us on building the largest tables of a block of codes of its own; 25 ns on a block of the fixed codes
 // or a stored one; and about 3 us on a file, for its state, its window and what it unpacks to. Checking what
-// is stored costs half a nanosecond a byte, and opening about two a byte of what is not the files' data.
+// is stored costs half a nanosecond a byte, and opening about one a byte of what is not the files' data,
+// which is counted twice over for the sorting of names alike but for their ends.
 struct Costs {
-  static constexpr std::uint64_t ofUnpackedByte = 2'800, ofPackedByte = 4'000, ofCodedBlock = 5'000'000,
+  static constexpr std::uint64_t ofUnpackedByte = 2'500, ofPackedByte = 4'000, ofCodedBlock = 5'000'000,
                                  ofPlainBlock = 30'000, ofDeflatedFile = 3'000'000, ofStoredByte = 500,
                                  ofStoredFile = 1'000'000, ofOpeningByte = 2'000;
   // What opening a bundle and reading every file it holds may cost, together.
-  static constexpr std::uint64_t atTheMost = 130'000'000'000;
+  static constexpr std::uint64_t atTheMost = 125'000'000'000;
 };
 
 // A file may hold two blocks of codes of their own, as the most thorough deflaters split even a kilobyte in
-// two, and its share, by what it unpacks to, of as many more among the archive's deflated files as leave what
-// they cost within the most, though no more than 8192 among 16 MiB; and four plain blocks, and one more for
-// every 128 bytes.
-Blocks BlocksAllowed(std::uint64_t size, std::uint64_t deflatedContent, std::uint64_t sharedCoded) {
-  constexpr std::uint64_t ownCoded = 2, plainEvery = 128;
+// two, and its share, by what it unpacks to, of 8192 more among the archive's deflated files, or among 16 MiB
+// where they unpack to more; and four plain blocks, and one more for every 128 bytes.
+constexpr std::uint64_t ownCoded = 2, ownPlain = 4;
+Blocks BlocksAllowed(std::uint64_t size, std::uint64_t deflatedContent) {
+  constexpr std::uint64_t sharedCoded = 8192, plainEvery = 128;
   const std::uint64_t sharedAmong = std::min(deflatedContent, BundleArchive::largestContent);
-  return {ownCoded + (sharedAmong == 0 ? 0 : size * sharedCoded / sharedAmong), 4 + size / plainEvery};
+  return {ownCoded + (sharedAmong == 0 ? 0 : size * sharedCoded / sharedAmong), ownPlain + size / plainEvery};
 }
 
-// What reading the entry may cost at the most, with its own blocks but not its share: whatever it is deflated
-// into, its stream reads no more bytes than it declares, and makes no more than it declares.
-std::uint64_t MostWork(const BundleArchive::Entry& entry) {
+std::uint64_t WorkOf(const Blocks& blocks) {
+  return blocks.coded * Costs::ofCodedBlock + blocks.plain * Costs::ofPlainBlock;
+}
+
+// What the blocks that a file may run to cost: those that are its own, and its share of the rest.
+struct BlocksWork {
+  std::uint64_t own = 0, shared = 0;
+
+  explicit BlocksWork(const Blocks& allowed)
+      : own(WorkOf({ownCoded, ownPlain})),
+        shared(WorkOf({allowed.coded - ownCoded, allowed.plain - ownPlain})) {}
+};
+
+// That part of the work, where all of its kind comes to the total and only so much is left for it.
+std::uint64_t PartOf(std::uint64_t work, std::uint64_t total, std::uint64_t left) {
+  if (total <= left) return work;
+  return static_cast<std::uint64_t>(static_cast<double>(work) * static_cast<double>(left) /
+                                    static_cast<double>(total));
+}
+
+// What reading the entry may cost at the most, but for its blocks: whatever it is deflated into, its stream
+// reads no more bytes than it declares, and makes no more than it declares.
+std::uint64_t WorkBeyondBlocks(const BundleArchive::Entry& entry) {
   if (entry.size > BundleArchive::largestContent) return Costs::ofStoredFile;
   if (entry.method == stored) return Costs::ofStoredFile + entry.size * Costs::ofStoredByte;
-  const Blocks own = BlocksAllowed(entry.size, 0, 0);
-  return Costs::ofDeflatedFile + entry.size * Costs::ofUnpackedByte + entry.packedSize * Costs::ofPackedByte +
-         own.coded * Costs::ofCodedBlock + own.plain * Costs::ofPlainBlock;
+  return Costs::ofDeflatedFile + entry.size * Costs::ofUnpackedByte + entry.packedSize * Costs::ofPackedByte;
 }
 
 class Inflater {
@@ -343,8 +362,8 @@ class Inflater {
 
   // Inflates the input into the output block by block, stopping after each block's header and at its end.
   // Throws `Damaged` unless it inflates to exactly the output's size and ends with its last byte, in no more
-  // blocks than allowed.
-  void Fill(std::string_view input, std::string& output, const Blocks& allowed) {
+  // blocks than allowed, which cost no more than that.
+  void Fill(std::string_view input, std::string& output, const Blocks& allowed, std::uint64_t allowedWork) {
     // Of what zlib reports in `data_type`: the bits it holds unread, and where it stopped.
     constexpr int heldBits = 63, atBlockStart = 128, afterHeader = 256;
     // A stored block's header takes 3 bits, up to 7 to reach a byte and 32 for its length; a fixed-code
@@ -370,7 +389,7 @@ class Inflater {
         blockAt = bitsRead;
       } else if (stream.data_type & afterHeader) {
         ++(bitsRead - blockAt > longestPlainHeader ? held.coded : held.plain);
-        if (held.coded > allowed.coded || held.plain > allowed.plain) {
+        if (held.coded > allowed.coded || held.plain > allowed.plain || WorkOf(held) > allowedWork) {
           throw BundleArchive::Damaged(
               fmt::format("it is deflated into more blocks than its {} bytes need", output.size()));
         }
@@ -531,6 +550,22 @@ void BundleArchive::Index(std::size_t closingAt) {
         Refuse("some of its names beyond ASCII are marked as UTF-8 and some are not");
       beyondAsciiInUtf8 = isUtf8;
     }
+    // Made on Unix or macOS, an entry's attributes hold the file's mode, and a link's content is where it
+    // leads: those who unpack it make the link, and read there the bytes of another file.
+    constexpr std::uint64_t onUnix = 3, onMacos = 19, kindOfFile = 0170000, link = 0120000;
+    const std::uint64_t madeOn = Little(bytes, at + 5, 1), mode = Little(bytes, at + 40, 2);
+    if ((madeOn == onUnix || madeOn == onMacos) && (mode & kindOfFile) == link)
+      Refuse(fmt::format("its file {} is a link", entry.name));
+    // Some readers take an entry for a folder by its attributes, where it was made on Unix by its mode and
+    // on the systems of FAT, HPFS or NTFS by its folder bit, and unpack no content for it.
+    constexpr std::uint64_t folder = 0040000, folderBit = 0x10;
+    constexpr std::uint64_t onFat = 0, onHpfs = 6, onNtfs = 11, onVfat = 14;
+    const bool isMarkedFolder =
+        madeOn == onUnix ? (mode & kindOfFile) == folder
+                         : (madeOn == onFat || madeOn == onHpfs || madeOn == onNtfs || madeOn == onVfat) &&
+                               (Little(bytes, at + 38, 1) & folderBit) != 0;
+    if (isMarkedFolder && !entry.name.ends_with('/'))
+      Refuse(fmt::format("its file {} is marked as a folder", entry.name));
     if (flags & encryptedFlags) Refuse(fmt::format("its file {} is encrypted", entry.name));
     if (entry.method != stored && entry.method != deflated)
       Refuse(fmt::format("its file {} is packed by {}, which bundles do not use", entry.name,
@@ -555,11 +590,18 @@ void BundleArchive::Index(std::size_t closingAt) {
   const auto same =
       std::ranges::adjacent_find(byName, {}, [this](std::uint32_t i) { return entries_[i].name; });
   if (same != byName.end()) Refuse(fmt::format("two of its files are named {}", entries_[*same].name));
-  // Unpacked onto a disk, a folder and a file of its name would be one.
+  // Unpacked onto a disk, a folder and a file of its name would be one, and so would a file and the folder
+  // that another file's path leads through. The first name within the folder is the folder's, if any is.
   for (const Entry& entry : entries_) {
-    if (entry.name.ends_with('/') && Find(entry.name.substr(0, entry.name.size() - 1)))
-      Refuse(fmt::format("its file {0} and its folder {0}/ have one name",
-                         entry.name.substr(0, entry.name.size() - 1)));
+    if (entry.name.ends_with('/')) continue;
+    const std::string folder = std::string(entry.name) + "/";
+    const auto within =
+        std::ranges::lower_bound(byName, folder, {}, [this](std::uint32_t i) { return entries_[i].name; });
+    if (within == byName.end() || !entries_[*within].name.starts_with(folder)) continue;
+    if (entries_[*within].name == folder)
+      Refuse(fmt::format("its file {0} and its folder {0}/ have one name", entry.name));
+    Refuse(fmt::format("its file {} is a folder on the path of its file {}", entry.name,
+                       entries_[*within].name));
   }
 
   // Each file's header, data and descriptor, which lie before the directory. As writers leave them, they fill
@@ -592,20 +634,24 @@ void BundleArchive::Index(std::size_t closingAt) {
     Refuse(fmt::format("the {} bytes before its directory are no file's", directory.at - filled));
 
   // Each file's stream reads no more than its packed size, so a read costs at the most what it makes and what
-  // it reads, but for the blocks of codes of its own beyond the file's first two, which the rest is shared
-  // in.
+  // it reads, and its blocks. What that leaves is shared in among the deflated files, by what their blocks
+  // may cost.
   std::uint64_t work = 0, packed = 0;
   for (const Entry& entry : entries_) {
-    work += MostWork(entry);
+    work += WorkBeyondBlocks(entry);
     packed += entry.packedSize;
+    if (entry.method == deflated && entry.size <= largestContent) {
+      const BlocksWork blocks(BlocksAllowed(entry.size, deflatedContent));
+      ownBlocksWork += blocks.own;
+      sharedBlocksWork += blocks.shared;
+    }
   }
   work += (bytes.size() - packed) * Costs::ofOpeningByte;
   if (work > Costs::atTheMost) {
     Refuse(fmt::format("opening it and reading its files could take {} ms, more than a bundle may ({} ms)",
                        work / 1'000'000'000, Costs::atTheMost / 1'000'000'000));
   }
-  constexpr std::uint64_t mostSharedCoded = 8192;
-  sharedCodedBlocks = std::min(mostSharedCoded, (Costs::atTheMost - work) / Costs::ofCodedBlock);
+  workLeft = Costs::atTheMost - work;
 }
 
 const BundleArchive::Entry* BundleArchive::Find(std::string_view name) const {
@@ -624,7 +670,13 @@ std::string BundleArchive::Read(const Entry& entry) const {
     content = packed;
   } else {
     content.resize(entry.size);
-    Inflater().Fill(packed, content, BlocksAllowed(entry.size, deflatedContent, sharedCodedBlocks));
+    const Blocks blocks = BlocksAllowed(entry.size, deflatedContent);
+    // What is left for the blocks goes first to those that are the files' own, and then to the rest.
+    const BlocksWork work(blocks);
+    const std::uint64_t share =
+        PartOf(work.own, ownBlocksWork, workLeft) +
+        PartOf(work.shared, sharedBlocksWork, workLeft - std::min(workLeft, ownBlocksWork));
+    Inflater().Fill(packed, content, blocks, share);
   }
   if (crc32_z(0, reinterpret_cast<const Bytef*>(content.data()), content.size()) != entry.crc)
     throw Damaged("its checksum does not match");

@@ -13,9 +13,10 @@
 //   fill all that comes before the directory, one after the other, so no two overlap and no byte is none's.
 // - Names are at most `longestName` bytes and no two are the same; each is a plain relative path, of parts
 //   between "/" none of which is empty, "." or "..", with no backslash, zero byte or drive, and no file has
-//   a folder's name; names beyond ASCII are all marked as UTF-8, and are, or none is. An entry or header
-//   carries at most `largestExtraFields` bytes of extra fields, in whole fields, and none that names the file
-//   or gives it a comment otherwise than its entry does.
+//   a folder's name, lies on another's path, is marked as a folder or is a link; names beyond ASCII are all
+//   marked as UTF-8, and are, or none is. An entry or header carries at most `largestExtraFields` bytes of
+//   extra fields, in whole fields, and none that names the file or gives it a comment otherwise than its
+//   entry does.
 // - The comment of the closing record holds no other closing record, whole or begun in its own last bytes.
 // - Files are stored, or deflated into no more than deflating can take, and not encrypted.
 // Opening costs one pass over the directory and its headers, and a sorted index, so finding a file by its
@@ -23,9 +24,10 @@
 // to: one that declares more than a bundle may hold is refused before anything is unpacked, and one whose
 // deflated stream runs to more blocks than its content needs as soon as it does. What reading every file
 // may cost, at the most, follows from what the directory declares, and a bundle that could cost more than
-// about 130 ms of one core is refused when it is opened: the costliest that is taken, 16 MiB of letters that
-// each take the slowest way through zlib's tables, is read whole in 116-128 ms, and 16 MiB of level text in
-// 19-25 ms. Its checksum is compared when it is read.
+// about 125 ms of one core is refused when it is opened; what that leaves bounds the blocks of codes of
+// their own, the files' first two before the rest. The costliest that is taken, 16 MiB of letters that each
+// take the slowest way through zlib's tables, is read whole in 119-134 ms on a busy machine, and 16 MiB of
+// level text in 19-27 ms. Its checksum is compared when it is read.
 #pragma once
 
 #include <cstddef>
@@ -102,8 +104,10 @@ class BundleArchive {
   std::vector<Entry> entries_;
   // What the deflated files declare they unpack to, together, each counted up to `largestContent`.
   std::uint64_t deflatedContent = 0;
-  // The blocks of codes of their own that the deflated files share, beyond the few that each may have.
-  std::uint64_t sharedCodedBlocks = 0;
+  // What the blocks that the deflated files may run to would cost, in picoseconds: the few that are each
+  // file's own, and the rest; and what is left for them of what reading a bundle may cost.
+  std::uint64_t ownBlocksWork = 0, sharedBlocksWork = 0;
+  std::uint64_t workLeft = 0;
   // Indices into `entries_`, by name.
   std::vector<std::uint32_t> byName;
 };
