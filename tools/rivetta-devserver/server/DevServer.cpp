@@ -55,6 +55,8 @@ class DevServer::Listener {
   std::condition_variable faultChanged;
   Fault fault = Fault::None;
   std::string faultyPath;
+  // The fault lasts for the requests that it holds, and spares those that come after.
+  bool keepsOnlyHeld = false;
   TextMap fixedAnswers;
   // A flood of one request costs one entry, and a flood of different ones no more than the limits allow: the
   // paths past them count only in the total.
@@ -125,7 +127,8 @@ DevServer::Listener::~Listener() {
 void DevServer::Listener::Serve(const httplib::Request& sent, std::string body, httplib::Response& response) {
   std::unique_lock lock(mutex);
   Count(sent);
-  const Fault applies = sent.path.find(faultyPath) == std::string::npos ? Fault::None : fault;
+  const Fault applies =
+      sent.path.find(faultyPath) == std::string::npos || keepsOnlyHeld ? Fault::None : fault;
   const auto isLifted = [&] { return fault != applies; };
   if (applies == Fault::Delay) faultChanged.wait_for(lock, lateness, isLifted);
   if (applies == Fault::Silence) faultChanged.wait(lock, isLifted);
@@ -206,7 +209,13 @@ void DevServer::SetFault(Fault fault, std::string pathPart) {
   const std::lock_guard lock(listener->mutex);
   listener->fault = fault;
   listener->faultyPath = std::move(pathPart);
+  listener->keepsOnlyHeld = false;
   listener->faultChanged.notify_all();
+}
+
+void DevServer::KeepOnlyHeld() {
+  const std::lock_guard lock(listener->mutex);
+  listener->keepsOnlyHeld = true;
 }
 
 void DevServer::SetAnswer(const std::string& path, std::string body) {

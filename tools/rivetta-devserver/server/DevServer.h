@@ -67,6 +67,9 @@ class DevServer {
 
   // For the requests whose path contains `pathPart`, until the next call.
   void SetFault(Fault fault, std::string pathPart = "");
+  // The requests that the fault holds now stay held until the next `SetFault`, and later ones are answered
+  // as if there were none.
+  void KeepOnlyHeld();
   // Gives these bytes for that path from now on, whatever is asked.
   void SetAnswer(const std::string& path, std::string body);
   // How many requests have had `pathPart` in their path; with none, how many there have been. Only the first

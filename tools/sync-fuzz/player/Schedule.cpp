@@ -22,7 +22,8 @@ constexpr Token tokens[] = {{Kind::Win, "win"},       {Kind::Earn, "earn"},     
                             {Kind::Demand, "demand"}, {Kind::CutOff, "cut"},      {Kind::Silence, "silent"},
                             {Kind::Failure, "500"},   {Kind::Heal, "heal"},       {Kind::Offline, "offline"},
                             {Kind::Online, "online"}, {Kind::Kill, "kill"},       {Kind::Restore, "restore"},
-                            {Kind::Clock, "clock"},   {Kind::Upgrade, "upgrade"}, {Kind::Login, "login"}};
+                            {Kind::Clock, "clock"},   {Kind::Upgrade, "upgrade"}, {Kind::Login, "login"},
+                            {Kind::Hold, "hold"}};
 
 std::string_view TokenOf(Kind kind) {
   for (const Token& token : tokens) {
@@ -39,7 +40,7 @@ std::string TextOf(const Step& step) {
       return step.index > 0 ? fmt::format("{}:{}:{}", name, step.amount, step.index - 1)
                             : fmt::format("{}:{}", name, step.amount);
     case Kind::Clock: return fmt::format("{}:{}", name, step.amount == 1 ? "on" : "back");
-    case Kind::Login: return fmt::format("{}:{}", name, step.index);
+    case Kind::Login: return fmt::format("{}:{}{}", name, step.index, step.amount == 1 ? ":lost" : "");
     case Kind::Upgrade: return step.amount == 1 ? "upgrade:oldest" : "upgrade";
     case Kind::Earn:
     case Kind::Spend:
@@ -96,8 +97,10 @@ std::optional<Step> StepIn(std::string_view word) {
       return step;
     case Kind::Login: {
       const auto account = numberAt(1);
-      if (!account || *account > 1 || parts.size() != 2) return std::nullopt;
+      const bool losesAnswer = parts.size() == 3 && parts[2] == "lost";
+      if (!account || *account > 1 || parts.size() != (losesAnswer ? 3u : 2u)) return std::nullopt;
       step.index = *account;
+      step.amount = losesAnswer ? 1 : 0;
       return step;
     }
     case Kind::Earn:
@@ -163,8 +166,12 @@ class Drawer {
     if (draw < 68) return Add(schedule, {.kind = Kind::Demand});
     if (draw < 80) {
       constexpr Kind faults[] = {Kind::CutOff, Kind::Silence, Kind::Failure};
-      Add(schedule,
-          {.kind = faults[random.Range(0, 3)], .path = std::string(faultPaths[random.Range(0, 4)][0])});
+      const Kind fault = faults[random.Range(0, 3)];
+      const int path = random.Range(0, 4);
+      Add(schedule, {.kind = fault, .path = std::string(faultPaths[path][0])});
+      // An update or a get held while another device sends its copy.
+      if (fault == Kind::Silence && path < 2 && mode == Mode::Overlapping && random.Range(0, 2) == 0)
+        Add(schedule, {.kind = Kind::Hold});
       if (random.Range(0, 10) < 7)
         Add(schedule, {.kind = random.Range(0, 2) == 0 ? Kind::Sync : Kind::Demand});
       return;
@@ -177,10 +184,10 @@ class Drawer {
       return Add(schedule, {.kind = Kind::Sync});
     }
     if (draw < 92) return Add(schedule, {.kind = Kind::Clock, .amount = random.Range(0, 2)});
-    if (draw < 95 && mode == Mode::Overlapping) {
-      Add(schedule, {.kind = Kind::Login, .index = 1});
+    if (draw < 95) {
+      Add(schedule, {.kind = Kind::Login, .amount = random.Range(0, 2), .index = 1});
       for (int step = random.Range(0, 4); step > 0; --step) Add(schedule, DrawAction());
-      return Add(schedule, {.kind = Kind::Login, .index = 0});
+      return Add(schedule, {.kind = Kind::Login, .amount = random.Range(0, 2), .index = 0});
     }
     // An action writes a few files; a sync that takes the cloud's copy reads and writes all of them, and a
     // start that finds the take cut short finishes it.

@@ -35,6 +35,9 @@ struct Step {
     Silence,  // the server keeps silent on `path` past the time-out, until `Heal`
     Failure,  // the server answers `path` with a 5xx, until `Heal`
     Heal,     // the server answers again; what it kept silent on, it now handles
+    // What the server keeps silent on stays held past its time-out, and later requests are answered, so that
+    // it is handled after what other devices send meanwhile, at the next `Heal` or fault.
+    Hold,
     Offline,
     Online,
     // The next step dies at its `amount`-th file operation, and the game starts again; with an `index`, the
@@ -46,7 +49,9 @@ struct Step {
     // `amount` of 1, devices in step from the version before it. Schedules begin with it, since what this
     // version has done since could not have been done by the previous one.
     Upgrade,
-    Login,  // the device logs in to account `index` (0 or 1), having synced; only while overlapping
+    // The device logs in to account `index` (0 or 1), having synced; with an `amount` of 1, it wins a stage
+    // first and sends it, and the server stores it but the answer is lost.
+    Login,
   };
 
   Kind kind;

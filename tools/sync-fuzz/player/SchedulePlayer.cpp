@@ -113,6 +113,8 @@ class Server {
   void Heal() {
     if (fault == Fault::None) return;
     fault = Fault::None;
+    isHolding = false;
+    isKeepingHeld = false;
     server->SetFault(Fault::None);
     const auto deadline = std::chrono::steady_clock::now() + longestRealWait;
     while (handled < server->RequestCount()) {
@@ -123,7 +125,16 @@ class Server {
 
   // A request that the server keeps silent on waits out its time-out, and the game's time runs meanwhile.
   bool holdsSilencedRequest() const {
-    return fault == Fault::Silence && server->RequestCount(faultyPath) > arrivedBeforeFault;
+    return fault == Fault::Silence && !isKeepingHeld && server->RequestCount(faultyPath) > arrivedBeforeFault;
+  }
+
+  // The next request that the server keeps silent on stays held past its time-out, while this device and
+  // others go on, until the server heals.
+  void HoldLong() { isHolding = fault == Fault::Silence; }
+  bool holdsLong() const { return isHolding; }
+  void KeepOnlyHeld() {
+    isKeepingHeld = true;
+    server->KeepOnlyHeld();
   }
 
   // The save of the devices' account, or an empty one.
@@ -176,6 +187,8 @@ class Server {
   Fault fault = Fault::None;
   std::string faultyPath;
   int arrivedBeforeFault = 0;
+  bool isHolding = false;
+  bool isKeepingHeld = false;
 };
 
 // One install: its own data folder, disk, clock and network, kept across its restarts.
@@ -311,6 +324,9 @@ class Player {
       reached.insert(joined->otherAccount);
       accounts.assign(schedule.devices, 0);
       mostStages = {truth.stages, joined->otherAccount.stages};
+      otherTruth = joined->otherAccount;
+      lineages = {std::set<int>{changes++}, std::set<int>{changes++}};
+      backedUp = {otherTruth, lineages[1]};
       for (at = 0; at < std::ssize(schedule.steps); ++at) {
         currentStep = at;
         if (traces) fmt::print("step {}: {}\n", at, schedule.steps[at].Text());
@@ -419,7 +435,8 @@ class Player {
   void Frame() {
     HearSilencedRequest();
     const bool isWaiting = WebRequest::activeCount() > 0;
-    if (isWaiting && !server.holdsSilencedRequest()) {
+    const bool waitsForHeld = heldUntil && current->clock->secondsSinceStart() < *heldUntil;
+    if (isWaiting && !server.holdsSilencedRequest() && !waitsForHeld) {
       std::this_thread::sleep_for(20us);
       current->Step(0);
     } else {
@@ -431,6 +448,7 @@ class Player {
   // What the server keeps silent on, it handles once the device has gone.
   void StopCurrent() {
     current->Stop();
+    heldUntil.reset();
     if (server.holdsSilencedRequest()) server.Heal();
     silencedSince.reset();
   }
@@ -442,6 +460,13 @@ class Player {
     if (!server.holdsSilencedRequest()) return;
     const double now = current->clock->secondsSinceStart();
     if (!silencedSince) silencedSince = now;
+    if (server.holdsLong()) {
+      // Only this one: the game's time runs until it gives up on it, and what it sends next is answered.
+      server.KeepOnlyHeld();
+      heldUntil = now + requestTimeOut + 0.25;
+      silencedSince.reset();
+      return;
+    }
     if (now < *silencedSince + requestTimeOut + 0.25) return;
     server.Heal();
     silencedSince.reset();
@@ -487,7 +512,10 @@ class Player {
       return;
     }
     if (current == nullptr && step.kind != Kind::Session && step.kind != Kind::Upgrade) return;
-    if (const auto kill = std::exchange(killAt, std::nullopt)) return DoDying(step, *kill);
+    // A login is not died in: a kill waits for the step after it.
+    if (step.kind != Kind::Login) {
+      if (const auto kill = std::exchange(killAt, std::nullopt)) return DoDying(step, *kill);
+    }
     if (step.isAction()) {
       const PlayState before = PlayState::OfGame();
       const std::vector<PlayState> states = Act(step);
@@ -518,7 +546,15 @@ class Player {
       case Kind::Silence: return server.SetFault(Fault::Silence, PathOf(step.path));
       case Kind::Failure: return server.SetFault(Fault::Status500, PathOf(step.path));
       case Kind::Heal: return server.Heal();
-      case Kind::Restore: return server.Restore();
+      case Kind::Hold: return server.HoldLong();
+      case Kind::Restore:
+        // Taking turns, the other account is only played between two logins of one session, and a device
+        // on it is not put back.
+        if (schedule.mode == Mode::TakingTurns) {
+          if (current && accounts[currentNumber] != 0) return;
+          std::tie(otherTruth, lineages[1]) = backedUp;
+        }
+        return server.Restore();
       case Kind::Clock:
         // A clock moved back while a request is held would hold it for days. The game sees the new time in a
         // frame before anything else happens, as it would, so that no request begins across the move.
@@ -528,7 +564,7 @@ class Player {
         current->Step(0);
         return;
       case Kind::Upgrade: return UpgradeFromThePreviousVersion(step.amount == 1);
-      case Kind::Login: return LogInTo(step.index);
+      case Kind::Login: return LogInTo(step.index, step.amount == 1);
       case Kind::Offline:
       case Kind::Online:
         isOffline = step.kind == Kind::Offline;
@@ -612,6 +648,8 @@ class Player {
 
   void Reach(const PlayState& state) {
     reached.insert(state);
+    if (schedule.mode == Mode::TakingTurns && current && state != truth)
+      lineages[accounts[currentNumber]].insert(changes++);
     if (current)
       mostStages[accounts[currentNumber]] = std::max(mostStages[accounts[currentNumber]], state.stages);
     if (schedule.mode == Mode::TakingTurns) truth = state;
@@ -645,6 +683,7 @@ class Player {
     EndSessionIfTakingTurns();
     if (schedule.mode == Mode::TakingTurns) server.Heal();
     server.Backup();
+    backedUp = {otherTruth, lineages[1]};
     SwitchTo(number);
   }
 
@@ -657,16 +696,56 @@ class Player {
   }
 
   // Once what was played here is on the server, so that nothing of it is lost by the login; over a network
-  // that works, as a login needs one.
-  void LogInTo(int account) {
+  // that works, as a login needs one. With `losesAnswer`, a stage won goes up last, and the server stores it
+  // but its answer is lost, so that the device logs in with an upload of unknown fate. Taking turns, the
+  // device then holds exactly what that account last held.
+  void LogInTo(int account, bool losesAnswer) {
     if (!current || !current->isRunning() || isOffline || accounts[currentNumber] == account) return;
     server.Heal();
     SyncUntilSettled();
+    if (losesAnswer) {
+      Act({.kind = Kind::Win});
+      Reach(PlayState::OfGame());
+      server.SetFault(Fault::CutOff, PathOf("update"));
+      Cloud().SynchronizeIfPossible();
+      AwaitAnswers();
+      server.Heal();
+    }
+    auto [expected, lineage] = AfterLogin(account);
     accounts[currentNumber] = account;
     mostStages[account] = std::max(mostStages[account], PlayState::OfGame().stages);
     LogInAs(account == 0 ? socialId : otherSocialId);
+    // As the login screen starts one. Copies of two accounts meet by the rule, so what it decides is checked
+    // below in place of its conflicts.
+    const int conflictsBefore = conflicts;
+    Cloud().SynchronizeIfPossible();
     SyncUntilSettled();
-    Reach(PlayState::OfGame());
+    conflictsWhenJoined += conflicts - conflictsBefore;
+    const PlayState found = PlayState::OfGame();
+    if (schedule.mode == Mode::TakingTurns) {
+      if (found != expected)
+        throw Broken{"login", fmt::format("logged in to account {}, the game holds {}; expected {}", account,
+                                          found.Difference(expected), expected.Text())};
+      otherTruth = std::exchange(truth, found);
+      lineages[account] = std::move(lineage);
+    }
+    Reach(found);
+  }
+
+  // What a login from the account that the device plays to `account` should leave, as the cloud save
+  // promises: where one copy holds every change of the other, the later one; else the rule's choice.
+  // Answers it, and what the account's copy then comes from.
+  std::pair<PlayState, std::set<int>> AfterLogin(int account) const {
+    const std::set<int>& mine = lineages[accounts[currentNumber]];
+    const std::set<int>& theirs = lineages[account];
+    if (std::ranges::includes(mine, theirs)) return {truth, mine};
+    if (std::ranges::includes(theirs, mine)) return {otherTruth, theirs};
+    const bool isTheirs = otherTruth.stages != truth.stages ? otherTruth.stages > truth.stages
+                                                            : otherTruth.coins > truth.coins;
+    if (isTheirs) return {otherTruth, theirs};
+    std::set<int> both = mine;
+    both.insert(theirs.begin(), theirs.end());
+    return {truth, both};
   }
 
   // Every device's record of the cloud save as the previous version kept it, which remembered an upload of
@@ -719,6 +798,7 @@ class Player {
     isOffline = false;
     current->SetOnline(true);
     AwaitAnswers();
+    if (accounts[currentNumber] != 0) LogInTo(0, false);
     Cloud().SynchronizeIfPossible();
     SyncUntilSettled();
     CheckNoConflict();
@@ -761,7 +841,7 @@ class Player {
         // A start that sends its copy up changes what the others take.
         const int serverSnapshot = server.Save().snapshotId;
         SwitchTo(number);
-        if (accounts[number] != 0) LogInTo(0);
+        if (accounts[number] != 0) LogInTo(0, false);
         for (int attempt = 0;; ++attempt) {
           if (attempt == 8) throw Broken{"unsettled", "a device never stopped changing"};
           AwaitAnswers();
@@ -900,8 +980,17 @@ class Player {
   bool isOffline = false;
   std::optional<int> killAt;
   std::optional<double> silencedSince;
-  // Taking turns: what the player holds now. Overlapping: what every device has held.
+  // Until when the game waits for the request that the server holds while it answers later ones.
+  std::optional<double> heldUntil;
+  // Taking turns: what the player holds now on the account that the device plays, and on the other.
+  // Overlapping: what every device has held.
   PlayState truth;
+  PlayState otherTruth;
+  // Taking turns: the changes that each account's copy holds, by number, and the other account as the server
+  // was last backed up.
+  std::array<std::set<int>, 2> lineages{std::set<int>{}, std::set<int>{}};
+  int changes = 0;
+  std::pair<PlayState, std::set<int>> backedUp;
   std::set<PlayState> reached;
   int conflicts = 0;
   int conflictsWhenJoined = 0;
