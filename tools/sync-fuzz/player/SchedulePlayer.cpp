@@ -740,8 +740,8 @@ class Player {
     const std::set<int>& theirs = lineages[account];
     if (std::ranges::includes(mine, theirs)) return {truth, mine};
     if (std::ranges::includes(theirs, mine)) return {otherTruth, theirs};
-    const bool isTheirs = otherTruth.stages != truth.stages ? otherTruth.stages > truth.stages
-                                                            : otherTruth.coins > truth.coins;
+    const bool isTheirs =
+        otherTruth.stages != truth.stages ? otherTruth.stages > truth.stages : otherTruth.coins > truth.coins;
     if (isTheirs) return {otherTruth, theirs};
     std::set<int> both = mine;
     both.insert(theirs.begin(), theirs.end());
