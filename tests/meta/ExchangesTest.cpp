@@ -413,10 +413,9 @@ TEST_P(Exchanges, AreMadeWholeOrNotAtAllInMemoryToo) {
   }
 }
 
-// Empty as it looks, it would sell again what the player owns, and could not record it.
-TEST(ARoomWhoseRecordCannotBeRead, OffersNothingAndSaysSoOnce) {
-  CarJourney game;
-  game.SetStars(3);
+// Owning the sofa, the game starts again with the record of rooms and cars unreadable, and waits at home for
+// the word that nothing is for sale.
+void ArriveWithTheRoomsRecordUnreadable(CarJourney& game) {
   game.ArriveOwning({"sofa"});
   game.Stop();
   for (const auto& place : {game.dataFolder, game.dataFolder / "preferences"})
@@ -425,6 +424,13 @@ TEST(ARoomWhoseRecordCannotBeRead, OffersNothingAndSaysSoOnce) {
   game.EnterMainScene();
   game.WaitForRoom();
   game.WaitFor("Dialog");
+}
+
+// Empty as it looks, it would sell again what the player owns, and could not record it.
+TEST(ARoomWhoseRecordCannotBeRead, OffersNothingAndSaysSoOnce) {
+  CarJourney game;
+  game.SetStars(3);
+  ArriveWithTheRoomsRecordUnreadable(game);
   EXPECT_THAT(game.TextOf("Dialog/Text"), testing::HasSubstr("nothing is for sale here"));
   game.Tap("Dialog/Ok");
   game.home().Init();
@@ -439,14 +445,7 @@ TEST(ARoomWhoseRecordCannotBeRead, OffersNothingAndSaysSoOnce) {
 TEST(ACarWhoseRecordCannotBeRead, OffersNothingAndSaysSoOnce) {
   CarJourney game;
   CarJourney::SetCash(5000);
-  game.ArriveOwning({"sofa"});
-  game.Stop();
-  for (const auto& place : {game.dataFolder, game.dataFolder / "preferences"})
-    game.disk->unreadable.insert(place / "r.bytes");
-  game.Start();
-  game.EnterMainScene();
-  game.WaitForRoom();
-  game.WaitFor("Dialog");
+  ArriveWithTheRoomsRecordUnreadable(game);
   game.Tap("Dialog/Ok");
   game.OpenCarScreen();
   game.WaitUntil("the garage tells why it sells nothing", [&] {

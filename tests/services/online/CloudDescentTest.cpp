@@ -50,6 +50,13 @@ struct Backup {
   void PutBack() const { FileSystem{}.Write(file, bytes); }
 };
 
+// The kitchen bought on one device, and the progress, are in the device's files and on the server alike.
+void ExpectTheKitchenKeptEverywhere(Device& device, const TestServer& server, Progress progress) {
+  EXPECT_TRUE(HasTheKitchen());
+  ExpectKeptEverywhere(device, server, progress);
+  EXPECT_EQ(RoomsFinishedOnServer(server), 1);
+}
+
 // Both devices were in step with 30 stages and 6,000 coins when the server was put back to 5,000. The other
 // device bought the kitchen then, for 1,000, and its copy went up over the older one. The first changed
 // nothing: the copy that it meets comes from its own, so it takes it whole.
@@ -74,9 +81,7 @@ TEST(CloudSaveByDescent, TakesWhatCameFromItsCopyOverAServerPutBack) {
   }
   device.Start();
   SyncUntilSettled(device);
-  EXPECT_TRUE(HasTheKitchen());
-  ExpectKeptEverywhere(device, server, {30, 5000});
-  EXPECT_EQ(RoomsFinishedOnServer(server), 1);
+  ExpectTheKitchenKeptEverywhere(device, server, {30, 5000});
 }
 
 // The server was put back to the copy before this device's win, and another device, still at that copy,
@@ -124,9 +129,7 @@ TEST(CloudSaveByDescent, GoesUpOverAServerPutBackToACopyItCameFrom) {
   Device::Reach({30, 4500});
   SyncUntilSettled(device);
   EXPECT_EQ(device.log.Count("is in conflict"), 0);
-  EXPECT_TRUE(HasTheKitchen());
-  ExpectKeptEverywhere(device, server, {30, 4500});
-  EXPECT_EQ(RoomsFinishedOnServer(server), 1);
+  ExpectTheKitchenKeptEverywhere(device, server, {30, 4500});
 }
 
 // Sixteen uploads, each with a coin more, whose answers are all lost: the server kept the first and refused
@@ -243,9 +246,7 @@ TEST(CloudSaveByDescent, UpgradesTheEarliestBookkeepingWithoutStartingAfreshWhat
   FinishTheKitchen();
   Device::Reach({30, 4000});
   SyncUntilSettled(device);
-  EXPECT_TRUE(HasTheKitchen());
-  ExpectKeptEverywhere(device, server, {30, 4000});
-  EXPECT_EQ(RoomsFinishedOnServer(server), 1);
+  ExpectTheKitchenKeptEverywhere(device, server, {30, 4000});
 }
 
 // Today's bookkeeping, which remembered an upload whose answer was lost: the server holds that upload, and
