@@ -131,7 +131,7 @@ void NXSnapshotCloudSync::UpgradeEarlierBookkeeping() {
   }
   held.WriteTo(info.heldWriters, info.heldChanges);
   info.heldGuid = hasSent ? info.serverSentGuid : info.serverAcceptedGuid;
-  if (hasSent) info.agreedDigests.assign(info.agreedFiles.size(), "");
+  KnowAgainWhatTheFilesHold(hasSent);
   info.serverSnapSentVersion = -1;
   info.serverSentGuid.reset();
   info.serverSentContent.reset();
@@ -162,6 +162,34 @@ void NXSnapshotCloudSync::UpgradeEarlierBookkeeping() {
     }
   }
   SaveActiveSnapshot();
+}
+
+// That version knew a file by the digest of all of its bytes, the login included, and an upload by the digest
+// of those of its files, where a login is no change now. A player's file that still holds what it knew is
+// known again, and so are the files where they hold all of the latest upload; otherwise they count as
+// changed.
+void NXSnapshotCloudSync::KnowAgainWhatTheFilesHold(bool hasSent) {
+  ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
+  if (hasSent) {
+    std::vector<std::string> earlier;
+    for (const std::string& name : syncedFiles)
+      earlier.push_back(SnapshotFiles::DigestOfLocal(name, true).value_or(""));
+    const bool holdsTheUpload =
+        !info.agreedFiles.empty() &&
+        info.serverSentContent == SnapshotFiles::DigestOf(fmt::format("{}", fmt::join(earlier, "\n")));
+    if (!holdsTheUpload) return info.agreedDigests.assign(info.agreedFiles.size(), "");
+    info.agreedFiles = syncedFiles;
+    info.agreedDigests.clear();
+    for (const std::string& name : syncedFiles)
+      info.agreedDigests.push_back(SnapshotFiles::DigestOfLocal(name).value_or(""));
+    return;
+  }
+  const auto player = std::ranges::find(info.agreedFiles, NXPlayerSettings::fileName);
+  const auto index = static_cast<std::size_t>(player - info.agreedFiles.begin());
+  if (player == info.agreedFiles.end() || index >= info.agreedDigests.size()) return;
+  std::string& digest = info.agreedDigests[index];
+  const bool isKept = !digest.empty() && SnapshotFiles::DigestOfLocal(*player, true) == digest;
+  digest = isKept ? SnapshotFiles::DigestOfLocal(*player).value_or("") : "";
 }
 
 // As the store has it, when saves have been dropped; one that cannot be read leaves what is held.
@@ -274,7 +302,9 @@ bool NXSnapshotCloudSync::Observe(std::string_view name, std::string digest) {
 }
 
 // A writer whose latest change the files no longer hold gives way to a new one: its next change would claim
-// to hold that one.
+// to hold that one. So does a writer of which they hold more changes than it made, as a copy damaged or
+// forged on the way may claim: its next change would hold fewer than the copy it comes from, and every server
+// would refuse it.
 void NXSnapshotCloudSync::Hold(const Versions& versions, std::string guid,
                                const ProtoModels::CloudSyncData* data) {
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
@@ -291,7 +321,7 @@ void NXSnapshotCloudSync::Hold(const Versions& versions, std::string guid,
   std::ranges::copy_if(syncedFiles, std::back_inserter(info.heldFiles),
                        [&](const std::string& name) { return store.FileExists(name); });
   info.startedAfresh.clear();
-  if (!info.writer || versions.ChangesOf(*info.writer) < info.writerChanges) {
+  if (!info.writer || versions.ChangesOf(*info.writer) != info.writerChanges) {
     info.writer = NewGuid();
     info.writerChanges = 0;
   }
