@@ -89,12 +89,10 @@ TEST(CloudSaveByDescent, TakesWhatCameFromItsCopyOverAServerPutBack) {
   ExpectTheKitchenKeptEverywhere(device, server, {30, 5000});
 }
 
-// The server was put back to the copy before this device's win, and another device, still at that copy,
-// uploaded twice over it, so its number is past this device's. The two went their own ways since that copy:
-// the rule weighs them, and keeps the stage.
-TEST(CloudSaveByDescent, WeighsACopyThatWentItsOwnWayPastItsNumber) {
-  TestServer server;
-  Device device(server, {30, 5000});
+// The server was put back to the copy before the device's win, of 31 stages, and another device, still at
+// that copy, uploaded twice over it, so its number is past this device's. The device, which changed nothing
+// since, is stopped.
+void OvertakeAfterAServerPutBack(Device& device, const TestServer& server) {
   device.Sync();
   const Backup backup(server);
   device.Stop();
@@ -114,6 +112,13 @@ TEST(CloudSaveByDescent, WeighsACopyThatWentItsOwnWayPastItsNumber) {
   ASSERT_EQ(OnServer(server), (Progress{30, 5400}));
   // Its log would take the first device's lines.
   other.reset();
+}
+
+// The two went their own ways since that copy: the rule weighs them, and keeps the stage.
+TEST(CloudSaveByDescent, WeighsACopyThatWentItsOwnWayPastItsNumber) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  OvertakeAfterAServerPutBack(device, server);
   device.Start();
   SyncUntilSettled(device);
   EXPECT_EQ(device.log.Count("is in conflict"), 1);
@@ -433,6 +438,29 @@ TEST(CloudSaveByDescent, SendsNothingBeforeTheRecordOfItIsSaved) {
   EXPECT_EQ(server->RequestCount("cs/update"), updates);
   EXPECT_EQ(device.log.Count("waits to send this device's copy until its record of it is saved"), 1);
   EXPECT_EQ(OnServer(server), (Progress{30, 5000}));
+  device.disk->unreplaceable.clear();
+  Device::Reach({31, 5100});
+  Await(device, "the upload", [] { return !Device::cloud().isSynchronizationInProgress(); });
+  SyncUntilSettled(device);
+  ExpectKeptEverywhere(device, server, {31, 5100});
+}
+
+// The same where the record of what the rule kept cannot be written: that copy goes up only once it is.
+TEST(CloudSaveByDescent, SendsTheCopyThatTheRuleKeepsOnceTheRecordOfItIsSaved) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  OvertakeAfterAServerPutBack(device, server);
+  device.Start();
+  for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
+    device.disk->unreplaceable.insert(folder / NXSnapshotCloudSync::snapshotSyncFileName);
+  }
+  const int updates = server->RequestCount("cs/update");
+  Device::cloud().SynchronizeIfPossible();
+  PlayFor(device, 5);
+  EXPECT_EQ(device.log.Count("is in conflict"), 1);
+  EXPECT_EQ(server->RequestCount("cs/update"), updates);
+  EXPECT_EQ(device.log.Count("waits to send this device's copy until its record of it is saved"), 1);
+  EXPECT_EQ(OnServer(server), (Progress{30, 5400}));
   device.disk->unreplaceable.clear();
   Device::Reach({31, 5100});
   Await(device, "the upload", [] { return !Device::cloud().isSynchronizationInProgress(); });
