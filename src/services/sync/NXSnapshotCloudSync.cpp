@@ -569,9 +569,16 @@ void NXSnapshotCloudSync::Judge(const RequestPtr& request) {
 
 // The server's copy is this device's where they come from the same changes and hold the same files, as far as
 // they are known, or, where none is, bear the same identifier; this device's copy has changed since when a
-// file differs.
+// file differs. A copy that holds more changes of this device's writer than it made comes from changes of
+// that writer that this device does not know, as after its data was put back from a backup or copied to
+// another device: then a change that it sent and the server has not taken may be another one under the same
+// count, and the two are weighed.
 Versions::Descent NXSnapshotCloudSync::DescentOf(const ProtoModels::CloudSyncData& data) const {
-  const Versions::Descent descent = Versions::Of(data).Compare(HeldVersions());
+  const ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
+  const Versions theirs = Versions::Of(data);
+  const bool isUnknownOfItsWriter = info.writer && theirs.ChangesOf(*info.writer) > info.writerChanges;
+  if (isUnknownOfItsWriter && info.heldGuid != info.serverAcceptedGuid) return Versions::Descent::Apart;
+  const Versions::Descent descent = theirs.Compare(HeldVersions());
   const bool hasChanged = HasChanged();
   if (descent == Versions::Descent::Same) {
     const std::vector<std::string> digests = DigestsIn(data);

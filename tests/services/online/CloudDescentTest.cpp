@@ -468,5 +468,40 @@ TEST(CloudSaveByDescent, SendsTheCopyThatTheRuleKeepsOnceTheRecordOfItIsSaved) {
   ExpectKeptEverywhere(device, server, {31, 5100});
 }
 
+// A copy of the device's data, taken while it was in step with the server at 30 stages, is put back on it, or
+// played on another computer, once it has won two stages more and synced. That copy wins a third, which its
+// writer counts as the change that the server already holds under that count: the two are weighed, and the
+// rule keeps the third stage, where the server's copy replaced it as one that came from it.
+TEST(CloudSaveByDescent, WeighsTheChangesOfACopyOfItsDataAgainstItsOwn) {
+  for (const bool isPutBack : {true, false}) {
+    SCOPED_TRACE(isPutBack ? "put back on the device" : "played on another computer");
+    TestServer server;
+    Device device(server, {30, 5000});
+    device.Sync();
+    device.Stop();
+    const TemporaryFolder copy;
+    GameSetup setup = server.setup();
+    setup.dataFolder = copy.path / "data";
+    std::filesystem::copy(device.dataFolder, setup.dataFolder, std::filesystem::copy_options::recursive);
+    device.Start();
+    Device::Reach({31, 5050});
+    device.Sync();
+    Device::Reach({32, 5100});
+    device.Sync();
+    device.Stop();
+    if (isPutBack) {
+      std::filesystem::remove_all(device.dataFolder);
+      std::filesystem::rename(setup.dataFolder, device.dataFolder);
+      setup.dataFolder = device.dataFolder;
+    }
+    Device played(setup, {30, 5000});
+    ASSERT_EQ(played.log.Count("starts afresh"), 0);
+    Device::Reach({33, 5200});
+    SyncUntilSettled(played);
+    EXPECT_EQ(played.log.Count("is in conflict"), 1);
+    ExpectKeptEverywhere(played, server, {33, 5200});
+  }
+}
+
 }  // namespace
 }  // namespace rivetta
