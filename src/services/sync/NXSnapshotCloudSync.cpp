@@ -166,8 +166,8 @@ void NXSnapshotCloudSync::UpgradeEarlierBookkeeping() {
 
 // That version knew a file by the digest of all of its bytes, the login included, and an upload by the digest
 // of those of its files, where a login is no change now. A player's file that still holds what it knew is
-// known again, and so are the files where they hold all of the latest upload; otherwise they count as
-// changed.
+// known again, and so are the files where they hold all of the latest upload of unknown fate; where they do
+// not, that upload counts as changed.
 void NXSnapshotCloudSync::KnowAgainWhatTheFilesHold(bool hasSent) {
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
   if (hasSent) {
@@ -188,8 +188,8 @@ void NXSnapshotCloudSync::KnowAgainWhatTheFilesHold(bool hasSent) {
   const auto index = static_cast<std::size_t>(player - info.agreedFiles.begin());
   if (player == info.agreedFiles.end() || index >= info.agreedDigests.size()) return;
   std::string& digest = info.agreedDigests[index];
-  const bool isKept = !digest.empty() && SnapshotFiles::DigestOfLocal(*player, true) == digest;
-  digest = isKept ? SnapshotFiles::DigestOfLocal(*player).value_or("") : "";
+  if (!digest.empty() && SnapshotFiles::DigestOfLocal(*player, true) == digest)
+    digest = SnapshotFiles::DigestOfLocal(*player).value_or("");
 }
 
 // As the store has it, when saves have been dropped; one that cannot be read leaves what is held.
