@@ -121,7 +121,7 @@ void NXSnapshotCloudSync::UpgradeEarlierBookkeeping() {
   info.writerChanges = 0;
   const bool hasAccepted = !info.serverAcceptedGuid.value_or("").empty();
   // The latest upload of unknown fate is not known to be on the server, so it goes again; what it held is
-  // known by its identifier alone.
+  // known by its identifier, and by the digest of its files where the files still hold them.
   const bool hasSent = info.serverSentGuid.has_value();
   Versions held;
   if (hasSent) {
