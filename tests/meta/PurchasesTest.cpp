@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "engine/data/Json.h"
 #include "meta/inventory/PlayerInventory.h"
 #include "meta/shop/ShopMarkers.h"  // marks for the buying parts of the layouts, with nothing to test
 #include "meta/store/InAppBackend.h"
 #include "services/storage/NXFileIO.h"
+#include "services/storage/NXFileIOPrefs.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "support/HeadlessGame.h"
 
@@ -18,6 +21,7 @@ namespace rivetta {
 namespace {
 
 using testing::ElementsAre;
+using namespace std::chrono_literals;
 
 GameSetup StoreSetup(std::string_view outcome = "Success", std::string_view provider = "GooglePlayServices") {
   return {.overlays = {{"Config", fmt::format(R"({{"inAppProvider": "{}"}})", provider)}},
@@ -271,6 +275,59 @@ TEST(Purchases, TheSimulatedStoreReadsTheFileThatItOpenedWhateverIsSwappedIn) {
     game.disk->afterLooking = {};
     EXPECT_NE(Holdings()[2], 2) << "the purchases elsewhere were delivered";
     if (looks <= swapAt) break;
+  }
+}
+
+// With the store's answer, which the next frame hears.
+void StepUntilTakenFromTheStore(HeadlessGame& game) {
+  for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+       Kept(game) > 0 && std::chrono::steady_clock::now() < deadline;) {
+    std::this_thread::sleep_for(1ms);
+    game.Step();
+  }
+  game.Step();
+}
+
+// The disk stalls under the writer as the purchase arrives: the frames go on, the goods are the player's at
+// once, and neither a restore nor a second delivery grants them again. Once a frame the store's answer waits
+// for the grant to be on the disk, and is given only then: a game that dies before is delivered it again.
+TEST(Purchases, AreTakenFromTheStoreOnlyOnceTheirGrantIsOnTheDiskWithoutTheGameWaitingForIt) {
+  for (const char* provider : {"GooglePlayServices", "AmazonInApp"}) {
+    for (const bool doesGameDie : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}{}", provider, doesGameDie ? ", killed while the disk stalls" : ""));
+      GameSetup setup = StoreSetup("Success", provider);
+      setup.writesBehind = true;
+      HeadlessGame game(setup);
+      ConnectToStore(game);
+      ASSERT_TRUE(NXFileIOPrefs::instance().WaitForTheWriter(10s));
+      game.disk->HoldOtherThreads();
+      InAppBackend::instance()->PurchaseItem("starter_kit");
+      game.Step(2);
+      NXInAppPurchase::instance().restorePurchases();
+      game.Step(2);
+      const std::optional<Json> kept =
+          Json::TryParse(ContentsOf(game.dataFolder / "simulatedStore.json").value());
+      ASSERT_TRUE(kept && kept->array() && kept->array()->size() == 1);
+      NXInAppPurchase::instance().purchaseCompleteJSON(kept->array()->front().Dump());
+      EXPECT_THAT(Holdings(), ElementsAre(2100, 5, 1));
+      EXPECT_FALSE(NXFileIOPrefs::instance().isOnTheDisk(NXPlayerSettings::fileName));
+      EXPECT_EQ(Kept(game), 1u) << "taken from the store before its grant is on the disk";
+
+      if (doesGameDie) game.disk->FailFrom(0);
+      game.disk->LetThrough();
+      if (!doesGameDie) StepUntilTakenFromTheStore(game);
+      EXPECT_EQ(Kept(game), doesGameDie ? 1u : 0u);
+      game.Stop();
+      game.disk->Heal();
+
+      game.Start();
+      ConnectToStore(game);
+      StepUntilTakenFromTheStore(game);
+      EXPECT_THAT(Holdings(), ElementsAre(2100, 5, 1));
+      EXPECT_EQ(Kept(game), 0u);
+      EXPECT_EQ(game.log.Count("purchaseConsumeSuccess"),
+                std::string_view(provider) == "AmazonInApp" ? 0 : 1);
+    }
   }
 }
 

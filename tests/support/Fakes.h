@@ -2,14 +2,17 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -56,6 +59,12 @@ class FaultyFileSystem : public FileSystem {
   bool failsAsNoFile = false;
   // Each write waits this long first, as on a slow disk.
   std::chrono::milliseconds writeDelay{0};
+  // From then on the writes, renames and removals of every thread but this one wait, as on a disk that has
+  // stalled under the store's writer, until they are let through.
+  void HoldOtherThreads();
+  void LetThrough();
+  // How many writes, renames and removals a thread has made.
+  int ChangesMadeBy(std::thread::id thread) const;
   // Called with the path each time that the game has looked at what stands there, as another program could
   // swap it for something else just then.
   std::function<void(const Path&)> afterLooking;
@@ -76,7 +85,13 @@ class FaultyFileSystem : public FileSystem {
   void Arm(int n, bool isLasting);
   bool TakeTurn();
 
+  // Waits while held, and counts the change.
+  void BeginChange();
+
   mutable std::mutex turnMutex;
+  std::condition_variable released;
+  std::optional<std::thread::id> holder;
+  std::map<std::thread::id, int> changes;
   std::optional<int> operationsLeft;
   bool isFailureLasting = false;
   bool hasFailed_ = false;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -84,12 +85,25 @@ NXFileIOPrefs::~NXFileIOPrefs() {
   }
   handedOverOrWritten.notify_all();
   WaitForTheWriter(closingWait);
-  {
-    const std::lock_guard lock(handOverMutex);
-    isClosing = true;
-  }
+  std::unique_lock lock(handOverMutex);
+  isClosing = true;
   handedOverOrWritten.notify_all();
   // It ends once it has finished what it is writing, and takes nothing more; what it finishes is not left.
+  // A disk that does not answer at all would hold the game open for ever, so after a while the game ends as a
+  // kill would end it, which leaves every exchange whole or not there at all.
+  if (!handedOverOrWritten.wait_for(lock, stuckDiskWait, [this] { return !isWriting; })) {
+    SavedFiles left = beingWritten;
+    for (const SavedFiles* files : {&handedOver, &unwrittenFiles}) {
+      for (const auto& [path, file] : *files) left.emplace(path, file);
+    }
+    log::Warning(
+        "The disk has not answered for {} s, so the game ends without waiting for it: the saves of {} "
+        "may be lost, each whole",
+        std::chrono::duration_cast<std::chrono::seconds>(closingWait + stuckDiskWait).count(),
+        log::Whole{NamesOf(left)});
+    std::_Exit(EXIT_FAILURE);
+  }
+  lock.unlock();
   writer.join();
   SavedFiles left = handedOver;
   for (const auto& [path, file] : unwrittenFiles) left.emplace(path, file);
@@ -107,6 +121,16 @@ SavedFiles NXFileIOPrefs::unwritten() const {
 bool NXFileIOPrefs::isEverythingOnTheDisk() const {
   const std::lock_guard lock(handOverMutex);
   return handedOver.empty() && beingWritten.empty() && unwrittenFiles.empty() && !isWriting;
+}
+
+auto NXFileIOPrefs::lastHandOver() const -> HandOver {
+  const std::lock_guard lock(handOverMutex);
+  return handOvers;
+}
+
+bool NXFileIOPrefs::isOnTheDisk(HandOver handOver) const {
+  const std::lock_guard lock(handOverMutex);
+  return handOversWritten >= handOver;
 }
 
 bool NXFileIOPrefs::WaitForTheWriter(std::chrono::milliseconds limit) {
@@ -425,7 +449,12 @@ bool NXFileIOPrefs::WriteTaken(std::unique_lock<std::mutex>& lock) {
   lock.lock();
   beingWritten.clear();
   // Whatever went wrong, none of them is lost.
-  if (!isWritten) unwrittenFiles = std::move(files);
+  // A write that succeeds holds all that was handed over before it, and what had failed.
+  if (isWritten) {
+    handOversWritten = std::max(handOversWritten, number);
+  } else {
+    unwrittenFiles = std::move(files);
+  }
   handOversTried = std::max(handOversTried, number);
   isWriting = false;
   handedOverOrWritten.notify_all();
@@ -541,7 +570,15 @@ void NXFileIOPrefs::FinishJournal() {
   for (auto& [name, file] : *files) unwrittenFiles.insert_or_assign(name, std::move(file));
   isJournalOnDisk = true;
   isUnwrittenInJournal = true;
-  // At once, before anything is read; the writer is idle, since nothing was saved while it could not be read.
+  if (writer.joinable()) {
+    // Read at last while the game is played: the writer finishes it as it writes a save that failed, and
+    // every read sees its saves meanwhile. It is idle, since nothing was saved while the journal could not be
+    // read.
+    isRetryAsked = true;
+    handedOverOrWritten.notify_all();
+    return;
+  }
+  // As the store is made, at once, before anything is read.
   if (!WriteTaken(lock)) {
     log::Warning(
         "The saves of {} that were cut short cannot be finished yet; they are written with the next save",
@@ -556,6 +593,9 @@ void NXFileIOPrefs::FinishTheUnreadJournal(std::string_view path, std::string_vi
     throw FileError(
         fmt::format("{} is not {}, since {}", folder().PathOf(path).string(), refused, *unreadJournal));
   }
+  if (!waitsForTheDisk) return;
+  std::unique_lock lock(handOverMutex);
+  handedOverOrWritten.wait(lock, [this] { return !isRetryAsked && !isWriting; });
 }
 
 void NXFileIOPrefs::PutJournalAside(std::string_view problem) {
