@@ -1,6 +1,7 @@
 // What a test puts in the platform's seams.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -97,20 +98,21 @@ class FaultyFileSystem : public FileSystem {
   bool hasFailed_ = false;
 };
 
-// Stands still unless it is moved. It starts at noon UTC on 1 June 2025, two hours east of Greenwich.
+// Stands still unless it is moved. It starts at noon UTC on 1 June 2025, two hours east of Greenwich. It is
+// moved on the game's thread and read on any, as by the store's writer when it keeps damage aside.
 class ManualClock : public WallClock {
  public:
-  void Advance(TimeSpan span) { elapsed += span; }
+  void Advance(TimeSpan span) { elapsed = elapsed.load() + span; }
 
-  DateTime utcNow() const override { return start + elapsed; }
+  DateTime utcNow() const override { return start + elapsed.load(); }
   TimeSpan utcOffset() const override { return offset; }
-  double secondsSinceStart() const override { return TotalSeconds(elapsed); }
+  double secondsSinceStart() const override { return TotalSeconds(elapsed.load()); }
 
   DateTime start = DateTime::UnixEpoch() + std::chrono::seconds{1'748'779'200};
   TimeSpan offset = std::chrono::hours{2};
 
  private:
-  TimeSpan elapsed{};
+  std::atomic<TimeSpan> elapsed{};
 };
 
 // Starts no browser, unless told to start its `opener` as the game does: "false", say, for a machine on which

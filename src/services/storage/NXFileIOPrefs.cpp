@@ -313,7 +313,12 @@ void NXFileIOPrefs::FoundMissing(std::string_view path) {
 
 std::vector<std::string> NXFileIOPrefs::KeepAsideWhatIsNoFile(std::string_view path, bool isSaid) {
   const std::lock_guard disk(diskMutex);
-  const std::string label = DataFolder::DamagedLabel();
+  // Only when there is something to keep aside: the writer asks before every copy that it writes.
+  std::optional<std::string> damagedLabel;
+  const auto label = [&]() -> const std::string& {
+    if (!damagedLabel) damagedLabel = DataFolder::DamagedLabel();
+    return *damagedLabel;
+  };
   std::vector<std::string> kept;
   const auto keepAside = [&](const std::optional<std::string>& what, const std::filesystem::path& copy,
                              const std::function<std::filesystem::path()>& move) {
@@ -331,9 +336,9 @@ std::vector<std::string> NXFileIOPrefs::KeepAsideWhatIsNoFile(std::string_view p
     }
   };
   keepAside(preferences().WhatElseIsAt(path), preferences().PathOf(path),
-            [&] { return preferences().MoveAside(path, label); });
+            [&] { return preferences().MoveAside(path, label()); });
   keepAside(folder().WhatElseIsAt(path), folder().PathOf(path),
-            [&] { return folder().MoveAside(path, label); });
+            [&] { return folder().MoveAside(path, label()); });
   return kept;
 }
 
