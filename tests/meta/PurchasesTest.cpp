@@ -11,9 +11,11 @@
 #include "meta/inventory/PlayerInventory.h"
 #include "meta/shop/ShopMarkers.h"  // marks for the buying parts of the layouts, with nothing to test
 #include "meta/store/InAppBackend.h"
+#include "services/storage/FileIOChanges.h"
 #include "services/storage/NXFileIO.h"
 #include "services/storage/NXFileIOPrefs.h"
 #include "services/storage/NXPlayerSettings.h"
+#include "services/storage/StoreTransaction.h"
 #include "support/HeadlessGame.h"
 
 namespace rivetta {
@@ -329,6 +331,41 @@ TEST(Purchases, AreTakenFromTheStoreOnlyOnceTheirGrantIsOnTheDiskWithoutTheGameW
                 std::string_view(provider) == "AmazonInApp" ? 0 : 1);
     }
   }
+}
+
+// The cloud's copy, taken while the purchase is not on the disk yet, holds neither its goods nor its receipt:
+// the store keeps it, and the next restore gives it again, once.
+TEST(Purchases, ThatACloudCopyTookBackBeforeTheyWereOnTheDiskAreGivenAgainOnce) {
+  GameSetup setup = StoreSetup();
+  setup.writesBehind = true;
+  HeadlessGame game(setup);
+  ConnectToStore(game);
+  NXFileIOPrefs& store = NXFileIOPrefs::instance();
+  ASSERT_TRUE(store.WaitForTheWriter(10s));
+  const std::string inventory{PlayerInventory::instance().owned.OwnedItemsFilename};
+  const std::optional<std::string> player = store.Read(NXPlayerSettings::fileName);
+  const std::optional<std::string> owned = store.Read(inventory);
+  ASSERT_TRUE(player && owned);
+  game.disk->HoldOtherThreads();
+  InAppBackend::instance()->PurchaseItem("starter_kit");
+  game.Step(2);
+  ASSERT_THAT(Holdings(), ElementsAre(2100, 5, 1));
+  {
+    StoreTransaction transaction;
+    store.Write(NXPlayerSettings::fileName, *player);
+    store.Write(inventory, *owned);
+  }
+  FileIOChanges::instance().ReloadModels();
+  EXPECT_THAT(Holdings(), ElementsAre(100, 0, 0));
+  game.disk->LetThrough();
+  ASSERT_TRUE(store.WaitForTheWriter(10s));
+  game.Step(2);
+  EXPECT_EQ(Kept(game), 1u) << "taken from the store with nothing given for it";
+
+  NXInAppPurchase::instance().restorePurchases();
+  StepUntilTakenFromTheStore(game);
+  EXPECT_THAT(Holdings(), ElementsAre(2100, 5, 1));
+  EXPECT_EQ(Kept(game), 0u);
 }
 
 TEST(Purchases, TheConfigurationChoosesTheProvider) {
