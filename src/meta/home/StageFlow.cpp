@@ -123,14 +123,14 @@ void Win(const GameCompleteParams& result, std::shared_ptr<WinScreen::InitArgume
 
   std::vector<SingleCurrencyPrice> earned{{static_cast<int>(arguments->coinsWon()), CurrencyType::coins}};
   if (isFirstWin && firstWinPay) earned.push_back(firstWinPay(*arguments));
-  Exchange{.why = "a stage won",
-           .earned = std::move(earned),
-           .changes =
-               [&] {
-                 if (stage) stage->OnGameComplete(result);
-                 EnergyManager::instance()->AddLifeIfNotFreeEnergy();
-               }}
-      .Make();
+  const bool isStartUnsaved = result.game->initParams->isStartUnsaved;
+  const bool isPaid = Exchange{
+      .why = "a stage won", .earned = std::move(earned), .changes = [&] {
+        if (stage) stage->OnGameComplete(result);
+        if (!isStartUnsaved) EnergyManager::instance()->AddLifeIfNotFreeEnergy();
+      }}.Make();
+  // The player has been told that it could not be saved, and is shown nothing that it would have paid.
+  if (!isPaid) arguments->baseStageWonCoins = arguments->additionalCoins = arguments->getsStars = 0;
 }
 
 bool LeaveWonLevel(const Component& home) {
@@ -139,7 +139,8 @@ bool LeaveWonLevel(const Component& home) {
   const auto* gift = GiftsDefinitionDB::instance()->currentGift();
   if (gift && gift->isAvailableToCollect()) {
     Stack().Pop(false);
-    gift->Give();
+    // One that could not be saved is not shown as given; the player has been told, over the home screen.
+    if (!gift->Give()) return true;
     Stack().GetObject<GiftBoxScreen>()->Show({.giftsDefinition = gift->gifts, .isGiven = true});
     return false;
   }
@@ -155,12 +156,14 @@ bool LeaveWonLevel(const Component& home) {
 bool LeaveLostLevel(const GameCompleteParams& result, const Component& home) {
   NXSoundSystem::Play(MusicType::MainMenuMusic);
   const bool hasPlayed = result.game->hasPlayedAnyMoves();
+  // A start that could not be saved counted no play and took no life.
+  const bool isStartUndone = !hasPlayed && !result.game->initParams->isStartUnsaved;
   Exchange{.why = hasPlayed ? "a stage lost" : "a stage left before a move",
            .changes =
                [&] {
-                 if (Match3StagesDB::Stage* stage = result.game->initParams->stage)
-                   stage->OnGameComplete(result);
-                 if (!hasPlayed) EnergyManager::instance()->AddLifeIfNotFreeEnergy();
+                 Match3StagesDB::Stage* stage = result.game->initParams->stage;
+                 if (stage && (hasPlayed || isStartUndone)) stage->OnGameComplete(result);
+                 if (isStartUndone) EnergyManager::instance()->AddLifeIfNotFreeEnergy();
                }}
       .Make();
   return ReturnTo(home) && hasPlayed;
