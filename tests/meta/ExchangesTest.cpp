@@ -259,6 +259,17 @@ const ExchangeRow exchanges[] = {
        game.Tap("BuyPowerupDialog/Buy");
        Rest(game);
      }},
+    {"MovesBought",
+     [](CarJourney& game) {
+       InAStage(game);
+       game.SetCoins(200);
+       game.board().EndGame(false);
+       game.WaitFor("OutOfMovesDialog/Buy");
+     },
+     [](CarJourney& game) {
+       game.Tap("OutOfMovesDialog/Buy");
+       Rest(game);
+     }},
     {"AHammerSpent", InAStageWithAHammer,
      [](CarJourney& game) {
        game.WaitForRest();
