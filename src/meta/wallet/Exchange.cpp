@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ class Making {
  public:
   explicit Making(const Exchange& exchange) : isOutermost(madeNow->depth++ == 0) {
     if (isOutermost) *madeNow = {.depth = 1};
-    if (!isOutermost && std::ranges::find(madeNow->whys, exchange.why) == madeNow->whys.end())
+    if (std::ranges::find(madeNow->whys, exchange.why) == madeNow->whys.end())
       madeNow->whys.emplace_back(exchange.why);
     if (exchange.price) madeNow->paid.push_back(Describe(*exchange.price));
     std::ranges::transform(exchange.earned, std::back_inserter(madeNow->earned), Describe);
@@ -94,8 +95,9 @@ bool Exchange::Make() const {
   // Joined to an outer one, it is not saved yet.
   if (!making.isOutermost) return true;
   const MadeNow& made = *madeNow;
+  const std::span joined = std::span(made.whys).subspan(1);
   log::Info("{}{}: paid {}, earned {}", why,
-            made.whys.empty() ? "" : fmt::format(" (with {})", fmt::join(made.whys, ", ")), Listed(made.paid),
+            joined.empty() ? "" : fmt::format(" (with {})", fmt::join(joined, ", ")), Listed(made.paid),
             Listed(made.earned));
   return true;
 }
