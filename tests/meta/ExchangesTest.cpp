@@ -575,6 +575,41 @@ TEST(AWinThatCouldNotBeSaved, ShowsNoCoinsWon) {
   EXPECT_EQ(game.coins(), coins);
 }
 
+// Its notice over the level is not taken for the level as the level is left: the player comes home, and is
+// told there.
+TEST(AnExchangeThatCouldNotBeSavedAsALevelEnds, LeavesTheLevelAndSaysSoAtHome) {
+  const struct {
+    const char* name;
+    std::function<void(CarJourney&)> end;
+  } ends[] = {
+      {"left before a move", [](CarJourney& game) { game.PressExit(); }},
+      {"won, and the win screen tapped over the notice",
+       [](CarJourney& game) {
+         game.board().EndGame(true);
+         game.WaitFor("WinScreen", 6 * Journey::patience);
+         game.StepSeconds(3);
+         game.Tap("WinScreen/Tap");
+       }},
+  };
+  for (const auto& [name, end] : ends) {
+    SCOPED_TRACE(name);
+    CarJourney game;
+    InAStage(game);
+    // The stage's record, which both save.
+    Unreadable(game, "st.bytes");
+    end(game);
+    try {
+      game.WaitUntilGone("GameScreen", 3 * Journey::patience);
+      EXPECT_TRUE(game.IsShown("DecorateRoomScreen"));
+      EXPECT_THAT(game.TextOf("Dialog/Text"), testing::HasSubstr("could not be saved"));
+      game.Tap("Dialog/Ok");
+      game.WaitUntilGone("Dialog");
+    } catch (const std::runtime_error& stuck) {
+      ADD_FAILURE() << stuck.what();
+    }
+  }
+}
+
 // An exchange made inside another is a part of it: one line says what all of it paid and earned, once it is
 // saved, and none when it could not be.
 TEST(AnExchangeInsideAnother, IsLoggedAsOneOnceItIsSaved) {

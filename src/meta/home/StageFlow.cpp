@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/config/ConfigBase.h"
+#include "app/dialogs/Dialog.h"
 #include "app/navigation/NavigationManager.h"
 #include "app/sound/NXSoundSystem.h"
 #include "match3/game/Match3Game.h"
@@ -46,10 +47,21 @@ void AddBuildupBoosters(Match3GameParams& params) {
                                gift->boosterConfig.end());
 }
 
+// A notice over the level, such as that an exchange could not be saved, is not taken for the level: it is
+// said again over what comes back, unless `home` gave way to another screen.
+void PopTheLevel(bool activateNextScreen, const Component* home = nullptr) {
+  NavigationManager& stack = Stack();
+  Dialog* notice = Dialog::instance();
+  const bool isNoticeOver = notice && stack.IsCurrentScreen(notice) && stack.history().size() > 1;
+  if (isNoticeOver) stack.Pop(false);
+  stack.Pop(activateNextScreen);
+  if (isNoticeOver && (!home || home->gameObject().activeInHierarchy())) stack.Push(notice, true);
+}
+
 // False when `home` at once gave way to another screen, as it does for a cloud sync. That screen pops the
 // top of the stack when it is done, so nothing may be put over it.
 bool ReturnTo(const Component& home) {
-  Stack().Pop();
+  PopTheLevel(true, &home);
   return home.gameObject().activeInHierarchy();
 }
 
@@ -138,7 +150,7 @@ bool LeaveWonLevel(const Component& home) {
 
   const auto* gift = GiftsDefinitionDB::instance()->currentGift();
   if (gift && gift->isAvailableToCollect()) {
-    Stack().Pop(false);
+    PopTheLevel(false);
     // One that could not be saved is not shown as given; the player has been told, over the home screen.
     if (!gift->Give()) return true;
     Stack().GetObject<GiftBoxScreen>()->Show({.giftsDefinition = gift->gifts, .isGiven = true});
