@@ -202,7 +202,8 @@ TEST(Purchases, TheSimulatedStoreKeepsAsideAFileOfPurchasesThatItCannotReadAndDe
        {2100, 5, 1}},
       {"braces without end",
        [&](FaultyFileSystem& disk, const Path& file) {
-         disk.Write(file, std::string(NXFileIO::largestFile - 1, '{') + "}");
+         std::string braces(NXFileIO::largestFile - 1, '{');
+         disk.Write(file, braces.append("}"));
        },
        "simulatedStore.json is not JSON",
        {100, 0, 0}},
