@@ -31,12 +31,14 @@
 #include "meta/offers/OffersDB.h"
 #include "meta/offers/PowerupsDB.h"
 #include "meta/rewards/MoneyPickupAnimation.h"
+#include "meta/wallet/Exchange.h"
 #include "rooms/catalogue/RoomsDB.h"
 #include "rooms/state/RoomsBackend.h"
 #include "services/storage/FileIOChanges.h"
 #include "services/storage/NXFileIOPrefs.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
+#include "services/storage/SaveJournal.h"
 #include "services/storage/StoreTransaction.h"
 #include "support/CarJourney.h"
 #include "support/TestCar.h"
@@ -735,6 +737,37 @@ TEST(AWin, IsSavedThoughABookOfTheGamesCannotBeRead) {
     game.HeadlessGame::Start();
     EXPECT_EQ(Held(), won);
   }
+}
+
+// A journal that a run left and that cannot be read may hold any record in part, so nothing is saved while
+// it stands: a win then is refused, in what the game holds too, and the journal is finished once it reads.
+TEST(AWin, WhileAJournalCannotBeReadChangesNothing) {
+  CarJourney game;
+  game.ArriveOwning({"sofa"});
+  game.disk->unreplaceable = {game.dataFolder / "player.bytes", game.dataFolder / "preferences/player.bytes"};
+  {
+    StoreTransaction transaction;
+    NXPlayerSettings::instance().walletManager.AddCurrency(CurrencyType::coins, 72);
+    Match3StagesDB::instance()->SetStagesPassed(4);
+  }
+  game.disk->FailFrom(0);
+  game.Stop();
+  game.disk->Heal();
+  game.disk->unreplaceable.clear();
+  game.disk->unreadable = {game.dataFolder / SaveJournal::fileName};
+  game.Start();
+  game.EnterMainScene();
+  const Belongings before = Held();
+  EXPECT_FALSE((Exchange{
+      .why = "a stage won", .earned = {{.cost = 50, .currency = CurrencyType::coins}}, .changes = [] {
+        Match3StagesDB::instance()->SetStagesPassed(5);
+      }}.Make()));
+  EXPECT_EQ(Held(), before);
+
+  game.Stop();
+  game.disk->unreadable.clear();
+  game.HeadlessGame::Start();
+  EXPECT_EQ(Held().passedStages, 4);
 }
 
 // The lives ask for their settings many times a second, and go on with their own while those are refused.

@@ -358,14 +358,19 @@ void NXFileIOPrefs::Save(std::string_view path, SavedFile file) {
   onSave.Emit(path);
   // Which refuses a name that is no bare file name.
   const std::filesystem::path fileCopy = folder().PathOf(path);
-  FinishTheUnreadJournal(path, "saved");
-  if (IsTooLongToHold(path)) {
-    throw FileError(fmt::format("{} is not saved: its name is longer than the disk holds", path));
-  }
-  if (heldFiles.contains(path)) {
+  try {
+    FinishTheUnreadJournal(path, "saved");
+    if (IsTooLongToHold(path)) {
+      throw FileError(fmt::format("{} is not saved: its name is longer than the disk holds", path));
+    }
+    if (heldFiles.contains(path)) {
+      throw FileError(
+          fmt::format("{} is not written, since what it holds could not be read", fileCopy.string()));
+    }
+  } catch (const FileError&) {
+    // Whatever refuses it refuses the exchange that it belongs with.
     if (isInTransaction()) scopes.back().refused.emplace(path);
-    throw FileError(
-        fmt::format("{} is not written, since what it holds could not be read", fileCopy.string()));
+    throw;
   }
   if (isInTransaction()) return Stage(path, std::move(file));
   SavedFiles changes;
