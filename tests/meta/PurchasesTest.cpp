@@ -291,6 +291,18 @@ void StepUntilTakenFromTheStore(HeadlessGame& game) {
   game.Step();
 }
 
+// After a close, on a disk that heals by the next start: the starter kit is the player's, once, and the store
+// has forgotten it.
+void ExpectGivenOnceAfterARestart(HeadlessGame& game) {
+  game.Stop();
+  game.disk->Heal();
+  game.Start();
+  ConnectToStore(game);
+  StepUntilTakenFromTheStore(game);
+  EXPECT_THAT(Holdings(), ElementsAre(2100, 5, 1));
+  EXPECT_EQ(Kept(game), 0u);
+}
+
 // The disk stalls under the writer as the purchase arrives: the frames go on, the goods are the player's at
 // once, and neither a restore nor a second delivery grants them again. Once a frame the store's answer waits
 // for the grant to be on the disk, and is given only then: a game that dies before is delivered it again.
@@ -320,26 +332,17 @@ TEST(Purchases, AreTakenFromTheStoreOnlyOnceTheirGrantIsOnTheDiskWithoutTheGameW
       game.disk->LetThrough();
       if (!doesGameDie) StepUntilTakenFromTheStore(game);
       EXPECT_EQ(Kept(game), doesGameDie ? 1u : 0u);
-      game.Stop();
-      game.disk->Heal();
-
-      game.Start();
-      ConnectToStore(game);
-      StepUntilTakenFromTheStore(game);
-      EXPECT_THAT(Holdings(), ElementsAre(2100, 5, 1));
-      EXPECT_EQ(Kept(game), 0u);
+      ExpectGivenOnceAfterARestart(game);
       EXPECT_EQ(game.log.Count("purchaseConsumeSuccess"),
                 std::string_view(provider) == "AmazonInApp" ? 0 : 1);
     }
   }
 }
 
-// The cloud's copy, taken while the purchase is not on the disk yet, holds neither its goods nor its receipt:
-// the store keeps it, and the next restore gives it again, once.
-TEST(Purchases, ThatACloudCopyTookBackBeforeTheyWereOnTheDiskAreGivenAgainOnce) {
-  GameSetup setup = StoreSetup();
-  setup.writesBehind = true;
-  HeadlessGame game(setup);
+// Buys a starter kit while the disk stalls under the writer, then writes over its records, before they are on
+// the disk, a cloud's copy that was taken before it, and lets the disk go on; no frame has seen the grant on
+// the disk.
+void BuyAndTakeBackBeforeItIsOnTheDisk(HeadlessGame& game) {
   ConnectToStore(game);
   NXFileIOPrefs& store = NXFileIOPrefs::instance();
   ASSERT_TRUE(store.WaitForTheWriter(10s));
@@ -360,6 +363,19 @@ TEST(Purchases, ThatACloudCopyTookBackBeforeTheyWereOnTheDiskAreGivenAgainOnce) 
   EXPECT_THAT(Holdings(), ElementsAre(100, 0, 0));
   game.disk->LetThrough();
   ASSERT_TRUE(store.WaitForTheWriter(10s));
+}
+
+GameSetup StoreWritingBehind() {
+  GameSetup setup = StoreSetup();
+  setup.writesBehind = true;
+  return setup;
+}
+
+// The cloud's copy, taken while the purchase is not on the disk yet, holds neither its goods nor its receipt:
+// the store keeps it, and the next restore gives it again, once.
+TEST(Purchases, ThatACloudCopyTookBackBeforeTheyWereOnTheDiskAreGivenAgainOnce) {
+  HeadlessGame game(StoreWritingBehind());
+  ASSERT_NO_FATAL_FAILURE(BuyAndTakeBackBeforeItIsOnTheDisk(game));
   game.Step(2);
   EXPECT_EQ(Kept(game), 1u) << "taken from the store with nothing given for it";
 
@@ -367,6 +383,22 @@ TEST(Purchases, ThatACloudCopyTookBackBeforeTheyWereOnTheDiskAreGivenAgainOnce) 
   StepUntilTakenFromTheStore(game);
   EXPECT_THAT(Holdings(), ElementsAre(2100, 5, 1));
   EXPECT_EQ(Kept(game), 0u);
+}
+
+// The same, but the store gives it again before a frame has seen the first grant on the disk: what the disk
+// holds by then is the cloud's copy, so it is the second grant that must be on the disk before the store may
+// forget the purchase. A game that dies before is given it at its next start.
+TEST(Purchases, GivenAgainWhileTheFirstGrantWaitsAreTakenFromTheStoreOnlyOnceTheSecondIsOnTheDisk) {
+  HeadlessGame game(StoreWritingBehind());
+  ASSERT_NO_FATAL_FAILURE(BuyAndTakeBackBeforeItIsOnTheDisk(game));
+  game.disk->HoldOtherThreads();
+  NXInAppPurchase::instance().restorePurchases();
+  game.Step(4);
+  ASSERT_THAT(Holdings(), ElementsAre(2100, 5, 1));
+  EXPECT_EQ(Kept(game), 1u) << "taken from the store while the disk holds nothing of it";
+  game.disk->FailFrom(0);
+  game.disk->LetThrough();
+  ExpectGivenOnceAfterARestart(game);
 }
 
 TEST(Purchases, TheConfigurationChoosesTheProvider) {

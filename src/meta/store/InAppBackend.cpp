@@ -128,8 +128,13 @@ void InAppBackend::OnProductPurchased(const NXInAppPurchase::PurchaseResponse& r
 // granted twice.
 void InAppBackend::ConsumeOnceOnTheDisk(const std::string& token) {
   const auto isWaiting = [&](const Unconsumed& each) { return !token.empty() && each.token == token; };
-  if (std::ranges::any_of(unconsumed, isWaiting)) return;
-  unconsumed.push_back({token, std::nullopt});
+  if (const auto waiting = std::ranges::find_if(unconsumed, isWaiting); waiting != unconsumed.end()) {
+    // Delivered again while it waits: a cloud copy written meanwhile may have taken the first grant back, and
+    // this one given it anew, so it is this one that must reach the disk.
+    waiting->saves.reset();
+  } else {
+    unconsumed.push_back({token, std::nullopt});
+  }
   ConsumeWhatIsOnTheDisk();
 }
 
