@@ -319,6 +319,7 @@ void NXSnapshotCloudSync::UseAccount(const std::string& account) {
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
   if (account.empty() || info.account == account) return;
   if (info.account) {
+    HeldVersions().OfAnotherAccount(*info.account, account).WriteTo(info.heldWriters, info.heldChanges);
     info.otherAccounts.push_back(*info.account);
     info.otherAcceptedVersions.push_back(info.serverSnapAcceptedVersion);
     info.otherAcceptedGuids.push_back(info.serverAcceptedGuid.value_or(""));

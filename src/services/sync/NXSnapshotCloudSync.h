@@ -153,7 +153,8 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   bool HoldsSyncedFiles() const;
 
   // Accounts
-  // The snapshot accepted is the account's; a login to another one puts it by and takes out that one's.
+  // The snapshot accepted is the account's; a login to another one puts it by and takes out that one's. What
+  // the files come from stays theirs, but that the earlier snapshots of the account left become its own.
   void UseAccount(const std::string& account);
 
   // What started afresh
