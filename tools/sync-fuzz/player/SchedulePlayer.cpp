@@ -359,6 +359,7 @@ class Player {
         storedBackup = stored;
         heldBy.assign(schedule.devices, {truth, lineages[0]});
         lineageOf = {{stored.content, lineages[0]}, {truth, lineages[0]}, {otherTruth, lineages[1]}};
+        lineagesOf = {{stored.content, {lineages[0]}}, {truth, {lineages[0]}}, {otherTruth, {lineages[1]}}};
         server.Watch();
       }
       for (at = 0; at < std::ssize(schedule.steps); ++at) {
@@ -690,6 +691,9 @@ class Player {
     if (schedule.mode == Mode::Overlapping) {
       if ((step.isAction() && isPossible()) || !lineageOf.contains(found)) {
         ObserveChange(currentNumber, found);
+      } else if (step.isAction()) {
+        // What the restart met may have been weighed against any write that the action had made.
+        ObserveAfterAnyOf(currentNumber, possible, found);
       } else {
         Observe(currentNumber, found, accounts[currentNumber] == 0);
       }
@@ -729,7 +733,46 @@ class Player {
     Note(held);
   }
 
-  void Note(const Copy& held) { lineageOf[held.content].insert(held.lineage.begin(), held.lineage.end()); }
+  void ObserveAfterAnyOf(int device, const std::vector<PlayState>& possible, const PlayState& now) {
+    if (accounts[device] != 0) return Observe(device, now, false);
+    ObserveServer();
+    Copy& held = heldBy[device];
+    const Copy taken{now, now == stored.content ? stored.lineage : lineageOf.at(now)};
+    std::optional<Broken> broken;
+    for (const PlayState& state : possible) {
+      Copy from = held;
+      if (state.Progress() != held.content.Progress()) {
+        from.content = state;
+        from.lineage.insert(changes++);
+      }
+      try {
+        CheckChoice(from, taken, true, fmt::format("device {}", device));
+        broken.reset();
+        break;
+      } catch (const Broken& found) {
+        broken = found;
+      }
+    }
+    if (broken) throw *broken;
+    held = taken;
+    Note(held);
+  }
+
+  void Note(const Copy& held) {
+    lineageOf[held.content].insert(held.lineage.begin(), held.lineage.end());
+    std::vector<std::set<int>>& seen = lineagesOf[held.content];
+    if (std::ranges::find(seen, held.lineage) == seen.end()) seen.push_back(held.lineage);
+  }
+
+  // What `to` holds of `from`'s changes, or of a copy alike: one whose changes undid each other holds nothing
+  // that its copy lacked.
+  bool Holds(const Copy& to, const Copy& from) const {
+    if (std::ranges::includes(to.lineage, from.lineage)) return true;
+    const auto alike = lineagesOf.find(from.content);
+    return alike != lineagesOf.end() && std::ranges::any_of(alike->second, [&](const std::set<int>& lineage) {
+             return std::ranges::includes(to.lineage, lineage);
+           });
+  }
 
   // Each save that the server kept over the one before it, sent by a device that held it, most likely the
   // one playing; what was sent holds the changes of the copy it replaced from then on, as the server keeps
@@ -737,11 +780,19 @@ class Player {
   void ObserveServer() {
     for (const ProtoModels::CloudSyncData& save : server.TakeStored()) {
       const PlayState now = PlayState::Of(save);
-      if (now == stored.content) continue;
       Copy* sender = nullptr;
       for (int number = 0; number < std::ssize(heldBy) && !sender; ++number) {
         Copy& held = heldBy[(currentNumber + number) % heldBy.size()];
         if (held.content == now) sender = &held;
+      }
+      // A copy alike sent over it holds the changes of both, as a refused one loses nothing.
+      if (now == stored.content) {
+        if (sender) {
+          stored.lineage.insert(sender->lineage.begin(), sender->lineage.end());
+          sender->lineage = stored.lineage;
+          Note(stored);
+        }
+        continue;
       }
       const auto known = lineageOf.find(now);
       Copy sent{now, sender ? sender->lineage : known != lineageOf.end() ? known->second : stored.lineage};
@@ -753,15 +804,15 @@ class Player {
       sent.lineage.insert(stored.lineage.begin(), stored.lineage.end());
       stored = sent;
       if (sender) sender->lineage = stored.lineage;
-      lineageOf[now].insert(stored.lineage.begin(), stored.lineage.end());
+      Note(stored);
     }
   }
 
   // Where `to` replaced `from`, taken by a device or sent over it, it comes from `from`, or the two went
   // their own ways and the rule chose it: more stages win, then more coins, and on a tie what the device
   // sends.
-  static void CheckChoice(const Copy& from, const Copy& to, bool isTaken, const std::string& who) {
-    if (std::ranges::includes(to.lineage, from.lineage)) return;
+  void CheckChoice(const Copy& from, const Copy& to, bool isTaken, const std::string& who) const {
+    if (Holds(to, from)) return;
     if (std::ranges::includes(from.lineage, to.lineage))
       throw Broken{"back", fmt::format("{} went back to a copy that its own comes from: {}; it held {}", who,
                                        to.content.Difference(from.content), from.content.Text())};
@@ -835,6 +886,7 @@ class Player {
     if (losesAnswer) {
       Act({.kind = Kind::Win});
       Reach(PlayState::OfGame());
+      ObserveChange(currentNumber, PlayState::OfGame());
       server.SetFault(Fault::CutOff, PathOf("update"));
       Cloud().SynchronizeIfPossible();
       AwaitAnswers();
@@ -1132,6 +1184,7 @@ class Player {
   Copy stored;
   Copy storedBackup;
   std::map<PlayState, std::set<int>> lineageOf;
+  std::map<PlayState, std::vector<std::set<int>>> lineagesOf;
   int conflicts = 0;
   int conflictsWhenJoined = 0;
   int currentNumber = 0;
