@@ -2,7 +2,8 @@
 // it is on the disk as the game's do: one save alone, and two real exchanges made save by save, as they were,
 // beside the same exchanges made as one. Then the game's thread's time for four exchanges, with the saver
 // waiting for the disk (writes behind 0) and with the saves written behind (1), and the time from handing an
-// exchange over until it is on the disk. Run it with a slow disk preloaded to see what the game is spared.
+// exchange over until it is on the disk, and the frame that grants a store purchase. Run it with a slow disk
+// preloaded to see what the game is spared.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include "ReturningPlayer.h"
 #include "match3/model/level/Match3StagesDB.h"
 #include "meta/lives/EnergyManager.h"
+#include "meta/store/InAppBackend.h"
 #include "meta/wallet/Exchange.h"
 #include "rooms/state/RoomsBackend.h"
 #include "services/storage/NXFileIOPrefs.h"
@@ -115,6 +117,41 @@ void HandedOverUntilOnTheDisk(benchmark::State& state) {
   }
 }
 
+// A store purchase as the game takes it, each write of the saves waiting for the disk: the frame that grants
+// it (the time measured), and how long until the store is told to consume it, once its grant is on the disk.
+// The stand-in store's own file, written when the purchase is paid, is not counted.
+void StorePurchase(benchmark::State& state) {
+  HeadlessGame game{{.settings = R"({"simulatedStore": {"outcome": "Success"}})",
+                     .waitsForTheDisk = true,
+                     .writesBehind = true}};
+  MakeReturningPlayer();
+  InAppBackend& backend = *InAppBackend::instance();
+  game.Step(4);
+  NXFileIOPrefs::instance().WaitForTheWriter(std::chrono::seconds{30});
+  std::chrono::duration<double, std::milli> untilConsumed{};
+  // Within ten seconds, by the store's answer.
+  benchmark::IterationCount notConsumed = 0;
+  for (auto _ : state) {
+    const int consumed = game.log.Count("purchaseConsumeSuccess");
+    backend.PurchaseItem("coins_1000");
+    const auto delivered = std::chrono::steady_clock::now();
+    game.Step();
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - delivered).count());
+    const auto limit = delivered + std::chrono::seconds{10};
+    while (game.log.Count("purchaseConsumeSuccess") == consumed && std::chrono::steady_clock::now() < limit)
+      game.Step();
+    if (game.log.Count("purchaseConsumeSuccess") == consumed) {
+      ++notConsumed;
+    } else {
+      untilConsumed += std::chrono::steady_clock::now() - delivered;
+    }
+  }
+  const auto consumedCount = static_cast<double>(state.iterations() - notConsumed);
+  state.counters["untilConsumedMs"] = consumedCount > 0 ? untilConsumed.count() / consumedCount : 0;
+  state.counters["notConsumed"] = static_cast<double>(notConsumed);
+}
+
 }  // namespace
 
 BENCHMARK(MainThreadFor)
@@ -123,6 +160,7 @@ BENCHMARK(MainThreadFor)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(HandedOverUntilOnTheDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StorePurchase)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(OneSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StageWonSaveBySave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StageWonAsOneExchange)->Unit(benchmark::kMillisecond)->UseRealTime();

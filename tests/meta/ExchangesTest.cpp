@@ -31,12 +31,14 @@
 #include "meta/offers/OffersDB.h"
 #include "meta/offers/PowerupsDB.h"
 #include "meta/rewards/MoneyPickupAnimation.h"
+#include "meta/wallet/Exchange.h"
 #include "rooms/catalogue/RoomsDB.h"
 #include "rooms/state/RoomsBackend.h"
 #include "services/storage/FileIOChanges.h"
 #include "services/storage/NXFileIOPrefs.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/ProtoIO.h"
+#include "services/storage/SaveJournal.h"
 #include "services/storage/StoreTransaction.h"
 #include "support/CarJourney.h"
 #include "support/TestCar.h"
@@ -259,6 +261,17 @@ const ExchangeRow exchanges[] = {
        game.Tap("BuyPowerupDialog/Buy");
        Rest(game);
      }},
+    {"MovesBought",
+     [](CarJourney& game) {
+       InAStage(game);
+       game.SetCoins(200);
+       game.board().EndGame(false);
+       game.WaitFor("OutOfMovesDialog/Buy");
+     },
+     [](CarJourney& game) {
+       game.Tap("OutOfMovesDialog/Buy");
+       Rest(game);
+     }},
     {"AHammerSpent", InAStageWithAHammer,
      [](CarJourney& game) {
        game.WaitForRest();
@@ -459,6 +472,163 @@ TEST(ACarWhoseRecordCannotBeRead, OffersNothingAndSaysSoOnce) {
   EXPECT_EQ(CarJourney::cash(), 5000);
 }
 
+// The streak of first wins from stage 9 on gives boosters at the start, which the inventory records as used.
+void InAStageOfAStreak(CarJourney& game, const std::string& unreadable) {
+  Match3StagesDB::instance()->SetStagesPassed(12);
+  GiftsDefinitionDB::ClaimGift(1000);
+  AtHome(game);
+  Unreadable(game, unreadable);
+  game.Tap("Controls/Play");
+  game.EnterStage();
+  game.WaitFor("Dialog");
+  EXPECT_THAT(game.TextOf("Dialog/Text"), testing::HasSubstr("could not be saved"));
+  game.Tap("Dialog/Ok");
+}
+
+// A start that could not be saved took no life, so neither a win nor leaving before a move gives one back.
+TEST(AStartThatCouldNotBeSaved, GivesNothingOfItBack) {
+  const struct {
+    const char* name;
+    std::function<void(CarJourney&)> end;
+  } ends[] = {
+      {"won", [](CarJourney& game) { game.Win(); }},
+      {"left before a move",
+       [](CarJourney& game) {
+         game.PressExit();
+         game.WaitFor("Controls/Play");
+       }},
+  };
+  for (const auto& [name, end] : ends) {
+    SCOPED_TRACE(name);
+    CarJourney game;
+    const int lives = EnergyManager::instance()->ownedPlayCoins();
+    InAStageOfAStreak(game, "playerInventory.bytes");
+    end(game);
+    game.StepSeconds(1);
+    EXPECT_EQ(EnergyManager::instance()->ownedPlayCoins(), lives);
+    game.Stop();
+    game.disk->unreadable.clear();
+    game.HeadlessGame::Start();
+    EXPECT_EQ(EnergyManager::instance()->ownedPlayCoins(), lives);
+  }
+}
+
+// What could not be saved is not celebrated: no gift box opens on a gift that was not given, and a win shows
+// no coins that it did not pay.
+TEST(AnExchangeThatCouldNotBeSaved, IsNotCelebrated) {
+  const struct {
+    const char* name;
+    std::function<void(CarJourney&)> make;
+    const char* celebration;
+  } exchanges[] = {
+      {"a stage gift from the gift bar",
+       [](CarJourney& game) {
+         Match3StagesDB::instance()->SetStagesPassed(3);
+         AtHome(game);
+         Unreadable(game, "player.bytes");
+         game.Tap("GiftBar/Collect");
+       },
+       "GiftBoxScreen"},
+      {"a stage gift after a win",
+       [](CarJourney& game) {
+         Match3StagesDB::instance()->SetStagesPassed(2);
+         AtHome(game);
+         game.Tap("Controls/Play");
+         game.EnterStage();
+         // Its boosters cannot be given.
+         Unreadable(game, "playerInventory.bytes");
+         game.Win();
+       },
+       "GiftBoxScreen"},
+      {"a daily gift",
+       [](CarJourney& game) {
+         AtHome(game);
+         Unreadable(game, "player.bytes");
+         NavigationManager& stack = *NavigationManager::instance();
+         stack.Push(stack.GetObjectByName("DailyGiftsScreen")->layerObject);
+         game.Tap("DailyGiftsScreen/Tap");
+       },
+       "GiftBoxScreen"},
+  };
+  for (const auto& [name, make, celebration] : exchanges) {
+    SCOPED_TRACE(name);
+    CarJourney game;
+    make(game);
+    game.StepSeconds(2);
+    EXPECT_FALSE(game.IsShown(celebration));
+    EXPECT_TRUE(game.IsShown("Dialog"));
+  }
+}
+
+// Neither the coins of a win nor the counter that they fly to say that it paid what it could not save.
+TEST(AWinThatCouldNotBeSaved, ShowsNoCoinsWon) {
+  CarJourney game;
+  InAStage(game);
+  Unreadable(game, "st.bytes");
+  const int64_t coins = game.coins();
+  game.board().EndGame(true);
+  game.WaitFor("Dialog");
+  game.Tap("Dialog/Ok");
+  game.WaitFor("WinScreen", 6 * Journey::patience);
+  EXPECT_FALSE(game.IsShown("WinScreen/Coins")) << game.TextOf("WinScreen/Coins");
+  game.Tap("WinScreen/Tap");
+  game.WaitUntilGone("WinScreen", 3 * Journey::patience);
+  EXPECT_EQ(game.TextOf("Currencies/Coins"), std::to_string(coins));
+  EXPECT_EQ(game.coins(), coins);
+}
+
+// Its notice over the level is not taken for the level as the level is left: the player comes home, and is
+// told there.
+TEST(AnExchangeThatCouldNotBeSavedAsALevelEnds, LeavesTheLevelAndSaysSoAtHome) {
+  const struct {
+    const char* name;
+    std::function<void(CarJourney&)> end;
+  } ends[] = {
+      {"left before a move", [](CarJourney& game) { game.PressExit(); }},
+      {"won, and the win screen tapped over the notice",
+       [](CarJourney& game) {
+         game.board().EndGame(true);
+         game.WaitFor("WinScreen", 6 * Journey::patience);
+         game.StepSeconds(3);
+         game.Tap("WinScreen/Tap");
+       }},
+  };
+  for (const auto& [name, end] : ends) {
+    SCOPED_TRACE(name);
+    CarJourney game;
+    InAStage(game);
+    // The stage's record, which both save.
+    Unreadable(game, "st.bytes");
+    end(game);
+    try {
+      game.WaitUntilGone("GameScreen", 3 * Journey::patience);
+      EXPECT_TRUE(game.IsShown("DecorateRoomScreen"));
+      EXPECT_THAT(game.TextOf("Dialog/Text"), testing::HasSubstr("could not be saved"));
+      game.Tap("Dialog/Ok");
+      game.WaitUntilGone("Dialog");
+    } catch (const std::runtime_error& stuck) {
+      ADD_FAILURE() << stuck.what();
+    }
+  }
+}
+
+// An exchange made inside another is a part of it: one line says what all of it paid and earned, once it is
+// saved, and none when it could not be.
+TEST(AnExchangeInsideAnother, IsLoggedAsOneOnceItIsSaved) {
+  for (const bool isSaved : {true, false}) {
+    SCOPED_TRACE(isSaved ? "saved" : "not saved");
+    CarJourney game;
+    Match3StagesDB::instance()->SetStagesPassed(3);
+    AtHome(game);
+    if (!isSaved) Unreadable(game, "player.bytes");
+    const int before = game.log.Count("paid ");
+    game.Tap("GiftBar/Collect");
+    game.StepSeconds(1);
+    EXPECT_EQ(game.log.Count("paid "), before + (isSaved ? 1 : 0));
+    EXPECT_EQ(game.log.Count("a stage gift (with gifts): paid nothing, earned nothing"), isSaved ? 1 : 0);
+  }
+}
+
 // The celebration of a win only shows what it paid as the win counted.
 TEST(AWin, ClosedDuringItsCelebrationIsPaidInFull) {
   std::optional<Belongings> celebrated;
@@ -567,6 +737,37 @@ TEST(AWin, IsSavedThoughABookOfTheGamesCannotBeRead) {
     game.HeadlessGame::Start();
     EXPECT_EQ(Held(), won);
   }
+}
+
+// A journal that a run left and that cannot be read may hold any record in part, so nothing is saved while
+// it stands: a win then is refused, in what the game holds too, and the journal is finished once it reads.
+TEST(AWin, WhileAJournalCannotBeReadChangesNothing) {
+  CarJourney game;
+  game.ArriveOwning({"sofa"});
+  game.disk->unreplaceable = {game.dataFolder / "player.bytes", game.dataFolder / "preferences/player.bytes"};
+  {
+    StoreTransaction transaction;
+    NXPlayerSettings::instance().walletManager.AddCurrency(CurrencyType::coins, 72);
+    Match3StagesDB::instance()->SetStagesPassed(4);
+  }
+  game.disk->FailFrom(0);
+  game.Stop();
+  game.disk->Heal();
+  game.disk->unreplaceable.clear();
+  game.disk->unreadable = {game.dataFolder / SaveJournal::fileName};
+  game.Start();
+  game.EnterMainScene();
+  const Belongings before = Held();
+  EXPECT_FALSE((Exchange{
+      .why = "a stage won", .earned = {{.cost = 50, .currency = CurrencyType::coins}}, .changes = [] {
+        Match3StagesDB::instance()->SetStagesPassed(5);
+      }}.Make()));
+  EXPECT_EQ(Held(), before);
+
+  game.Stop();
+  game.disk->unreadable.clear();
+  game.HeadlessGame::Start();
+  EXPECT_EQ(Held().passedStages, 4);
 }
 
 // The lives ask for their settings many times a second, and go on with their own while those are refused.

@@ -1,16 +1,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "engine/data/Json.h"
 #include "meta/inventory/PlayerInventory.h"
 #include "meta/shop/ShopMarkers.h"  // marks for the buying parts of the layouts, with nothing to test
 #include "meta/store/InAppBackend.h"
+#include "services/storage/FileIOChanges.h"
 #include "services/storage/NXFileIO.h"
+#include "services/storage/NXFileIOPrefs.h"
 #include "services/storage/NXPlayerSettings.h"
+#include "services/storage/StoreTransaction.h"
 #include "support/HeadlessGame.h"
 
 namespace rivetta {
@@ -18,6 +23,7 @@ namespace rivetta {
 namespace {
 
 using testing::ElementsAre;
+using namespace std::chrono_literals;
 
 GameSetup StoreSetup(std::string_view outcome = "Success", std::string_view provider = "GooglePlayServices") {
   return {.overlays = {{"Config", fmt::format(R"({{"inAppProvider": "{}"}})", provider)}},
@@ -196,7 +202,8 @@ TEST(Purchases, TheSimulatedStoreKeepsAsideAFileOfPurchasesThatItCannotReadAndDe
        {2100, 5, 1}},
       {"braces without end",
        [&](FaultyFileSystem& disk, const Path& file) {
-         disk.Write(file, std::string(NXFileIO::largestFile - 1, '{') + "}");
+         std::string braces(NXFileIO::largestFile - 1, '{');
+         disk.Write(file, braces.append("}"));
        },
        "simulatedStore.json is not JSON",
        {100, 0, 0}},
@@ -272,6 +279,94 @@ TEST(Purchases, TheSimulatedStoreReadsTheFileThatItOpenedWhateverIsSwappedIn) {
     EXPECT_NE(Holdings()[2], 2) << "the purchases elsewhere were delivered";
     if (looks <= swapAt) break;
   }
+}
+
+// With the store's answer, which the next frame hears.
+void StepUntilTakenFromTheStore(HeadlessGame& game) {
+  for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+       Kept(game) > 0 && std::chrono::steady_clock::now() < deadline;) {
+    std::this_thread::sleep_for(1ms);
+    game.Step();
+  }
+  game.Step();
+}
+
+// The disk stalls under the writer as the purchase arrives: the frames go on, the goods are the player's at
+// once, and neither a restore nor a second delivery grants them again. Once a frame the store's answer waits
+// for the grant to be on the disk, and is given only then: a game that dies before is delivered it again.
+TEST(Purchases, AreTakenFromTheStoreOnlyOnceTheirGrantIsOnTheDiskWithoutTheGameWaitingForIt) {
+  for (const char* provider : {"GooglePlayServices", "AmazonInApp"}) {
+    for (const bool doesGameDie : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}{}", provider, doesGameDie ? ", killed while the disk stalls" : ""));
+      GameSetup setup = StoreSetup("Success", provider);
+      setup.writesBehind = true;
+      HeadlessGame game(setup);
+      ConnectToStore(game);
+      ASSERT_TRUE(NXFileIOPrefs::instance().WaitForTheWriter(10s));
+      game.disk->HoldOtherThreads();
+      InAppBackend::instance()->PurchaseItem("starter_kit");
+      game.Step(2);
+      NXInAppPurchase::instance().restorePurchases();
+      game.Step(2);
+      const std::optional<Json> kept =
+          Json::TryParse(ContentsOf(game.dataFolder / "simulatedStore.json").value());
+      ASSERT_TRUE(kept && kept->array() && kept->array()->size() == 1);
+      NXInAppPurchase::instance().purchaseCompleteJSON(kept->array()->front().Dump());
+      EXPECT_THAT(Holdings(), ElementsAre(2100, 5, 1));
+      EXPECT_FALSE(NXFileIOPrefs::instance().isOnTheDisk(NXPlayerSettings::fileName));
+      EXPECT_EQ(Kept(game), 1u) << "taken from the store before its grant is on the disk";
+
+      if (doesGameDie) game.disk->FailFrom(0);
+      game.disk->LetThrough();
+      if (!doesGameDie) StepUntilTakenFromTheStore(game);
+      EXPECT_EQ(Kept(game), doesGameDie ? 1u : 0u);
+      game.Stop();
+      game.disk->Heal();
+
+      game.Start();
+      ConnectToStore(game);
+      StepUntilTakenFromTheStore(game);
+      EXPECT_THAT(Holdings(), ElementsAre(2100, 5, 1));
+      EXPECT_EQ(Kept(game), 0u);
+      EXPECT_EQ(game.log.Count("purchaseConsumeSuccess"),
+                std::string_view(provider) == "AmazonInApp" ? 0 : 1);
+    }
+  }
+}
+
+// The cloud's copy, taken while the purchase is not on the disk yet, holds neither its goods nor its receipt:
+// the store keeps it, and the next restore gives it again, once.
+TEST(Purchases, ThatACloudCopyTookBackBeforeTheyWereOnTheDiskAreGivenAgainOnce) {
+  GameSetup setup = StoreSetup();
+  setup.writesBehind = true;
+  HeadlessGame game(setup);
+  ConnectToStore(game);
+  NXFileIOPrefs& store = NXFileIOPrefs::instance();
+  ASSERT_TRUE(store.WaitForTheWriter(10s));
+  const std::string inventory{PlayerInventory::instance().owned.OwnedItemsFilename};
+  const std::optional<std::string> player = store.Read(NXPlayerSettings::fileName);
+  const std::optional<std::string> owned = store.Read(inventory);
+  ASSERT_TRUE(player && owned);
+  game.disk->HoldOtherThreads();
+  InAppBackend::instance()->PurchaseItem("starter_kit");
+  game.Step(2);
+  ASSERT_THAT(Holdings(), ElementsAre(2100, 5, 1));
+  {
+    StoreTransaction transaction;
+    store.Write(NXPlayerSettings::fileName, *player);
+    store.Write(inventory, *owned);
+  }
+  FileIOChanges::instance().ReloadModels();
+  EXPECT_THAT(Holdings(), ElementsAre(100, 0, 0));
+  game.disk->LetThrough();
+  ASSERT_TRUE(store.WaitForTheWriter(10s));
+  game.Step(2);
+  EXPECT_EQ(Kept(game), 1u) << "taken from the store with nothing given for it";
+
+  NXInAppPurchase::instance().restorePurchases();
+  StepUntilTakenFromTheStore(game);
+  EXPECT_THAT(Holdings(), ElementsAre(2100, 5, 1));
+  EXPECT_EQ(Kept(game), 0u);
 }
 
 TEST(Purchases, TheConfigurationChoosesTheProvider) {

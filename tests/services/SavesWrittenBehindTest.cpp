@@ -1,8 +1,12 @@
 // The saves as the game makes them: handed to the store's writer, which writes them behind while the game
 // goes on. These run under the thread sanitizer too (`./check tsan`).
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
@@ -130,6 +134,79 @@ TEST(SavesWrittenBehind, ACloseOnASlowDiskNamesOnlyWhatIsLeftUnwritten) {
   game.disk->writeDelay = 0s;
   game.Start();
   EXPECT_EQ(saves().Read("st.bytes"), "1");
+}
+
+// A journal that could be read only once the game was played is finished by the writer, as a save is, and
+// every read sees its saves meanwhile.
+TEST(SavesWrittenBehind, AJournalReadOnlyDuringPlayIsFinishedByTheWriter) {
+  HeadlessGame game{{.writesBehind = true}};
+  const std::filesystem::path journal = game.dataFolder / "saves.journal";
+  game.disk->unreplaceable = {Platform::current().dataFolder().PathOf("r.bytes"),
+                              Platform::current().preferences().PathOf("r.bytes")};
+  {
+    StoreTransaction transaction;
+    saves().Write("st.bytes", "1");
+    saves().Write("r.bytes", "1");
+  }
+  EXPECT_FALSE(saves().WaitForTheWriter(10s));
+  game.disk->FailFrom(0);
+  game.Stop();
+  game.disk->Heal();
+  game.disk->unreplaceable.clear();
+  game.disk->unreadable = {journal};
+  game.Start();
+  // Which the store finds as it is made, and cannot read.
+  EXPECT_THROW(saves().Read("st.bytes"), FileError);
+  ASSERT_TRUE(std::filesystem::exists(journal));
+
+  game.disk->unreadable.clear();
+  const int changes = game.disk->ChangesMadeBy(std::this_thread::get_id());
+  EXPECT_EQ(Number("st.bytes"), 1);
+  EXPECT_EQ(Number("r.bytes"), 1);
+  saves().Write("player.bytes", "2");
+  EXPECT_EQ(game.disk->ChangesMadeBy(std::this_thread::get_id()), changes) << "the game's thread wrote";
+  EXPECT_TRUE(saves().WaitForTheWriter(10s));
+  EXPECT_FALSE(std::filesystem::exists(journal));
+  game.Restart();
+  EXPECT_EQ(Number("r.bytes"), 1);
+  EXPECT_EQ(Number("player.bytes"), 2);
+}
+
+// A disk that never finishes a write does not hold the game open: a while after the close's wait it ends the
+// game as a kill would, and the next start finds every exchange whole. In a process of its own, which the
+// thread sanitizer does not follow.
+TEST(AStuckDisk, EndsTheGameAtItsCloseAsAKillWould) {
+  const TemporaryFolder folder;
+  const GameSetup setup{.dataFolder = folder.path / "data", .writesBehind = true};
+  const pid_t child = fork();
+  if (child == 0) {
+    HeadlessGame game{setup};
+    saves().Write("st.bytes", "1");
+    saves().WaitForTheWriter(10s);
+    game.disk->HoldOtherThreads();
+    {
+      StoreTransaction transaction;
+      saves().Write("st.bytes", "2");
+      saves().Write("r.bytes", "2");
+    }
+    game.Stop();
+    _exit(0);
+  }
+  int status = 0;
+  const auto deadline =
+      std::chrono::steady_clock::now() + NXFileIOPrefs::closingWait + NXFileIOPrefs::stuckDiskWait + 20s;
+  pid_t ended = 0;
+  while ((ended = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(10ms);
+  if (ended != child) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    FAIL() << "the close waited for the disk for ever";
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
+  HeadlessGame game{setup};
+  EXPECT_EQ(Number("st.bytes"), 1);
+  EXPECT_EQ(Number("r.bytes"), 0);
 }
 
 }  // namespace

@@ -465,7 +465,12 @@ TEST_F(StoreTransactions, AJournalThatCannotBeReadHoldsEverySaveUntilItIsRead) {
   disk->unreplaceable.clear();
   disk->unreadable = {JournalOf(*this)};
   Start();
-  EXPECT_FALSE(ProtoIO::SaveToFile("player.bytes", ProtoModels::PlayerModel{}));
+  {
+    // A transaction then saves nothing, and says so.
+    StoreTransaction transaction;
+    EXPECT_FALSE(ProtoIO::SaveToFile("player.bytes", ProtoModels::PlayerModel{}));
+    EXPECT_FALSE(transaction.End());
+  }
   EXPECT_EQ(log.Count("nothing is saved until it is"), 1);
   disk->unreadable.clear();
   EXPECT_TRUE(ProtoIO::SaveToFile("player.bytes", ProtoModels::PlayerModel{}));

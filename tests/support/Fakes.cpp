@@ -58,7 +58,33 @@ std::optional<OpenedFile> FaultyFileSystem::OpenToRead(const Path& path, FolderL
   return FileSystem::OpenToRead(path, folderLink);
 }
 
+void FaultyFileSystem::HoldOtherThreads() {
+  const std::lock_guard lock(turnMutex);
+  holder = std::this_thread::get_id();
+}
+
+void FaultyFileSystem::LetThrough() {
+  {
+    const std::lock_guard lock(turnMutex);
+    holder.reset();
+  }
+  released.notify_all();
+}
+
+int FaultyFileSystem::ChangesMadeBy(std::thread::id thread) const {
+  const std::lock_guard lock(turnMutex);
+  const auto found = changes.find(thread);
+  return found == changes.end() ? 0 : found->second;
+}
+
+void FaultyFileSystem::BeginChange() {
+  std::unique_lock lock(turnMutex);
+  released.wait(lock, [&] { return !holder || *holder == std::this_thread::get_id(); });
+  ++changes[std::this_thread::get_id()];
+}
+
 void FaultyFileSystem::Write(const Path& path, std::string_view content) {
+  BeginChange();
   // Unlike the real one it does not wait for the disk, which would be most of a test's time.
   if (writeDelay.count() > 0) std::this_thread::sleep_for(writeDelay);
   std::ofstream file{path, std::ios::binary};
@@ -69,6 +95,7 @@ void FaultyFileSystem::Write(const Path& path, std::string_view content) {
 }
 
 void FaultyFileSystem::Rename(const Path& from, const Path& to) {
+  BeginChange();
   if (const std::lock_guard lock(turnMutex); unreplaceable.contains(to))
     throw FileError("cannot replace " + to.string() + ": Permission denied");
   if (!TakeTurn()) throw FileError("the rename was made to fail");
@@ -76,6 +103,7 @@ void FaultyFileSystem::Rename(const Path& from, const Path& to) {
 }
 
 void FaultyFileSystem::Remove(const Path& path) {
+  BeginChange();
   if (!TakeTurn()) throw FileError("the removal was made to fail");
   FileSystem::Remove(path);
 }

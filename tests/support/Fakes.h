@@ -1,15 +1,19 @@
 // What a test puts in the platform's seams.
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -56,6 +60,12 @@ class FaultyFileSystem : public FileSystem {
   bool failsAsNoFile = false;
   // Each write waits this long first, as on a slow disk.
   std::chrono::milliseconds writeDelay{0};
+  // From then on the writes, renames and removals of every thread but this one wait, as on a disk that has
+  // stalled under the store's writer, until they are let through.
+  void HoldOtherThreads();
+  void LetThrough();
+  // How many writes, renames and removals a thread has made.
+  int ChangesMadeBy(std::thread::id thread) const;
   // Called with the path each time that the game has looked at what stands there, as another program could
   // swap it for something else just then.
   std::function<void(const Path&)> afterLooking;
@@ -76,26 +86,33 @@ class FaultyFileSystem : public FileSystem {
   void Arm(int n, bool isLasting);
   bool TakeTurn();
 
+  // Waits while held, and counts the change.
+  void BeginChange();
+
   mutable std::mutex turnMutex;
+  std::condition_variable released;
+  std::optional<std::thread::id> holder;
+  std::map<std::thread::id, int> changes;
   std::optional<int> operationsLeft;
   bool isFailureLasting = false;
   bool hasFailed_ = false;
 };
 
-// Stands still unless it is moved. It starts at noon UTC on 1 June 2025, two hours east of Greenwich.
+// Stands still unless it is moved. It starts at noon UTC on 1 June 2025, two hours east of Greenwich. It is
+// moved on the game's thread and read on any, as by the store's writer when it keeps damage aside.
 class ManualClock : public WallClock {
  public:
-  void Advance(TimeSpan span) { elapsed += span; }
+  void Advance(TimeSpan span) { elapsed = elapsed.load() + span; }
 
-  DateTime utcNow() const override { return start + elapsed; }
+  DateTime utcNow() const override { return start + elapsed.load(); }
   TimeSpan utcOffset() const override { return offset; }
-  double secondsSinceStart() const override { return TotalSeconds(elapsed); }
+  double secondsSinceStart() const override { return TotalSeconds(elapsed.load()); }
 
   DateTime start = DateTime::UnixEpoch() + std::chrono::seconds{1'748'779'200};
   TimeSpan offset = std::chrono::hours{2};
 
  private:
-  TimeSpan elapsed{};
+  std::atomic<TimeSpan> elapsed{};
 };
 
 // Starts no browser, unless told to start its `opener` as the game does: "false", say, for a machine on which

@@ -1,5 +1,6 @@
 #include "engine/platform/PluginBridge.h"
 
+#include <iterator>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -35,6 +36,13 @@ void PluginBridge::DeliverAnswers() {
     for (auto* receiver : receivers) receiver->OnPluginMessage(answer.method, answer.text);
     if (answer.onDelivered) answer.onDelivered();
   }
+  // One may start another.
+  std::vector<std::function<bool()>> waiting = std::exchange(waits, {});
+  std::erase_if(waiting, [](const std::function<bool()>& isDone) { return isDone(); });
+  waits.insert(waits.begin(), std::make_move_iterator(waiting.begin()),
+               std::make_move_iterator(waiting.end()));
 }
+
+void PluginBridge::EveryFrameUntil(std::function<bool()> isDone) { waits.push_back(std::move(isDone)); }
 
 }  // namespace rivetta

@@ -55,6 +55,9 @@ class PluginBridge {
   // Delivers in order what has been queued. What is sent meanwhile waits for the next frame; an answer to an
   // object that does not exist, or has no receiver, is logged and dropped.
   void DeliverAnswers();
+  // For a plugin that waits for something of the game's, as a store waits for a purchase to be kept: `isDone`
+  // is called between frames, after the answers, once a frame until it answers true.
+  void EveryFrameUntil(std::function<bool()> isDone);
 
  private:
   struct Answer {
@@ -66,6 +69,7 @@ class PluginBridge {
 
   std::map<std::string, std::shared_ptr<Plugin>, std::less<>> plugins;
   std::vector<Answer> answers;
+  std::vector<std::function<bool()>> waits;
 };
 
 }  // namespace rivetta

@@ -56,6 +56,9 @@ struct Match3GameParams {
   std::shared_ptr<const Sprite> backgroundSprite{};
   // Set by the screen that charges a life for the start. Leaving after a move does not give it back.
   bool isLifeSpent = false;
+  // Set when the start could not be saved: it took nothing, so neither a win nor leaving gives anything of
+  // it back.
+  bool isStartUnsaved = false;
 };
 
 }  // namespace rivetta::NXMatch3

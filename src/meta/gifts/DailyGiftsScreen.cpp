@@ -53,7 +53,7 @@ void DailyGiftsScreen::ButtonCallback_OnBackgroundClick() {
   GiftBoxScreen::ShowArguments box{.title = fmt::format("Day {} gift", today->index + 1),
                                    .giftsDefinition = today->gifts,
                                    .isGiven = true};
-  gifts->dailyGifts.Give();
+  if (!gifts->dailyGifts.Give()) return;
   nav.GetObject<GiftBoxScreen>()->Show(std::move(box));
 }
 

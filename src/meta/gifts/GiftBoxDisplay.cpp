@@ -28,7 +28,8 @@ void GiftBoxDisplay::Init() {
 void GiftBoxDisplay::ButtonCallback_OnClick() {
   const auto* gift = NextStageGift();
   if (!gift || !gift->isAvailableToCollect()) return Init();
-  gift->Give();
+  // One that could not be saved is not shown as given; the player has been told.
+  if (!gift->Give()) return Init();
   NavigationManager::Find<GiftBoxScreen>()->Show(
       {.title = "Gift Box", .giftsDefinition = gift->gifts, .isGiven = true});
 }

@@ -101,13 +101,13 @@ auto GiftsDefinitionDB::GetCombinedGifts(const std::vector<const GiftDefinition*
           .coinsCount = total(Gift::CreateCoins(0))};
 }
 
-void GiftsDefinitionDB::GiftDefinition::Give() const {
-  Exchange{.why = "a stage gift",
-           .changes =
-               [this] {
-                 ClaimGifts();
-                 gifts.ConsumeGift();
-               }}
+bool GiftsDefinitionDB::GiftDefinition::Give() const {
+  return Exchange{.why = "a stage gift",
+                  .changes =
+                      [this] {
+                        ClaimGifts();
+                        gifts.ConsumeGift();
+                      }}
       .Make();
 }
 

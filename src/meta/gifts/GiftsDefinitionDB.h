@@ -33,8 +33,9 @@ class GiftsDefinitionDB : public AssetSingleton<GiftsDefinitionDB> {
     StagesPassedDescriptor stagesPassedDescriptor() const;
     // Only records that it has been handed out.
     void ClaimGifts() const { GiftsDefinitionDB::ClaimGift(totalStagesPassedToGive); }
-    // Records it and grants what it holds, in one exchange.
-    void Give() const;
+    // Records it and grants what it holds, in one exchange. False when that could not be saved, and the
+    // player has been told: then nothing is given.
+    bool Give() const;
   };
 
   struct CombinedGifts {
@@ -67,7 +68,8 @@ class GiftsDefinitionDB : public AssetSingleton<GiftsDefinitionDB> {
     const DailyGift* currentDailyGift() const;
     bool IsSelected(int index) const;
     void OnClaimedDailyCoins();
-    // Grants the current gift and moves on to the next, in one exchange. False when there is none.
+    // Grants the current gift and moves on to the next, in one exchange. False when there is none, or when
+    // that could not be saved.
     bool Give();
   };
 

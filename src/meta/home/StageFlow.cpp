@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/config/ConfigBase.h"
+#include "app/dialogs/Dialog.h"
 #include "app/navigation/NavigationManager.h"
 #include "app/sound/NXSoundSystem.h"
 #include "match3/game/Match3Game.h"
@@ -46,10 +47,21 @@ void AddBuildupBoosters(Match3GameParams& params) {
                                gift->boosterConfig.end());
 }
 
+// A notice over the level, such as that an exchange could not be saved, is not taken for the level: it is
+// said again over what comes back, unless `home` gave way to another screen.
+void PopTheLevel(bool activateNextScreen, const Component* home = nullptr) {
+  NavigationManager& stack = Stack();
+  Dialog* notice = Dialog::instance();
+  const bool isNoticeOver = notice && stack.IsCurrentScreen(notice) && stack.history().size() > 1;
+  if (isNoticeOver) stack.Pop(false);
+  stack.Pop(activateNextScreen);
+  if (isNoticeOver && (!home || home->gameObject().activeInHierarchy())) stack.Push(notice, true);
+}
+
 // False when `home` at once gave way to another screen, as it does for a cloud sync. That screen pops the
 // top of the stack when it is done, so nothing may be put over it.
 bool ReturnTo(const Component& home) {
-  Stack().Pop();
+  PopTheLevel(true, &home);
   return home.gameObject().activeInHierarchy();
 }
 
@@ -123,14 +135,14 @@ void Win(const GameCompleteParams& result, std::shared_ptr<WinScreen::InitArgume
 
   std::vector<SingleCurrencyPrice> earned{{static_cast<int>(arguments->coinsWon()), CurrencyType::coins}};
   if (isFirstWin && firstWinPay) earned.push_back(firstWinPay(*arguments));
-  Exchange{.why = "a stage won",
-           .earned = std::move(earned),
-           .changes =
-               [&] {
-                 if (stage) stage->OnGameComplete(result);
-                 EnergyManager::instance()->AddLifeIfNotFreeEnergy();
-               }}
-      .Make();
+  const bool isStartUnsaved = result.game->initParams->isStartUnsaved;
+  const bool isPaid = Exchange{
+      .why = "a stage won", .earned = std::move(earned), .changes = [&] {
+        if (stage) stage->OnGameComplete(result);
+        if (!isStartUnsaved) EnergyManager::instance()->AddLifeIfNotFreeEnergy();
+      }}.Make();
+  // The player has been told that it could not be saved, and is shown nothing that it would have paid.
+  if (!isPaid) arguments->baseStageWonCoins = arguments->additionalCoins = arguments->getsStars = 0;
 }
 
 bool LeaveWonLevel(const Component& home) {
@@ -138,8 +150,9 @@ bool LeaveWonLevel(const Component& home) {
 
   const auto* gift = GiftsDefinitionDB::instance()->currentGift();
   if (gift && gift->isAvailableToCollect()) {
-    Stack().Pop(false);
-    gift->Give();
+    PopTheLevel(false);
+    // One that could not be saved is not shown as given; the player has been told, over the home screen.
+    if (!gift->Give()) return true;
     Stack().GetObject<GiftBoxScreen>()->Show({.giftsDefinition = gift->gifts, .isGiven = true});
     return false;
   }
@@ -155,12 +168,14 @@ bool LeaveWonLevel(const Component& home) {
 bool LeaveLostLevel(const GameCompleteParams& result, const Component& home) {
   NXSoundSystem::Play(MusicType::MainMenuMusic);
   const bool hasPlayed = result.game->hasPlayedAnyMoves();
+  // A start that could not be saved counted no play and took no life.
+  const bool isStartUndone = !hasPlayed && !result.game->initParams->isStartUnsaved;
   Exchange{.why = hasPlayed ? "a stage lost" : "a stage left before a move",
            .changes =
                [&] {
-                 if (Match3StagesDB::Stage* stage = result.game->initParams->stage)
-                   stage->OnGameComplete(result);
-                 if (!hasPlayed) EnergyManager::instance()->AddLifeIfNotFreeEnergy();
+                 Match3StagesDB::Stage* stage = result.game->initParams->stage;
+                 if (stage && (hasPlayed || isStartUndone)) stage->OnGameComplete(result);
+                 if (isStartUndone) EnergyManager::instance()->AddLifeIfNotFreeEnergy();
                }}
       .Make();
   return ReturnTo(home) && hasPlayed;

@@ -59,7 +59,7 @@ void Win(const NXMatch3::GameCompleteParams& result, std::shared_ptr<WinScreen::
 
 // Both pop the level screen, and put nothing over a screen that `home` gave way to as it came back.
 
-// Goes on to a gift or a rating prompt that is due. True when there was neither.
+// Goes on to a gift or a rating prompt that is due. True when it shows neither.
 bool LeaveWonLevel(const Component& home);
 // Records the loss and gives the life back if no move was played, in one exchange. True when the stage
 // should be offered again.

@@ -1,7 +1,6 @@
 #include "meta/store/InAppBackend.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 #include "app/navigation/NavigationManager.h"
@@ -12,6 +11,7 @@
 #include "services/analytics/MetaEvents.h"
 #include "services/storage/NXFileIOPrefs.h"
 #include "services/storage/NXPlayerSettings.h"
+#include "services/storage/StoreTransaction.h"
 
 namespace rivetta {
 
@@ -38,16 +38,6 @@ bool SecureCurrencies(const OffersDB::ProductDefinition& product, const std::opt
                              .productId = product.productID,
                              .timeUtc = DateTime::UtcNow().ticks,
                              .receipt = token});
-}
-
-// Whether the exchange of a purchase has reached the disk, which is when the store may forget it.
-// A purchase is consumed at the store only once its grant is on the disk. So rare a moment is worth a short
-// wait for the writer; when that is not enough, the store keeps the purchase, which the next start restores.
-bool AreOnTheDisk() {
-  NXFileIOPrefs& store = NXFileIOPrefs::instance();
-  store.WaitForTheWriter(std::chrono::seconds{1});
-  return store.isOnTheDisk(NXPlayerSettings::fileName) &&
-         store.isOnTheDisk(PlayerInventory::instance().owned.OwnedItemsFilename);
 }
 
 }  // namespace
@@ -127,10 +117,38 @@ void InAppBackend::OnProductPurchased(const NXInAppPurchase::PurchaseResponse& r
           areBoostersSaved = SecureBoosters(*product, token);
           areCurrenciesSaved = SecureCurrencies(*product, response.purchaseToken);
         }}.Make();
-    if (isGranted && areBoostersSaved && areCurrenciesSaved && AreOnTheDisk()) inApp->consumePurchase(token);
+    if (isGranted && areBoostersSaved && areCurrenciesSaved) ConsumeOnceOnTheDisk(token);
     if (isGranted && !isDuplicate) return Announce(*product, token);
   }
   Notify(&Listener::OnPurchase, {false, response.productId});
+}
+
+// The store may forget a purchase only once its grant is on the disk, which the writer takes a moment for;
+// until then the purchase is delivered again at every restore and start, and its receipt keeps it from being
+// granted twice.
+void InAppBackend::ConsumeOnceOnTheDisk(const std::string& token) {
+  const auto isWaiting = [&](const Unconsumed& each) { return !token.empty() && each.token == token; };
+  if (std::ranges::any_of(unconsumed, isWaiting)) return;
+  unconsumed.push_back({token, std::nullopt});
+  ConsumeWhatIsOnTheDisk();
+}
+
+void InAppBackend::Update() { ConsumeWhatIsOnTheDisk(); }
+
+void InAppBackend::ConsumeWhatIsOnTheDisk() {
+  if (unconsumed.empty()) return;
+  NXFileIOPrefs& store = NXFileIOPrefs::instance();
+  std::vector<std::string> due;
+  std::erase_if(unconsumed, [&](Unconsumed& each) {
+    // Saves that a transaction holds are handed over as it ends.
+    if (!each.saves && !StoreTransaction::isOpen()) each.saves = store.lastHandOver();
+    if (!each.saves || !store.isOnTheDisk(*each.saves)) return false;
+    // A cloud save taken meanwhile may hold neither its receipt nor its goods: the store delivers it again.
+    if (!each.token.empty() && !NXPlayerSettings::instance().IsPurchaseConsumed(each.token)) return true;
+    due.push_back(each.token);
+    return true;
+  });
+  for (const std::string& token : due) inApp->consumePurchase(token);
 }
 
 void InAppBackend::Announce(const OffersDB::ProductDefinition& product, const std::string& token) {

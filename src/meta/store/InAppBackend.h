@@ -1,9 +1,11 @@
 // Sells the catalogue's products through the store. A purchase is granted exactly once for its token, and the
-// store is told to forget it only when the goods and the receipt are on the disk; until then it is delivered
-// again at every start and resume.
+// store is told to forget it only when the goods and the receipt are on the disk, which is looked at once a
+// frame and never waited for; until then it is delivered again at every start and resume.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,14 +57,24 @@ class InAppBackend : public BehaviourSingletonInit<InAppBackend> {
   static const OffersDB::ProductDefinition* FindInAppForId(const std::string& productId);
 
  private:
+  void Update() override;
   void OnApplicationPause(bool isPaused) override;
   void OnSetupComplete(bool success);
   void OnProductPurchased(const NXInAppPurchase::PurchaseResponse& response);
   void Announce(const OffersDB::ProductDefinition& product, const std::string& token);
+  void ConsumeOnceOnTheDisk(const std::string& token);
+  void ConsumeWhatIsOnTheDisk();
   template <class Arguments>
   void Notify(void (Listener::*method)(const Arguments&), const Arguments& arguments);
 
+  // A purchase granted, and the saves that hold it: all that was handed to the store's writer when they were.
+  struct Unconsumed {
+    std::string token;
+    std::optional<std::uint64_t> saves;
+  };
+
   Handle<NXInAppPurchase> inApp;
+  std::vector<Unconsumed> unconsumed;
   std::vector<Handle<Listener>> listeners;
 };
 

@@ -4,10 +4,13 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <ranges>
+#include <iterator>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/dialogs/Dialog.h"
+#include "app/singletons/PerRun.h"
 #include "engine/core/Log.h"
 #include "services/storage/NXPlayerSettings.h"
 #include "services/storage/StoreTransaction.h"
@@ -21,6 +24,36 @@ std::string Describe(const SingleCurrencyPrice& amount) {
 }
 
 WalletManager& Wallet() { return NXPlayerSettings::instance().walletManager; }
+
+// The exchanges being made, the outermost first, and what those inside it paid and earned: one made inside
+// another is a part of it, which the outermost logs as one once all of it is saved.
+struct MadeNow {
+  int depth = 0;
+  std::vector<std::string> whys;
+  std::vector<std::string> paid;
+  std::vector<std::string> earned;
+};
+PerRun<MadeNow> madeNow;
+
+class Making {
+ public:
+  explicit Making(const Exchange& exchange) : isOutermost(madeNow->depth++ == 0) {
+    if (isOutermost) *madeNow = {.depth = 1};
+    if (std::ranges::find(madeNow->whys, exchange.why) == madeNow->whys.end())
+      madeNow->whys.emplace_back(exchange.why);
+    if (exchange.price) madeNow->paid.push_back(Describe(*exchange.price));
+    std::ranges::transform(exchange.earned, std::back_inserter(madeNow->earned), Describe);
+  }
+  ~Making() { --madeNow->depth; }
+  Making(const Making&) = delete;
+  Making& operator=(const Making&) = delete;
+
+  const bool isOutermost;
+};
+
+std::string Listed(const std::vector<std::string>& amounts) {
+  return amounts.empty() ? "nothing" : fmt::format("{}", fmt::join(amounts, ", "));
+}
 
 void TellThePlayer() {
   if (Dialog* dialog = Dialog::instance())
@@ -41,6 +74,7 @@ bool Exchange::Make() const {
 
   // An exchange inside another is a part of it, which fails with it.
   const bool isOutermost = !StoreTransaction::isOpen();
+  const Making making(*this);
   StoreTransaction transaction;
   try {
     if (price) Wallet().BuyItem(*price);
@@ -58,9 +92,13 @@ bool Exchange::Make() const {
     TellThePlayer();
     return false;
   }
-  log::Info("{}: paid {}, earned {}", why, price ? Describe(*price) : "nothing",
-            earned.empty() ? "nothing"
-                           : fmt::format("{}", fmt::join(earned | std::views::transform(Describe), ", ")));
+  // Joined to an outer one, it is not saved yet.
+  if (!making.isOutermost) return true;
+  const MadeNow& made = *madeNow;
+  const std::span joined = std::span(made.whys).subspan(1);
+  log::Info("{}{}: paid {}, earned {}", why,
+            joined.empty() ? "" : fmt::format(" (with {})", fmt::join(joined, ", ")), Listed(made.paid),
+            Listed(made.earned));
   return true;
 }
 

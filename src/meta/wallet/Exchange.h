@@ -10,7 +10,8 @@
 //       .Make();
 //
 // An exchange made inside another, or inside what an owner saves as one, joins it, and a failure of its
-// changes fails the outer one.
+// changes fails the outer one. Inside another, it answers true once joined, and the outermost logs them as
+// one line once all of it is saved.
 #pragma once
 
 #include <optional>

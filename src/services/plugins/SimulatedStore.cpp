@@ -1,7 +1,6 @@
 #include "services/plugins/SimulatedStore.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -188,11 +187,16 @@ void SimulatedStore::Query() {
 
 void SimulatedStore::Deliver(const Json& purchase) const {
   std::function<void()> onDelivered;
-  // No word comes back to a store that delivers once, so it keeps the purchase while the game holds saves
-  // that it could not write yet: a game that dies before they are written is delivered it again.
+  // No word comes back to a store that delivers once, so it keeps the purchase until what the game saved on
+  // taking it is on the disk, which it looks at once a frame: a game that dies before is delivered it again.
   if (delivery == Delivery::Once) {
     onDelivered = [token = *purchase["purchaseToken"].text()] {
-      if (NXFileIOPrefs::instance().WaitForTheWriter(std::chrono::seconds{1})) Forget(token);
+      const NXFileIOPrefs::HandOver saves = NXFileIOPrefs::instance().lastHandOver();
+      Platform::current().plugins().EveryFrameUntil([token, saves] {
+        if (!NXFileIOPrefs::instance().isOnTheDisk(saves)) return false;
+        Forget(token);
+        return true;
+      });
     };
   }
   AnswerAsStore("purchaseCompleteJSON", purchase.Dump(), std::move(onDelivered));

@@ -1,7 +1,7 @@
 // Stands in for a store's billing plugin, and takes no money. Like a real store it keeps a paid purchase, in
 // a file of its own, from the moment it is paid until the game has taken it: consumed it, or, for a store
-// whose purchases are never consumed, received its answer with every save on the disk. Until then every
-// query delivers it again.
+// whose purchases are never consumed, received its answer and written to the disk what it saved then. Until
+// then every query delivers it again.
 //
 // Its file is outside input too. Anything but a regular file there, or a file that holds anything but the
 // purchases that it writes, is kept aside under a name that says it is damaged and when, with a warning, and

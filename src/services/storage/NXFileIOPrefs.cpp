@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -84,12 +85,25 @@ NXFileIOPrefs::~NXFileIOPrefs() {
   }
   handedOverOrWritten.notify_all();
   WaitForTheWriter(closingWait);
-  {
-    const std::lock_guard lock(handOverMutex);
-    isClosing = true;
-  }
+  std::unique_lock lock(handOverMutex);
+  isClosing = true;
   handedOverOrWritten.notify_all();
   // It ends once it has finished what it is writing, and takes nothing more; what it finishes is not left.
+  // A disk that does not answer at all would hold the game open for ever, so after a while the game ends as a
+  // kill would end it, which leaves every exchange whole or not there at all.
+  if (!handedOverOrWritten.wait_for(lock, stuckDiskWait, [this] { return !isWriting; })) {
+    SavedFiles left = beingWritten;
+    for (const SavedFiles* files : {&handedOver, &unwrittenFiles}) {
+      for (const auto& [path, file] : *files) left.emplace(path, file);
+    }
+    log::Warning(
+        "The disk has not answered for {} s, so the game ends without waiting for it: the saves of {} "
+        "may be lost, each whole",
+        std::chrono::duration_cast<std::chrono::seconds>(closingWait + stuckDiskWait).count(),
+        log::Whole{NamesOf(left)});
+    std::_Exit(EXIT_FAILURE);
+  }
+  lock.unlock();
   writer.join();
   SavedFiles left = handedOver;
   for (const auto& [path, file] : unwrittenFiles) left.emplace(path, file);
@@ -107,6 +121,16 @@ SavedFiles NXFileIOPrefs::unwritten() const {
 bool NXFileIOPrefs::isEverythingOnTheDisk() const {
   const std::lock_guard lock(handOverMutex);
   return handedOver.empty() && beingWritten.empty() && unwrittenFiles.empty() && !isWriting;
+}
+
+auto NXFileIOPrefs::lastHandOver() const -> HandOver {
+  const std::lock_guard lock(handOverMutex);
+  return handOvers;
+}
+
+bool NXFileIOPrefs::isOnTheDisk(HandOver handOver) const {
+  const std::lock_guard lock(handOverMutex);
+  return handOversWritten >= handOver;
 }
 
 bool NXFileIOPrefs::WaitForTheWriter(std::chrono::milliseconds limit) {
@@ -289,7 +313,12 @@ void NXFileIOPrefs::FoundMissing(std::string_view path) {
 
 std::vector<std::string> NXFileIOPrefs::KeepAsideWhatIsNoFile(std::string_view path, bool isSaid) {
   const std::lock_guard disk(diskMutex);
-  const std::string label = DataFolder::DamagedLabel();
+  // Only when there is something to keep aside: the writer asks before every copy that it writes.
+  std::optional<std::string> damagedLabel;
+  const auto label = [&]() -> const std::string& {
+    if (!damagedLabel) damagedLabel = DataFolder::DamagedLabel();
+    return *damagedLabel;
+  };
   std::vector<std::string> kept;
   const auto keepAside = [&](const std::optional<std::string>& what, const std::filesystem::path& copy,
                              const std::function<std::filesystem::path()>& move) {
@@ -307,9 +336,9 @@ std::vector<std::string> NXFileIOPrefs::KeepAsideWhatIsNoFile(std::string_view p
     }
   };
   keepAside(preferences().WhatElseIsAt(path), preferences().PathOf(path),
-            [&] { return preferences().MoveAside(path, label); });
+            [&] { return preferences().MoveAside(path, label()); });
   keepAside(folder().WhatElseIsAt(path), folder().PathOf(path),
-            [&] { return folder().MoveAside(path, label); });
+            [&] { return folder().MoveAside(path, label()); });
   return kept;
 }
 
@@ -329,14 +358,19 @@ void NXFileIOPrefs::Save(std::string_view path, SavedFile file) {
   onSave.Emit(path);
   // Which refuses a name that is no bare file name.
   const std::filesystem::path fileCopy = folder().PathOf(path);
-  FinishTheUnreadJournal(path, "saved");
-  if (IsTooLongToHold(path)) {
-    throw FileError(fmt::format("{} is not saved: its name is longer than the disk holds", path));
-  }
-  if (heldFiles.contains(path)) {
+  try {
+    FinishTheUnreadJournal(path, "saved");
+    if (IsTooLongToHold(path)) {
+      throw FileError(fmt::format("{} is not saved: its name is longer than the disk holds", path));
+    }
+    if (heldFiles.contains(path)) {
+      throw FileError(
+          fmt::format("{} is not written, since what it holds could not be read", fileCopy.string()));
+    }
+  } catch (const FileError&) {
+    // Whatever refuses it refuses the exchange that it belongs with.
     if (isInTransaction()) scopes.back().refused.emplace(path);
-    throw FileError(
-        fmt::format("{} is not written, since what it holds could not be read", fileCopy.string()));
+    throw;
   }
   if (isInTransaction()) return Stage(path, std::move(file));
   SavedFiles changes;
@@ -425,7 +459,12 @@ bool NXFileIOPrefs::WriteTaken(std::unique_lock<std::mutex>& lock) {
   lock.lock();
   beingWritten.clear();
   // Whatever went wrong, none of them is lost.
-  if (!isWritten) unwrittenFiles = std::move(files);
+  // A write that succeeds holds all that was handed over before it, and what had failed.
+  if (isWritten) {
+    handOversWritten = std::max(handOversWritten, number);
+  } else {
+    unwrittenFiles = std::move(files);
+  }
   handOversTried = std::max(handOversTried, number);
   isWriting = false;
   handedOverOrWritten.notify_all();
@@ -541,7 +580,15 @@ void NXFileIOPrefs::FinishJournal() {
   for (auto& [name, file] : *files) unwrittenFiles.insert_or_assign(name, std::move(file));
   isJournalOnDisk = true;
   isUnwrittenInJournal = true;
-  // At once, before anything is read; the writer is idle, since nothing was saved while it could not be read.
+  if (writer.joinable()) {
+    // Read at last while the game is played: the writer finishes it as it writes a save that failed, and
+    // every read sees its saves meanwhile. It is idle, since nothing was saved while the journal could not be
+    // read.
+    isRetryAsked = true;
+    handedOverOrWritten.notify_all();
+    return;
+  }
+  // As the store is made, at once, before anything is read.
   if (!WriteTaken(lock)) {
     log::Warning(
         "The saves of {} that were cut short cannot be finished yet; they are written with the next save",
@@ -556,6 +603,9 @@ void NXFileIOPrefs::FinishTheUnreadJournal(std::string_view path, std::string_vi
     throw FileError(
         fmt::format("{} is not {}, since {}", folder().PathOf(path).string(), refused, *unreadJournal));
   }
+  if (!waitsForTheDisk) return;
+  std::unique_lock lock(handOverMutex);
+  handedOverOrWritten.wait(lock, [this] { return !isRetryAsked && !isWriting; });
 }
 
 void NXFileIOPrefs::PutJournalAside(std::string_view problem) {

@@ -21,7 +21,9 @@
 // from then on. What has been handed over is written within a moment of a healthy disk; a kill loses at most
 // the last saves handed over, each whole. The folder is synced after each rename, so that a power cut keeps
 // their order. When the store goes it waits a few seconds at most for the writer, and the log names what
-// could not be written. With `Platform::savesWaitForTheDisk`, whoever saves waits for the writer, and is
+// could not be written; a write that the disk has still not finished a few seconds later is left to it, and
+// the game ends there as a kill would end it. A journal that could be read only during play is finished by
+// the writer too. With `Platform::savesWaitForTheDisk`, whoever saves waits for the writer, and is
 // answered as the disk answered.
 //
 // Saves made inside a `StoreTransaction` are held until its end and then written as one, through a journal in
@@ -63,7 +65,8 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   // Finishes the journal of a transaction that a run left unfinished, or puts it aside when it is damaged.
   NXFileIOPrefs();
   // Waits for the writer as long as `closingWait` at most, has it write what could not be written so far, and
-  // warns of what still cannot be.
+  // warns of what still cannot be. When the disk has not finished a write `stuckDiskWait` later, it says so
+  // and ends the program at once.
   ~NXFileIOPrefs() override;
   NXFileIOPrefs(const NXFileIOPrefs&) = delete;
   NXFileIOPrefs& operator=(const NXFileIOPrefs&) = delete;
@@ -100,12 +103,21 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   bool isOnTheDisk(std::string_view path) const { return !Pending(path); }
   // Whether everything handed to the writer so far is on the disk.
   bool isEverythingOnTheDisk() const;
+  // A mark of all that has been handed to the writer so far, and whether all of that is on the disk now: for
+  // one that waits for a save of files that may well be saved again meanwhile, as a purchase's files are.
+  // Saves that a transaction still holds come after the mark.
+  using HandOver = std::uint64_t;
+  HandOver lastHandOver() const;
+  bool isOnTheDisk(HandOver handOver) const;
   // Waits until the writer has written, or tried to write, all that it was handed so far, or `limit` has
   // passed: for a close, a test or a tool, never for the game while it is played. Gives
   // `isEverythingOnTheDisk`.
   bool WaitForTheWriter(std::chrono::milliseconds limit);
 
   static constexpr std::chrono::seconds closingWait{5};
+  // How much longer a close waits for a write that the disk has not finished, before the game ends without
+  // it.
+  static constexpr std::chrono::seconds stuckDiskWait{5};
 
   // For a reader that could not use the preference: logs `problem` and gives the file, if there is one.
   std::optional<std::string> FallBackToFile(std::string_view path, const std::exception& problem);
@@ -212,13 +224,15 @@ class NXFileIOPrefs : public NXFileIO, public Singleton<NXFileIOPrefs> {
   // Counts of what was handed over, and of that the writer has tried.
   std::uint64_t handOvers = 0;
   std::uint64_t handOversTried = 0;
+  // Of that, all up to this one is on the disk.
+  std::uint64_t handOversWritten = 0;
   bool isWriting = false;
   bool isRetryAsked = false;
   bool isClosing = false;
   // Only one at a time changes the disk: the writer, or a reader that moves damage aside.
   std::recursive_mutex diskMutex;
 
-  // The writer's alone, once it runs.
+  // The writer's, once it runs, and whoever holds `diskMutex`.
   bool isJournalOnDisk = false;
   // Whether the journal on the disk holds exactly the unwritten files.
   bool isUnwrittenInJournal = false;

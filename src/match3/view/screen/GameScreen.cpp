@@ -101,15 +101,14 @@ Routine DoTalk(std::vector<TalkLine> lines) {
 }
 
 // What the home screen takes for the start, and the stage's count of plays, are one exchange.
-void AnnounceStart(const Match3GameParams& params, const GameStartedParams& started) {
+void AnnounceStart(Match3GameParams& params, const GameStartedParams& started) {
   if (!params.listener) return;
-  Exchange{.why = "a stage started",
-           .changes =
-               [&] {
-                 params.listener->OnGameStarted(started);
-                 if (params.stage) params.stage->OnGameStarted(started);
-               }}
-      .Make();
+  params.isStartUnsaved = !Exchange{
+      .why = "a stage started", .changes = [&] {
+        params.listener->OnGameStarted(started);
+        if (params.stage) params.stage->OnGameStarted(started);
+      }}.Make();
+  if (params.isStartUnsaved) params.isLifeSpent = false;
 }
 
 void HideBuyPowerupDialog() { NXUtil::Hide(BuyPowerupDialog::instance()); }
