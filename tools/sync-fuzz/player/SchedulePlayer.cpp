@@ -884,6 +884,8 @@ class Player {
     server.Heal();
     SyncUntilSettled();
     if (losesAnswer) {
+      // What went up before the stage was won is weighed as what the device held then.
+      if (schedule.mode == Mode::Overlapping) ObserveServer();
       Act({.kind = Kind::Win});
       Reach(PlayState::OfGame());
       ObserveChange(currentNumber, PlayState::OfGame());
