@@ -603,8 +603,12 @@ class Player {
         // A clock moved back while a request is held would hold it for days. The game sees the new time in a
         // frame before anything else happens, as it would, so that no request begins across the move.
         if (server.holdsSilencedRequest()) return;
-        current->clock->Advance(step.amount == 1 ? TimeSpan{std::chrono::hours{2}}
-                                                 : -TimeSpan{std::chrono::hours{24 * 5}});
+        {
+          const std::chrono::hours moved{step.amount == 1 ? 2 : -24 * 5};
+          current->clock->Advance(TimeSpan{moved});
+          // A request that the server keeps held is waited for as long in the game's time as before.
+          if (heldUntil) *heldUntil += std::chrono::duration<double>(moved).count();
+        }
         current->Step(0);
         return;
       case Kind::Upgrade: return UpgradeFromThePreviousVersion(step.amount == 1);
