@@ -124,7 +124,7 @@ void NXSnapshotCloudSync::UpgradeEarlierBookkeeping() {
   }
   const bool hasAccepted = !info.serverAcceptedGuid.value_or("").empty();
   // The latest upload of unknown fate is not known to be on the server, so it goes again; what it held is
-  // known by its identifier alone.
+  // known by its identifier, and by the digest of its files where the files still hold them.
   const bool hasSent = info.serverSentGuid.has_value();
   Versions held;
   if (hasSent) {
@@ -134,7 +134,7 @@ void NXSnapshotCloudSync::UpgradeEarlierBookkeeping() {
   }
   held.WriteTo(info.heldWriters, info.heldChanges);
   info.heldGuid = hasSent ? info.serverSentGuid : info.serverAcceptedGuid;
-  if (hasSent) info.agreedDigests.assign(info.agreedFiles.size(), "");
+  KnowAgainWhatTheFilesHold(hasSent);
   info.serverSnapSentVersion = -1;
   info.serverSentGuid.reset();
   info.serverSentContent.reset();
@@ -165,6 +165,34 @@ void NXSnapshotCloudSync::UpgradeEarlierBookkeeping() {
     }
   }
   SaveActiveSnapshot();
+}
+
+// That version knew a file by the digest of all of its bytes, the login included, and an upload by the digest
+// of those of its files, where a login is no change now. A player's file that still holds what it knew is
+// known again, and so are the files where they hold all of the latest upload of unknown fate; where they do
+// not, that upload counts as changed.
+void NXSnapshotCloudSync::KnowAgainWhatTheFilesHold(bool hasSent) {
+  ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
+  if (hasSent) {
+    std::vector<std::string> earlier;
+    for (const std::string& name : syncedFiles)
+      earlier.push_back(SnapshotFiles::DigestOfLocal(name, true).value_or(""));
+    const bool holdsTheUpload =
+        !info.agreedFiles.empty() &&
+        info.serverSentContent == SnapshotFiles::DigestOf(fmt::format("{}", fmt::join(earlier, "\n")));
+    if (!holdsTheUpload) return info.agreedDigests.assign(info.agreedFiles.size(), "");
+    info.agreedFiles = syncedFiles;
+    info.agreedDigests.clear();
+    for (const std::string& name : syncedFiles)
+      info.agreedDigests.push_back(SnapshotFiles::DigestOfLocal(name).value_or(""));
+    return;
+  }
+  const auto player = std::ranges::find(info.agreedFiles, NXPlayerSettings::fileName);
+  const auto index = static_cast<std::size_t>(player - info.agreedFiles.begin());
+  if (player == info.agreedFiles.end() || index >= info.agreedDigests.size()) return;
+  std::string& digest = info.agreedDigests[index];
+  if (!digest.empty() && SnapshotFiles::DigestOfLocal(*player, true) == digest)
+    digest = SnapshotFiles::DigestOfLocal(*player).value_or("");
 }
 
 // As the store has it, when saves have been dropped; one that cannot be read leaves what is held.
@@ -277,7 +305,9 @@ bool NXSnapshotCloudSync::Observe(std::string_view name, std::string digest) {
 }
 
 // A writer whose latest change the files no longer hold gives way to a new one: its next change would claim
-// to hold that one.
+// to hold that one. So does a writer of which they hold more changes than it made, as a copy damaged or
+// forged on the way may claim: its next change would hold fewer than the copy it comes from, and every server
+// would refuse it.
 void NXSnapshotCloudSync::Hold(const Versions& versions, std::string guid,
                                const ProtoModels::CloudSyncData* data) {
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
@@ -294,7 +324,7 @@ void NXSnapshotCloudSync::Hold(const Versions& versions, std::string guid,
   std::ranges::copy_if(syncedFiles, std::back_inserter(info.heldFiles),
                        [&](const std::string& name) { return store.FileExists(name); });
   info.startedAfresh.clear();
-  if (!info.writer || versions.ChangesOf(*info.writer) < info.writerChanges) {
+  if (!info.writer || versions.ChangesOf(*info.writer) != info.writerChanges) {
     info.writer = NewGuid();
     info.writerChanges = 0;
   }
@@ -543,9 +573,16 @@ void NXSnapshotCloudSync::Judge(const RequestPtr& request) {
 
 // The server's copy is this device's where they come from the same changes and hold the same files, as far as
 // they are known, or, where none is, bear the same identifier; this device's copy has changed since when a
-// file differs.
+// file differs. A copy that holds more changes of this device's writer than it made comes from changes of
+// that writer that this device does not know, as after its data was put back from a backup or copied to
+// another device: then a change that it sent and the server has not taken may be another one under the same
+// count, and the two are weighed.
 Versions::Descent NXSnapshotCloudSync::DescentOf(const ProtoModels::CloudSyncData& data) const {
-  const Versions::Descent descent = Versions::Of(data).Compare(HeldVersions());
+  const ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
+  const Versions theirs = Versions::Of(data);
+  const bool isUnknownOfItsWriter = info.writer && theirs.ChangesOf(*info.writer) > info.writerChanges;
+  if (isUnknownOfItsWriter && info.heldGuid != info.serverAcceptedGuid) return Versions::Descent::Apart;
+  const Versions::Descent descent = theirs.Compare(HeldVersions());
   const bool hasChanged = HasChanged();
   if (descent == Versions::Descent::Same) {
     const std::vector<std::string> digests = DigestsIn(data);

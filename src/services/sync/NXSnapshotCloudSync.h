@@ -149,6 +149,7 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   // holds none, and `damagedDigest` where it holds no record of the file's kind.
   std::vector<std::string> DigestsIn(const ProtoModels::CloudSyncData& data) const;
   void UpgradeEarlierBookkeeping();
+  void KnowAgainWhatTheFilesHold(bool hasSent);
   void ReloadBookkeeping();
   bool HoldsSyncedFiles() const;
 

@@ -169,7 +169,10 @@ std::optional<SnapshotFiles> SnapshotFiles::Decode(const ProtoModels::CloudSyncD
   return decoded;
 }
 
-std::optional<std::string> SnapshotFiles::DigestOfLocal(std::string_view name) {
+std::optional<std::string> SnapshotFiles::DigestOfLocal(std::string_view name, bool withLogin) {
+  const auto digestOf = [&](std::string_view bytes) {
+    return withLogin ? DigestOf(bytes) : DigestOf(name, bytes);
+  };
   NXFileIOPrefs& store = NXFileIOPrefs::instance();
   const auto record = std::ranges::find(syncedRecords, name, &SyncedRecord::file);
   std::optional<std::string> first;
@@ -177,7 +180,7 @@ std::optional<std::string> SnapshotFiles::DigestOfLocal(std::string_view name) {
     for (const auto& copy : {&NXFileIOPrefs::PreferenceCopy, &NXFileIOPrefs::FileCopy}) {
       std::optional<std::string> bytes = (store.*copy)(name);
       if (!bytes) continue;
-      if (record == std::ranges::end(syncedRecords) || record->decodes(*bytes)) return DigestOf(name, *bytes);
+      if (record == std::ranges::end(syncedRecords) || record->decodes(*bytes)) return digestOf(*bytes);
       if (!first) first = std::move(bytes);
     }
   } catch (const DamagedFileError&) {
@@ -185,7 +188,7 @@ std::optional<std::string> SnapshotFiles::DigestOfLocal(std::string_view name) {
   } catch (const FileError&) {
     return std::nullopt;
   }
-  return DigestOf(name, first.value_or(""));
+  return digestOf(first.value_or(""));
 }
 
 bool SnapshotFiles::IsRecordOfItsKind(std::string_view name, std::string_view bytes) {

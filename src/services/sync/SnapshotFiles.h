@@ -41,8 +41,8 @@ class SnapshotFiles {
   // The SHA-256 of the bytes of a synced file as they would travel, read without judging or mending
   // anything: of the copy that its owner reads, of the empty text where there is none, and of the copy read
   // first where none holds a record of its kind. None when a copy cannot be read just now; one that is
-  // damaged gives `damagedDigest`, which no bytes have.
-  static std::optional<std::string> DigestOfLocal(std::string_view name);
+  // damaged gives `damagedDigest`, which no bytes have. With the login, as an earlier version told a change.
+  static std::optional<std::string> DigestOfLocal(std::string_view name, bool withLogin = false);
   static std::string DigestOf(std::string_view bytes);
   // Of a synced file's bytes as a change is told by: the player's file without the login, which is the
   // device's and no progress.

@@ -1,19 +1,24 @@
 // What a copy of the save comes from decides how it is met, whatever the server's numbers say: a server put
 // back from an older copy, answers lost again and again, a login to another account and back, bookkeeping of
 // an earlier version, the clock moved, and a record of an upload that cannot be written.
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/TextEncoding.h"
 #include "rooms/state/RoomsBackend.h"
 #include "services/backend/NXServerRequestsBackend.h"
 #include "services/online/CloudDevice.h"
 #include "services/online/TestServer.h"
+#include "services/sync/SnapshotFiles.h"
 
 namespace rivetta {
 namespace {
@@ -84,12 +89,10 @@ TEST(CloudSaveByDescent, TakesWhatCameFromItsCopyOverAServerPutBack) {
   ExpectTheKitchenKeptEverywhere(device, server, {30, 5000});
 }
 
-// The server was put back to the copy before this device's win, and another device, still at that copy,
-// uploaded twice over it, so its number is past this device's. The two went their own ways since that copy:
-// the rule weighs them, and keeps the stage.
-TEST(CloudSaveByDescent, WeighsACopyThatWentItsOwnWayPastItsNumber) {
-  TestServer server;
-  Device device(server, {30, 5000});
+// The server was put back to the copy before the device's win, of 31 stages, and another device, still at
+// that copy, uploaded twice over it, so its number is past this device's. The device, which changed nothing
+// since, is stopped.
+void OvertakeAfterAServerPutBack(Device& device, const TestServer& server) {
   device.Sync();
   const Backup backup(server);
   device.Stop();
@@ -109,6 +112,13 @@ TEST(CloudSaveByDescent, WeighsACopyThatWentItsOwnWayPastItsNumber) {
   ASSERT_EQ(OnServer(server), (Progress{30, 5400}));
   // Its log would take the first device's lines.
   other.reset();
+}
+
+// The two went their own ways since that copy: the rule weighs them, and keeps the stage.
+TEST(CloudSaveByDescent, WeighsACopyThatWentItsOwnWayPastItsNumber) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  OvertakeAfterAServerPutBack(device, server);
   device.Start();
   SyncUntilSettled(device);
   EXPECT_EQ(device.log.Count("is in conflict"), 1);
@@ -319,6 +329,53 @@ TEST(CloudSaveByDescent, UpgradesTheBookkeepingThatRememberedUploads) {
   EXPECT_EQ(RoomsFinishedOnServer(server), 1);
 }
 
+// The previous version knew each file by the digest of all of its bytes, the login included, and an upload by
+// the digest of those digests: as it knew the files of the server's save.
+std::vector<std::string> DigestsAsThePreviousVersionKnewThem(const ProtoModels::CloudSyncData& save) {
+  std::vector<std::string> digests;
+  for (const auto& file : save.files) digests.push_back(SnapshotFiles::DigestOf(*FromBase64(*file.data)));
+  return digests;
+}
+
+// Both devices were in step when the other bought the kitchen, and this one, which changed nothing since,
+// starts with the previous version's bookkeeping, which knew the player's file with its login: in step, or
+// with its last upload, of 6,000 coins, on the server while its answer was lost, which the other device took
+// and bought the kitchen over. It takes that copy whole, where it counted itself changed and the rule kept
+// its own, with more coins.
+TEST(CloudSaveByDescent, UpgradesThePreviousBookkeepingOfADeviceThatChangedNothing) {
+  for (const bool isAnswerLost : {false, true}) {
+    SCOPED_TRACE(isAnswerLost ? "its last upload's answer lost" : "in step");
+    TestServer server;
+    Device device(server, {30, 5000});
+    device.Sync();
+    if (isAnswerLost) {
+      Device::Reach({30, 6000});
+      CutOff(device, server);
+    }
+    AsAnEarlierVersionUploadedIt(server);
+    device.Stop();
+    const auto stored = SaveOnServer(server);
+    const std::vector<std::string> digests = DigestsAsThePreviousVersionKnewThem(stored);
+    ChangeBookkeeping(device, [&](ProtoModels::SnapshotSyncInfo& previous) {
+      AsAnEarlierVersionKeptIt(previous);
+      if (isAnswerLost) {
+        previous.serverSnapSentVersion = stored.snapshotId;
+        previous.serverSentGuid = stored.snapshotGUID;
+        previous.serverSentContent = SnapshotFiles::DigestOf(fmt::format("{}", fmt::join(digests, "\n")));
+      } else {
+        ASSERT_EQ(previous.agreedFiles.size(), digests.size());
+        previous.agreedDigests = digests;
+      }
+    });
+    const Progress bought{30, isAnswerLost ? 5000 : 4000};
+    UploadFromAnotherDevice(server, bought, FinishTheKitchen);
+    device.Start();
+    SyncUntilSettled(device);
+    EXPECT_EQ(device.log.Count("is in conflict"), 0);
+    ExpectTheKitchenKeptEverywhere(device, server, bought);
+  }
+}
+
 // The device logs in again, which saves the player's file with its login, after another device bought the
 // kitchen for 1,000: a login is no change, so the device takes that copy whole, where the rule would keep its
 // own, with more coins.
@@ -372,6 +429,28 @@ TEST(CloudSaveByDescent, RefusesAnAnswerWhoseDescentIsMalformed) {
   }
 }
 
+// The server keeps a copy that says it holds more of this device's changes than it made, as one damaged or
+// forged on the way may, and the device takes it. Its changes from then on still go up, where each one held
+// fewer of its changes than that copy, was refused, and was undone by the copy.
+TEST(CloudSaveByDescent, GoesOnUploadingAfterACopyClaimsMoreOfItsChangesThanItMade) {
+  for (const int64_t claimed : {int64_t{1000}, std::numeric_limits<int64_t>::max()}) {
+    SCOPED_TRACE(claimed);
+    TestServer server;
+    Device device(server, {30, 5000});
+    device.Sync();
+    auto save = SaveOnServer(server);
+    ASSERT_EQ(save.changes.size(), 1u);
+    save.changes[0] = claimed;
+    PutOnServer(server, save);
+    device.Sync();
+    Device::Reach({31, 5050});
+    SyncUntilSettled(device);
+    Device::Reach({32, 5100});
+    SyncUntilSettled(device);
+    ExpectKeptEverywhere(device, server, {32, 5100});
+  }
+}
+
 // The clock is set back five days after a sync, or on by an hour: either way the pull falls due within its
 // half hour.
 TEST(CloudSaveByDescent, FallsDueForAPullWhateverTheClockDoes) {
@@ -408,6 +487,64 @@ TEST(CloudSaveByDescent, SendsNothingBeforeTheRecordOfItIsSaved) {
   Await(device, "the upload", [] { return !Device::cloud().isSynchronizationInProgress(); });
   SyncUntilSettled(device);
   ExpectKeptEverywhere(device, server, {31, 5100});
+}
+
+// The same where the record of what the rule kept cannot be written: that copy goes up only once it is.
+TEST(CloudSaveByDescent, SendsTheCopyThatTheRuleKeepsOnceTheRecordOfItIsSaved) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  OvertakeAfterAServerPutBack(device, server);
+  device.Start();
+  for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
+    device.disk->unreplaceable.insert(folder / NXSnapshotCloudSync::snapshotSyncFileName);
+  }
+  const int updates = server->RequestCount("cs/update");
+  Device::cloud().SynchronizeIfPossible();
+  PlayFor(device, 5);
+  EXPECT_EQ(device.log.Count("is in conflict"), 1);
+  EXPECT_EQ(server->RequestCount("cs/update"), updates);
+  EXPECT_EQ(device.log.Count("waits to send this device's copy until its record of it is saved"), 1);
+  EXPECT_EQ(OnServer(server), (Progress{30, 5400}));
+  device.disk->unreplaceable.clear();
+  Device::Reach({31, 5100});
+  Await(device, "the upload", [] { return !Device::cloud().isSynchronizationInProgress(); });
+  SyncUntilSettled(device);
+  ExpectKeptEverywhere(device, server, {31, 5100});
+}
+
+// A copy of the device's data, taken while it was in step with the server at 30 stages, is put back on it, or
+// played on another computer, once it has won two stages more and synced. That copy wins a third, which its
+// writer counts as the change that the server already holds under that count: the two are weighed, and the
+// rule keeps the third stage, where the server's copy replaced it as one that came from it.
+TEST(CloudSaveByDescent, WeighsTheChangesOfACopyOfItsDataAgainstItsOwn) {
+  for (const bool isPutBack : {true, false}) {
+    SCOPED_TRACE(isPutBack ? "put back on the device" : "played on another computer");
+    TestServer server;
+    Device device(server, {30, 5000});
+    device.Sync();
+    device.Stop();
+    const TemporaryFolder copy;
+    GameSetup setup = server.setup();
+    setup.dataFolder = copy.path / "data";
+    std::filesystem::copy(device.dataFolder, setup.dataFolder, std::filesystem::copy_options::recursive);
+    device.Start();
+    Device::Reach({31, 5050});
+    device.Sync();
+    Device::Reach({32, 5100});
+    device.Sync();
+    device.Stop();
+    if (isPutBack) {
+      std::filesystem::remove_all(device.dataFolder);
+      std::filesystem::rename(setup.dataFolder, device.dataFolder);
+      setup.dataFolder = device.dataFolder;
+    }
+    Device played(setup, {30, 5000});
+    ASSERT_EQ(played.log.Count("starts afresh"), 0);
+    Device::Reach({33, 5200});
+    SyncUntilSettled(played);
+    EXPECT_EQ(played.log.Count("is in conflict"), 1);
+    ExpectKeptEverywhere(played, server, {33, 5200});
+  }
 }
 
 }  // namespace

@@ -135,11 +135,18 @@ inline std::filesystem::path SaveFileOnServer(const TestServer& server) {
   return saves[0].path();
 }
 
+inline ProtoModels::CloudSyncData SaveOnServer(const TestServer& server) {
+  return ProtoSerializer::Deserialize<ProtoModels::CloudSyncData>(*ContentsOf(SaveFileOnServer(server)));
+}
+
+inline void PutOnServer(const TestServer& server, const ProtoModels::CloudSyncData& save) {
+  FileSystem{}.Write(SaveFileOnServer(server), ProtoSerializer::Serialize(save));
+}
+
 // The record that the server holds in a file of that player's save.
 template <class T>
 T OnServer(const TestServer& server, const char* file) {
-  const auto save =
-      ProtoSerializer::Deserialize<ProtoModels::CloudSyncData>(*ContentsOf(SaveFileOnServer(server)));
+  const auto save = SaveOnServer(server);
   const auto* stored = ProtoModels::ProtoModelExtensions::GetFile(&save, file);
   return ProtoIO::LoadFromBase64String<T>(stored ? stored->data.value_or("") : "").value();
 }
