@@ -789,11 +789,13 @@ class Player {
         Copy& held = heldBy[(currentNumber + number) % heldBy.size()];
         if (held.content == now) sender = &held;
       }
-      // A copy alike sent over it holds the changes of both, as a refused one loses nothing.
+      // A copy alike sent over it by the device playing holds the changes of both; a refusal, of whatever
+      // was sent, leaves the save as it was.
       if (now == stored.content) {
-        if (sender) {
-          stored.lineage.insert(sender->lineage.begin(), sender->lineage.end());
-          sender->lineage = stored.lineage;
+        Copy& playing = heldBy[currentNumber];
+        if (playing.content == now) {
+          stored.lineage.insert(playing.lineage.begin(), playing.lineage.end());
+          playing.lineage = stored.lineage;
           Note(stored);
         }
         continue;
