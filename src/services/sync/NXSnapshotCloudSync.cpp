@@ -109,16 +109,19 @@ void NXSnapshotCloudSync::Init() {
 
 // An earlier version knew a snapshot only by its number and identifier, so the one that the files come from
 // is the latest upload whose fate was not known, or else the one last accepted, as their numbers say. The
-// oldest
-// version knew a change only by a renewed local identifier, so what the files hold now is that snapshot's
-// where that marked no change, and is not known where it did; a held file that is gone or damaged now is not
-// known either. Where that version kept no list of the files that it held, the files there now were held:
-// one that it never wrote is no loss.
+// oldest version knew a change only by a renewed local identifier, so what the files hold now is that
+// snapshot's where that marked no change, and is not known where it did; a held file that is gone or damaged
+// now is not known either. Where that version kept no list of the files that it held, the files there now
+// were held: one that it never wrote is no loss.
 void NXSnapshotCloudSync::UpgradeEarlierBookkeeping() {
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
   if (info.writer) return;
   info.writer = NewGuid();
   info.writerChanges = 0;
+  // Its numbers are those of the account that the device last spoke with, where it still knows which.
+  if (auto* backend = NXServerRequestsBackend::instance(); backend && !info.account) {
+    if (std::string account = backend->cachedPlayerId(); !account.empty()) info.account = std::move(account);
+  }
   const bool hasAccepted = !info.serverAcceptedGuid.value_or("").empty();
   // The latest upload of unknown fate is not known to be on the server, so it goes again; what it held is
   // known by its identifier, and by the digest of its files where the files still hold them.
@@ -349,6 +352,7 @@ void NXSnapshotCloudSync::UseAccount(const std::string& account) {
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
   if (account.empty() || info.account == account) return;
   if (info.account) {
+    HeldVersions().OfAnotherAccount(*info.account, account).WriteTo(info.heldWriters, info.heldChanges);
     info.otherAccounts.push_back(*info.account);
     info.otherAcceptedVersions.push_back(info.serverSnapAcceptedVersion);
     info.otherAcceptedGuids.push_back(info.serverAcceptedGuid.value_or(""));

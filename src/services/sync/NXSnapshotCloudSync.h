@@ -154,7 +154,9 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   bool HoldsSyncedFiles() const;
 
   // Accounts
-  // The snapshot accepted is the account's; a login to another one puts it by and takes out that one's.
+  // The snapshot accepted is the account's; a login to another one puts it by and takes out that one's. What
+  // the files come from stays as it was, whichever the account, but for the stand-in of the earlier
+  // snapshots, which is the account's own: that of the account left is named as that account's.
   void UseAccount(const std::string& account);
 
   // What started afresh

@@ -1,6 +1,10 @@
 #include "services/sync/Versions.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+
+#include "engine/net/Digest.h"
 
 namespace rivetta {
 
@@ -29,8 +33,29 @@ Versions Versions::Of(const ProtoModels::CloudSyncData& snapshot) {
 // A name that no writer has, since writers are identifiers.
 Versions Versions::OfEarlier(int number) {
   Versions versions;
-  versions.changesByWriter.emplace("~earlier", int64_t{number} + 2);
+  versions.changesByWriter.emplace(earlierWriter, int64_t{number} + 2);
   return versions;
+}
+
+Versions Versions::OfAnotherAccount(std::string_view from, std::string_view to) const {
+  Versions versions = *this;
+  versions.Rename(earlierWriter, EarlierWriterOf(from));
+  versions.Rename(EarlierWriterOf(to), std::string(earlierWriter));
+  return versions;
+}
+
+std::string Versions::EarlierWriterOf(std::string_view account) {
+  return fmt::format("{}:{}", earlierWriter, ToHex(Sha256(account)).substr(0, 32));
+}
+
+// Where both names are there, the most changes of the two stand.
+void Versions::Rename(std::string_view from, const std::string& to) {
+  const auto found = changesByWriter.find(from);
+  if (found == changesByWriter.end()) return;
+  const int64_t changes = found->second;
+  changesByWriter.erase(found);
+  int64_t& renamed = changesByWriter[to];
+  renamed = std::max(renamed, changes);
 }
 
 Versions::Descent Versions::Compare(const Versions& other) const {

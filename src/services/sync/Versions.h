@@ -3,10 +3,11 @@
 // another's changes exactly when it holds as many of every writer's, and then descends from it. Two copies
 // neither of which holds the other's changes went their own ways since the copy they share.
 //
-// A snapshot of an earlier version carries none. Those versions numbered the snapshots one after another, so
-// one stands for as many changes of a writer of its own as its number says, and a snapshot that holds no
-// files comes from nothing. A snapshot whose list is malformed, or longer than any device makes, is not used
-// at all.
+// A snapshot of an earlier version carries none. Those versions numbered the snapshots of each account one
+// after another, so one stands for as many changes of a writer of the account's own as its number says, and
+// a snapshot that holds no files comes from nothing. In a snapshot, and in what this device holds while it
+// plays on an account, that writer is `earlierWriter`; the one of another account bears a name of that
+// account's. A snapshot whose list is malformed, or longer than any device makes, is not used at all.
 #pragma once
 
 #include <cstddef>
@@ -37,6 +38,8 @@ class Versions {
   static Versions Of(const ProtoModels::CloudSyncData& snapshot);
   // What stands for a snapshot of an earlier version with that number.
   static Versions OfEarlier(int number);
+  // Where the account in play is no longer `from` but `to`, what stands for the earlier snapshots of each.
+  Versions OfAnotherAccount(std::string_view from, std::string_view to) const;
 
   Descent Compare(const Versions& other) const;
   // Holds the changes of both.
@@ -48,6 +51,11 @@ class Versions {
   bool operator==(const Versions&) const = default;
 
  private:
+  static constexpr std::string_view earlierWriter = "~earlier";
+  // A name that no writer has, since writers are identifiers, and the same on every device.
+  static std::string EarlierWriterOf(std::string_view account);
+  void Rename(std::string_view from, const std::string& to);
+
   std::map<std::string, int64_t, std::less<>> changesByWriter;
 };
 

@@ -233,6 +233,50 @@ TEST(CloudSaveByDescent, MeetsTheFirstAccountAgainByTheRule) {
   EXPECT_EQ(Device::progress(), (Progress{40, 9000}));
 }
 
+// A device and the server come from an earlier version, which numbered each account's snapshots from 0: Q's
+// copy, of another install, holds 40 stages and is number 0; P's holds 30 and is number 1. The device logs
+// in to Q, before or after it sends coins won on P: Q's copy does not come from what the device holds,
+// whatever the numbers, so the rule weighs them and takes Q's; and back on P, P's copy is met by the rule.
+TEST(CloudSaveByDescent, MeetsAnotherAccountsCopyOfAnEarlierVersionByTheRule) {
+  for (const bool sendsFirst : {true, false}) {
+    SCOPED_TRACE(sendsFirst ? "coins sent on P first" : "logged in to Q first");
+    TestServer server;
+    {
+      Device onQ(server, {40, 9500});
+      LogInAs(otherSocialId);
+      SyncUntilSettled(onQ);
+    }
+    Device device(server, {30, 5000});
+    device.Sync();
+    Device::Reach({30, 5100});
+    device.Sync();
+    AsAnEarlierVersionUploadedIt(server);
+    device.Stop();
+    ChangeBookkeeping(device, AsAnEarlierVersionKeptIt);
+    device.Start();
+    if (sendsFirst) {
+      Device::Reach({30, 5590});
+      device.Sync();
+    }
+    LogInAs(otherSocialId);
+    SyncUntilSettled(device);
+    EXPECT_EQ(device.log.Count("is in conflict"), 1);
+    EXPECT_EQ(Device::progress(), (Progress{40, 9500}));
+    device.Stop();
+    {
+      Device onQ(server, {0, 100});
+      LogInAs(otherSocialId);
+      SyncUntilSettled(onQ);
+      EXPECT_EQ(Device::progress(), (Progress{40, 9500}));
+    }
+    device.Start();
+    LogInAs(TestServer::socialId);
+    SyncUntilSettled(device);
+    EXPECT_EQ(device.log.Count("is in conflict"), 2);
+    EXPECT_EQ(Device::progress(), (Progress{40, 9500}));
+  }
+}
+
 // A device whose bookkeeping is of the version that knew a snapshot by its mark alone, and kept no list of
 // the files it held, has never written the rooms: its first sync fails, then it buys the kitchen.
 TEST(CloudSaveByDescent, UpgradesTheEarliestBookkeepingWithoutStartingAfreshWhatWasNeverWritten) {

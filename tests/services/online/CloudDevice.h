@@ -151,12 +151,14 @@ T OnServer(const TestServer& server, const char* file) {
   return ProtoIO::LoadFromBase64String<T>(stored ? stored->data.value_or("") : "").value();
 }
 
-// The server's save as an upload of an earlier version left it, saying nothing of what it comes from.
+// Every save on the server as an upload of an earlier version left it, saying nothing of what it comes from.
 inline void AsAnEarlierVersionUploadedIt(const TestServer& server) {
-  auto save = SaveOnServer(server);
-  save.writers.clear();
-  save.changes.clear();
-  PutOnServer(server, save);
+  for (const auto& entry : std::filesystem::directory_iterator(server.folder.path / "saves")) {
+    auto save = ProtoSerializer::Deserialize<ProtoModels::CloudSyncData>(*ContentsOf(entry.path()));
+    save.writers.clear();
+    save.changes.clear();
+    FileSystem{}.Write(entry.path(), ProtoSerializer::Serialize(save));
+  }
 }
 
 // What the server holds for that player.

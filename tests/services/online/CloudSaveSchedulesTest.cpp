@@ -43,6 +43,8 @@ const RecordedSchedule recordedSchedules[] = {
      "overlapping 2: @0 win demand offline @1 shop:1 online kill:28 demand"},
     // A device that had never written a synced file took the cloud's copy of it into its own.
     {"overlapping, seed 25", "overlapping 2: @1 room:1:1 kill:15 spend:450 offline @0 win"},
+    // Upgraded from the earlier version, a device logged in to another account sent its copy over that one's.
+    {"turns, seed 43", "turns 2: upgrade @0 earn:590 login:1"},
 };
 
 TEST(CloudSaveSchedules, KeepEveryPromiseInTheSchedulesThatOnceBrokeOne) {

@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -94,9 +95,18 @@ class Server {
 
   // Over what the folder holds by then.
   void Start() {
-    server.emplace(DevServer::Options{.folder = folder.path,
-                                      .settings = Settings(""),
-                                      .report = [this](const std::string&) { ++handled; }});
+    server.emplace(DevServer::Options{
+        .folder = folder.path, .settings = Settings(""), .report = [this](const std::string& line) {
+          if (line.starts_with("POST /cs/update")) KeepStored();
+          ++handled;
+        }});
+  }
+
+  // From now on, the devices' account's save as each update leaves it, in order, until taken.
+  void Watch() { isWatching = true; }
+  std::vector<ProtoModels::CloudSyncData> TakeStored() {
+    const std::lock_guard lock(storedMutex);
+    return std::exchange(stored, {});
   }
 
   std::string url() const { return server->url(); }
@@ -181,7 +191,18 @@ class Server {
   }
 
  private:
+  // On the server's thread, as it answers, before the answer leaves.
+  void KeepStored() {
+    if (!isWatching) return;
+    ProtoModels::CloudSyncData save = Save();
+    const std::lock_guard lock(storedMutex);
+    stored.push_back(std::move(save));
+  }
+
   std::atomic<int> handled{0};
+  std::atomic<bool> isWatching{false};
+  std::mutex storedMutex;
+  std::vector<ProtoModels::CloudSyncData> stored;
   const TemporaryFolder backup;
   std::optional<DevServer> server;
   Fault fault = Fault::None;
@@ -189,6 +210,12 @@ class Server {
   int arrivedBeforeFault = 0;
   bool isHolding = false;
   bool isKeepingHeld = false;
+};
+
+// A copy of the save, and the changes that it holds, each numbered as it was made.
+struct Copy {
+  PlayState content;
+  std::set<int> lineage;
 };
 
 // One install: its own data folder, disk, clock and network, kept across its restarts.
@@ -327,6 +354,14 @@ class Player {
       otherTruth = joined->otherAccount;
       lineages = {std::set<int>{changes++}, std::set<int>{changes++}};
       backedUp = {otherTruth, lineages[1]};
+      if (schedule.mode == Mode::Overlapping) {
+        stored = {PlayState::Of(server.Save()), lineages[0]};
+        storedBackup = stored;
+        heldBy.assign(schedule.devices, {truth, lineages[0]});
+        lineageOf = {{stored.content, lineages[0]}, {truth, lineages[0]}, {otherTruth, lineages[1]}};
+        lineagesOf = {{stored.content, {lineages[0]}}, {truth, {lineages[0]}}, {otherTruth, {lineages[1]}}};
+        server.Watch();
+      }
       for (at = 0; at < std::ssize(schedule.steps); ++at) {
         currentStep = at;
         if (traces) fmt::print("step {}: {}\n", at, schedule.steps[at].Text());
@@ -526,9 +561,14 @@ class Player {
                                            expected.Text())};
       Reach(found);
     } else {
+      const int account = current ? accounts[currentNumber] : 0;
       DoOther(step);
       CheckUnchangedOrReached(step);
+      if (current && current->isRunning())
+        Observe(currentNumber, PlayState::OfGame(), step.kind != Kind::Login && account == 0);
+      return CheckNoConflict();
     }
+    if (current->isRunning()) ObserveChange(currentNumber, PlayState::OfGame());
     CheckNoConflict();
   }
 
@@ -553,14 +593,22 @@ class Player {
         if (schedule.mode == Mode::TakingTurns) {
           if (current && accounts[currentNumber] != 0) return;
           std::tie(otherTruth, lineages[1]) = backedUp;
+          return server.Restore();
         }
-        return server.Restore();
+        ObserveServer();
+        server.Restore();
+        stored = storedBackup;
+        return;
       case Kind::Clock:
         // A clock moved back while a request is held would hold it for days. The game sees the new time in a
         // frame before anything else happens, as it would, so that no request begins across the move.
         if (server.holdsSilencedRequest()) return;
-        current->clock->Advance(step.amount == 1 ? TimeSpan{std::chrono::hours{2}}
-                                                 : -TimeSpan{std::chrono::hours{24 * 5}});
+        {
+          const std::chrono::hours moved{step.amount == 1 ? 2 : -24 * 5};
+          current->clock->Advance(TimeSpan{moved});
+          // A request that the server keeps held is waited for as long in the game's time as before.
+          if (heldUntil) *heldUntil += std::chrono::duration<double>(moved).count();
+        }
         current->Step(0);
         return;
       case Kind::Upgrade: return UpgradeFromThePreviousVersion(step.amount == 1);
@@ -579,6 +627,7 @@ class Player {
     if (step.kind == Kind::Session) {
       EndSessionIfTakingTurns();
       if (current && current->isRunning()) StopCurrent();
+      currentNumber = step.device;
       current = devices[step.device].get();
     }
     const PlayState before = current->isRunning() ? PlayState::OfGame() : truth;
@@ -643,7 +692,142 @@ class Player {
                                found.Text())};
     }
     Reach(found);
+    if (schedule.mode == Mode::Overlapping) {
+      if ((step.isAction() && isPossible()) || !lineageOf.contains(found)) {
+        ObserveChange(currentNumber, found);
+      } else if (step.isAction()) {
+        // What the restart met may have been weighed against any write that the action had made.
+        ObserveAfterAnyOf(currentNumber, possible, found);
+      } else {
+        Observe(currentNumber, found, accounts[currentNumber] == 0);
+      }
+    }
     CheckNoConflict();
+  }
+
+  // Overlapping: which of the changes that the devices made each copy holds, so that what the cloud save
+  // decides can be weighed as the rule would.
+
+  // The device played from what it held to `now`, and may have sent it since.
+  void ObserveChange(int device, const PlayState& now) {
+    if (schedule.mode != Mode::Overlapping) return;
+    Copy& held = heldBy[device];
+    if (now != held.content) {
+      held.content = now;
+      held.lineage.insert(changes++);
+    }
+    ObserveServer();
+    Note(held);
+  }
+
+  // The device holds `now` after a step that played nothing: a copy that it took from the server, and that
+  // comes from what it held, or that the rule chose over it. With `isChecked` false, as across a login, only
+  // taken note of.
+  void Observe(int device, const PlayState& now, bool isChecked) {
+    if (schedule.mode != Mode::Overlapping) return;
+    ObserveServer();
+    Copy& held = heldBy[device];
+    if (now != held.content) {
+      const auto known = lineageOf.find(now);
+      if (now != stored.content && known == lineageOf.end()) return ObserveChange(device, now);
+      const Copy taken{now, now == stored.content ? stored.lineage : known->second};
+      if (isChecked) CheckChoice(held, taken, true, fmt::format("device {}", device));
+      held = taken;
+    }
+    Note(held);
+  }
+
+  void ObserveAfterAnyOf(int device, const std::vector<PlayState>& possible, const PlayState& now) {
+    if (accounts[device] != 0) return Observe(device, now, false);
+    ObserveServer();
+    Copy& held = heldBy[device];
+    const Copy taken{now, now == stored.content ? stored.lineage : lineageOf.at(now)};
+    std::optional<Broken> broken;
+    for (const PlayState& state : possible) {
+      Copy from = held;
+      if (state.Progress() != held.content.Progress()) {
+        from.content = state;
+        from.lineage.insert(changes++);
+      }
+      try {
+        CheckChoice(from, taken, true, fmt::format("device {}", device));
+        broken.reset();
+        break;
+      } catch (const Broken& found) {
+        broken = found;
+      }
+    }
+    if (broken) throw *broken;
+    held = taken;
+    Note(held);
+  }
+
+  void Note(const Copy& held) {
+    lineageOf[held.content].insert(held.lineage.begin(), held.lineage.end());
+    std::vector<std::set<int>>& seen = lineagesOf[held.content];
+    if (std::ranges::find(seen, held.lineage) == seen.end()) seen.push_back(held.lineage);
+  }
+
+  // What `to` holds of `from`'s changes, or of a copy alike: one whose changes undid each other holds nothing
+  // that its copy lacked.
+  bool Holds(const Copy& to, const Copy& from) const {
+    if (std::ranges::includes(to.lineage, from.lineage)) return true;
+    const auto alike = lineagesOf.find(from.content);
+    return alike != lineagesOf.end() && std::ranges::any_of(alike->second, [&](const std::set<int>& lineage) {
+             return std::ranges::includes(to.lineage, lineage);
+           });
+  }
+
+  // Each save that the server kept over the one before it, sent by a device that held it, most likely the
+  // one playing; what was sent holds the changes of the copy it replaced from then on, as the server keeps
+  // only an upload that holds them.
+  void ObserveServer() {
+    for (const ProtoModels::CloudSyncData& save : server.TakeStored()) {
+      const PlayState now = PlayState::Of(save);
+      Copy* sender = nullptr;
+      for (int number = 0; number < std::ssize(heldBy) && !sender; ++number) {
+        Copy& held = heldBy[(currentNumber + number) % heldBy.size()];
+        if (held.content == now) sender = &held;
+      }
+      // A copy alike sent over it by the device playing holds the changes of both; a refusal, of whatever
+      // was sent, leaves the save as it was.
+      if (now == stored.content) {
+        Copy& playing = heldBy[currentNumber];
+        if (playing.content == now) {
+          stored.lineage.insert(playing.lineage.begin(), playing.lineage.end());
+          playing.lineage = stored.lineage;
+          Note(stored);
+        }
+        continue;
+      }
+      const auto known = lineageOf.find(now);
+      Copy sent{now, sender ? sender->lineage : known != lineageOf.end() ? known->second : stored.lineage};
+      if (sender || known != lineageOf.end()) {
+        CheckChoice(stored, sent, false, "the server");
+      } else {
+        sent.lineage.insert(changes++);
+      }
+      sent.lineage.insert(stored.lineage.begin(), stored.lineage.end());
+      stored = sent;
+      if (sender) sender->lineage = stored.lineage;
+      Note(stored);
+    }
+  }
+
+  // Where `to` replaced `from`, taken by a device or sent over it, it comes from `from`, or the two went
+  // their own ways and the rule chose it: more stages win, then more coins, and on a tie what the device
+  // sends.
+  void CheckChoice(const Copy& from, const Copy& to, bool isTaken, const std::string& who) const {
+    if (Holds(to, from)) return;
+    if (std::ranges::includes(from.lineage, to.lineage))
+      throw Broken{"back", fmt::format("{} went back to a copy that its own comes from: {}; it held {}", who,
+                                       to.content.Difference(from.content), from.content.Text())};
+    const auto weight = [](const PlayState& copy) { return std::pair{copy.stages, copy.coins}; };
+    if (isTaken ? weight(to.content) <= weight(from.content) : weight(to.content) < weight(from.content))
+      throw Broken{"rule", fmt::format("{} {} a copy that went its own way, which the rule would not choose: "
+                                       "{}; the other held {}",
+                                       who, isTaken ? "took" : "kept", to.content.Difference(from.content),
+                                       from.content.Text())};
   }
 
   void Reach(const PlayState& state) {
@@ -682,8 +866,10 @@ class Player {
   void BeginSession(int number) {
     EndSessionIfTakingTurns();
     if (schedule.mode == Mode::TakingTurns) server.Heal();
+    if (schedule.mode == Mode::Overlapping) ObserveServer();
     server.Backup();
     backedUp = {otherTruth, lineages[1]};
+    storedBackup = stored;
     SwitchTo(number);
   }
 
@@ -704,8 +890,11 @@ class Player {
     server.Heal();
     SyncUntilSettled();
     if (losesAnswer) {
+      // What went up before the stage was won is weighed as what the device held then.
+      if (schedule.mode == Mode::Overlapping) ObserveServer();
       Act({.kind = Kind::Win});
       Reach(PlayState::OfGame());
+      ObserveChange(currentNumber, PlayState::OfGame());
       server.SetFault(Fault::CutOff, PathOf("update"));
       Cloud().SynchronizeIfPossible();
       AwaitAnswers();
@@ -841,7 +1030,11 @@ class Player {
         // A start that sends its copy up changes what the others take.
         const int serverSnapshot = server.Save().snapshotId;
         SwitchTo(number);
-        if (accounts[number] != 0) LogInTo(0, false);
+        Observe(number, PlayState::OfGame(), accounts[number] == 0);
+        if (accounts[number] != 0) {
+          LogInTo(0, false);
+          Observe(number, PlayState::OfGame(), false);
+        }
         for (int attempt = 0;; ++attempt) {
           if (attempt == 8) throw Broken{"unsettled", "a device never stopped changing"};
           AwaitAnswers();
@@ -853,6 +1046,7 @@ class Player {
           if (!reached.contains(after))
             throw Broken{"mix", fmt::format("device {} holds a copy that no device reached: {}", number,
                                             after.Text())};
+          Observe(number, after, true);
           if (!hadChanges && after == before && !Cloud().haveLocalChanges()) break;
           hasChanged = true;
         }
@@ -992,6 +1186,13 @@ class Player {
   int changes = 0;
   std::pair<PlayState, std::set<int>> backedUp;
   std::set<PlayState> reached;
+  // Overlapping: the copy that each device held when last seen, the devices' account's save, that save when
+  // the server was last backed up, and the changes that each copy seen held.
+  std::vector<Copy> heldBy;
+  Copy stored;
+  Copy storedBackup;
+  std::map<PlayState, std::set<int>> lineageOf;
+  std::map<PlayState, std::vector<std::set<int>>> lineagesOf;
   int conflicts = 0;
   int conflictsWhenJoined = 0;
   int currentNumber = 0;

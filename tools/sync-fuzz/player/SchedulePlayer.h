@@ -7,7 +7,10 @@
 //   later one, else the rule's choice; and its conflicts are no finding.
 // - Overlapping: once the network heals and the devices have synced in turn until none has a change pending
 //   and a get changes nothing, all of them and the server hold the same copy, and it is one that a device
-//   reached by its own play, never a mix of two.
+//   reached by its own play, never a mix of two. Each time a device takes the server's copy, or the server
+//   keeps what a device sent over its copy, the new copy holds every change that the old one held, or the
+//   two went their own ways and the rule chose the new one; so the copy settled on is the rule's choice
+//   among the copies that really conflicted, and nothing else takes a stage or a purchase away.
 //
 // Before the schedule, each device joins the account as a new install does: the first uploads its progress,
 // and the others take it by the conflict rule, which is the one conflict that joining makes. Only one game
