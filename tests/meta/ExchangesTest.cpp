@@ -485,12 +485,15 @@ void InAStageOfAStreak(CarJourney& game, const std::string& unreadable) {
   game.Tap("Dialog/Ok");
 }
 
+// A way in which a level is left, as a row of a table.
+struct LevelEnd {
+  const char* name;
+  std::function<void(CarJourney&)> end;
+};
+
 // A start that could not be saved took no life, so neither a win nor leaving before a move gives one back.
 TEST(AStartThatCouldNotBeSaved, GivesNothingOfItBack) {
-  const struct {
-    const char* name;
-    std::function<void(CarJourney&)> end;
-  } ends[] = {
+  const LevelEnd ends[] = {
       {"won", [](CarJourney& game) { game.Win(); }},
       {"left before a move",
        [](CarJourney& game) {
@@ -580,10 +583,7 @@ TEST(AWinThatCouldNotBeSaved, ShowsNoCoinsWon) {
 // Its notice over the level is not taken for the level as the level is left: the player comes home, and is
 // told there.
 TEST(AnExchangeThatCouldNotBeSavedAsALevelEnds, LeavesTheLevelAndSaysSoAtHome) {
-  const struct {
-    const char* name;
-    std::function<void(CarJourney&)> end;
-  } ends[] = {
+  const LevelEnd ends[] = {
       {"left before a move", [](CarJourney& game) { game.PressExit(); }},
       {"won, and the win screen tapped over the notice",
        [](CarJourney& game) {

@@ -14,6 +14,7 @@
 #include "services/online/CloudDevice.h"
 #include "services/online/TestServer.h"
 #include "services/storage/NXFileIO.h"
+#include "support/EarlierBookkeeping.h"
 
 namespace rivetta {
 namespace {
@@ -350,13 +351,7 @@ TEST(CloudSaveOfAnUpgradedDevice, SettlesAsTheEarlierBookkeepingDidAtItsFirstSyn
     UploadFromAnotherDevice(server, {30, 5500}, FinishTheKitchen);
     ChangeBookkeeping(device, [&](ProtoModels::SnapshotSyncInfo& earlier) {
       EXPECT_EQ(earlier.localGuid != earlier.serverAcceptedGuid, hasChanged);
-      earlier = {.localSnapVersion = earlier.localSnapVersion,
-                 .localGuid = earlier.localGuid,
-                 .serverSnapSentVersion = -1,
-                 .serverSnapAcceptedVersion = earlier.serverSnapAcceptedVersion,
-                 .serverAcceptedGuid = earlier.serverAcceptedGuid,
-                 .startedAfresh = earlier.startedAfresh,
-                 .heldFiles = earlier.heldFiles};
+      earlier = AsThePreviousVersionKeptIt(earlier);
     });
     device.Start();
     NXPlayerSettings::instance().SetCanCloudSync(true);

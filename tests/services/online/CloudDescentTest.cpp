@@ -467,26 +467,37 @@ TEST(CloudSaveByDescent, FallsDueForAPullWhateverTheClockDoes) {
   }
 }
 
-// The record of what an upload is cannot be written: nothing goes up, with one warning, until it is.
-TEST(CloudSaveByDescent, SendsNothingBeforeTheRecordOfItIsSaved) {
-  TestServer server;
-  Device device(server, {30, 5000});
-  device.Sync();
+// The device's record of the cloud save cannot be replaced from now on.
+void RecordCannotBeWritten(Device& device) {
   for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
     device.disk->unreplaceable.insert(folder / NXSnapshotCloudSync::snapshotSyncFileName);
   }
-  const int updates = server->RequestCount("cs/update");
-  Device::Reach({31, 5050});
-  Device::cloud().SynchronizeIfPossible();
-  PlayFor(device, 5);
+}
+
+// Nothing went up since `updates`, with one warning, and the server still holds `held`; once the record can
+// be written, the next change goes up and every copy holds it.
+void SendsOnceTheRecordIsSaved(Device& device, TestServer& server, int updates, Progress held) {
   EXPECT_EQ(server->RequestCount("cs/update"), updates);
   EXPECT_EQ(device.log.Count("waits to send this device's copy until its record of it is saved"), 1);
-  EXPECT_EQ(OnServer(server), (Progress{30, 5000}));
+  EXPECT_EQ(OnServer(server), held);
   device.disk->unreplaceable.clear();
   Device::Reach({31, 5100});
   Await(device, "the upload", [] { return !Device::cloud().isSynchronizationInProgress(); });
   SyncUntilSettled(device);
   ExpectKeptEverywhere(device, server, {31, 5100});
+}
+
+// The record of what an upload is cannot be written: nothing goes up, with one warning, until it is.
+TEST(CloudSaveByDescent, SendsNothingBeforeTheRecordOfItIsSaved) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  device.Sync();
+  RecordCannotBeWritten(device);
+  const int updates = server->RequestCount("cs/update");
+  Device::Reach({31, 5050});
+  Device::cloud().SynchronizeIfPossible();
+  PlayFor(device, 5);
+  SendsOnceTheRecordIsSaved(device, server, updates, {30, 5000});
 }
 
 // The same where the record of what the rule kept cannot be written: that copy goes up only once it is.
@@ -495,21 +506,12 @@ TEST(CloudSaveByDescent, SendsTheCopyThatTheRuleKeepsOnceTheRecordOfItIsSaved) {
   Device device(server, {30, 5000});
   OvertakeAfterAServerPutBack(device, server);
   device.Start();
-  for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
-    device.disk->unreplaceable.insert(folder / NXSnapshotCloudSync::snapshotSyncFileName);
-  }
+  RecordCannotBeWritten(device);
   const int updates = server->RequestCount("cs/update");
   Device::cloud().SynchronizeIfPossible();
   PlayFor(device, 5);
   EXPECT_EQ(device.log.Count("is in conflict"), 1);
-  EXPECT_EQ(server->RequestCount("cs/update"), updates);
-  EXPECT_EQ(device.log.Count("waits to send this device's copy until its record of it is saved"), 1);
-  EXPECT_EQ(OnServer(server), (Progress{30, 5400}));
-  device.disk->unreplaceable.clear();
-  Device::Reach({31, 5100});
-  Await(device, "the upload", [] { return !Device::cloud().isSynchronizationInProgress(); });
-  SyncUntilSettled(device);
-  ExpectKeptEverywhere(device, server, {31, 5100});
+  SendsOnceTheRecordIsSaved(device, server, updates, {30, 5400});
 }
 
 // A copy of the device's data, taken while it was in step with the server at 30 stages, is put back on it, or

@@ -37,6 +37,7 @@
 #include "services/storage/NXPlayerSettings.h"
 #include "services/sync/NXSnapshotCloudSync.h"
 #include "services/sync/SyncGameScreen.h"
+#include "support/EarlierBookkeeping.h"
 #include "support/Fakes.h"
 #include "sync-fuzz/player/PlayState.h"
 
@@ -949,13 +950,7 @@ class Player {
       const auto file = device->dataFolder / NXSnapshotCloudSync::snapshotSyncFileName;
       if (!std::filesystem::exists(file)) continue;
       const auto info = ProtoSerializer::Deserialize<ProtoModels::SnapshotSyncInfo>(FileSystem{}.Read(file));
-      ProtoModels::SnapshotSyncInfo previous{.localSnapVersion = info.localSnapVersion,
-                                             .localGuid = info.localGuid,
-                                             .serverSnapSentVersion = -1,
-                                             .serverSnapAcceptedVersion = info.serverSnapAcceptedVersion,
-                                             .serverAcceptedGuid = info.serverAcceptedGuid,
-                                             .startedAfresh = info.startedAfresh,
-                                             .heldFiles = info.heldFiles};
+      ProtoModels::SnapshotSyncInfo previous = AsThePreviousVersionKeptIt(info);
       const bool isSent = info.heldGuid.value_or("") != info.serverAcceptedGuid.value_or("");
       const bool isInStep = !isSent && info.localGuid == info.serverAcceptedGuid;
       if (!isOldest || !isInStep) {
