@@ -45,6 +45,12 @@ const RecordedSchedule recordedSchedules[] = {
     {"overlapping, seed 25", "overlapping 2: @1 room:1:1 kill:15 spend:450 offline @0 win"},
     // Upgraded from the earlier version, a device logged in to another account sent its copy over that one's.
     {"turns, seed 43", "turns 2: upgrade @0 earn:590 login:1"},
+    // Changes that undid each other went up over the copy between them, which was taken for going back to the
+    // copy before them, held alike by another device.
+    {"overlapping, by hand", "overlapping 2: @0 sound sync silent:update sound kill:3 spend:290 @1"},
+    // A server put back below the previous session, left by a login, came back without that session's
+    // change, which its own device then weighed by the rule.
+    {"turns, by hand", "turns 2: @0 room:1:1 kill:6 @1 restore login:1"},
 };
 
 TEST(CloudSaveSchedules, KeepEveryPromiseInTheSchedulesThatOnceBrokeOne) {

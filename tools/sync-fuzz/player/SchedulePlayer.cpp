@@ -103,9 +103,15 @@ class Server {
         }});
   }
 
+  // A save as an update left it, and the device that sent the update.
+  struct Stored {
+    ProtoModels::CloudSyncData save;
+    int sender = 0;
+  };
+
   // From now on, the devices' account's save as each update leaves it, in order, until taken.
   void Watch() { isWatching = true; }
-  std::vector<ProtoModels::CloudSyncData> TakeStored() {
+  std::vector<Stored> TakeStored() {
     const std::lock_guard lock(storedMutex);
     return std::exchange(stored, {});
   }
@@ -120,19 +126,24 @@ class Server {
     server->SetFault(kind, path);
   }
 
-  // Whatever it kept silent on is handled before this returns, so a schedule plays the same every time.
+  // Whatever it kept silent on is handled before this returns, so a schedule plays the same every time: what
+  // it kept held past its time-out was sent by the device that played then, anything else by the one playing.
   void Heal() {
     if (fault == Fault::None) return;
     fault = Fault::None;
     isHolding = false;
-    isKeepingHeld = false;
+    healingFor = std::exchange(isKeepingHeld, false) ? holder : playing.load();
     server->SetFault(Fault::None);
     const auto deadline = std::chrono::steady_clock::now() + longestRealWait;
     while (handled < server->RequestCount()) {
       if (std::chrono::steady_clock::now() > deadline) throw Broken{"hang", "the server never answered"};
       std::this_thread::sleep_for(50us);
     }
+    healingFor = -1;
   }
+
+  // The device whose game runs, which sends what the server handles meanwhile.
+  std::atomic<int> playing{0};
 
   // A request that the server keeps silent on waits out its time-out, and the game's time runs meanwhile.
   bool holdsSilencedRequest() const {
@@ -145,6 +156,7 @@ class Server {
   bool holdsLong() const { return isHolding; }
   void KeepOnlyHeld() {
     isKeepingHeld = true;
+    holder = playing;
     server->KeepOnlyHeld();
   }
 
@@ -195,15 +207,18 @@ class Server {
   // On the server's thread, as it answers, before the answer leaves.
   void KeepStored() {
     if (!isWatching) return;
-    ProtoModels::CloudSyncData save = Save();
+    Stored kept{.save = Save(), .sender = healingFor >= 0 ? healingFor.load() : playing.load()};
     const std::lock_guard lock(storedMutex);
-    stored.push_back(std::move(save));
+    stored.push_back(std::move(kept));
   }
 
   std::atomic<int> handled{0};
   std::atomic<bool> isWatching{false};
   std::mutex storedMutex;
-  std::vector<ProtoModels::CloudSyncData> stored;
+  std::vector<Stored> stored;
+  // While healing, the device that sent what is handled.
+  std::atomic<int> healingFor{-1};
+  int holder = 0;
   const TemporaryFolder backup;
   std::optional<DevServer> server;
   Fault fault = Fault::None;
@@ -355,10 +370,11 @@ class Player {
       otherTruth = joined->otherAccount;
       lineages = {std::set<int>{changes++}, std::set<int>{changes++}};
       backedUp = {otherTruth, lineages[1]};
+      storedBackup = {truth, lineages[0]};
+      heldBy.assign(schedule.devices, {truth, lineages[0]});
       if (schedule.mode == Mode::Overlapping) {
         stored = {PlayState::Of(server.Save()), lineages[0]};
         storedBackup = stored;
-        heldBy.assign(schedule.devices, {truth, lineages[0]});
         lineageOf = {{stored.content, lineages[0]}, {truth, lineages[0]}, {otherTruth, lineages[1]}};
         lineagesOf = {{stored.content, {lineages[0]}}, {truth, {lineages[0]}}, {otherTruth, {lineages[1]}}};
         server.Watch();
@@ -372,7 +388,7 @@ class Player {
       at = static_cast<int>(schedule.steps.size());
       if (schedule.mode == Mode::TakingTurns) {
         EndSession();
-        CheckEveryDeviceHolds(truth);
+        CheckEveryDeviceHolds();
       } else {
         SettleOverlapping();
       }
@@ -461,7 +477,7 @@ class Player {
 
   void SwitchTo(int number) {
     if (current && current->isRunning()) StopCurrent();
-    currentNumber = number;
+    currentNumber = server.playing = number;
     current = devices[number].get();
     current->SetOnline(!isOffline);
     current->Start();
@@ -628,9 +644,11 @@ class Player {
     if (step.kind == Kind::Session) {
       EndSessionIfTakingTurns();
       if (current && current->isRunning()) StopCurrent();
-      currentNumber = step.device;
+      currentNumber = server.playing = step.device;
       current = devices[step.device].get();
     }
+    const int conflictsBefore = conflicts;
+    const bool isWeighed = step.kind == Kind::Session && WeighOnStart(step.device);
     const PlayState before = current->isRunning() ? PlayState::OfGame() : truth;
     std::vector<PlayState> possible{before};
     current->disk->FailFrom(kill);
@@ -703,6 +721,7 @@ class Player {
         Observe(currentNumber, found, accounts[currentNumber] == 0);
       }
     }
+    if (isWeighed) conflictsWhenJoined += conflicts - conflictsBefore;
     CheckNoConflict();
   }
 
@@ -779,22 +798,18 @@ class Player {
            });
   }
 
-  // Each save that the server kept over the one before it, sent by a device that held it, most likely the
-  // one playing; what was sent holds the changes of the copy it replaced from then on, as the server keeps
-  // only an upload that holds them.
+  // Each save that the server kept over the one before it, with the changes that its sender held in it; what
+  // was sent holds the changes of the copy it replaced from then on, as the server keeps only an upload that
+  // holds them. A copy alike that another device holds says nothing of what the sender's holds: changes that
+  // undid each other are changes all the same.
   void ObserveServer() {
-    for (const ProtoModels::CloudSyncData& save : server.TakeStored()) {
+    for (const auto& [save, number] : server.TakeStored()) {
       const PlayState now = PlayState::Of(save);
-      Copy* sender = nullptr;
-      for (int number = 0; number < std::ssize(heldBy) && !sender; ++number) {
-        Copy& held = heldBy[(currentNumber + number) % heldBy.size()];
-        if (held.content == now) sender = &held;
-      }
-      // A copy alike sent over it by the device playing holds the changes of both; a refusal, of whatever
-      // was sent, leaves the save as it was.
+      Copy* sender = heldBy[number].content == now ? &heldBy[number] : nullptr;
+      // A copy alike sent over it holds the changes of both; a refusal, of whatever was sent, leaves the save
+      // as it was.
       if (now == stored.content) {
-        Copy& playing = heldBy[currentNumber];
-        if (playing.content == now) {
+        if (Copy& playing = heldBy[number]; playing.content == now) {
           stored.lineage.insert(playing.lineage.begin(), playing.lineage.end());
           playing.lineage = stored.lineage;
           Note(stored);
@@ -870,8 +885,27 @@ class Player {
     if (schedule.mode == Mode::Overlapping) ObserveServer();
     server.Backup();
     backedUp = {otherTruth, lineages[1]};
-    storedBackup = stored;
+    storedBackup = schedule.mode == Mode::TakingTurns ? Copy{truth, lineages[0]} : stored;
+    const int conflictsBefore = conflicts;
+    const bool isWeighed = WeighOnStart(number);
     SwitchTo(number);
+    if (isWeighed) conflictsWhenJoined += conflicts - conflictsBefore;
+  }
+
+  // Taking turns, each device ends its session holding the account's copy, and takes the next one whole as
+  // it starts, since that holds every change of its own; but where a login's rule made the account's copy
+  // over one that the server was put back to, the changes put back are only on the devices that held them.
+  // Such a device's copy went its own way, and meets the account's by the rule as it starts: that conflict is
+  // no finding. Answers whether the device weighs, having made the rule's choice what the player holds.
+  bool WeighOnStart(int number) {
+    if (schedule.mode != Mode::TakingTurns) return false;
+    const Copy& held = heldBy[number];
+    if (std::ranges::includes(lineages[0], held.lineage)) return false;
+    const auto weight = [](const PlayState& copy) { return std::pair{copy.stages, copy.coins}; };
+    const bool isWeighed = !std::ranges::includes(held.lineage, lineages[0]);
+    if (!isWeighed || weight(held.content) >= weight(truth)) truth = held.content;
+    lineages[0].insert(held.lineage.begin(), held.lineage.end());
+    return isWeighed;
   }
 
   // As the login screen does: the player's file names the account, and the id is asked for again.
@@ -901,6 +935,13 @@ class Player {
       AwaitAnswers();
       server.Heal();
     }
+    // Taking turns, a server put back below what this device holds, and which it has not heard of since,
+    // keeps the copy put back: a return to the account meets that one.
+    std::optional<Copy> left;
+    if (schedule.mode == Mode::TakingTurns && accounts[currentNumber] == 0) {
+      const PlayState onServer = PlayState::Of(server.Save());
+      if (onServer != truth && onServer == storedBackup.content) left = storedBackup;
+    }
     auto [expected, lineage] = AfterLogin(account);
     accounts[currentNumber] = account;
     mostStages[account] = std::max(mostStages[account], PlayState::OfGame().stages);
@@ -917,6 +958,7 @@ class Player {
         throw Broken{"login", fmt::format("logged in to account {}, the game holds {}; expected {}", account,
                                           found.Difference(expected), expected.Text())};
       otherTruth = std::exchange(truth, found);
+      if (left) std::tie(otherTruth, lineages[0]) = std::pair{left->content, left->lineage};
       lineages[account] = std::move(lineage);
     }
     Reach(found);
@@ -991,6 +1033,7 @@ class Player {
       throw Broken{"end", fmt::format("at the end of a session the game holds {}; expected {}",
                                       found.Difference(truth), truth.Text())};
     CheckServerHolds(truth);
+    heldBy[currentNumber] = {truth, lineages[0]};
   }
 
   void CheckServerHolds(const PlayState& expected) const {
@@ -1000,18 +1043,28 @@ class Player {
                                          expected.Text())};
   }
 
-  void CheckEveryDeviceHolds(const PlayState& expected) {
-    for (int number = 0; number < schedule.devices; ++number) {
-      SwitchTo(number);
-      SyncUntilSettled();
-      CheckNoConflict();
-      const PlayState found = PlayState::OfGame();
-      if (found != expected)
-        throw Broken{"end", fmt::format("device {} holds {}; expected {}", number, found.Difference(expected),
-                                        expected.Text())};
+  // Each device in turn, and the server, hold what the player holds; where a device's copy wins the rule on
+  // the way, each is asked once more, as each must take it.
+  void CheckEveryDeviceHolds() {
+    for (int round = 0; round < 2; ++round) {
+      const PlayState expected = truth;
+      for (int number = 0; number < schedule.devices; ++number) {
+        const int conflictsBefore = conflicts;
+        const bool isWeighed = WeighOnStart(number);
+        SwitchTo(number);
+        SyncUntilSettled();
+        if (isWeighed) conflictsWhenJoined += conflicts - conflictsBefore;
+        CheckNoConflict();
+        const PlayState found = PlayState::OfGame();
+        if (found != truth)
+          throw Broken{"end", fmt::format("device {} holds {}; expected {}", number, found.Difference(truth),
+                                          truth.Text())};
+        heldBy[number] = {truth, lineages[0]};
+      }
+      StopCurrent();
+      if (truth == expected) break;
     }
-    StopCurrent();
-    CheckServerHolds(expected);
+    CheckServerHolds(truth);
   }
 
   // The network heals; the devices sync in turn until none has a change pending and a get changes nothing.
@@ -1182,7 +1235,9 @@ class Player {
   std::pair<PlayState, std::set<int>> backedUp;
   std::set<PlayState> reached;
   // Overlapping: the copy that each device held when last seen, the devices' account's save, that save when
-  // the server was last backed up, and the changes that each copy seen held.
+  // the server was last backed up, and the changes that each copy seen held. Taking turns: the copy of the
+  // devices' account that each device held when it last synced at the end of a session, and that account's
+  // copy when the server was last backed up.
   std::vector<Copy> heldBy;
   Copy stored;
   Copy storedBackup;

@@ -4,7 +4,9 @@
 // - Taking turns: no conflict, and every device and the server hold exactly what the last session ended with;
 //   no stage, coin, room, purchase or setting is lost or comes back. A login to the other account, and back,
 //   meets that account's copy as promised: of two copies where one holds every change of the other, the
-//   later one, else the rule's choice; and its conflicts are no finding.
+//   later one, else the rule's choice; and its conflicts are no finding. Nor is a device's as it starts,
+//   where the server was put back below what it holds and a login's rule then made the account's copy without
+//   it: the two went their own ways, and the rule decides what the player holds.
 // - Overlapping: once the network heals and the devices have synced in turn until none has a change pending
 //   and a get changes nothing, all of them and the server hold the same copy, and it is one that a device
 //   reached by its own play, never a mix of two. Each time a device takes the server's copy, or the server
