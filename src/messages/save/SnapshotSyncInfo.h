@@ -1,11 +1,12 @@
 // The versions and identifiers that the snapshot cloud sync tracks, stored as "snapshotSync.bytes": which
 // snapshot the device's files come from and what each file held in it, the snapshot last agreed with each
-// account, and the writer that stands for this device's changes. The sync starts the versions at -1; one
-// that is missing from the file reads as 0, and a list that is missing, as in a file of an earlier version,
-// reads as empty.
+// account and the one held when the device left it, and the writer that stands for this device's changes.
+// The sync starts the versions at -1; one that is missing from the file reads as 0, and a list that is
+// missing, as in a file of an earlier version, reads as empty.
 #pragma once
 
 #include "messages/Record.h"
+#include "messages/backend/CloudSyncData.h"
 
 namespace rivetta::ProtoModels {
 
@@ -49,6 +50,11 @@ struct SnapshotSyncInfo {
   PROTO_FIELD(21, std::vector<std::string>, otherAccounts);
   PROTO_FIELD(22, std::vector<int32_t>, otherAcceptedVersions);
   PROTO_FIELD(23, std::vector<std::string>, otherAcceptedGuids);
+  // Accounts that the device left for another, and at the same place the snapshot that its files came from
+  // then, as the bookkeeping knew it: its identifier, what it comes from, and each synced file by its name
+  // and, as its identifier, the digest of what the snapshot held of it (as in 9 and 10), without its data.
+  PROTO_FIELD(24, std::vector<std::string>, leftAccounts);
+  PROTO_FIELD(25, std::vector<CloudSyncData>, leftCopies);
 };
 
 }  // namespace rivetta::ProtoModels

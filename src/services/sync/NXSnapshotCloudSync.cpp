@@ -304,10 +304,6 @@ bool NXSnapshotCloudSync::Observe(std::string_view name, std::string digest) {
   return true;
 }
 
-// A writer whose latest change the files no longer hold gives way to a new one: its next change would claim
-// to hold that one. So does a writer of which they hold more changes than it made, as a copy damaged or
-// forged on the way may claim: its next change would hold fewer than the copy it comes from, and every server
-// would refuse it.
 void NXSnapshotCloudSync::Hold(const Versions& versions, std::string guid,
                                const ProtoModels::CloudSyncData* data) {
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
@@ -324,6 +320,15 @@ void NXSnapshotCloudSync::Hold(const Versions& versions, std::string guid,
   std::ranges::copy_if(syncedFiles, std::back_inserter(info.heldFiles),
                        [&](const std::string& name) { return store.FileExists(name); });
   info.startedAfresh.clear();
+  RenewWriterUnlessHeld(versions);
+}
+
+// A writer whose latest change the files no longer hold gives way to a new one: its next change would claim
+// to hold that one. So does a writer of which they hold more changes than it made, as a copy damaged or
+// forged on the way may claim: its next change would hold fewer than the copy it comes from, and every server
+// would refuse it.
+void NXSnapshotCloudSync::RenewWriterUnlessHeld(const Versions& versions) {
+  ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
   if (!info.writer || versions.ChangesOf(*info.writer) != info.writerChanges) {
     info.writer = NewGuid();
     info.writerChanges = 0;
@@ -352,6 +357,7 @@ void NXSnapshotCloudSync::UseAccount(const std::string& account) {
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
   if (account.empty() || info.account == account) return;
   if (info.account) {
+    PutByWhatIsHeld();
     HeldVersions().OfAnotherAccount(*info.account, account).WriteTo(info.heldWriters, info.heldChanges);
     info.otherAccounts.push_back(*info.account);
     info.otherAcceptedVersions.push_back(info.serverSnapAcceptedVersion);
@@ -370,9 +376,61 @@ void NXSnapshotCloudSync::UseAccount(const std::string& account) {
       info.otherAcceptedGuids.erase(info.otherAcceptedGuids.begin() + static_cast<std::ptrdiff_t>(index));
     }
     log::Info("The cloud save is another account's now");
+    HoldAgainWhatWasLeft(account);
   }
   info.account = account;
   SaveActiveSnapshot();
+}
+
+// What the files come from is put by as the account's, replacing what was put by before.
+void NXSnapshotCloudSync::PutByWhatIsHeld() {
+  ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
+  ProtoModels::CloudSyncData held{
+      .snapshotGUID = info.heldGuid.value_or(""), .writers = info.heldWriters, .changes = info.heldChanges};
+  for (std::size_t index = 0; index < info.agreedFiles.size(); ++index)
+    held.files.push_back({.key = info.agreedFiles[index], .guid = HeldDigest(info.agreedFiles[index])});
+  TakeOutWhatWasLeft(*info.account);
+  info.leftAccounts.push_back(*info.account);
+  info.leftCopies.push_back(std::move(held));
+}
+
+// Files that hold just what they held when the device left the account come from that copy again, whatever
+// the device met on the other account: going up there, or weighed by the rule, is no change of the player's.
+void NXSnapshotCloudSync::HoldAgainWhatWasLeft(const std::string& account) {
+  const std::optional<ProtoModels::CloudSyncData> left = TakeOutWhatWasLeft(account);
+  if (!left || left->snapshotGUID.empty()) return;
+  const std::optional<Versions> versions = Versions::From(left->writers, left->changes);
+  if (!versions) return;
+  std::vector<std::string> digests;
+  for (const std::string& name : syncedFiles) {
+    const auto* file = ProtoModels::ProtoModelExtensions::GetFile(&*left, name);
+    const std::string digest = file ? file->guid.value_or("") : "";
+    if (digest.empty() || digest == SnapshotFiles::damagedDigest ||
+        SnapshotFiles::DigestOfLocal(name) != digest)
+      return;
+    digests.push_back(digest);
+  }
+  ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
+  info.heldGuid = left->snapshotGUID;
+  info.localGuid = left->snapshotGUID;
+  versions->WriteTo(info.heldWriters, info.heldChanges);
+  info.agreedFiles = syncedFiles;
+  info.agreedDigests = std::move(digests);
+  RenewWriterUnlessHeld(*versions);
+  log::Info("This device holds again the copy of that account that it left");
+}
+
+std::optional<ProtoModels::CloudSyncData> NXSnapshotCloudSync::TakeOutWhatWasLeft(
+    const std::string& account) {
+  ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
+  const auto found = std::ranges::find(info.leftAccounts, account);
+  const auto index = found - info.leftAccounts.begin();
+  if (found == info.leftAccounts.end()) return std::nullopt;
+  info.leftAccounts.erase(found);
+  if (static_cast<std::size_t>(index) >= info.leftCopies.size()) return std::nullopt;
+  ProtoModels::CloudSyncData left = std::move(info.leftCopies[static_cast<std::size_t>(index)]);
+  info.leftCopies.erase(info.leftCopies.begin() + index);
+  return left;
 }
 
 // What started afresh

@@ -143,6 +143,7 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   // This device's files are now the snapshot's, which comes from `versions`; its files are known where
   // `data` holds them.
   void Hold(const Versions& versions, std::string guid, const ProtoModels::CloudSyncData* data);
+  void RenewWriterUnlessHeld(const Versions& versions);
   // The server's snapshot is accepted as the one over which the next upload goes.
   void Accept(const ProtoModels::CloudSyncData& data);
   // The digest of each synced file as the snapshot holds it, in their order: that of an empty file where it
@@ -156,8 +157,14 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   // Accounts
   // The snapshot accepted is the account's; a login to another one puts it by and takes out that one's. What
   // the files come from stays as it was, whichever the account, but for the stand-in of the earlier
-  // snapshots, which is the account's own: that of the account left is named as that account's.
+  // snapshots, which is the account's own: that of the account left is named as that account's. What the
+  // files came from when the device left an account is put by as well, and is theirs again on the return
+  // where they still hold just what they held then.
   void UseAccount(const std::string& account);
+  void PutByWhatIsHeld();
+  void HoldAgainWhatWasLeft(const std::string& account);
+  // What was put by for the account, which is put by no longer.
+  std::optional<ProtoModels::CloudSyncData> TakeOutWhatWasLeft(const std::string& account);
 
   // What started afresh
   void OnStartedAfresh(std::string_view name);

@@ -233,6 +233,44 @@ TEST(CloudSaveByDescent, MeetsTheFirstAccountAgainByTheRule) {
   EXPECT_EQ(Device::progress(), (Progress{40, 9000}));
 }
 
+// A device that took P's copy logs in to Q, whose copy has fewer stages: the rule keeps the device's, which
+// goes up there. Meanwhile another device on P buys the kitchen for 1,000. Back on P, having played nothing,
+// the device's files hold just the copy that they held when it left, so it takes P's copy whole, where the
+// rule would keep its own, with more coins. On Q again it holds P's copy, which Q's meets by the rule.
+TEST(CloudSaveByDescent, ReturnsUnchangedToTheCopyItLeftWhateverItMetOnAnotherAccount) {
+  TestServer server;
+  {
+    Device onQ(server, {10, 500});
+    LogInAs(otherSocialId);
+    SyncUntilSettled(onQ);
+  }
+  UploadFromAnotherDevice(server, {30, 5000});
+  Device device(server, {0, 100});
+  SyncUntilSettled(device);
+  ASSERT_EQ(Device::progress(), (Progress{30, 5000}));
+  LogInAs(otherSocialId);
+  SyncUntilSettled(device);
+  const int meetings = device.log.Count("is in conflict");
+  ASSERT_EQ(Device::progress(), (Progress{30, 5000}));
+  AnotherDeviceUploadsMeanwhile(device, server, {30, 4000}, FinishTheKitchen);
+  LogInAs(TestServer::socialId);
+  SyncUntilSettled(device);
+  EXPECT_EQ(device.log.Count("is in conflict"), meetings);
+  EXPECT_TRUE(HasTheKitchen());
+  EXPECT_EQ(Device::progress(), (Progress{30, 4000}));
+  device.Stop();
+  {
+    Device onP(server, {0, 100});
+    SyncUntilSettled(onP);
+    EXPECT_TRUE(HasTheKitchen());
+    EXPECT_EQ(Device::progress(), (Progress{30, 4000}));
+  }
+  device.Start();
+  LogInAs(otherSocialId);
+  SyncUntilSettled(device);
+  EXPECT_EQ(device.log.Count("is in conflict"), meetings + 1);
+}
+
 // A device and the server come from an earlier version, which numbered each account's snapshots from 0: Q's
 // copy, of another install, holds 40 stages and is number 0; P's holds 30 and is number 1. The device logs
 // in to Q, before or after it sends coins won on P: Q's copy does not come from what the device holds,

@@ -125,6 +125,8 @@ inline void AsAnEarlierVersionKeptIt(ProtoModels::SnapshotSyncInfo& info) {
   info.otherAccounts.clear();
   info.otherAcceptedVersions.clear();
   info.otherAcceptedGuids.clear();
+  info.leftAccounts.clear();
+  info.leftCopies.clear();
 }
 
 // The file in which the server keeps the save of the one player who has a save there.
