@@ -614,6 +614,7 @@ class Player {
         if (schedule.mode == Mode::TakingTurns) {
           if (current && accounts[currentNumber] != 0) return;
           std::tie(otherTruth, lineages[1]) = backedUp;
+          isPutBack = true;
           return server.Restore();
         }
         ObserveServer();
@@ -715,6 +716,7 @@ class Player {
                                found.Text())};
     }
     Reach(found);
+    if (step.kind == Kind::Session) StartedWith(found);
     if (schedule.mode == Mode::Overlapping) {
       if ((step.isAction() && isPossible()) || !lineageOf.contains(found)) {
         ObserveChange(currentNumber, found);
@@ -894,6 +896,12 @@ class Player {
     const bool isWeighed = WeighOnStart(number);
     SwitchTo(number);
     if (isWeighed) conflictsWhenJoined += conflicts - conflictsBefore;
+    StartedWith(truth);
+  }
+
+  void StartedWith(const PlayState& state) {
+    heldAtStart = state;
+    isPutBack = false;
   }
 
   // Taking turns, each device ends its session holding the account's copy, and takes the next one whole as
@@ -939,10 +947,12 @@ class Player {
       AwaitAnswers();
       server.Heal();
     }
-    // Taking turns, a server put back below what this device holds, and which it has not heard of since,
-    // keeps the copy put back: a return to the account meets that one.
+    // Taking turns, a server put back in this session below what this device has held since it started, and
+    // which it has not heard of since, keeps the copy put back: a return to the account meets that one. What
+    // the device played since it started is on the server by now.
     std::optional<Copy> putBack;
-    if (schedule.mode == Mode::TakingTurns && accounts[currentNumber] == 0) {
+    if (schedule.mode == Mode::TakingTurns && accounts[currentNumber] == 0 && isPutBack &&
+        truth == heldAtStart) {
       const PlayState onServer = PlayState::Of(server.Save());
       if (onServer != truth && onServer == storedBackup.content) putBack = storedBackup;
     }
@@ -1252,6 +1262,10 @@ class Player {
   std::vector<Copy> heldBy;
   Copy stored;
   Copy storedBackup;
+  // Taking turns: what the device playing held as its session started, and whether the server has been put
+  // back since.
+  PlayState heldAtStart;
+  bool isPutBack = false;
   std::map<PlayState, std::set<int>> lineageOf;
   std::map<PlayState, std::vector<std::set<int>>> lineagesOf;
   int conflicts = 0;
