@@ -45,6 +45,9 @@ const RecordedSchedule recordedSchedules[] = {
     {"overlapping, seed 25", "overlapping 2: @1 room:1:1 kill:15 spend:450 offline @0 win"},
     // Upgraded from the earlier version, a device logged in to another account sent its copy over that one's.
     {"turns, seed 43", "turns 2: upgrade @0 earn:590 login:1"},
+    // A device that went back unchanged to the account it had left, after the rule kept its copy on the
+    // other one, weighed the first account's newer copy by the rule and undid the coins spent on it.
+    {"overlapping, seed 92592", "overlapping 3: @1 win win win kill:32 shop:0 spend:180 @2 login:1"},
 };
 
 TEST(CloudSaveSchedules, KeepEveryPromiseInTheSchedulesThatOnceBrokeOne) {

@@ -351,6 +351,7 @@ class Player {
       reached.insert(truth);
       reached.insert(joined->otherAccount);
       accounts.assign(schedule.devices, 0);
+      leftBy.assign(schedule.devices, {});
       mostStages = {truth.stages, joined->otherAccount.stages};
       otherTruth = joined->otherAccount;
       lineages = {std::set<int>{changes++}, std::set<int>{changes++}};
@@ -408,6 +409,9 @@ class Player {
   void Hear(log::Level, std::string_view line) {
     if (traces) fmt::print("    | {}\n", line);
     if (line.find("is in conflict") != line.npos) ++conflicts;
+    // With its record of the cloud save, the device forgets what it held on the accounts it left.
+    if (line.find("bookkeeping starts afresh") != line.npos && currentNumber < std::ssize(leftBy))
+      leftBy[currentNumber].clear();
     recentLines.emplace_back(line);
     if (recentLines.size() > 60) recentLines.pop_front();
   }
@@ -902,6 +906,8 @@ class Player {
       server.Heal();
     }
     auto [expected, lineage] = AfterLogin(account);
+    leftBy[currentNumber].erase(account);
+    leftBy[currentNumber][accounts[currentNumber]] = {PlayState::OfGame(), lineages[accounts[currentNumber]]};
     accounts[currentNumber] = account;
     mostStages[account] = std::max(mostStages[account], PlayState::OfGame().stages);
     LogInAs(account == 0 ? socialId : otherSocialId);
@@ -923,10 +929,13 @@ class Player {
   }
 
   // What a login from the account that the device plays to `account` should leave, as the cloud save
-  // promises: where one copy holds every change of the other, the later one; else the rule's choice.
-  // Answers it, and what the account's copy then comes from.
+  // promises: where one copy holds every change of the other, the later one; else the rule's choice. A
+  // device that holds just what it held when it left `account` holds the copy it held then, whatever it
+  // met elsewhere. Answers it, and what the account's copy then comes from.
   std::pair<PlayState, std::set<int>> AfterLogin(int account) const {
-    const std::set<int>& mine = lineages[accounts[currentNumber]];
+    const auto left = leftBy[currentNumber].find(account);
+    const bool isAsLeft = left != leftBy[currentNumber].end() && left->second.first == PlayState::OfGame();
+    const std::set<int>& mine = isAsLeft ? left->second.second : lineages[accounts[currentNumber]];
     const std::set<int>& theirs = lineages[account];
     if (std::ranges::includes(mine, theirs)) return {truth, mine};
     if (std::ranges::includes(theirs, mine)) return {otherTruth, theirs};
@@ -946,6 +955,8 @@ class Player {
     const bool wasRunning = current && current->isRunning();
     if (wasRunning) StopCurrent();
     server.StoreAsThePreviousVersion();
+    // The previous version kept nothing of the accounts left.
+    for (auto& left : leftBy) left.clear();
     for (const auto& device : devices) {
       const auto file = device->dataFolder / NXSnapshotCloudSync::snapshotSyncFileName;
       if (!std::filesystem::exists(file)) continue;
@@ -1193,6 +1204,8 @@ class Player {
   int currentNumber = 0;
   // The account that each device is logged in to, and the most stages that a device reached on each.
   std::vector<int> accounts;
+  // Taking turns: for each device, by account that it left, what it held then and the changes of that copy.
+  std::vector<std::map<int, std::pair<PlayState, std::set<int>>>> leftBy;
   std::array<int, 2> mostStages{};
   PlayState otherAccount;
   int currentStep = 0;
