@@ -52,7 +52,8 @@ struct SnapshotSyncInfo {
   PROTO_FIELD(23, std::vector<std::string>, otherAcceptedGuids);
   // Accounts that the device left for another, and at the same place the snapshot that its files came from
   // then, as the bookkeeping knew it: its identifier, what it comes from, and each synced file by its name
-  // and, as its identifier, the digest of what the snapshot held of it (as in 9 and 10), without its data.
+  // and, as its identifier, the digest of what the snapshot held of it (as in 9 and 10), without its data;
+  // its revision is 1 where that part had started afresh and the account's copy has not given it back yet.
   PROTO_FIELD(24, std::vector<std::string>, leftAccounts);
   PROTO_FIELD(25, std::vector<CloudSyncData>, leftCopies);
 };

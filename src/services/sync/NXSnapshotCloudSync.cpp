@@ -24,6 +24,8 @@ namespace rivetta {
 namespace {
 
 constexpr std::chrono::minutes longestTimeBetweenSyncs{30};
+// Marks, in what is put by for an account left, a part that started afresh and that account's copy owes.
+constexpr int32_t owedRevision = 1;
 
 void AnnounceNewFiles() {
   if (auto* bus = NXNotificationCenter::instance()) bus->Broadcast(FileIOChanges::conflictResolvedMessage);
@@ -382,13 +384,17 @@ void NXSnapshotCloudSync::UseAccount(const std::string& account) {
   SaveActiveSnapshot();
 }
 
-// What the files come from is put by as the account's, replacing what was put by before.
+// What the files come from is put by as the account's, replacing what was put by before. A part that started
+// afresh and that this account's copy has not given back yet is marked as owed.
 void NXSnapshotCloudSync::PutByWhatIsHeld() {
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
   ProtoModels::CloudSyncData held{
       .snapshotGUID = info.heldGuid.value_or(""), .writers = info.heldWriters, .changes = info.heldChanges};
-  for (std::size_t index = 0; index < info.agreedFiles.size(); ++index)
-    held.files.push_back({.key = info.agreedFiles[index], .guid = HeldDigest(info.agreedFiles[index])});
+  for (const std::string& name : info.agreedFiles) {
+    held.files.push_back({.key = name,
+                          .revision = Contains(info.startedAfresh, name) ? owedRevision : 0,
+                          .guid = HeldDigest(name)});
+  }
   TakeOutWhatWasLeft(*info.account);
   info.leftAccounts.push_back(*info.account);
   info.leftCopies.push_back(std::move(held));
@@ -396,26 +402,41 @@ void NXSnapshotCloudSync::PutByWhatIsHeld() {
 
 // Files that hold just what they held when the device left the account come from that copy again, whatever
 // the device met on the other account: going up there, or weighed by the rule, is no change of the player's.
+// A part that had started afresh there is owed still by that account's copy, whatever the other account's
+// gave in its place, as long as the files come from the copy left: taken first, it is the player's again.
 void NXSnapshotCloudSync::HoldAgainWhatWasLeft(const std::string& account) {
   const std::optional<ProtoModels::CloudSyncData> left = TakeOutWhatWasLeft(account);
   if (!left || left->snapshotGUID.empty()) return;
   const std::optional<Versions> versions = Versions::From(left->writers, left->changes);
   if (!versions) return;
-  std::vector<std::string> digests;
+  const auto isOwed = [&](const std::string& name) {
+    const auto* file = ProtoModels::ProtoModelExtensions::GetFile(&*left, name);
+    return file && file->revision == owedRevision;
+  };
+  const Versions::Descent descent = HeldVersions().Compare(*versions);
+  std::optional<std::vector<std::string>> digests{std::in_place};
   for (const std::string& name : syncedFiles) {
     const auto* file = ProtoModels::ProtoModelExtensions::GetFile(&*left, name);
     const std::string digest = file ? file->guid.value_or("") : "";
     if (digest.empty() || digest == SnapshotFiles::damagedDigest ||
-        SnapshotFiles::DigestOfLocal(name) != digest)
-      return;
-    digests.push_back(digest);
+        (!isOwed(name) && SnapshotFiles::DigestOfLocal(name) != digest)) {
+      digests.reset();
+      break;
+    }
+    digests->push_back(digest);
   }
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
+  if (digests || descent == Versions::Descent::Same || descent == Versions::Descent::After) {
+    for (const std::string& name : syncedFiles) {
+      if (isOwed(name) && !Contains(info.startedAfresh, name)) info.startedAfresh.push_back(name);
+    }
+  }
+  if (!digests) return;
   info.heldGuid = left->snapshotGUID;
   info.localGuid = left->snapshotGUID;
   versions->WriteTo(info.heldWriters, info.heldChanges);
   info.agreedFiles = syncedFiles;
-  info.agreedDigests = std::move(digests);
+  info.agreedDigests = std::move(*digests);
   RenewWriterUnlessHeld(*versions);
   log::Info("This device holds again the copy of that account that it left");
 }

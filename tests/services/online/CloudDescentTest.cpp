@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -44,6 +45,14 @@ void SyncUntilSettled(Device& device) {
     device.Sync();
     device.Step(2);
   }
+}
+
+// Another install plays on the account "Q" up to `progress`, and whatever else is asked, and settles there.
+void PlayOnQ(const TestServer& server, Progress progress, const std::function<void()>& alsoPlay = {}) {
+  Device onQ(server, progress);
+  LogInAs(otherSocialId);
+  if (alsoPlay) alsoPlay();
+  SyncUntilSettled(onQ);
 }
 
 // The server's one save as it is now, to be put back later as from a backup.
@@ -239,11 +248,7 @@ TEST(CloudSaveByDescent, MeetsTheFirstAccountAgainByTheRule) {
 // rule would keep its own, with more coins. On Q again it holds P's copy, which Q's meets by the rule.
 TEST(CloudSaveByDescent, ReturnsUnchangedToTheCopyItLeftWhateverItMetOnAnotherAccount) {
   TestServer server;
-  {
-    Device onQ(server, {10, 500});
-    LogInAs(otherSocialId);
-    SyncUntilSettled(onQ);
-  }
+  PlayOnQ(server, {10, 500});
   UploadFromAnotherDevice(server, {30, 5000});
   Device device(server, {0, 100});
   SyncUntilSettled(device);
@@ -271,6 +276,41 @@ TEST(CloudSaveByDescent, ReturnsUnchangedToTheCopyItLeftWhateverItMetOnAnotherAc
   EXPECT_EQ(device.log.Count("is in conflict"), meetings + 1);
 }
 
+// The rooms of P, with the kitchen, start afresh, and the player logs in to Q, with the garage, before the
+// next sync: Q's rooms are taken in their place and the rule keeps the rest, with more stages, which goes up
+// to Q. Back on P, having played nothing on Q or having won coins there, the device takes P's rooms again
+// before anything goes up, where P's copy was replaced by its files, with Q's rooms, as one that came from
+// it.
+TEST(CloudSaveByDescent, TakesAPartThatStartedAfreshFromTheAccountItWasLostOnWhenItReturns) {
+  for (const bool playsOnQ : {false, true}) {
+    SCOPED_TRACE(playsOnQ ? "coins won on Q" : "nothing played on Q");
+    TestServer server;
+    PlayOnQ(server, {10, 500}, FinishTheGarage);
+    Device device(server, {30, 5000});
+    FinishTheKitchen();
+    Device::Reach({30, 4000});
+    SyncUntilSettled(device);
+    Damage(device, "r.bytes");
+    device.Start();
+    LogInAs(otherSocialId);
+    SyncUntilSettled(device);
+    EXPECT_TRUE(HasTheGarage());
+    const Progress played{30, playsOnQ ? 4100 : 4000};
+    Device::Reach(played);
+    SyncUntilSettled(device);
+    LogInAs(TestServer::socialId);
+    SyncUntilSettled(device);
+    EXPECT_TRUE(HasTheKitchen());
+    EXPECT_FALSE(HasTheGarage());
+    device.Stop();
+    Device onP(server, {0, 100});
+    SyncUntilSettled(onP);
+    EXPECT_TRUE(HasTheKitchen());
+    EXPECT_FALSE(HasTheGarage());
+    EXPECT_EQ(Device::progress(), played);
+  }
+}
+
 // A device and the server come from an earlier version, which numbered each account's snapshots from 0: Q's
 // copy, of another install, holds 40 stages and is number 0; P's holds 30 and is number 1. The device logs
 // in to Q, before or after it sends coins won on P: Q's copy does not come from what the device holds,
@@ -279,11 +319,7 @@ TEST(CloudSaveByDescent, MeetsAnotherAccountsCopyOfAnEarlierVersionByTheRule) {
   for (const bool sendsFirst : {true, false}) {
     SCOPED_TRACE(sendsFirst ? "coins sent on P first" : "logged in to Q first");
     TestServer server;
-    {
-      Device onQ(server, {40, 9500});
-      LogInAs(otherSocialId);
-      SyncUntilSettled(onQ);
-    }
+    PlayOnQ(server, {40, 9500});
     Device device(server, {30, 5000});
     device.Sync();
     Device::Reach({30, 5100});
