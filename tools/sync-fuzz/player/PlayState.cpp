@@ -77,6 +77,7 @@ std::string Encoded(const T& record) {
 }
 
 void AddRecords(PlayState& state, ProtoModels::PlayerModel player, const ProtoModels::Match3Stages& stages,
+                const ProtoModels::RoomDecoration& rooms, const ProtoModels::OwnedItemsDAO& items,
                 const ProtoModels::DecoratingRooms& inventory, const ProtoModels::AppRateDAO& rating) {
   player.facebookPlayerId.reset();
   player.applePlayerId.reset();
@@ -84,6 +85,8 @@ void AddRecords(PlayState& state, ProtoModels::PlayerModel player, const ProtoMo
   player.shownCloudSyncLogin = false;
   state.records = {{"player.bytes", Encoded(player)},
                    {"st.bytes", Encoded(stages)},
+                   {"r.bytes", Encoded(rooms)},
+                   {"playerInventory.bytes", Encoded(items)},
                    {"inventory.bytes", Encoded(inventory)},
                    {"internalRB.byte", Encoded(rating)}};
 }
@@ -99,6 +102,7 @@ PlayState PlayState::OfGame() {
   const RateCallerSettings* rating = RateCallerSettings::instance();
   AddRecords(state, NXPlayerSettings::instance().model,
              stages ? stages->ModelFromData(nullptr) : ProtoModels::Match3Stages{},
+             RoomsBackend::instance().model(), PlayerInventory::instance().owned.ownedItems,
              inventory ? inventory->model() : ProtoModels::DecoratingRooms{},
              rating ? rating->model : ProtoModels::AppRateDAO{});
   return state;
@@ -107,10 +111,11 @@ PlayState PlayState::OfGame() {
 PlayState PlayState::Of(const ProtoModels::CloudSyncData& snapshot) {
   const auto player = FileOf<ProtoModels::PlayerModel>(snapshot, "player.bytes");
   const auto stages = FileOf<ProtoModels::Match3Stages>(snapshot, "st.bytes");
-  PlayState state =
-      FromRecords(player, stages.passedStages, FileOf<ProtoModels::RoomDecoration>(snapshot, "r.bytes"),
-                  FileOf<ProtoModels::OwnedItemsDAO>(snapshot, "playerInventory.bytes"));
-  AddRecords(state, player, stages, FileOf<ProtoModels::DecoratingRooms>(snapshot, "inventory.bytes"),
+  const auto rooms = FileOf<ProtoModels::RoomDecoration>(snapshot, "r.bytes");
+  const auto items = FileOf<ProtoModels::OwnedItemsDAO>(snapshot, "playerInventory.bytes");
+  PlayState state = FromRecords(player, stages.passedStages, rooms, items);
+  AddRecords(state, player, stages, rooms, items,
+             FileOf<ProtoModels::DecoratingRooms>(snapshot, "inventory.bytes"),
              FileOf<ProtoModels::AppRateDAO>(snapshot, "internalRB.byte"));
   return state;
 }

@@ -29,7 +29,8 @@ struct PlayState {
   bool isMusicOff = false;
   bool isSoundOff = false;
   // Each synced file whole, as its record is encoded: the stages with their stars and plays, the player's
-  // file but for the login, which is the device's, the inventory of rooms and the rating.
+  // file but for the login, which is the device's, the rooms with every object, the items, the inventory of
+  // rooms and the rating.
   std::map<std::string, std::string> records;
 
   auto operator<=>(const PlayState&) const = default;
