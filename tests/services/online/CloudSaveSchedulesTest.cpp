@@ -54,6 +54,11 @@ const RecordedSchedule recordedSchedules[] = {
     // A server put back below the previous session, left by a login, came back without that session's
     // change, which its own device then weighed by the rule.
     {"turns, by hand", "turns 2: @0 room:1:1 kill:6 @1 restore login:1"},
+    // An object given in a room by two saves, killed between them, left the room's record holding it not yet
+    // owned; that went up as the change that it is and the rule weighed it, which was taken for going back
+    // while the rooms were compared by their owned objects alone.
+    {"overlapping, seed 409707",
+     "overlapping 3: @0 win earn:320 shop:1 room:1:0:pay shop:2 sync spend:390 @2 kill:8 room:1:2"},
 };
 
 TEST(CloudSaveSchedules, KeepEveryPromiseInTheSchedulesThatOnceBrokeOne) {
