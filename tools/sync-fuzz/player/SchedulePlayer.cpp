@@ -117,6 +117,7 @@ class Server {
   }
 
   std::string url() const { return server->url(); }
+  int UpdatesArrived() const { return server->RequestCount(PathOf("update")); }
 
   void SetFault(Fault kind, const std::string& path) {
     Heal();
@@ -854,11 +855,24 @@ class Player {
 
   void Reach(const PlayState& state) {
     reached.insert(state);
-    if (schedule.mode == Mode::TakingTurns && current && state != truth)
-      lineages[accounts[currentNumber]].insert(changes++);
+    if (schedule.mode == Mode::TakingTurns && current && state != truth) NumberChange(state);
     if (current)
       mostStages[accounts[currentNumber]] = std::max(mostStages[accounts[currentNumber]], state.stages);
     if (schedule.mode == Mode::TakingTurns) truth = state;
+  }
+
+  // Taking turns: a change is numbered, but for one back to what the device held on the account since an
+  // update last reached the server: changes that undid each other before anything went up are none.
+  void NumberChange(const PlayState& state) {
+    const int account = accounts[currentNumber];
+    const std::array seenAt{currentNumber, account, server.UpdatesArrived()};
+    if (std::exchange(seenWhere, seenAt) != seenAt) seenSinceUpdate = {{truth, lineages[account]}};
+    if (const auto seen = seenSinceUpdate.find(state); seen != seenSinceUpdate.end()) {
+      lineages[account] = seen->second;
+      return;
+    }
+    lineages[account].insert(changes++);
+    seenSinceUpdate.emplace(state, lineages[account]);
   }
 
   void CheckUnchangedOrReached(const Step& step) {
@@ -1253,6 +1267,10 @@ class Player {
   // was last backed up.
   std::array<std::set<int>, 2> lineages{std::set<int>{}, std::set<int>{}};
   int changes = 0;
+  // Taking turns: what the device held on the account, with the changes of each, since an update last
+  // reached the server, and where that was: the device, the account and the updates that had reached it.
+  std::map<PlayState, std::set<int>> seenSinceUpdate;
+  std::array<int, 3> seenWhere{-1, -1, -1};
   std::pair<PlayState, std::set<int>> backedUp;
   std::set<PlayState> reached;
   // Overlapping: the copy that each device held when last seen, the devices' account's save, that save when
