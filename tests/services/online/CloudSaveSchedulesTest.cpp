@@ -57,6 +57,9 @@ const RecordedSchedule recordedSchedules[] = {
     // An object given in a room by two saves, killed between them, left the room's record holding it not yet
     // owned; that went up as the change that it is and the rule weighed it, which was taken for going back
     // while the rooms were compared by their owned objects alone.
+    // Sound turned off and on again before anything went up was taken for two changes of the account's copy,
+    // which the play on another account over the same copy then seemed to miss.
+    {"turns, seed 526091", "turns 2: @0 win win login:1:lost login:0:lost sound sound login:1 spend:320"},
     {"overlapping, seed 409707",
      "overlapping 3: @0 win earn:320 shop:1 room:1:0:pay shop:2 sync spend:390 @2 kill:8 room:1:2"},
 };
