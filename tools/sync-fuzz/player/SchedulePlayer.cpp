@@ -623,14 +623,16 @@ class Player {
         stored = storedBackup;
         return;
       case Kind::Clock:
-        // A clock moved back while a request is held would hold it for days. The game sees the new time in a
-        // frame before anything else happens, as it would, so that no request begins across the move.
-        if (server.holdsSilencedRequest()) return;
+        // A clock moved back while a request is held would hold it for days, as the stand-in clock moves the
+        // time that a request's patience is counted in too, which the platform's steady clock never does; so
+        // would one that the server keeps held past its time-out, until the game has given up on it. The game
+        // sees the new time in a frame before anything else happens, as it would, so that no request begins
+        // across the move.
+        if (server.holdsSilencedRequest() || (heldUntil && current->clock->secondsSinceStart() < *heldUntil))
+          return;
         {
           const std::chrono::hours moved{step.amount == 1 ? 2 : -24 * 5};
           current->clock->Advance(TimeSpan{moved});
-          // A request that the server keeps held is waited for as long in the game's time as before.
-          if (heldUntil) *heldUntil += std::chrono::duration<double>(moved).count();
         }
         current->Step(0);
         return;
