@@ -531,12 +531,13 @@ void NXSnapshotCloudSync::DoSynchronize(OnSyncComplete onComplete) {
   NXServerRequestsBackend::instance()->GetCSData(request, finish);
 }
 
-// An upload whose record is held by a transaction goes once that has ended; one whose record could not be
-// written waits until the store has written it, as it does with the next save of any file. One whose record
-// was dropped with the transaction does not go.
+// An upload whose record is held by a transaction, or by the store's writer, goes once that has written it;
+// one whose record could not be written waits, with a warning, until the store has written it, as it does
+// with the next save of any file. One whose record was dropped with the transaction does not go.
 Routine NXSnapshotCloudSync::SendOnceRecorded(RequestPtr request, ServerRequest::OnComplete finish) {
-  for (bool isWarned = false; !NXFileIOPrefs::instance().isOnTheDisk(snapshotSyncFileName);) {
-    if (!isWarned && !StoreTransaction::isOpen()) {
+  NXFileIOPrefs& store = NXFileIOPrefs::instance();
+  for (bool isWarned = false; !store.isOnTheDisk(snapshotSyncFileName);) {
+    if (!isWarned && store.unwritten().contains(snapshotSyncFileName)) {
       log::Warning("The cloud save waits to send this device's copy until its record of it is saved");
       isWarned = true;
     }

@@ -11,6 +11,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/FileSystem.h"
@@ -653,6 +654,32 @@ TEST(CloudSaveByDescent, SendsNothingBeforeTheRecordOfItIsSaved) {
   Device::cloud().SynchronizeIfPossible();
   PlayFor(device, 5);
   SendsOnceTheRecordIsSaved(device, server, updates, {30, 5000});
+}
+
+// Saves written behind, as the game writes them, on a slow disk: the record of an upload is still on its way
+// there when the upload is made. It goes once the record is saved, with no warning, since nothing failed.
+TEST(CloudSaveByDescent, WaitsForTheRecordOfAnUploadOnASlowDiskWithoutAWarning) {
+  TestServer server;
+  GameSetup setup = server.setup();
+  setup.writesBehind = true;
+  Device device(setup, {30, 5000});
+  device.disk->writeDelay = 5ms;
+  // The frames run on while the disk writes, so each gives it time to.
+  const auto sync = [&] {
+    Device::cloud().SynchronizeIfPossible();
+    Await(device, "the sync", [] {
+      std::this_thread::sleep_for(1ms);
+      return !Device::cloud().isSynchronizationInProgress();
+    });
+  };
+  sync();
+  const int updates = server->RequestCount("cs/update");
+  Device::Reach({31, 5050});
+  sync();
+  EXPECT_EQ(server->RequestCount("cs/update"), updates + 1);
+  EXPECT_EQ(device.log.Count("waits to send this device's copy until its record of it is saved"), 0);
+  device.disk->writeDelay = 0ms;
+  ExpectKeptEverywhere(device, server, {31, 5050});
 }
 
 // The same where the record of what the rule kept cannot be written: that copy goes up only once it is.
