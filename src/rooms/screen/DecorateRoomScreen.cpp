@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/Application.h"
+#include "app/bus/NXNotificationCenter.h"
 #include "app/dialogs/Dialog.h"
 #include "app/helpers/NXUtil.h"
 #include "app/singletons/PerRun.h"
@@ -23,6 +24,8 @@
 #include "rooms/scene/VisualObjectBehaviour.h"
 #include "rooms/widgets/DecorateRoomSceneVisualItem.h"
 #include "rooms/widgets/GroupFooter.h"
+#include "rooms/widgets/VariationPanel.h"
+#include "services/storage/FileIOChanges.h"
 #include "services/sync/NXSnapshotCloudSync.h"
 #include "services/sync/SyncGameScreen.h"
 
@@ -65,9 +68,28 @@ void DecorateRoomScreen::Accelerometer::Update() {
 void DecorateRoomScreen::OnEnable() {
   Init();
   accelerometer.Init();
+  // After the models, which reload on the same message.
+  FileIOChanges::instance();
+  if (auto* bus = NXNotificationCenter::instance()) {
+    bus->onMessage.Remove({*this, &DecorateRoomScreen::OnMessage});
+    bus->onMessage.Add({*this, &DecorateRoomScreen::OnMessage});
+  }
 }
 
-void DecorateRoomScreen::OnDisable() { NXUtil::Hide(scene()); }
+void DecorateRoomScreen::OnDisable() {
+  if (auto* bus = NXNotificationCenter::instance())
+    bus->onMessage.Remove({*this, &DecorateRoomScreen::OnMessage});
+  NXUtil::Hide(scene());
+}
+
+// Saves replaced by the cloud's copy while the room is in view, as a sync in the background does: the room,
+// its objects and the balances are shown again from them. Under a dialog or a panel, closing it does that.
+void DecorateRoomScreen::OnMessage(std::string_view message) {
+  if (message != FileIOChanges::conflictResolvedMessage || updateEnumerator) return;
+  if (!NavigationManager::instance()->IsCurrentScreen(this)) return;
+  if (parts.confirmPurchasePanel->isLive() || parts.variationPanel->isLive()) return;
+  FinishInit(false);
+}
 
 void DecorateRoomScreen::Update() {
   if (useAccelerometer) accelerometer.Update();
@@ -101,14 +123,14 @@ void DecorateRoomScreen::Init() {
   FinishInit();
 }
 
-void DecorateRoomScreen::FinishInit() {
+void DecorateRoomScreen::FinishInit(bool isFirstTime) {
   parts.itemSelect->Init(this);
   NXUtil::ChangeText(parts.levelCountLabel, CurrentStage().index + 1);
   if (!isRoomLoaded()) return LoadScene(RoomsDB::instance()->ActiveRoom());
 
   NXUtil::Show(scene());
   ShowState(parts.roomLoadedStyle);
-  InitScene(true);
+  InitScene(isFirstTime);
   InAppBackend::instance();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/dialogs/ItemSelectionButton.h"
@@ -166,9 +167,11 @@ class DecorateRoomScreen : public UILayer,
   void OnDisable() override;
   void Update() override;
   void OnApplicationFocus(bool hasFocus) override;
+  void OnMessage(std::string_view message);
 
   bool isSyncDue() const;
-  void FinishInit();
+  // A room that is not loaded yet is always refreshed as for the first time.
+  void FinishInit(bool isFirstTime = true);
   void LoadScene(RoomsDB::Room& room);
   Routine DoLoadScene(RoomsDB::Room* room);
   void ShowState(const VisualStyleSet& style);

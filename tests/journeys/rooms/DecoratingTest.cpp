@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/bus/NXNotificationCenter.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "match3/view/screen/TutorialHandController.h"
@@ -14,6 +15,9 @@
 #include "rooms/script/DecoratingSceneConfig.h"
 #include "rooms/state/RoomsBackend.h"
 #include "rooms/widgets/WideAspectBars.h"
+#include "services/storage/FileIOChanges.h"
+#include "services/storage/NXFileIO.h"
+#include "services/storage/NXPlayerSettings.h"
 #include "support/RoomJourney.h"
 
 namespace rivetta {
@@ -97,6 +101,30 @@ TEST(Decorating, AnOwnedObjectIsRestyledForFreeAndKeepsItsLook) {
   game.PressBack();
   game.Tap("Dialog/No");
   EXPECT_TRUE(game.hasQuit());
+}
+
+// As when the cloud save takes another device's copy while the room is in view.
+TEST(Decorating, SavesReplacedWhileTheRoomIsInViewAreShownAtOnce) {
+  RoomJourney game;
+  game.ArriveOwning({"sofa", "walls"});
+  RoomJourney::SetStars(7);
+  NXFileIO& store = NXFileIO::instance();
+  const std::optional<std::string> rooms = store.Read(RoomsBackend::filename);
+  const std::optional<std::string> player = store.Read(NXPlayerSettings::fileName);
+  ASSERT_TRUE(rooms && player);
+  game.Object("walls").visualObject.SetIsOwned(false);
+  RoomJourney::SetStars(3);
+  game.home().Init();
+  game.Step(2);
+  ASSERT_EQ(game.TextOf("Currencies/Stars"), "3");
+
+  store.Write(RoomsBackend::filename, *rooms);
+  store.Write(NXPlayerSettings::fileName, *player);
+  NXNotificationCenter::instance()->Broadcast(FileIOChanges::conflictResolvedMessage);
+  game.Step(2);
+  EXPECT_EQ(game.TextOf("Currencies/Stars"), "7");
+  EXPECT_TRUE(game.Object("walls").variations[0]->isLive());
+  EXPECT_FALSE(game.IsShown("wallsMarker/Buy"));
 }
 
 TEST(Decorating, ASavedVariationThatDoesNotExistCanStillBeBoughtAndChanged) {
