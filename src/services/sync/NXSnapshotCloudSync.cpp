@@ -404,6 +404,8 @@ void NXSnapshotCloudSync::PutByWhatIsHeld() {
 // the device met on the other account: going up there, or weighed by the rule, is no change of the player's.
 // A part that had started afresh there is owed still by that account's copy, whatever the other account's
 // gave in its place, as long as the files come from the copy left: taken first, it is the player's again.
+// Then the files come from the copy left, and are a change of it: the other account's copies that came from
+// them hold that account's part in its place, so they neither come after the files nor go before them.
 void NXSnapshotCloudSync::HoldAgainWhatWasLeft(const std::string& account) {
   const std::optional<ProtoModels::CloudSyncData> left = TakeOutWhatWasLeft(account);
   if (!left || left->snapshotGUID.empty()) return;
@@ -414,29 +416,32 @@ void NXSnapshotCloudSync::HoldAgainWhatWasLeft(const std::string& account) {
     return file && file->revision == owedRevision;
   };
   const Versions::Descent descent = HeldVersions().Compare(*versions);
-  std::optional<std::vector<std::string>> digests{std::in_place};
-  for (const std::string& name : syncedFiles) {
+  const auto digestIn = [&](const std::string& name) {
     const auto* file = ProtoModels::ProtoModelExtensions::GetFile(&*left, name);
-    const std::string digest = file ? file->guid.value_or("") : "";
-    if (digest.empty() || digest == SnapshotFiles::damagedDigest ||
-        (!isOwed(name) && SnapshotFiles::DigestOfLocal(name) != digest)) {
-      digests.reset();
-      break;
-    }
-    digests->push_back(digest);
-  }
+    return file ? file->guid.value_or("") : "";
+  };
+  const bool holdsIt = std::ranges::all_of(syncedFiles, [&](const std::string& name) {
+    const std::string digest = digestIn(name);
+    return !digest.empty() && digest != SnapshotFiles::damagedDigest &&
+           (isOwed(name) || SnapshotFiles::DigestOfLocal(name) == digest);
+  });
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
-  if (digests || descent == Versions::Descent::Same || descent == Versions::Descent::After) {
+  bool isOwing = false;
+  if (holdsIt || descent == Versions::Descent::Same || descent == Versions::Descent::After) {
     for (const std::string& name : syncedFiles) {
-      if (isOwed(name) && !Contains(info.startedAfresh, name)) info.startedAfresh.push_back(name);
+      if (!isOwed(name)) continue;
+      isOwing = true;
+      if (!Contains(info.startedAfresh, name)) info.startedAfresh.push_back(name);
     }
   }
-  if (!digests) return;
+  if (!holdsIt && !isOwing) return;
   info.heldGuid = left->snapshotGUID;
   info.localGuid = left->snapshotGUID;
   versions->WriteTo(info.heldWriters, info.heldChanges);
   info.agreedFiles = syncedFiles;
-  info.agreedDigests = std::move(*digests);
+  info.agreedDigests.clear();
+  for (const std::string& name : syncedFiles)
+    info.agreedDigests.push_back(isOwed(name) ? "" : digestIn(name));
   RenewWriterUnlessHeld(*versions);
   log::Info("This device holds again the copy of that account that it left");
 }
@@ -699,7 +704,9 @@ void NXSnapshotCloudSync::Settle(const std::shared_ptr<CloudSyncConflict>& open)
 }
 
 // A synced file that started afresh holds nothing of the player's that the server's copy of it lacks but what
-// was played on it since, so that copy is taken before the rest is judged, and whatever is decided.
+// was played on it since, so that copy is taken before the rest is judged, and whatever is decided. Where the
+// server's copy comes from the one that the files come from, what is taken of it is no change of this
+// device's either, so a device that changed nothing else takes the rest whole.
 bool NXSnapshotCloudSync::TakeTheirsOfWhatStartedAfresh(const ProtoModels::CloudSyncData& data,
                                                         const std::optional<SnapshotFiles>& files) {
   if (activeSnapshot.startedAfresh.empty()) return true;
@@ -715,7 +722,15 @@ bool NXSnapshotCloudSync::TakeTheirsOfWhatStartedAfresh(const ProtoModels::Cloud
       ObserveLocalFiles();
       return false;
     }
-    for (auto& [name, digest] : some.Digests()) Observe(name, std::move(digest));
+    const bool comesAfter = Versions::Of(data).Compare(HeldVersions()) == Versions::Descent::After;
+    ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
+    for (auto& [name, digest] : some.Digests()) {
+      const auto agreed = std::ranges::find(info.agreedFiles, name);
+      const auto index = static_cast<std::size_t>(agreed - info.agreedFiles.begin());
+      if (comesAfter && agreed != info.agreedFiles.end() && index < info.agreedDigests.size())
+        info.agreedDigests[index] = digest;
+      Observe(name, std::move(digest));
+    }
     log::Info("The cloud save's copy of {} is taken, since this device's started afresh",
               fmt::join(held, ", "));
   }

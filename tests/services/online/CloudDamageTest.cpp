@@ -7,6 +7,7 @@
 
 #include "messages/save/AppRateDAO.h"
 #include "messages/save/RoomDecoration.h"
+#include "meta/inventory/PlayerInventory.h"
 #include "meta/rating/RateCallerSettings.h"
 #include "rooms/state/RoomsBackend.h"
 #include "services/online/CloudDevice.h"
@@ -124,6 +125,32 @@ TEST(CloudSaveOfAPartStartedAfresh, KeepsWhatWasSpentWhileAnUploadIsOnItsWay) {
   device.Stop();
   EXPECT_EQ(RoomsFinishedOnServer(server), 1);
   EXPECT_EQ(OnServer(server), (Progress{30, 3500}));
+}
+
+// The rooms start afresh on a device that changed nothing since its last sync, while another device buys
+// three hammers, with or without the kitchen for 1,000 coins: the cloud's copy comes from this device's, so
+// it is taken whole, where the rooms taken first counted as a change, the rule kept this device's coins and
+// the hammers were lost everywhere.
+TEST(CloudSaveOfAPartStartedAfresh, TakesTheRestWholeWhereTheCloudsCopyCameFromThisDevices) {
+  for (const bool alsoTheKitchen : {true, false}) {
+    SCOPED_TRACE(alsoTheKitchen ? "the kitchen and hammers bought" : "hammers bought");
+    const Progress bought{30, alsoTheKitchen ? 4000 : 4500};
+    TestServer server;
+    Device device(server, syncedBeforeTheLoss);
+    device.Sync();
+    Damage(device, "r.bytes");
+    UploadFromAnotherDevice(server, bought, [&] {
+      if (alsoTheKitchen) FinishTheKitchen();
+      PlayerInventory::instance().Add(NXMatch3::PowerupType::Hammer, 3);
+    });
+    device.Start();
+    device.Sync();
+    device.Step(2);
+    EXPECT_EQ(device.log.Count("is in conflict"), 0);
+    EXPECT_EQ(PlayerInventory::instance().OwnedCount(NXMatch3::PowerupType::Hammer), 3);
+    EXPECT_EQ(RoomsFinishedHere(), alsoTheKitchen ? 1 : 0);
+    ExpectKeptEverywhere(device, server, bought);
+  }
 }
 
 // What may stand in the place of both copies of the stages, as a player may leave it.

@@ -29,8 +29,13 @@ using namespace std::chrono_literals;
 constexpr const char* otherSocialId = "social-9902";
 
 void FinishTheGarage() { RoomsBackend::instance().GetRoom("garage")->SetIsPassed(true); }
-bool HasTheKitchen() { return RoomsBackend::instance().GetRoom("kitchen")->isPassed(); }
-bool HasTheGarage() { return RoomsBackend::instance().GetRoom("garage")->isPassed(); }
+// Without adding the room to the rooms' record, which would be a change.
+bool HasPassed(std::string_view room) {
+  const auto* model = RoomsBackend::instance().GetRoomModel(room);
+  return model && model->isPassed;
+}
+bool HasTheKitchen() { return HasPassed("kitchen"); }
+bool HasTheGarage() { return HasPassed("garage"); }
 
 // As the login screen does: the player's file names the account, and the id is asked for again.
 void LogInAs(const std::string& socialId) {
@@ -276,6 +281,21 @@ TEST(CloudSaveByDescent, ReturnsUnchangedToTheCopyItLeftWhateverItMetOnAnotherAc
   EXPECT_EQ(device.log.Count("is in conflict"), meetings + 1);
 }
 
+// On P, at 30 stages, the kitchen is bought for 1,000 coins and goes up; then the rooms start afresh and the
+// player logs in to Q, whose rooms have the garage, before the next sync, and plays on to `played` there.
+void LoseTheRoomsOnTheWayToQ(Device& device, Progress played) {
+  FinishTheKitchen();
+  Device::Reach({30, 4000});
+  SyncUntilSettled(device);
+  Damage(device, "r.bytes");
+  device.Start();
+  LogInAs(otherSocialId);
+  SyncUntilSettled(device);
+  EXPECT_TRUE(HasTheGarage());
+  Device::Reach(played);
+  SyncUntilSettled(device);
+}
+
 // The rooms of P, with the kitchen, start afresh, and the player logs in to Q, with the garage, before the
 // next sync: Q's rooms are taken in their place and the rule keeps the rest, with more stages, which goes up
 // to Q. Back on P, having played nothing on Q or having won coins there, the device takes P's rooms again
@@ -287,17 +307,8 @@ TEST(CloudSaveByDescent, TakesAPartThatStartedAfreshFromTheAccountItWasLostOnWhe
     TestServer server;
     PlayOnQ(server, {10, 500}, FinishTheGarage);
     Device device(server, {30, 5000});
-    FinishTheKitchen();
-    Device::Reach({30, 4000});
-    SyncUntilSettled(device);
-    Damage(device, "r.bytes");
-    device.Start();
-    LogInAs(otherSocialId);
-    SyncUntilSettled(device);
-    EXPECT_TRUE(HasTheGarage());
     const Progress played{30, playsOnQ ? 4100 : 4000};
-    Device::Reach(played);
-    SyncUntilSettled(device);
+    LoseTheRoomsOnTheWayToQ(device, played);
     LogInAs(TestServer::socialId);
     SyncUntilSettled(device);
     EXPECT_TRUE(HasTheKitchen());
@@ -308,6 +319,76 @@ TEST(CloudSaveByDescent, TakesAPartThatStartedAfreshFromTheAccountItWasLostOnWhe
     EXPECT_TRUE(HasTheKitchen());
     EXPECT_FALSE(HasTheGarage());
     EXPECT_EQ(Device::progress(), played);
+  }
+}
+
+// A fresh install's look at an account's copy: its progress and whether it has the kitchen and the garage.
+struct Seen {
+  Progress progress;
+  bool hasTheKitchen = false;
+  bool hasTheGarage = false;
+
+  bool operator==(const Seen&) const = default;
+  friend void PrintTo(const Seen& seen, std::ostream* out) {
+    PrintTo(seen.progress, out);
+    *out << (seen.hasTheKitchen ? ", the kitchen" : "") << (seen.hasTheGarage ? ", the garage" : "");
+  }
+};
+
+Seen SeenHere() { return {Device::progress(), HasTheKitchen(), HasTheGarage()}; }
+
+Seen SeenOn(const TestServer& server, const std::string& socialId) {
+  Device look(server, {0, 100});
+  LogInAs(socialId);
+  SyncUntilSettled(look);
+  return SeenHere();
+}
+
+// As above, P's rooms, with the kitchen, start afresh before a login to Q, with the garage, and the device
+// comes back to P, which gives its rooms back. The copy that went up to Q holds Q's rooms beside P's other
+// parts, so neither account's copy of the rooms may replace the other's unweighed later on: not P's by a copy
+// that the device takes from Q, on Q again and back, nor Q's by the device's copy, with P's rooms, from P.
+TEST(CloudSaveByDescent, KeepsEachAccountsPartThatWasOwedWhenItGoesBackAndForth) {
+  struct Case {
+    const char* what;
+    Progress played;
+    std::function<void(Device&)> then;
+    std::string socialId;
+    Seen seen;
+  };
+  const std::vector<Case> cases{{"to Q and back to P again",
+                                 {30, 4000},
+                                 [](Device& device) {
+                                   LogInAs(otherSocialId);
+                                   SyncUntilSettled(device);
+                                   LogInAs(TestServer::socialId);
+                                   SyncUntilSettled(device);
+                                 },
+                                 TestServer::socialId,
+                                 {{30, 4000}, true, false}},
+                                {"coins won on Q, 200 spent on P, then to Q again",
+                                 {30, 4100},
+                                 [](Device& device) {
+                                   Device::Reach({30, 3900});
+                                   SyncUntilSettled(device);
+                                   LogInAs(otherSocialId);
+                                   SyncUntilSettled(device);
+                                 },
+                                 otherSocialId,
+                                 {{30, 4100}, false, true}}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    TestServer server;
+    PlayOnQ(server, {10, 500}, FinishTheGarage);
+    Device device(server, {30, 5000});
+    LoseTheRoomsOnTheWayToQ(device, test.played);
+    LogInAs(TestServer::socialId);
+    SyncUntilSettled(device);
+    ASSERT_EQ(SeenHere(), (Seen{test.played, true, false}));
+    test.then(device);
+    EXPECT_EQ(SeenHere(), test.seen);
+    device.Stop();
+    EXPECT_EQ(SeenOn(server, test.socialId), test.seen);
   }
 }
 
