@@ -103,8 +103,10 @@ class FaultyFileSystem : public FileSystem {
 class ManualClock : public WallClock {
  public:
   void Advance(TimeSpan span) { elapsed = elapsed.load() + span; }
+  // As the system's clock set by hand: the date moves, and the time since the start runs on as before.
+  void MoveDate(TimeSpan span) { dateMoved = dateMoved.load() + span; }
 
-  DateTime utcNow() const override { return start + elapsed.load(); }
+  DateTime utcNow() const override { return start + elapsed.load() + dateMoved.load(); }
   TimeSpan utcOffset() const override { return offset; }
   double secondsSinceStart() const override { return TotalSeconds(elapsed.load()); }
 
@@ -113,6 +115,7 @@ class ManualClock : public WallClock {
 
  private:
   std::atomic<TimeSpan> elapsed{};
+  std::atomic<TimeSpan> dateMoved{};
 };
 
 // Starts no browser, unless told to start its `opener` as the game does: "false", say, for a machine on which

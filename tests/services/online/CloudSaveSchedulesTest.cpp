@@ -57,14 +57,19 @@ const RecordedSchedule recordedSchedules[] = {
     // An object given in a room by two saves, killed between them, left the room's record holding it not yet
     // owned; that went up as the change that it is and the rule weighed it, which was taken for going back
     // while the rooms were compared by their owned objects alone.
+    {"overlapping, seed 409707",
+     "overlapping 3: @0 win earn:320 shop:1 room:1:0:pay shop:2 sync spend:390 @2 kill:8 room:1:2"},
     // Sound turned off and on again before anything went up was taken for two changes of the account's copy,
     // which the play on another account over the same copy then seemed to miss.
     {"turns, seed 526091", "turns 2: @0 win win login:1:lost login:0:lost sound sound login:1 spend:320"},
     // The clock set back while the server kept a request held past its time-out stretched the game's patience
-    // with it by days, which the platform's steady clock never does.
+    // with it by days, as the clock then moved the time since the start with the date, which the system's
+    // clock never does.
     {"overlapping, seed 512297", "overlapping 2: @1 silent:update hold sound play:31 clock:back sync"},
-    {"overlapping, seed 409707",
-     "overlapping 3: @0 win earn:320 shop:1 room:1:0:pay shop:2 sync spend:390 @2 kill:8 room:1:2"},
+    // A clock set back past the last sync, or on by two hours, must make a sync due at once; a game in which
+    // none fell due was not told from one in which it did.
+    {"turns, by hand", "turns 2: @0 clock:back"},
+    {"overlapping, by hand", "overlapping 2: @1 clock:on"},
 };
 
 TEST(CloudSaveSchedules, KeepEveryPromiseInTheSchedulesThatOnceBrokeOne) {

@@ -622,20 +622,7 @@ class Player {
         server.Restore();
         stored = storedBackup;
         return;
-      case Kind::Clock:
-        // A clock moved back while a request is held would hold it for days, as the stand-in clock moves the
-        // time that a request's patience is counted in too, which the platform's steady clock never does; so
-        // would one that the server keeps held past its time-out, until the game has given up on it. The game
-        // sees the new time in a frame before anything else happens, as it would, so that no request begins
-        // across the move.
-        if (server.holdsSilencedRequest() || (heldUntil && current->clock->secondsSinceStart() < *heldUntil))
-          return;
-        {
-          const std::chrono::hours moved{step.amount == 1 ? 2 : -24 * 5};
-          current->clock->Advance(TimeSpan{moved});
-        }
-        current->Step(0);
-        return;
+      case Kind::Clock: return MoveClock(step.amount == 1);
       case Kind::Upgrade: return UpgradeFromThePreviousVersion(step.amount == 1);
       case Kind::Login: return LogInTo(step.index, step.amount == 1);
       case Kind::Offline:
@@ -645,6 +632,19 @@ class Player {
         return;
       default: return;
     }
+  }
+
+  // The device's clock is set five days back, or two hours on: the date moves, while the time since the
+  // start, which a request's patience and the routines count, runs on. The game sees the new time in a frame
+  // before anything else happens, as it would, so that no request begins across the move. Either way a sync
+  // is due at once: the last one is in the future, or more than half an hour ago.
+  void MoveClock(bool isOn) {
+    current->clock->MoveDate(TimeSpan{std::chrono::hours{isOn ? 2 : -24 * 5}});
+    current->Step(0);
+    if (NXSnapshotCloudSync::active() && NXPlayerSettings::instance().canCloudSync() &&
+        !NXSnapshotCloudSync::syncNeeded())
+      throw Broken{"clock", fmt::format("with the clock set {}, no sync is due",
+                                        isOn ? "two hours on" : "five days back")};
   }
 
   // The step dies at its `kill`-th file operation, or after its last, and the game starts again.

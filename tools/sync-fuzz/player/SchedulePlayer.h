@@ -13,6 +13,8 @@
 //   keeps what a device sent over its copy, the new copy holds every change that the old one held, or the
 //   two went their own ways and the rule chose the new one; so the copy settled on is the rule's choice
 //   among the copies that really conflicted, and nothing else takes a stage or a purchase away.
+// - In both: a device whose clock is set back past its last sync, or on by more than half an hour, is due to
+//   sync at once.
 //
 // Before the schedule, each device joins the account as a new install does: the first uploads its progress,
 // and the others take it by the conflict rule, which is the one conflict that joining makes. Only one game
