@@ -404,8 +404,9 @@ void NXSnapshotCloudSync::PutByWhatIsHeld() {
 // the device met on the other account: going up there, or weighed by the rule, is no change of the player's.
 // A part that had started afresh there is owed still by that account's copy, whatever the other account's
 // gave in its place, as long as the files come from the copy left: taken first, it is the player's again.
-// Then the files come from the copy left, and are a change of it: the other account's copies that came from
-// them hold that account's part in its place, so they neither come after the files nor go before them.
+// The part taken then leaves the files in place of the other account's, so the copy just put by for that
+// account is owed its part in turn: each return gives each account its own, and the files hold just that
+// account's copy again, no change that another device must weigh.
 void NXSnapshotCloudSync::HoldAgainWhatWasLeft(const std::string& account) {
   const std::optional<ProtoModels::CloudSyncData> left = TakeOutWhatWasLeft(account);
   if (!left || left->snapshotGUID.empty()) return;
@@ -426,12 +427,22 @@ void NXSnapshotCloudSync::HoldAgainWhatWasLeft(const std::string& account) {
            (isOwed(name) || SnapshotFiles::DigestOfLocal(name) == digest);
   });
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
+  const auto leaving = std::ranges::find(info.leftAccounts, info.account.value_or(""));
+  const auto leavingIndex = static_cast<std::size_t>(leaving - info.leftAccounts.begin());
+  ProtoModels::CloudSyncData* leftHere =
+      leaving != info.leftAccounts.end() && leavingIndex < info.leftCopies.size()
+          ? &info.leftCopies[leavingIndex]
+          : nullptr;
   bool isOwing = false;
   if (holdsIt || descent == Versions::Descent::Same || descent == Versions::Descent::After) {
     for (const std::string& name : syncedFiles) {
       if (!isOwed(name)) continue;
       isOwing = true;
       if (!Contains(info.startedAfresh, name)) info.startedAfresh.push_back(name);
+      if (!leftHere) continue;
+      for (auto& file : leftHere->files) {
+        if (file.key == name) file.revision = owedRevision;
+      }
     }
   }
   if (!holdsIt && !isOwing) return;
@@ -440,8 +451,7 @@ void NXSnapshotCloudSync::HoldAgainWhatWasLeft(const std::string& account) {
   versions->WriteTo(info.heldWriters, info.heldChanges);
   info.agreedFiles = syncedFiles;
   info.agreedDigests.clear();
-  for (const std::string& name : syncedFiles)
-    info.agreedDigests.push_back(isOwed(name) ? "" : digestIn(name));
+  for (const std::string& name : syncedFiles) info.agreedDigests.push_back(digestIn(name));
   RenewWriterUnlessHeld(*versions);
   log::Info("This device holds again the copy of that account that it left");
 }

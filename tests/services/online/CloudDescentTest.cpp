@@ -393,6 +393,33 @@ TEST(CloudSaveByDescent, KeepsEachAccountsPartThatWasOwedWhenItGoesBackAndForth)
   }
 }
 
+// As above, and back on P having played nothing on Q, the device holds just what P's copy holds, so it sends
+// nothing: a second device, which took P's copy meanwhile and then buys the garage for 500 coins there, goes
+// up over it. Where the return counted as a change, its copy went up first and the rule undid the purchase.
+TEST(CloudSaveByDescent, ComesBackWithTheOwedPartAsNoChange) {
+  TestServer server;
+  PlayOnQ(server, {10, 500}, FinishTheGarage);
+  Device device(server, {30, 5000});
+  LoseTheRoomsOnTheWayToQ(device, {30, 4000});
+  device.Stop();
+  {
+    Device other(server, {0, 100});
+    SyncUntilSettled(other);
+    other.Stop();
+    device.Start();
+    LogInAs(TestServer::socialId);
+    SyncUntilSettled(device);
+    EXPECT_EQ(SeenHere(), (Seen{{30, 4000}, true, false}));
+    device.Stop();
+    other.Start();
+    FinishTheGarage();
+    Device::Reach({30, 3500});
+    SyncUntilSettled(other);
+    EXPECT_EQ(SeenHere(), (Seen{{30, 3500}, true, true}));
+  }
+  EXPECT_EQ(SeenOn(server, TestServer::socialId), (Seen{{30, 3500}, true, true}));
+}
+
 // A device and the server come from an earlier version, which numbered each account's snapshots from 0: Q's
 // copy, of another install, holds 40 stages and is number 0; P's holds 30 and is number 1. The device logs
 // in to Q, before or after it sends coins won on P: Q's copy does not come from what the device holds,
