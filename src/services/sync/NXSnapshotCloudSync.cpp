@@ -639,6 +639,9 @@ void NXSnapshotCloudSync::Judge(const RequestPtr& request) {
   UseAccount(request->pid);
   auto meeting = std::make_shared<CloudSyncConflict>(
       CloudSyncConflict{.conflictRequest = request, .serverFiles = SnapshotFiles::Decode(data)});
+  // Judged as an upload reads them, so that a file whose owner has not loaded it yet, and which holds no
+  // record of its kind or is gone, counts as started afresh and not as a change of the player's.
+  for (const std::string& name : syncedFiles) SnapshotFiles::ReadToSend(syncFileIO, name);
   ObserveLocalFiles();
 
   const StoreTransaction transaction;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -150,6 +151,79 @@ TEST(CloudSaveOfAPartStartedAfresh, TakesTheRestWholeWhereTheCloudsCopyCameFromT
     EXPECT_EQ(PlayerInventory::instance().OwnedCount(NXMatch3::PowerupType::Hammer), 3);
     EXPECT_EQ(RoomsFinishedHere(), alsoTheKitchen ? 1 : 0);
     ExpectKeptEverywhere(device, server, bought);
+  }
+}
+
+void RemoveBothCopies(const Device& device, const std::string& file) {
+  for (const auto& folder : {device.dataFolder, device.dataFolder / "preferences"}) {
+    std::filesystem::remove(folder / file);
+  }
+}
+
+// What a device that changed nothing since its last sync finds at its next start: another part damaged, and
+// the inventory, whose owner does not load it before the sync, damaged or gone.
+struct PartsLost {
+  const char* what;
+  const char* damaged;
+  bool isTheInventoryGone = false;
+  bool areTheRoomsShownFirst = false;
+};
+
+const PartsLost partsLost[] = {
+    {"the rooms and the inventory damaged", "r.bytes"},
+    {"the rooms damaged and the inventory gone", "r.bytes", true},
+    {"the stages and the inventory damaged", "st.bytes"},
+    {"the rooms and the inventory damaged, the rooms shown before the sync", "r.bytes", false, true},
+};
+
+// Those parts start afresh while another device buys the kitchen and three more hammers, and the game dies at
+// every step of the start and the sync that find the loss, in turn. A part that its owner has not loaded yet
+// holds the damaged bytes still, or nothing, which is no change of the player's either: where it counted as
+// one, the rule kept this device's coins over the cloud's copy, and the kitchen came back unpaid.
+TEST(CloudSaveOfAPartStartedAfresh, TakesTheRestWholeWhereAPartNotLoadedYetWasLost) {
+  const Progress bought{30, 4000};
+  for (const auto& [what, damaged, isTheInventoryGone, areTheRoomsShownFirst] : partsLost) {
+    const auto startAndSync = [&](Device& device) {
+      device.Start();
+      if (areTheRoomsShownFirst) RoomsBackend::instance().model();
+      device.Sync();
+    };
+    for (int dying = 0;; ++dying) {
+      SCOPED_TRACE(testing::Message() << what << ", dying at operation " << dying);
+      ASSERT_LT(dying, 400) << "the start and the sync never end";
+      bool hasDied = true;
+      try {
+        TestServer server;
+        Device device(server, syncedBeforeTheLoss);
+        PlayerInventory::instance().Add(NXMatch3::PowerupType::Hammer, 1);
+        device.Sync();
+        device.Stop();
+        DamageWhileRunning(device, damaged);
+        if (isTheInventoryGone) {
+          RemoveBothCopies(device, "playerInventory.bytes");
+        } else {
+          DamageWhileRunning(device, "playerInventory.bytes");
+        }
+        UploadFromAnotherDevice(server, bought, [] {
+          FinishTheKitchen();
+          PlayerInventory::instance().Add(NXMatch3::PowerupType::Hammer, 3);
+        });
+        device.disk->FailFrom(dying);
+        startAndSync(device);
+        hasDied = device.disk->hasFailed();
+        device.Stop();
+        device.disk->Heal();
+        startAndSync(device);
+        device.Step(2);
+        EXPECT_EQ(PlayerInventory::instance().OwnedCount(NXMatch3::PowerupType::Hammer), 4);
+        EXPECT_EQ(RoomsFinishedHere(), 1);
+        ExpectKeptEverywhere(device, server, bought);
+        EXPECT_EQ(RoomsFinishedOnServer(server), 1);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+      }
+      if (!hasDied) break;
+    }
   }
 }
 
