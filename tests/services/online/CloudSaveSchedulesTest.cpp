@@ -70,6 +70,9 @@ const RecordedSchedule recordedSchedules[] = {
     // none fell due was not told from one in which it did.
     {"turns, by hand", "turns 2: @0 clock:back"},
     {"overlapping, by hand", "overlapping 2: @1 clock:on"},
+    // An upload held by the server until the clock was set back is answered in the frame that sees the new
+    // time: that answer is the last sync, so none is due.
+    {"turns, seed 1008426", "turns 3: @2 silent:update win play:31 heal clock:back"},
 };
 
 TEST(CloudSaveSchedules, KeepEveryPromiseInTheSchedulesThatOnceBrokeOne) {

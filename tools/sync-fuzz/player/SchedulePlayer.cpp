@@ -637,11 +637,18 @@ class Player {
   // The device's clock is set five days back, or two hours on: the date moves, while the time since the
   // start, which a request's patience and the routines count, runs on. The game sees the new time in a frame
   // before anything else happens, as it would, so that no request begins across the move. Either way a sync
-  // is due at once: the last one is in the future, or more than half an hour ago.
+  // is due at once: the last one is in the future, or more than half an hour ago; unless a sync that was on
+  // its way ends in that frame, which is then the last.
   void MoveClock(bool isOn) {
+    const auto isSyncing = [] {
+      NXSnapshotCloudSync* engine = NXSnapshotCloudSync::active();
+      return engine && engine->isSynchronizationInProgress();
+    };
+    const bool wasSyncing = isSyncing();
     current->clock->MoveDate(TimeSpan{std::chrono::hours{isOn ? 2 : -24 * 5}});
     current->Step(0);
-    if (NXSnapshotCloudSync::active() && NXPlayerSettings::instance().canCloudSync() &&
+    const bool hasJustSynced = wasSyncing && !isSyncing();
+    if (NXSnapshotCloudSync::active() && NXPlayerSettings::instance().canCloudSync() && !hasJustSynced &&
         !NXSnapshotCloudSync::syncNeeded())
       throw Broken{"clock", fmt::format("with the clock set {}, no sync is due",
                                         isOn ? "two hours on" : "five days back")};
