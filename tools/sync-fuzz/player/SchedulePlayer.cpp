@@ -426,9 +426,15 @@ class Player {
   void Hear(log::Level, std::string_view line) {
     if (traces) fmt::print("    | {}\n", line);
     if (line.find("is in conflict") != line.npos) ++conflicts;
-    // With its record of the cloud save, the device forgets what it held on the accounts it left.
-    if (line.find("bookkeeping starts afresh") != line.npos && currentNumber < std::ssize(leftBy))
-      leftBy[currentNumber].clear();
+    // With its record of the cloud save, the device forgets what it held on the accounts it left; a run that
+    // dies may never write the fresh record, and the next start then reads the one it could not.
+    if (line.find("bookkeeping starts afresh") != line.npos && currentNumber < std::ssize(leftBy)) {
+      if (isDying) {
+        hasStartedAfreshWhileDying = true;
+      } else {
+        leftBy[currentNumber].clear();
+      }
+    }
     recentLines.emplace_back(line);
     if (recentLines.size() > 60) recentLines.pop_front();
   }
@@ -666,6 +672,7 @@ class Player {
     const bool isWeighed = step.kind == Kind::Session && WeighOnStart(step.device);
     const PlayState before = current->isRunning() ? PlayState::OfGame() : truth;
     std::vector<PlayState> possible{before};
+    isDying = true;
     current->disk->FailFrom(kill);
     try {
       if (step.kind == Kind::Session) {
@@ -705,6 +712,9 @@ class Player {
       current->disk->FailOnly(std::numeric_limits<int>::max());
       current->disk->Heal();
     }
+    isDying = false;
+    if (std::exchange(hasStartedAfreshWhileDying, false) && !KeepsLeftCopiesOnTheDisk())
+      leftBy[currentNumber].clear();
     current->SetOnline(!isOffline);
     current->Start();
     RunUntil([&] { return !current->isSyncScreenShown() && !Cloud().isSynchronizationInProgress(); });
@@ -739,6 +749,17 @@ class Player {
     }
     if (isWeighed) conflictsWhenJoined += conflicts - conflictsBefore;
     CheckNoConflict();
+  }
+
+  bool KeepsLeftCopiesOnTheDisk() const {
+    const auto file = current->dataFolder / NXSnapshotCloudSync::snapshotSyncFileName;
+    if (!std::filesystem::exists(file)) return false;
+    try {
+      return !ProtoSerializer::Deserialize<ProtoModels::SnapshotSyncInfo>(FileSystem{}.Read(file))
+                  .leftAccounts.empty();
+    } catch (const std::exception&) {
+      return false;
+    }
   }
 
   // Overlapping: which of the changes that the devices made each copy holds, so that what the cloud save
@@ -1265,6 +1286,9 @@ class Player {
   Device* current = nullptr;
   bool isOffline = false;
   std::optional<int> killAt;
+  // Whether the device runs towards a kill, and whether it started its record of the cloud save afresh then.
+  bool isDying = false;
+  bool hasStartedAfreshWhileDying = false;
   std::optional<double> silencedSince;
   // Until when the game waits for the request that the server holds while it answers later ones.
   std::optional<double> heldUntil;
