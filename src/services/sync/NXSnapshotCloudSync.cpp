@@ -359,6 +359,7 @@ void NXSnapshotCloudSync::UseAccount(const std::string& account) {
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
   if (account.empty() || info.account == account) return;
   if (info.account) {
+    const bool isInStep = info.heldGuid.value_or("") == info.serverAcceptedGuid.value_or("");
     PutByWhatIsHeld();
     HeldVersions().OfAnotherAccount(*info.account, account).WriteTo(info.heldWriters, info.heldChanges);
     info.otherAccounts.push_back(*info.account);
@@ -378,7 +379,7 @@ void NXSnapshotCloudSync::UseAccount(const std::string& account) {
       info.otherAcceptedGuids.erase(info.otherAcceptedGuids.begin() + static_cast<std::ptrdiff_t>(index));
     }
     log::Info("The cloud save is another account's now");
-    HoldAgainWhatWasLeft(account);
+    HoldAgainWhatWasLeft(account, isInStep);
   }
   info.account = account;
   SaveActiveSnapshot();
@@ -407,25 +408,11 @@ void NXSnapshotCloudSync::PutByWhatIsHeld() {
 // The part taken then leaves the files in place of the other account's, so the copy just put by for that
 // account is owed its part in turn: each return gives each account its own, and the files hold just that
 // account's copy again, no change that another device must weigh.
-void NXSnapshotCloudSync::HoldAgainWhatWasLeft(const std::string& account) {
+void NXSnapshotCloudSync::HoldAgainWhatWasLeft(const std::string& account, bool wasLeavingInStep) {
   const std::optional<ProtoModels::CloudSyncData> left = TakeOutWhatWasLeft(account);
   if (!left || left->snapshotGUID.empty()) return;
   const std::optional<Versions> versions = Versions::From(left->writers, left->changes);
   if (!versions) return;
-  const auto isOwed = [&](const std::string& name) {
-    const auto* file = ProtoModels::ProtoModelExtensions::GetFile(&*left, name);
-    return file && file->revision == owedRevision;
-  };
-  const Versions::Descent descent = HeldVersions().Compare(*versions);
-  const auto digestIn = [&](const std::string& name) {
-    const auto* file = ProtoModels::ProtoModelExtensions::GetFile(&*left, name);
-    return file ? file->guid.value_or("") : "";
-  };
-  const bool holdsIt = std::ranges::all_of(syncedFiles, [&](const std::string& name) {
-    const std::string digest = digestIn(name);
-    return !digest.empty() && digest != SnapshotFiles::damagedDigest &&
-           (isOwed(name) || SnapshotFiles::DigestOfLocal(name) == digest);
-  });
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
   const auto leaving = std::ranges::find(info.leftAccounts, info.account.value_or(""));
   const auto leavingIndex = static_cast<std::size_t>(leaving - info.leftAccounts.begin());
@@ -433,6 +420,25 @@ void NXSnapshotCloudSync::HoldAgainWhatWasLeft(const std::string& account) {
       leaving != info.leftAccounts.end() && leavingIndex < info.leftCopies.size()
           ? &info.leftCopies[leavingIndex]
           : nullptr;
+  const auto digestIn = [](const ProtoModels::CloudSyncData* copy, const std::string& name) {
+    const auto* file = copy ? ProtoModels::ProtoModelExtensions::GetFile(copy, name) : nullptr;
+    return file ? file->guid.value_or("") : "";
+  };
+  // A part that may hold play of the account being left which its cloud has not taken, changed since its copy
+  // was agreed or sent without an answer, is not replaced unweighed by what this one is owed.
+  const auto isOwed = [&](const std::string& name) {
+    const auto* file = ProtoModels::ProtoModelExtensions::GetFile(&*left, name);
+    const std::string agreed = digestIn(leftHere, name);
+    return file && file->revision == owedRevision && wasLeavingInStep &&
+           (agreed.empty() || agreed == SnapshotFiles::damagedDigest ||
+            SnapshotFiles::DigestOfLocal(name) == agreed);
+  };
+  const Versions::Descent descent = HeldVersions().Compare(*versions);
+  const bool holdsIt = std::ranges::all_of(syncedFiles, [&](const std::string& name) {
+    const std::string digest = digestIn(&*left, name);
+    return !digest.empty() && digest != SnapshotFiles::damagedDigest &&
+           (isOwed(name) || SnapshotFiles::DigestOfLocal(name) == digest);
+  });
   bool isOwing = false;
   if (holdsIt || descent == Versions::Descent::Same || descent == Versions::Descent::After) {
     for (const std::string& name : syncedFiles) {
@@ -451,7 +457,7 @@ void NXSnapshotCloudSync::HoldAgainWhatWasLeft(const std::string& account) {
   versions->WriteTo(info.heldWriters, info.heldChanges);
   info.agreedFiles = syncedFiles;
   info.agreedDigests.clear();
-  for (const std::string& name : syncedFiles) info.agreedDigests.push_back(digestIn(name));
+  for (const std::string& name : syncedFiles) info.agreedDigests.push_back(digestIn(&*left, name));
   RenewWriterUnlessHeld(*versions);
   log::Info("This device holds again the copy of that account that it left");
 }
@@ -486,6 +492,13 @@ void NXSnapshotCloudSync::OnStartedAfresh(std::string_view name) {
 
 void NXSnapshotCloudSync::ForgetIfHeld(std::string_view missing) {
   if (IsSynced(missing) && IsHeld(missing)) OnStartedAfresh(missing);
+}
+
+// Read as an upload reads them, so that a file whose owner has not loaded it yet, and which holds no record
+// of its kind or is gone, counts as started afresh and not as a change of the player's; before a login is
+// taken up, since it was lost with the play of the account that the device was on.
+void NXSnapshotCloudSync::LoadSyncedFiles() {
+  for (const std::string& name : syncedFiles) SnapshotFiles::ReadToSend(syncFileIO, name);
 }
 
 // Asking
@@ -562,10 +575,18 @@ Routine NXSnapshotCloudSync::SendOnceRecorded(RequestPtr request, ServerRequest:
 NXSnapshotCloudSync::RequestPtr NXSnapshotCloudSync::CreateRequest() {
   // Abandoned, it leaves the bookkeeping as it was, so the next answer settles again.
   if (conflict) conflict->CancelConflict();
-  if (auto* backend = NXServerRequestsBackend::instance()) UseAccount(backend->cachedPlayerId());
+  // After a login the id is asked for again, and until it is known the files may be another account's: what
+  // they hold is stamped as a change of an account only once an answer has told which one it is.
+  bool isAccountKnown = true;
+  LoadSyncedFiles();
+  if (auto* backend = NXServerRequestsBackend::instance()) {
+    const std::string account = backend->cachedPlayerId();
+    isAccountKnown = !account.empty() || !activeSnapshot.account;
+    UseAccount(account);
+  }
   ObserveLocalFiles();
   // Nothing of a part started afresh goes up before the cloud's copy of it has been taken.
-  if (!haveLocalChanges() || !activeSnapshot.startedAfresh.empty()) return CreateGet();
+  if (!isAccountKnown || !haveLocalChanges() || !activeSnapshot.startedAfresh.empty()) return CreateGet();
 
   log::Info("cloud sync update");
   std::optional<ProtoModels::CloudSyncData> snapshot = BuildSnapshot();
@@ -636,12 +657,10 @@ void NXSnapshotCloudSync::Judge(const RequestPtr& request) {
   const ProtoModels::CloudSyncData& data = *request->response();
   log::Info("{} {} {} server GUID {}", activeSnapshot.serverSnapAcceptedVersion, request->snapshotId,
             data.snapshotId, data.snapshotGUID);
+  LoadSyncedFiles();
   UseAccount(request->pid);
   auto meeting = std::make_shared<CloudSyncConflict>(
       CloudSyncConflict{.conflictRequest = request, .serverFiles = SnapshotFiles::Decode(data)});
-  // Judged as an upload reads them, so that a file whose owner has not loaded it yet, and which holds no
-  // record of its kind or is gone, counts as started afresh and not as a change of the player's.
-  for (const std::string& name : syncedFiles) SnapshotFiles::ReadToSend(syncFileIO, name);
   ObserveLocalFiles();
 
   const StoreTransaction transaction;

@@ -162,13 +162,14 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   // where they still hold just what they held then.
   void UseAccount(const std::string& account);
   void PutByWhatIsHeld();
-  void HoldAgainWhatWasLeft(const std::string& account);
+  void HoldAgainWhatWasLeft(const std::string& account, bool wasLeavingInStep);
   // What was put by for the account, which is put by no longer.
   std::optional<ProtoModels::CloudSyncData> TakeOutWhatWasLeft(const std::string& account);
 
   // What started afresh
   void OnStartedAfresh(std::string_view name);
   void ForgetIfHeld(std::string_view missing);
+  void LoadSyncedFiles();
   // False, having left the local files as they were, when a copy could not be written.
   bool TakeTheirsOfWhatStartedAfresh(const ProtoModels::CloudSyncData& data,
                                      const std::optional<SnapshotFiles>& files);

@@ -18,6 +18,7 @@
 #include "engine/platform/TextEncoding.h"
 #include "rooms/state/RoomsBackend.h"
 #include "services/backend/NXServerRequestsBackend.h"
+#include "services/backend/requests/AccountRequests.h"
 #include "services/online/CloudDevice.h"
 #include "services/online/TestServer.h"
 #include "services/sync/SnapshotFiles.h"
@@ -390,6 +391,49 @@ TEST(CloudSaveByDescent, KeepsEachAccountsPartThatWasOwedWhenItGoesBackAndForth)
     EXPECT_EQ(SeenHere(), test.seen);
     device.Stop();
     EXPECT_EQ(SeenOn(server, test.socialId), test.seen);
+  }
+}
+
+// As any request of the game's that carries the id does: the id of the account logged in to is known before
+// the next sync.
+void AskForTheId(Device& device) {
+  const auto id = std::make_shared<IdRequest>();
+  NXServerRequestsBackend::instance()->ExecuteRequestWithPid(id, nullptr);
+  Await(device, "the id", [&] { return id->status != RequestStatus::NotSent; });
+}
+
+// As above, back on P, which gives its rooms back, the device finishes the garage there, and the player logs
+// in to Q before it goes up, and back to P. The garage is a change of P's rooms, which Q's copy of them, owed
+// on the return to Q, does not replace unweighed: it meets Q's copy by the rule, which keeps it at equal
+// coins, and goes up to P on the return. Whether a sync asks for the id as it goes, or the id is known before
+// it, or the garage went up to P before the login and was refused.
+TEST(CloudSaveByDescent, KeepsAChangeOfAPartOwedByTheOtherAccountThroughALoginBeforeItWentUp) {
+  enum class Order { idWithTheSync, idFirst, refusedFirst };
+  for (const Order order : {Order::idWithTheSync, Order::idFirst, Order::refusedFirst}) {
+    SCOPED_TRACE(order == Order::idWithTheSync ? "the id asked for with the sync"
+                 : order == Order::idFirst     ? "the id known before the sync"
+                                               : "the garage refused by P before the login");
+    TestServer server;
+    PlayOnQ(server, {10, 500}, FinishTheGarage);
+    Device device(server, {30, 5000});
+    LoseTheRoomsOnTheWayToQ(device, {30, 4000});
+    LogInAs(TestServer::socialId);
+    SyncUntilSettled(device);
+    EXPECT_EQ(SeenHere(), (Seen{{30, 4000}, true, false}));
+    FinishTheGarage();
+    if (order == Order::refusedFirst) {
+      server->SetFault(Fault::Status500, "cs/update");
+      device.Sync();
+      server->SetFault(Fault::None);
+    }
+    for (const std::string& socialId : {std::string(otherSocialId), std::string(TestServer::socialId)}) {
+      LogInAs(socialId);
+      if (order == Order::idFirst) AskForTheId(device);
+      SyncUntilSettled(device);
+    }
+    EXPECT_EQ(SeenHere(), (Seen{{30, 4000}, true, true}));
+    device.Stop();
+    EXPECT_EQ(SeenOn(server, TestServer::socialId), (Seen{{30, 4000}, true, true}));
   }
 }
 

@@ -73,8 +73,8 @@ const RecordedSchedule recordedSchedules[] = {
     // An upload held by the server until the clock was set back is answered in the frame that sees the new
     // time: that answer is the last sync, so none is due.
     {"turns, seed 1008426", "turns 3: @2 silent:update win play:31 heal clock:back"},
-    // A start that dies with its record of the cloud save unreadable starts it afresh in memory only: the next
-    // start reads the record again, and what it kept of the account left.
+    // A start that dies with its record of the cloud save unreadable starts it afresh in memory only: the
+    // next start reads the record again, and what it kept of the account left.
     {"turns, seed 1214420", "turns 2: @1 login:1:lost kill:7 @1 music music login:1 spend:340"},
 };
 
