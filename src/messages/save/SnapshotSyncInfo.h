@@ -56,6 +56,11 @@ struct SnapshotSyncInfo {
   // its revision is 1 where that part had started afresh and the account's copy has not given it back yet.
   PROTO_FIELD(24, std::vector<std::string>, leftAccounts);
   PROTO_FIELD(25, std::vector<CloudSyncData>, leftCopies);
+  // Every synced file as the account's cloud held it in its last answer, by name and at the same place the
+  // digest (as in 9 and 10); empty until the account in play has answered, and in a file of an earlier
+  // version.
+  PROTO_FIELD(26, std::vector<std::string>, acceptedFiles);
+  PROTO_FIELD(27, std::vector<std::string>, acceptedDigests);
 };
 
 }  // namespace rivetta::ProtoModels

@@ -338,7 +338,13 @@ void NXSnapshotCloudSync::RenewWriterUnlessHeld(const Versions& versions) {
 }
 
 void NXSnapshotCloudSync::Accept(const ProtoModels::CloudSyncData& data) {
+  KnowWhatTheCloudHolds(data);
   UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, activeSnapshot.localGuid);
+}
+
+void NXSnapshotCloudSync::KnowWhatTheCloudHolds(const ProtoModels::CloudSyncData& data) {
+  activeSnapshot.acceptedFiles = syncedFiles;
+  activeSnapshot.acceptedDigests = DigestsIn(data);
 }
 
 std::vector<std::string> NXSnapshotCloudSync::DigestsIn(const ProtoModels::CloudSyncData& data) const {
@@ -359,7 +365,9 @@ void NXSnapshotCloudSync::UseAccount(const std::string& account) {
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
   if (account.empty() || info.account == account) return;
   if (info.account) {
-    const bool isInStep = info.heldGuid.value_or("") == info.serverAcceptedGuid.value_or("");
+    const CloudLeft leaving{.isInStep = info.heldGuid.value_or("") == info.serverAcceptedGuid.value_or(""),
+                            .files = std::exchange(info.acceptedFiles, {}),
+                            .digests = std::exchange(info.acceptedDigests, {})};
     PutByWhatIsHeld();
     HeldVersions().OfAnotherAccount(*info.account, account).WriteTo(info.heldWriters, info.heldChanges);
     info.otherAccounts.push_back(*info.account);
@@ -379,7 +387,7 @@ void NXSnapshotCloudSync::UseAccount(const std::string& account) {
       info.otherAcceptedGuids.erase(info.otherAcceptedGuids.begin() + static_cast<std::ptrdiff_t>(index));
     }
     log::Info("The cloud save is another account's now");
-    HoldAgainWhatWasLeft(account, isInStep);
+    HoldAgainWhatWasLeft(account, leaving);
   }
   info.account = account;
   SaveActiveSnapshot();
@@ -408,7 +416,7 @@ void NXSnapshotCloudSync::PutByWhatIsHeld() {
 // The part taken then leaves the files in place of the other account's, so the copy just put by for that
 // account is owed its part in turn: each return gives each account its own, and the files hold just that
 // account's copy again, no change that another device must weigh.
-void NXSnapshotCloudSync::HoldAgainWhatWasLeft(const std::string& account, bool wasLeavingInStep) {
+void NXSnapshotCloudSync::HoldAgainWhatWasLeft(const std::string& account, const CloudLeft& cloudLeft) {
   const std::optional<ProtoModels::CloudSyncData> left = TakeOutWhatWasLeft(account);
   if (!left || left->snapshotGUID.empty()) return;
   const std::optional<Versions> versions = Versions::From(left->writers, left->changes);
@@ -425,13 +433,16 @@ void NXSnapshotCloudSync::HoldAgainWhatWasLeft(const std::string& account, bool 
     return file ? file->guid.value_or("") : "";
   };
   // A part that may hold play of the account being left which its cloud has not taken, changed since its copy
-  // was agreed or sent without an answer, is not replaced unweighed by what this one is owed.
+  // was agreed or sent without an answer, is not replaced unweighed by what this one is owed. One that holds
+  // just what that cloud answered is, whatever else is on the way there.
   const auto isOwed = [&](const std::string& name) {
     const auto* file = ProtoModels::ProtoModelExtensions::GetFile(&*left, name);
+    if (!file || file->revision != owedRevision) return false;
+    const std::optional<std::string> local = SnapshotFiles::DigestOfLocal(name);
+    if (const std::optional<std::string> answered = cloudLeft.DigestOf(name)) return local == answered;
     const std::string agreed = digestIn(leftHere, name);
-    return file && file->revision == owedRevision && wasLeavingInStep &&
-           (agreed.empty() || agreed == SnapshotFiles::damagedDigest ||
-            SnapshotFiles::DigestOfLocal(name) == agreed);
+    return cloudLeft.isInStep &&
+           (agreed.empty() || agreed == SnapshotFiles::damagedDigest || local == agreed);
   };
   const Versions::Descent descent = HeldVersions().Compare(*versions);
   const bool holdsIt = std::ranges::all_of(syncedFiles, [&](const std::string& name) {
@@ -460,6 +471,13 @@ void NXSnapshotCloudSync::HoldAgainWhatWasLeft(const std::string& account, bool 
   for (const std::string& name : syncedFiles) info.agreedDigests.push_back(digestIn(&*left, name));
   RenewWriterUnlessHeld(*versions);
   log::Info("This device holds again the copy of that account that it left");
+}
+
+std::optional<std::string> NXSnapshotCloudSync::CloudLeft::DigestOf(std::string_view name) const {
+  const auto found = std::ranges::find(files, name);
+  const auto index = static_cast<std::size_t>(found - files.begin());
+  if (found == files.end() || index >= digests.size()) return std::nullopt;
+  return digests[index];
 }
 
 std::optional<ProtoModels::CloudSyncData> NXSnapshotCloudSync::TakeOutWhatWasLeft(
@@ -789,6 +807,7 @@ bool NXSnapshotCloudSync::TakeTheirs(const ProtoModels::CloudSyncData& data,
   }
   for (auto& [name, digest] : taken.Digests()) Observe(name, std::move(digest));
   Hold(Versions::Of(data), data.snapshotGUID, &data);
+  KnowWhatTheCloudHolds(data);
   UpdateLastKnownServerValues(data.snapshotId, data.snapshotGUID, data.snapshotGUID);
   if (auto* resolver = ConflictResolverBase::instance()) resolver->OnConflict();
   AnnounceNewFiles();

@@ -146,6 +146,7 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   void RenewWriterUnlessHeld(const Versions& versions);
   // The server's snapshot is accepted as the one over which the next upload goes.
   void Accept(const ProtoModels::CloudSyncData& data);
+  void KnowWhatTheCloudHolds(const ProtoModels::CloudSyncData& data);
   // The digest of each synced file as the snapshot holds it, in their order: that of an empty file where it
   // holds none, and `damagedDigest` where it holds no record of the file's kind.
   std::vector<std::string> DigestsIn(const ProtoModels::CloudSyncData& data) const;
@@ -162,7 +163,16 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   // where they still hold just what they held then.
   void UseAccount(const std::string& account);
   void PutByWhatIsHeld();
-  void HoldAgainWhatWasLeft(const std::string& account, bool wasLeavingInStep);
+  // What the cloud of the account being left held of the synced files in its last answer, where that is
+  // known, and whether the files came from the copy it accepted then.
+  struct CloudLeft {
+    bool isInStep = false;
+    std::vector<std::string> files;
+    std::vector<std::string> digests;
+
+    std::optional<std::string> DigestOf(std::string_view name) const;
+  };
+  void HoldAgainWhatWasLeft(const std::string& account, const CloudLeft& cloudLeft);
   // What was put by for the account, which is put by no longer.
   std::optional<ProtoModels::CloudSyncData> TakeOutWhatWasLeft(const std::string& account);
 

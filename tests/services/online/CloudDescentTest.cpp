@@ -437,6 +437,31 @@ TEST(CloudSaveByDescent, KeepsAChangeOfAPartOwedByTheOtherAccountThroughALoginBe
   }
 }
 
+// As above, P's rooms, with the kitchen, start afresh before a login to Q, whose rooms are taken. On Q the
+// player wins 100 coins, whose upload is cut off, stored by the server, or refused, and logs in to P before
+// the next sync. The rooms still hold just what Q's cloud answered, whatever became of the upload, so P's are
+// given back: where the upload on its way kept them, Q's rooms went up over P's as a copy that came from
+// them.
+TEST(CloudSaveByDescent, GivesBackThePartOwedWhilePlayOnTheOtherAccountIsOnItsWay) {
+  for (const Fault fault : {Fault::CutOff, Fault::Status500}) {
+    SCOPED_TRACE(fault == Fault::CutOff ? "the upload to Q cut off" : "the upload to Q refused");
+    TestServer server;
+    PlayOnQ(server, {10, 500}, FinishTheGarage);
+    Device device(server, {30, 5000});
+    LoseTheRoomsOnTheWayToQ(device, {30, 4000});
+    Device::Reach({30, 4100});
+    server->SetFault(fault, "cs/update");
+    device.Sync();
+    server->SetFault(Fault::None);
+    LogInAs(TestServer::socialId);
+    SyncUntilSettled(device);
+    EXPECT_EQ(SeenHere(), (Seen{{30, 4100}, true, false}));
+    device.Stop();
+    EXPECT_EQ(SeenOn(server, TestServer::socialId), (Seen{{30, 4100}, true, false}));
+    EXPECT_TRUE(SeenOn(server, otherSocialId).hasTheGarage);
+  }
+}
+
 // As above, and back on P having played nothing on Q, the device holds just what P's copy holds, so it sends
 // nothing: a second device, which took P's copy meanwhile and then buys the garage for 500 coins there, goes
 // up over it. Where the return counted as a change, its copy went up first and the rule undid the purchase.

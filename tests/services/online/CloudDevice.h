@@ -127,6 +127,8 @@ inline void AsAnEarlierVersionKeptIt(ProtoModels::SnapshotSyncInfo& info) {
   info.otherAcceptedGuids.clear();
   info.leftAccounts.clear();
   info.leftCopies.clear();
+  info.acceptedFiles.clear();
+  info.acceptedDigests.clear();
 }
 
 // The file in which the server keeps the save of the one player who has a save there.
