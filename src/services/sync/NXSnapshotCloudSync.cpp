@@ -368,7 +368,7 @@ void NXSnapshotCloudSync::UseAccount(const std::string& account) {
     const CloudLeft leaving{.isInStep = info.heldGuid.value_or("") == info.serverAcceptedGuid.value_or(""),
                             .files = std::exchange(info.acceptedFiles, {}),
                             .digests = std::exchange(info.acceptedDigests, {})};
-    PutByWhatIsHeld();
+    PutByWhatIsHeld(leaving);
     HeldVersions().OfAnotherAccount(*info.account, account).WriteTo(info.heldWriters, info.heldChanges);
     info.otherAccounts.push_back(*info.account);
     info.otherAcceptedVersions.push_back(info.serverSnapAcceptedVersion);
@@ -394,15 +394,25 @@ void NXSnapshotCloudSync::UseAccount(const std::string& account) {
 }
 
 // What the files come from is put by as the account's, replacing what was put by before. A part that started
-// afresh and that this account's copy has not given back yet is marked as owed.
-void NXSnapshotCloudSync::PutByWhatIsHeld() {
+// afresh and that this account's copy has not given back yet is marked as owed; so is one that another
+// account is owed where it holds just what this account's cloud holds: the copies of the other accounts may
+// come from this one's without holding its part.
+void NXSnapshotCloudSync::PutByWhatIsHeld(const CloudLeft& leaving) {
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
+  const auto isOwedElsewhere = [&](const std::string& name) {
+    for (std::size_t index = 0; index < info.leftAccounts.size() && index < info.leftCopies.size(); ++index) {
+      const auto* file = ProtoModels::ProtoModelExtensions::GetFile(&info.leftCopies[index], name);
+      if (info.leftAccounts[index] != info.account && file && file->revision == owedRevision) return true;
+    }
+    return false;
+  };
   ProtoModels::CloudSyncData held{
       .snapshotGUID = info.heldGuid.value_or(""), .writers = info.heldWriters, .changes = info.heldChanges};
   for (const std::string& name : info.agreedFiles) {
-    held.files.push_back({.key = name,
-                          .revision = Contains(info.startedAfresh, name) ? owedRevision : 0,
-                          .guid = HeldDigest(name)});
+    const std::string agreed = HeldDigest(name);
+    const bool isOwed =
+        Contains(info.startedAfresh, name) || (isOwedElsewhere(name) && leaving.Holds(name, agreed));
+    held.files.push_back({.key = name, .revision = isOwed ? owedRevision : 0, .guid = agreed});
   }
   TakeOutWhatWasLeft(*info.account);
   info.leftAccounts.push_back(*info.account);
@@ -437,12 +447,7 @@ void NXSnapshotCloudSync::HoldAgainWhatWasLeft(const std::string& account, const
   // just what that cloud answered is, whatever else is on the way there.
   const auto isOwed = [&](const std::string& name) {
     const auto* file = ProtoModels::ProtoModelExtensions::GetFile(&*left, name);
-    if (!file || file->revision != owedRevision) return false;
-    const std::optional<std::string> local = SnapshotFiles::DigestOfLocal(name);
-    if (const std::optional<std::string> answered = cloudLeft.DigestOf(name)) return local == answered;
-    const std::string agreed = digestIn(leftHere, name);
-    return cloudLeft.isInStep &&
-           (agreed.empty() || agreed == SnapshotFiles::damagedDigest || local == agreed);
+    return file && file->revision == owedRevision && cloudLeft.Holds(name, digestIn(leftHere, name));
   };
   const Versions::Descent descent = HeldVersions().Compare(*versions);
   const bool holdsIt = std::ranges::all_of(syncedFiles, [&](const std::string& name) {
@@ -478,6 +483,14 @@ std::optional<std::string> NXSnapshotCloudSync::CloudLeft::DigestOf(std::string_
   const auto index = static_cast<std::size_t>(found - files.begin());
   if (found == files.end() || index >= digests.size()) return std::nullopt;
   return digests[index];
+}
+
+// Before an answer, the copy that the files come from is that cloud's while it is the one accepted; where
+// that holds no known record of the file, nothing tells otherwise.
+bool NXSnapshotCloudSync::CloudLeft::Holds(const std::string& name, const std::string& agreed) const {
+  const std::optional<std::string> local = SnapshotFiles::DigestOfLocal(name);
+  if (const std::optional<std::string> answered = DigestOf(name)) return local == answered;
+  return isInStep && (agreed.empty() || agreed == SnapshotFiles::damagedDigest || local == agreed);
 }
 
 std::optional<ProtoModels::CloudSyncData> NXSnapshotCloudSync::TakeOutWhatWasLeft(

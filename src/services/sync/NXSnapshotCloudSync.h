@@ -162,7 +162,6 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   // files came from when the device left an account is put by as well, and is theirs again on the return
   // where they still hold just what they held then.
   void UseAccount(const std::string& account);
-  void PutByWhatIsHeld();
   // What the cloud of the account being left held of the synced files in its last answer, where that is
   // known, and whether the files came from the copy it accepted then.
   struct CloudLeft {
@@ -171,7 +170,11 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
     std::vector<std::string> digests;
 
     std::optional<std::string> DigestOf(std::string_view name) const;
+    // Whether the file holds just what that cloud holds of it, as far as this device knows; `agreed` is its
+    // digest in the copy that the files come from.
+    bool Holds(const std::string& name, const std::string& agreed) const;
   };
+  void PutByWhatIsHeld(const CloudLeft& leaving);
   void HoldAgainWhatWasLeft(const std::string& account, const CloudLeft& cloudLeft);
   // What was put by for the account, which is put by no longer.
   std::optional<ProtoModels::CloudSyncData> TakeOutWhatWasLeft(const std::string& account);

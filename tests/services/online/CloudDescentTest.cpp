@@ -6,10 +6,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -298,6 +300,13 @@ void LoseTheRoomsOnTheWayToQ(Device& device, Progress played) {
   SyncUntilSettled(device);
 }
 
+// As above, and the player logs in to P again, which gives its rooms back.
+void ComeBackToPForItsRooms(Device& device) {
+  LoseTheRoomsOnTheWayToQ(device, {30, 4000});
+  LogInAs(TestServer::socialId);
+  SyncUntilSettled(device);
+}
+
 // The rooms of P, with the kitchen, start afresh, and the player logs in to Q, with the garage, before the
 // next sync: Q's rooms are taken in their place and the rule keeps the rest, with more stages, which goes up
 // to Q. Back on P, having played nothing on Q or having won coins there, the device takes P's rooms again
@@ -394,6 +403,41 @@ TEST(CloudSaveByDescent, KeepsEachAccountsPartThatWasOwedWhenItGoesBackAndForth)
   }
 }
 
+// As above, back on P, which gives its rooms back, the device goes on to Q, where it takes Q's copy, with Q's
+// rooms, without holding again the copy that it left there: 200 coins spent on P had not gone up, and the
+// rule takes Q's copy, with more; or the device went to a third account and back to P first. Q's copy comes
+// from P's without P's rooms, so back on P the device is still given those: where nothing was owed any more,
+// Q's rooms went up over P's, as a copy that came from them.
+TEST(CloudSaveByDescent, GivesBackThePartOwedAfterTakingTheOtherAccountsCopy) {
+  struct Case {
+    const char* what;
+    Progress onP;
+    std::vector<std::string> logins;
+  };
+  const std::string third = "social-7703";
+  const std::vector<Case> cases{
+      {"200 spent on P, not gone up, then to Q", {30, 3800}, {otherSocialId, TestServer::socialId}},
+      {"to Q, a third account and P, then to Q",
+       {30, 4000},
+       {otherSocialId, third, TestServer::socialId, otherSocialId, TestServer::socialId}}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    TestServer server;
+    PlayOnQ(server, {10, 500}, FinishTheGarage);
+    Device device(server, {30, 5000});
+    ComeBackToPForItsRooms(device);
+    Device::Reach(test.onP);
+    for (const std::string& socialId : test.logins) {
+      LogInAs(socialId);
+      SyncUntilSettled(device);
+    }
+    EXPECT_EQ(SeenHere(), (Seen{{30, 4000}, true, false}));
+    device.Stop();
+    EXPECT_EQ(SeenOn(server, TestServer::socialId), (Seen{{30, 4000}, true, false}));
+    EXPECT_TRUE(SeenOn(server, otherSocialId).hasTheGarage);
+  }
+}
+
 // As any request of the game's that carries the id does: the id of the account logged in to is known before
 // the next sync.
 void AskForTheId(Device& device) {
@@ -416,9 +460,7 @@ TEST(CloudSaveByDescent, KeepsAChangeOfAPartOwedByTheOtherAccountThroughALoginBe
     TestServer server;
     PlayOnQ(server, {10, 500}, FinishTheGarage);
     Device device(server, {30, 5000});
-    LoseTheRoomsOnTheWayToQ(device, {30, 4000});
-    LogInAs(TestServer::socialId);
-    SyncUntilSettled(device);
+    ComeBackToPForItsRooms(device);
     EXPECT_EQ(SeenHere(), (Seen{{30, 4000}, true, false}));
     FinishTheGarage();
     if (order == Order::refusedFirst) {
