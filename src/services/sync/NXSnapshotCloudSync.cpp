@@ -514,6 +514,14 @@ void NXSnapshotCloudSync::OnStartedAfresh(std::string_view name) {
   // Until then, across restarts, so that the settling takes the server's copy of it.
   if (!Contains(activeSnapshot.startedAfresh, name)) activeSnapshot.startedAfresh.emplace_back(name);
   std::erase(activeSnapshot.heldFiles, name);
+  // Lost while the files still come from the copy left with another account, before this one's copy has been
+  // met, it was that account's part, which its copy then owes.
+  for (ProtoModels::CloudSyncData& left : activeSnapshot.leftCopies) {
+    if (left.snapshotGUID.empty() || left.snapshotGUID != activeSnapshot.heldGuid.value_or("")) continue;
+    for (auto& file : left.files) {
+      if (file.key == name) file.revision = owedRevision;
+    }
+  }
   SaveActiveSnapshot();
   if (!NXPlayerSettings::instance().canCloudSync()) return;
   if (std::optional<std::string> digest = SnapshotFiles::DigestOfLocal(name)) {

@@ -355,6 +355,17 @@ Seen SeenOn(const TestServer& server, const std::string& socialId) {
   return SeenHere();
 }
 
+// Back on P, the device and P's copy hold P's rooms, with the kitchen, and `progress`; Q's copy holds the
+// garage still.
+void ExpectBackOnPWithEachAccountsRooms(Device& device, const TestServer& server, Progress progress) {
+  LogInAs(TestServer::socialId);
+  SyncUntilSettled(device);
+  EXPECT_EQ(SeenHere(), (Seen{progress, true, false}));
+  device.Stop();
+  EXPECT_EQ(SeenOn(server, TestServer::socialId), (Seen{progress, true, false}));
+  EXPECT_TRUE(SeenOn(server, otherSocialId).hasTheGarage);
+}
+
 // As above, P's rooms, with the kitchen, start afresh before a login to Q, with the garage, and the device
 // comes back to P, which gives its rooms back. The copy that went up to Q holds Q's rooms beside P's other
 // parts, so neither account's copy of the rooms may replace the other's unweighed later on: not P's by a copy
@@ -415,11 +426,10 @@ TEST(CloudSaveByDescent, GivesBackThePartOwedAfterTakingTheOtherAccountsCopy) {
     std::vector<std::string> logins;
   };
   const std::string third = "social-7703";
-  const std::vector<Case> cases{
-      {"200 spent on P, not gone up, then to Q", {30, 3800}, {otherSocialId, TestServer::socialId}},
-      {"to Q, a third account and P, then to Q",
-       {30, 4000},
-       {otherSocialId, third, TestServer::socialId, otherSocialId, TestServer::socialId}}};
+  const std::vector<Case> cases{{"200 spent on P, not gone up, then to Q", {30, 3800}, {otherSocialId}},
+                                {"to Q, a third account and P, then to Q",
+                                 {30, 4000},
+                                 {otherSocialId, third, TestServer::socialId, otherSocialId}}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
     TestServer server;
@@ -431,10 +441,7 @@ TEST(CloudSaveByDescent, GivesBackThePartOwedAfterTakingTheOtherAccountsCopy) {
       LogInAs(socialId);
       SyncUntilSettled(device);
     }
-    EXPECT_EQ(SeenHere(), (Seen{{30, 4000}, true, false}));
-    device.Stop();
-    EXPECT_EQ(SeenOn(server, TestServer::socialId), (Seen{{30, 4000}, true, false}));
-    EXPECT_TRUE(SeenOn(server, otherSocialId).hasTheGarage);
+    ExpectBackOnPWithEachAccountsRooms(device, server, {30, 4000});
   }
 }
 
@@ -444,6 +451,30 @@ void AskForTheId(Device& device) {
   const auto id = std::make_shared<IdRequest>();
   NXServerRequestsBackend::instance()->ExecuteRequestWithPid(id, nullptr);
   Await(device, "the id", [&] { return id->status != RequestStatus::NotSent; });
+}
+
+// P's rooms, with the kitchen, have gone up, and the player logs in to Q, with the garage: the id of Q is
+// known, but the sync that follows fails. The rooms start afresh before the next one, while the files are
+// still P's copy, so they were P's rooms: on Q, Q's are taken and the rule keeps the rest, and back on P, P's
+// are given back. Where they counted as lost on Q alone, Q's rooms went up over P's, as a copy that came from
+// them.
+TEST(CloudSaveByDescent, GivesBackAPartLostAfterALoginBeforeTheOtherAccountAnswered) {
+  TestServer server;
+  PlayOnQ(server, {10, 500}, FinishTheGarage);
+  Device device(server, {30, 5000});
+  FinishTheKitchen();
+  Device::Reach({30, 4000});
+  SyncUntilSettled(device);
+  LogInAs(otherSocialId);
+  AskForTheId(device);
+  server->SetFault(Fault::Status500, "/cs/");
+  device.Sync();
+  server->SetFault(Fault::None);
+  Damage(device, "r.bytes");
+  device.Start();
+  SyncUntilSettled(device);
+  EXPECT_EQ(SeenHere(), (Seen{{30, 4000}, false, true}));
+  ExpectBackOnPWithEachAccountsRooms(device, server, {30, 4000});
 }
 
 // As above, back on P, which gives its rooms back, the device finishes the garage there, and the player logs
@@ -495,12 +526,7 @@ TEST(CloudSaveByDescent, GivesBackThePartOwedWhilePlayOnTheOtherAccountIsOnItsWa
     server->SetFault(fault, "cs/update");
     device.Sync();
     server->SetFault(Fault::None);
-    LogInAs(TestServer::socialId);
-    SyncUntilSettled(device);
-    EXPECT_EQ(SeenHere(), (Seen{{30, 4100}, true, false}));
-    device.Stop();
-    EXPECT_EQ(SeenOn(server, TestServer::socialId), (Seen{{30, 4100}, true, false}));
-    EXPECT_TRUE(SeenOn(server, otherSocialId).hasTheGarage);
+    ExpectBackOnPWithEachAccountsRooms(device, server, {30, 4100});
   }
 }
 
