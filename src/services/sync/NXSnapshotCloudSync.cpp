@@ -359,7 +359,6 @@ void NXSnapshotCloudSync::UseAccount(const std::string& account) {
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
   if (account.empty() || info.account == account) return;
   if (info.account) {
-    const bool isInStep = info.heldGuid.value_or("") == info.serverAcceptedGuid.value_or("");
     PutByWhatIsHeld();
     HeldVersions().OfAnotherAccount(*info.account, account).WriteTo(info.heldWriters, info.heldChanges);
     info.otherAccounts.push_back(*info.account);
@@ -379,7 +378,7 @@ void NXSnapshotCloudSync::UseAccount(const std::string& account) {
       info.otherAcceptedGuids.erase(info.otherAcceptedGuids.begin() + static_cast<std::ptrdiff_t>(index));
     }
     log::Info("The cloud save is another account's now");
-    HoldAgainWhatWasLeft(account, isInStep);
+    HoldAgainWhatWasLeft(account);
   }
   info.account = account;
   SaveActiveSnapshot();
@@ -408,7 +407,7 @@ void NXSnapshotCloudSync::PutByWhatIsHeld() {
 // The part taken then leaves the files in place of the other account's, so the copy just put by for that
 // account is owed its part in turn: each return gives each account its own, and the files hold just that
 // account's copy again, no change that another device must weigh.
-void NXSnapshotCloudSync::HoldAgainWhatWasLeft(const std::string& account, bool wasLeavingInStep) {
+void NXSnapshotCloudSync::HoldAgainWhatWasLeft(const std::string& account) {
   const std::optional<ProtoModels::CloudSyncData> left = TakeOutWhatWasLeft(account);
   if (!left || left->snapshotGUID.empty()) return;
   const std::optional<Versions> versions = Versions::From(left->writers, left->changes);
@@ -424,12 +423,12 @@ void NXSnapshotCloudSync::HoldAgainWhatWasLeft(const std::string& account, bool 
     const auto* file = copy ? ProtoModels::ProtoModelExtensions::GetFile(copy, name) : nullptr;
     return file ? file->guid.value_or("") : "";
   };
-  // A part that may hold play of the account being left which its cloud has not taken, changed since its copy
-  // was agreed or sent without an answer, is not replaced unweighed by what this one is owed.
+  // A part changed on the account being left since its copy was agreed holds play of that account's, which
+  // what this one is owed does not replace unweighed.
   const auto isOwed = [&](const std::string& name) {
     const auto* file = ProtoModels::ProtoModelExtensions::GetFile(&*left, name);
     const std::string agreed = digestIn(leftHere, name);
-    return file && file->revision == owedRevision && wasLeavingInStep &&
+    return file && file->revision == owedRevision &&
            (agreed.empty() || agreed == SnapshotFiles::damagedDigest ||
             SnapshotFiles::DigestOfLocal(name) == agreed);
   };

@@ -162,7 +162,7 @@ class NXSnapshotCloudSync : public NXFileIOCloudSync {
   // where they still hold just what they held then.
   void UseAccount(const std::string& account);
   void PutByWhatIsHeld();
-  void HoldAgainWhatWasLeft(const std::string& account, bool wasLeavingInStep);
+  void HoldAgainWhatWasLeft(const std::string& account);
   // What was put by for the account, which is put by no longer.
   std::optional<ProtoModels::CloudSyncData> TakeOutWhatWasLeft(const std::string& account);
 

@@ -406,13 +406,10 @@ void AskForTheId(Device& device) {
 // in to Q before it goes up, and back to P. The garage is a change of P's rooms, which Q's copy of them, owed
 // on the return to Q, does not replace unweighed: it meets Q's copy by the rule, which keeps it at equal
 // coins, and goes up to P on the return. Whether a sync asks for the id as it goes, or the id is known before
-// it, or the garage went up to P before the login and was refused.
+// it.
 TEST(CloudSaveByDescent, KeepsAChangeOfAPartOwedByTheOtherAccountThroughALoginBeforeItWentUp) {
-  enum class Order { idWithTheSync, idFirst, refusedFirst };
-  for (const Order order : {Order::idWithTheSync, Order::idFirst, Order::refusedFirst}) {
-    SCOPED_TRACE(order == Order::idWithTheSync ? "the id asked for with the sync"
-                 : order == Order::idFirst     ? "the id known before the sync"
-                                               : "the garage refused by P before the login");
+  for (const bool isIdKnownFirst : {false, true}) {
+    SCOPED_TRACE(isIdKnownFirst ? "the id known before the sync" : "the id asked for with the sync");
     TestServer server;
     PlayOnQ(server, {10, 500}, FinishTheGarage);
     Device device(server, {30, 5000});
@@ -421,19 +418,36 @@ TEST(CloudSaveByDescent, KeepsAChangeOfAPartOwedByTheOtherAccountThroughALoginBe
     SyncUntilSettled(device);
     EXPECT_EQ(SeenHere(), (Seen{{30, 4000}, true, false}));
     FinishTheGarage();
-    if (order == Order::refusedFirst) {
-      server->SetFault(Fault::Status500, "cs/update");
-      device.Sync();
-      server->SetFault(Fault::None);
-    }
     for (const std::string& socialId : {std::string(otherSocialId), std::string(TestServer::socialId)}) {
       LogInAs(socialId);
-      if (order == Order::idFirst) AskForTheId(device);
+      if (isIdKnownFirst) AskForTheId(device);
       SyncUntilSettled(device);
     }
     EXPECT_EQ(SeenHere(), (Seen{{30, 4000}, true, true}));
     device.Stop();
     EXPECT_EQ(SeenOn(server, TestServer::socialId), (Seen{{30, 4000}, true, true}));
+  }
+}
+
+// P's rooms, with the kitchen, start afresh on the way to Q, and the coins won on Q go up there and are
+// refused, or their answer is lost: what became of them there says nothing of the rooms, which the return to
+// P takes from P's copy all the same, with the coins beside them.
+TEST(CloudSaveByDescent, TakesTheOwedPartBackWhateverBecameOfTheLastUploadToTheOtherAccount) {
+  for (const Fault fault : {Fault::Status500, Fault::CutOff}) {
+    SCOPED_TRACE(fault == Fault::Status500 ? "refused" : "its answer lost");
+    TestServer server;
+    PlayOnQ(server, {10, 500}, FinishTheGarage);
+    Device device(server, {30, 5000});
+    LoseTheRoomsOnTheWayToQ(device, {30, 4000});
+    Device::Reach({30, 4100});
+    server->SetFault(fault, "cs/update");
+    device.Sync();
+    server->SetFault(Fault::None);
+    LogInAs(TestServer::socialId);
+    SyncUntilSettled(device);
+    EXPECT_EQ(SeenHere(), (Seen{{30, 4100}, true, false}));
+    device.Stop();
+    EXPECT_EQ(SeenOn(server, TestServer::socialId), (Seen{{30, 4100}, true, false}));
   }
 }
 
