@@ -481,21 +481,24 @@ TEST(CloudSaveByDescent, GivesBackAPartLostAfterALoginBeforeTheOtherAccountAnswe
 // in to Q before it goes up, and back to P. The garage is a change of P's rooms, which Q's copy of them, owed
 // on the return to Q, does not replace unweighed: it meets Q's copy by the rule, which keeps it at equal
 // coins, and goes up to P on the return. Whether a sync asks for the id as it goes, or the id is known before
-// it, or the garage went up to P before the login and was refused.
+// it, or the garage went up to P before the login and was refused, or stored with its answer lost: P's cloud
+// has not answered that it holds the garage, so Q's rooms do not replace it.
 TEST(CloudSaveByDescent, KeepsAChangeOfAPartOwedByTheOtherAccountThroughALoginBeforeItWentUp) {
-  enum class Order { idWithTheSync, idFirst, refusedFirst };
-  for (const Order order : {Order::idWithTheSync, Order::idFirst, Order::refusedFirst}) {
-    SCOPED_TRACE(order == Order::idWithTheSync ? "the id asked for with the sync"
-                 : order == Order::idFirst     ? "the id known before the sync"
-                                               : "the garage refused by P before the login");
+  enum class Order { idWithTheSync, idFirst, refusedFirst, answerLostFirst };
+  for (const Order order :
+       {Order::idWithTheSync, Order::idFirst, Order::refusedFirst, Order::answerLostFirst}) {
+    SCOPED_TRACE(order == Order::idWithTheSync  ? "the id asked for with the sync"
+                 : order == Order::idFirst      ? "the id known before the sync"
+                 : order == Order::refusedFirst ? "the garage refused by P before the login"
+                                                : "the garage stored by P before the login, its answer lost");
     TestServer server;
     PlayOnQ(server, {10, 500}, FinishTheGarage);
     Device device(server, {30, 5000});
     ComeBackToPForItsRooms(device);
     EXPECT_EQ(SeenHere(), (Seen{{30, 4000}, true, false}));
     FinishTheGarage();
-    if (order == Order::refusedFirst) {
-      server->SetFault(Fault::Status500, "cs/update");
+    if (order == Order::refusedFirst || order == Order::answerLostFirst) {
+      server->SetFault(order == Order::refusedFirst ? Fault::Status500 : Fault::CutOff, "cs/update");
       device.Sync();
       server->SetFault(Fault::None);
     }
@@ -510,14 +513,13 @@ TEST(CloudSaveByDescent, KeepsAChangeOfAPartOwedByTheOtherAccountThroughALoginBe
   }
 }
 
-// As above, P's rooms, with the kitchen, start afresh before a login to Q, whose rooms are taken. On Q the
-// player wins 100 coins, whose upload is cut off, stored by the server, or refused, and logs in to P before
-// the next sync. The rooms still hold just what Q's cloud answered, whatever became of the upload, so P's are
-// given back: where the upload on its way kept them, Q's rooms went up over P's as a copy that came from
-// them.
-TEST(CloudSaveByDescent, GivesBackThePartOwedWhilePlayOnTheOtherAccountIsOnItsWay) {
-  for (const Fault fault : {Fault::CutOff, Fault::Status500}) {
-    SCOPED_TRACE(fault == Fault::CutOff ? "the upload to Q cut off" : "the upload to Q refused");
+// P's rooms, with the kitchen, start afresh on the way to Q, and the coins won on Q go up there and are
+// refused, or their answer is lost, stored by the server: what became of them there says nothing of the
+// rooms, which still hold just what Q's cloud answered, so the return to P takes P's from P's copy all the
+// same, with the coins beside them.
+TEST(CloudSaveByDescent, TakesTheOwedPartBackWhateverBecameOfTheLastUploadToTheOtherAccount) {
+  for (const Fault fault : {Fault::Status500, Fault::CutOff}) {
+    SCOPED_TRACE(fault == Fault::Status500 ? "refused" : "its answer lost");
     TestServer server;
     PlayOnQ(server, {10, 500}, FinishTheGarage);
     Device device(server, {30, 5000});

@@ -76,6 +76,10 @@ const RecordedSchedule recordedSchedules[] = {
     // A start that dies with its record of the cloud save unreadable starts it afresh in memory only: the
     // next start reads the record again, and what it kept of the account left.
     {"turns, seed 1214420", "turns 2: @1 login:1:lost kill:7 @1 music music login:1 spend:340"},
+    // A kitchen finished on Q and not sent when the player logs in to P was counted as Q's change on the way,
+    // and back on Q the device held that copy again as if it had never left, forgetting that it had gone up
+    // to P since: the garden bought on Q then met P's copy by the rule on the return, which undid it.
+    {"turns, seed 3652", "turns 3: @2 login:1 login:0:unsent login:1 room:2:2:pay"},
 };
 
 TEST(CloudSaveSchedules, KeepEveryPromiseInTheSchedulesThatOnceBrokeOne) {

@@ -25,6 +25,9 @@ constexpr Token tokens[] = {{Kind::Win, "win"},       {Kind::Earn, "earn"},     
                             {Kind::Clock, "clock"},   {Kind::Upgrade, "upgrade"}, {Kind::Login, "login"},
                             {Kind::Hold, "hold"}};
 
+// How a login follows what the device played, by its `amount`.
+constexpr std::string_view loginVariants[] = {"", ":lost", ":unsent", ":refused"};
+
 std::string_view TokenOf(Kind kind) {
   for (const Token& token : tokens) {
     if (token.kind == kind) return token.name;
@@ -40,7 +43,7 @@ std::string TextOf(const Step& step) {
       return step.index > 0 ? fmt::format("{}:{}:{}", name, step.amount, step.index - 1)
                             : fmt::format("{}:{}", name, step.amount);
     case Kind::Clock: return fmt::format("{}:{}", name, step.amount == 1 ? "on" : "back");
-    case Kind::Login: return fmt::format("{}:{}{}", name, step.index, step.amount == 1 ? ":lost" : "");
+    case Kind::Login: return fmt::format("{}:{}{}", name, step.index, loginVariants[step.amount]);
     case Kind::Upgrade: return step.amount == 1 ? "upgrade:oldest" : "upgrade";
     case Kind::Earn:
     case Kind::Spend:
@@ -97,10 +100,13 @@ std::optional<Step> StepIn(std::string_view word) {
       return step;
     case Kind::Login: {
       const auto account = numberAt(1);
-      const bool losesAnswer = parts.size() == 3 && parts[2] == "lost";
-      if (!account || *account > 1 || parts.size() != (losesAnswer ? 3u : 2u)) return std::nullopt;
+      const std::string variant = parts.size() == 3 ? fmt::format(":{}", parts[2]) : "";
+      const auto* found = std::ranges::find(loginVariants, variant);
+      if (!account || *account > 1 || parts.size() > 3 || found == std::end(loginVariants) ||
+          (parts.size() == 3 && found == std::begin(loginVariants)))
+        return std::nullopt;
       step.index = *account;
-      step.amount = losesAnswer ? 1 : 0;
+      step.amount = static_cast<int>(found - std::begin(loginVariants));
       return step;
     }
     case Kind::Earn:
@@ -185,9 +191,10 @@ class Drawer {
     }
     if (draw < 92) return Add(schedule, {.kind = Kind::Clock, .amount = random.Range(0, 2)});
     if (draw < 95) {
-      Add(schedule, {.kind = Kind::Login, .amount = random.Range(0, 2), .index = 1});
+      const int variants = static_cast<int>(std::size(loginVariants));
+      Add(schedule, {.kind = Kind::Login, .amount = random.Range(0, variants), .index = 1});
       for (int step = random.Range(0, 4); step > 0; --step) Add(schedule, DrawAction());
-      return Add(schedule, {.kind = Kind::Login, .amount = random.Range(0, 2), .index = 0});
+      return Add(schedule, {.kind = Kind::Login, .amount = random.Range(0, variants), .index = 0});
     }
     // An action writes a few files; a sync that takes the cloud's copy reads and writes all of them, and a
     // start that finds the take cut short finishes it.

@@ -50,7 +50,9 @@ struct Step {
     // version has done since could not have been done by the previous one.
     Upgrade,
     // The device logs in to account `index` (0 or 1), having synced; with an `amount` of 1, it wins a stage
-    // first and sends it, and the server stores it but the answer is lost.
+    // first and sends it, and the server stores it but the answer is lost; of 2, it finishes a room with an
+    // object of its own first, which has not gone up when it logs in; of 3, the same, and the server refused
+    // its upload.
     Login,
   };
 

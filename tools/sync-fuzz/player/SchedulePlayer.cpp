@@ -630,7 +630,7 @@ class Player {
         return;
       case Kind::Clock: return MoveClock(step.amount == 1);
       case Kind::Upgrade: return UpgradeFromThePreviousVersion(step.amount == 1);
-      case Kind::Login: return LogInTo(step.index, step.amount == 1);
+      case Kind::Login: return LogInTo(step.index, static_cast<LoginAfter>(step.amount));
       case Kind::Offline:
       case Kind::Online:
         isOffline = step.kind == Kind::Offline;
@@ -972,15 +972,20 @@ class Player {
     NXServerRequestsBackend::instance()->ResetCache();
   }
 
+  // How a login follows what the device played: as a login step's amount says.
+  enum class LoginAfter { Settling, LosingAnAnswer, Unsent, Refused };
+
   // Once what was played here is on the server, so that nothing of it is lost by the login; over a network
-  // that works, as a login needs one. With `losesAnswer`, a stage won goes up last, and the server stores it
-  // but its answer is lost, so that the device logs in with an upload of unknown fate. Taking turns, the
-  // device then holds exactly what that account last held.
-  void LogInTo(int account, bool losesAnswer) {
+  // that works, as a login needs one. After `LosingAnAnswer`, a stage won goes up last, and the server stores
+  // it but its answer is lost, so that the device logs in with an upload of unknown fate. Taking turns, the
+  // device then holds exactly what that account last held. After `Unsent`, the device then finishes a room
+  // with an object of its own, which has not gone up when it logs in, and after `Refused`, the server refused
+  // it: the account left holds what the device held before, and the device's copy has one change more.
+  void LogInTo(int account, LoginAfter after) {
     if (!current || !current->isRunning() || isOffline || accounts[currentNumber] == account) return;
     server.Heal();
     SyncUntilSettled();
-    if (losesAnswer) {
+    if (after == LoginAfter::LosingAnAnswer) {
       // What went up before the stage was won is weighed as what the device held then.
       if (schedule.mode == Mode::Overlapping) ObserveServer();
       Act({.kind = Kind::Win});
@@ -1000,9 +1005,29 @@ class Player {
       const PlayState onServer = PlayState::Of(server.Save());
       if (onServer != truth && onServer == storedBackup.content) putBack = storedBackup;
     }
+    // What the account left holds, where the device holds more, and the copy that the device puts by for it:
+    // what it agreed with that account last, or sent to it.
+    const int left = accounts[currentNumber];
+    std::optional<Copy> leftOnServer = putBack;
+    Copy putBy{PlayState::OfGame(), lineages[left]};
+    if (after == LoginAfter::Unsent || after == LoginAfter::Refused) {
+      if (schedule.mode == Mode::Overlapping) ObserveServer();
+      if (!leftOnServer) leftOnServer = putBy;
+      const int object = unsentObjects++;
+      Act({.kind = Kind::Room, .amount = 1000 + object, .index = object});
+      Reach(PlayState::OfGame());
+      ObserveChange(currentNumber, PlayState::OfGame());
+      if (after == LoginAfter::Refused) {
+        server.SetFault(Fault::Status500, PathOf("update"));
+        Cloud().SynchronizeIfPossible();
+        AwaitAnswers();
+        server.Heal();
+        putBy = {PlayState::OfGame(), lineages[left]};
+      }
+    }
     auto [expected, lineage] = AfterLogin(account);
     leftBy[currentNumber].erase(account);
-    leftBy[currentNumber][accounts[currentNumber]] = {PlayState::OfGame(), lineages[accounts[currentNumber]]};
+    leftBy[currentNumber][left] = {putBy.content, putBy.lineage};
     accounts[currentNumber] = account;
     mostStages[account] = std::max(mostStages[account], PlayState::OfGame().stages);
     LogInAs(account == 0 ? socialId : otherSocialId);
@@ -1018,7 +1043,8 @@ class Player {
         throw Broken{"login", fmt::format("logged in to account {}, the game holds {}; expected {}", account,
                                           found.Difference(expected), expected.Text())};
       otherTruth = std::exchange(truth, found);
-      if (putBack) std::tie(otherTruth, lineages[0]) = std::pair{putBack->content, putBack->lineage};
+      if (leftOnServer)
+        std::tie(otherTruth, lineages[left]) = std::pair{leftOnServer->content, leftOnServer->lineage};
       lineages[account] = std::move(lineage);
     }
     Reach(found);
@@ -1089,7 +1115,7 @@ class Player {
     isOffline = false;
     current->SetOnline(true);
     AwaitAnswers();
-    if (accounts[currentNumber] != 0) LogInTo(0, false);
+    if (accounts[currentNumber] != 0) LogInTo(0, LoginAfter::Settling);
     Cloud().SynchronizeIfPossible();
     SyncUntilSettled();
     CheckNoConflict();
@@ -1145,7 +1171,7 @@ class Player {
         SwitchTo(number);
         Observe(number, PlayState::OfGame(), accounts[number] == 0);
         if (accounts[number] != 0) {
-          LogInTo(0, false);
+          LogInTo(0, LoginAfter::Settling);
           Observe(number, PlayState::OfGame(), false);
         }
         for (int attempt = 0;; ++attempt) {
@@ -1289,6 +1315,8 @@ class Player {
   // Whether the device runs towards a kill, and whether it started its record of the cloud save afresh then.
   bool isDying = false;
   bool hasStartedAfreshWhileDying = false;
+  // The objects of rooms finished before a login that did not wait for them to go up.
+  int unsentObjects = 0;
   std::optional<double> silencedSince;
   // Until when the game waits for the request that the server holds while it answers later ones.
   std::optional<double> heldUntil;
