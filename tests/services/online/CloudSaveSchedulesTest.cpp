@@ -80,6 +80,14 @@ const RecordedSchedule recordedSchedules[] = {
     // and back on Q the device held that copy again as if it had never left, forgetting that it had gone up
     // to P since: the garden bought on Q then met P's copy by the rule on the return, which undid it.
     {"turns, seed 3652", "turns 3: @2 login:1 login:0:unsent login:1 room:2:2:pay"},
+    // What a device took as it settled before a login that did not wait for its room to go up is what it
+    // played on from.
+    {"overlapping, seed 4000107",
+     "overlapping 2: @1 login:1:unsent login:0 offline @0 online room:1:0 login:1:refused spend:210"},
+    // An update answered with a failure, whose copy happened to hold what the server's did, holds nothing of
+    // the server's copy's changes: the device weighs it against its own at the next answer.
+    {"overlapping, seed 4039522",
+     "overlapping 2: @1 music play:31 500:update offline @0 online kill:13 music spend:80"},
 };
 
 TEST(CloudSaveSchedules, KeepEveryPromiseInTheSchedulesThatOnceBrokeOne) {

@@ -376,6 +376,7 @@ class Player {
       heldBy.assign(schedule.devices, {truth, lineages[0]});
       if (schedule.mode == Mode::Overlapping) {
         stored = {PlayState::Of(server.Save()), lineages[0]};
+        storedGuid = server.Save().snapshotGUID;
         storedBackup = stored;
         lineageOf = {{stored.content, lineages[0]}, {truth, lineages[0]}, {otherTruth, lineages[1]}};
         lineagesOf = {{stored.content, {lineages[0]}}, {truth, {lineages[0]}}, {otherTruth, {lineages[1]}}};
@@ -627,6 +628,7 @@ class Player {
         ObserveServer();
         server.Restore();
         stored = storedBackup;
+        storedGuid = server.Save().snapshotGUID;
         return;
       case Kind::Clock: return MoveClock(step.amount == 1);
       case Kind::Upgrade: return UpgradeFromThePreviousVersion(step.amount == 1);
@@ -844,9 +846,10 @@ class Player {
       const PlayState now = PlayState::Of(save);
       Copy* sender = heldBy[number].content == now ? &heldBy[number] : nullptr;
       // A copy alike sent over it holds the changes of both; a refusal, of whatever was sent, leaves the save
-      // as it was.
+      // as it was, and so does an update answered with a failure.
+      const bool isStoredAnew = std::exchange(storedGuid, save.snapshotGUID) != save.snapshotGUID;
       if (now == stored.content) {
-        if (Copy& playing = heldBy[number]; playing.content == now) {
+        if (Copy& playing = heldBy[number]; isStoredAnew && playing.content == now) {
           stored.lineage.insert(playing.lineage.begin(), playing.lineage.end());
           playing.lineage = stored.lineage;
           Note(stored);
@@ -985,9 +988,9 @@ class Player {
     if (!current || !current->isRunning() || isOffline || accounts[currentNumber] == account) return;
     server.Heal();
     SyncUntilSettled();
+    // What went up is weighed as what the device held then, and what it took, before it plays on.
+    Observe(currentNumber, PlayState::OfGame(), accounts[currentNumber] == 0);
     if (after == LoginAfter::LosingAnAnswer) {
-      // What went up before the stage was won is weighed as what the device held then.
-      if (schedule.mode == Mode::Overlapping) ObserveServer();
       Act({.kind = Kind::Win});
       Reach(PlayState::OfGame());
       ObserveChange(currentNumber, PlayState::OfGame());
@@ -1011,7 +1014,6 @@ class Player {
     std::optional<Copy> leftOnServer = putBack;
     Copy putBy{PlayState::OfGame(), lineages[left]};
     if (after == LoginAfter::Unsent || after == LoginAfter::Refused) {
-      if (schedule.mode == Mode::Overlapping) ObserveServer();
       if (!leftOnServer) leftOnServer = putBy;
       const int object = unsentObjects++;
       Act({.kind = Kind::Room, .amount = 1000 + object, .index = object});
@@ -1340,6 +1342,8 @@ class Player {
   // copy when the server was last backed up.
   std::vector<Copy> heldBy;
   Copy stored;
+  // The identifier of the server's save as the last update left it.
+  std::string storedGuid;
   Copy storedBackup;
   // Taking turns: what the device playing held as its session started, and whether the server has been put
   // back since.
