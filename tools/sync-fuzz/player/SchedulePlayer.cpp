@@ -990,6 +990,16 @@ class Player {
     SyncUntilSettled();
     // What went up is weighed as what the device held then, and what it took, before it plays on.
     Observe(currentNumber, PlayState::OfGame(), accounts[currentNumber] == 0);
+    // Taking turns, a server put back in this session below what this device has held since it started, and
+    // which it has not heard of since, keeps the copy put back, refusing what the device sends over it for
+    // the number it bears: a return to the account meets that one. What the device played since it started
+    // is on the server by now.
+    std::optional<Copy> putBack;
+    if (schedule.mode == Mode::TakingTurns && accounts[currentNumber] == 0 && isPutBack &&
+        truth == heldAtStart) {
+      const PlayState onServer = PlayState::Of(server.Save());
+      if (onServer != truth && onServer == storedBackup.content) putBack = storedBackup;
+    }
     if (after == LoginAfter::LosingAnAnswer) {
       Act({.kind = Kind::Win});
       Reach(PlayState::OfGame());
@@ -998,15 +1008,6 @@ class Player {
       Cloud().SynchronizeIfPossible();
       AwaitAnswers();
       server.Heal();
-    }
-    // Taking turns, a server put back in this session below what this device has held since it started, and
-    // which it has not heard of since, keeps the copy put back: a return to the account meets that one. What
-    // the device played since it started is on the server by now.
-    std::optional<Copy> putBack;
-    if (schedule.mode == Mode::TakingTurns && accounts[currentNumber] == 0 && isPutBack &&
-        truth == heldAtStart) {
-      const PlayState onServer = PlayState::Of(server.Save());
-      if (onServer != truth && onServer == storedBackup.content) putBack = storedBackup;
     }
     // What the account left holds, where the device holds more, and the copy that the device puts by for it:
     // what it agreed with that account last, or sent to it.
