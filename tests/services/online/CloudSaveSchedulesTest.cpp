@@ -88,6 +88,9 @@ const RecordedSchedule recordedSchedules[] = {
     // the server's copy's changes: the device weighs it against its own at the next answer.
     {"overlapping, seed 4039522",
      "overlapping 2: @1 music play:31 500:update offline @0 online kill:13 music spend:80"},
+    // A stage won and sent over a server put back, whose answer is lost, is refused for the number it bears:
+    // the account keeps the copy put back, which a return to it meets.
+    {"turns, seed 3200588", "turns 2: @0 spend:20 kill:5 @1 restore login:1:lost"},
 };
 
 TEST(CloudSaveSchedules, KeepEveryPromiseInTheSchedulesThatOnceBrokeOne) {
