@@ -53,7 +53,9 @@ struct SnapshotSyncInfo {
   // Accounts that the device left for another, and at the same place the snapshot that its files came from
   // then, as the bookkeeping knew it: its identifier, what it comes from, and each synced file by its name
   // and, as its identifier, the digest of what the snapshot held of it (as in 9 and 10), without its data;
-  // its revision is 1 where that part had started afresh and the account's copy has not given it back yet.
+  // its revision is 1 where the account's copy owes that part: it started afresh there, or after a login
+  // before the next account answered, or another account is owed it while it holds what this one's cloud
+  // does.
   PROTO_FIELD(24, std::vector<std::string>, leftAccounts);
   PROTO_FIELD(25, std::vector<CloudSyncData>, leftCopies);
   // Every synced file as the account's cloud held it in its last answer, by name and at the same place the

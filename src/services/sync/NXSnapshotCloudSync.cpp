@@ -24,7 +24,7 @@ namespace rivetta {
 namespace {
 
 constexpr std::chrono::minutes longestTimeBetweenSyncs{30};
-// Marks, in what is put by for an account left, a part that started afresh and that account's copy owes.
+// Marks, in what is put by for an account left, a part that the account's copy owes.
 constexpr int32_t owedRevision = 1;
 
 void AnnounceNewFiles() {
@@ -515,8 +515,10 @@ void NXSnapshotCloudSync::OnStartedAfresh(std::string_view name) {
   if (!Contains(activeSnapshot.startedAfresh, name)) activeSnapshot.startedAfresh.emplace_back(name);
   std::erase(activeSnapshot.heldFiles, name);
   // Lost while the files still come from the copy left with another account, before this one's copy has been
-  // met, it was that account's part, which its copy then owes.
+  // met, it was that account's part, which its copy then owes. Once this account's cloud has answered, the
+  // part is this account's.
   for (ProtoModels::CloudSyncData& left : activeSnapshot.leftCopies) {
+    if (!activeSnapshot.acceptedFiles.empty()) break;
     if (left.snapshotGUID.empty() || left.snapshotGUID != activeSnapshot.heldGuid.value_or("")) continue;
     for (auto& file : left.files) {
       if (file.key == name) file.revision = owedRevision;

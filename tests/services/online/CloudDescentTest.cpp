@@ -477,6 +477,33 @@ TEST(CloudSaveByDescent, GivesBackAPartLostAfterALoginBeforeTheOtherAccountAnswe
   ExpectBackOnPWithEachAccountsRooms(device, server, {30, 4000});
 }
 
+// The device's copy, with 30 stages, goes up unchanged to Q, which holds none, and back on P it is P's copy
+// still. The rooms start afresh on P after P has answered, so they are P's alone: P's are given back, the
+// kitchen is bought there for 1,000 coins, and on the return to Q both go up over Q's copy, which the
+// device's comes from. Where the lost rooms counted as owed by Q too, Q's were taken over the kitchen, and Q
+// kept the payment without the room.
+TEST(CloudSaveByDescent, OwesNoPartToTheAccountLeftOnceTheAccountInPlayHasAnswered) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  SyncUntilSettled(device);
+  LogInAs(otherSocialId);
+  SyncUntilSettled(device);
+  LogInAs(TestServer::socialId);
+  SyncUntilSettled(device);
+  Damage(device, "r.bytes");
+  device.Start();
+  SyncUntilSettled(device);
+  FinishTheKitchen();
+  Device::Reach({30, 4000});
+  SyncUntilSettled(device);
+  EXPECT_EQ(SeenHere(), (Seen{{30, 4000}, true, false}));
+  LogInAs(otherSocialId);
+  SyncUntilSettled(device);
+  EXPECT_EQ(SeenHere(), (Seen{{30, 4000}, true, false}));
+  device.Stop();
+  EXPECT_EQ(SeenOn(server, otherSocialId), (Seen{{30, 4000}, true, false}));
+}
+
 // As above, back on P, which gives its rooms back, the device finishes the garage there, and the player logs
 // in to Q before it goes up, and back to P. The garage is a change of P's rooms, which Q's copy of them, owed
 // on the return to Q, does not replace unweighed: it meets Q's copy by the rule, which keeps it at equal
