@@ -91,6 +91,12 @@ const RecordedSchedule recordedSchedules[] = {
     // A stage won and sent over a server put back, whose answer is lost, is refused for the number it bears:
     // the account keeps the copy put back, which a return to it meets.
     {"turns, seed 3200588", "turns 2: @0 spend:20 kill:5 @1 restore login:1:lost"},
+    // The start after a step that died sent the sound turned off before the change was counted: turning it
+    // on again is a change over what the server holds, not one undone before anything went up.
+    {"turns, seed 7039947", "turns 3: @2 kill:20 sound @0 @2 sound"},
+    // Two devices won the same stage, alike to the byte: the copy that one of them sent later holds only its
+    // own win, and the rule may choose the other's over it.
+    {"overlapping, seed 7038350", "overlapping 2: @0 win @1 win silent:update sync music demand"},
 };
 
 TEST(CloudSaveSchedules, KeepEveryPromiseInTheSchedulesThatOnceBrokeOne) {

@@ -161,10 +161,10 @@ class Server {
     server->KeepOnlyHeld();
   }
 
-  // The save of the devices' account, or an empty one.
-  ProtoModels::CloudSyncData Save() const {
+  // The save of the devices' account, or with `account` 1 of the other one; or an empty one.
+  ProtoModels::CloudSyncData Save(int account = 0) const {
     for (const auto& entry : std::filesystem::directory_iterator(folder.path / "saves")) {
-      if (!mainSave.empty() && entry.path().filename() != mainSave) continue;
+      if (!mainSave.empty() && (entry.path().filename() == mainSave) != (account == 0)) continue;
       return ProtoSerializer::Deserialize<ProtoModels::CloudSyncData>(FileSystem{}.Read(entry.path()));
     }
     return {};
@@ -857,7 +857,11 @@ class Player {
         continue;
       }
       const auto known = lineageOf.find(now);
-      Copy sent{now, sender ? sender->lineage : known != lineageOf.end() ? known->second : stored.lineage};
+      const std::set<int>* earlier = sender ? nullptr : HeldEarlier(number, now);
+      Copy sent{now, sender    ? sender->lineage
+                     : earlier ? *earlier
+                     : known != lineageOf.end() ? known->second
+                                                : stored.lineage};
       if (sender || known != lineageOf.end()) {
         CheckChoice(stored, sent, false, "the server");
       } else {
@@ -868,6 +872,20 @@ class Player {
       if (sender) sender->lineage = stored.lineage;
       Note(stored);
     }
+  }
+
+  // What a device that has played on since held when it sent a copy alike with `content`: of the ways that
+  // reached that copy, the latest that its own comes from. Two devices that made the same change each made
+  // one, and a copy that one of them sent holds only its own.
+  const std::set<int>* HeldEarlier(int device, const PlayState& content) const {
+    const auto alike = lineagesOf.find(content);
+    if (alike == lineagesOf.end()) return nullptr;
+    const std::set<int>* latest = nullptr;
+    for (const std::set<int>& lineage : alike->second) {
+      if (std::ranges::includes(heldBy[device].lineage, lineage) && (!latest || latest->size() < lineage.size()))
+        latest = &lineage;
+    }
+    return latest;
   }
 
   // Where `to` replaced `from`, taken by a device or sent over it, it comes from `from`, or the two went
@@ -895,16 +913,20 @@ class Player {
   }
 
   // Taking turns: a change is numbered, but for one back to what the device held on the account since an
-  // update last reached the server: changes that undid each other before anything went up are none.
+  // update last reached the server: changes that undid each other before anything went up are none. A start
+  // after a kill may send what the dying step changed before it is numbered here; the server then holds it,
+  // and going back to what the device held before is a change.
   void NumberChange(const PlayState& state) {
     const int account = accounts[currentNumber];
     const std::array seenAt{currentNumber, account, server.UpdatesArrived()};
-    if (std::exchange(seenWhere, seenAt) != seenAt) seenSinceUpdate = {{truth, lineages[account]}};
+    const bool isNewWindow = std::exchange(seenWhere, seenAt) != seenAt;
+    if (isNewWindow) seenSinceUpdate = {{truth, lineages[account]}};
     if (const auto seen = seenSinceUpdate.find(state); seen != seenSinceUpdate.end()) {
       lineages[account] = seen->second;
       return;
     }
     lineages[account].insert(changes++);
+    if (isNewWindow && PlayState::Of(server.Save(account)) == state) seenSinceUpdate.clear();
     seenSinceUpdate.emplace(state, lineages[account]);
   }
 
