@@ -41,7 +41,8 @@ struct SnapshotSyncInfo {
   PROTO_FIELD(16, std::vector<std::string>, heldWriters);
   PROTO_FIELD(17, std::vector<int64_t>, heldChanges);
   // The writer of this device's changes, and how many it has made. It is a new one whenever the device's
-  // files stop holding its latest change, so that a later change never claims to hold the changes lost.
+  // files stop holding its latest change, so that a later change never claims to hold the changes lost, and
+  // whenever the device plays on another account.
   PROTO_FIELD(18, std::optional<std::string>, writer);
   PROTO_FIELD(19, int64_t, writerChanges);
   // The account that the accepted snapshot (5 and 6) belongs to, and the snapshot last accepted by each

@@ -388,6 +388,10 @@ void NXSnapshotCloudSync::UseAccount(const std::string& account) {
     }
     log::Info("The cloud save is another account's now");
     HoldAgainWhatWasLeft(account, leaving);
+    // A copy of this device's data may play on the account left as this writer, whose next change there
+    // bears the count of the next one made here: under one writer the two would pass for one change.
+    info.writer = NewGuid();
+    info.writerChanges = 0;
   }
   info.account = account;
   SaveActiveSnapshot();

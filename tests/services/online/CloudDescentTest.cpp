@@ -924,5 +924,43 @@ TEST(CloudSaveByDescent, WeighsTheChangesOfACopyOfItsDataAgainstItsOwn) {
   }
 }
 
+// A copy of the device's data, taken in step with P at 30 stages and 5,000 coins, wins two stages on P on
+// another computer while the device plays on Q: 100 coins won there, or nothing. Back on P, the device and
+// that copy went their own ways, or its files hold just what they held when it left: either way P's copy, with
+// the two stages, is what the device holds, where the device's copy went up over it as one that came from it.
+TEST(CloudSaveByDescent, WeighsACopyOfItsDataThatPlayedOnTheAccountItLeft) {
+  for (const bool playsOnQ : {false, true}) {
+    SCOPED_TRACE(playsOnQ ? "100 coins won on Q" : "nothing played on Q");
+    TestServer server;
+    PlayOnQ(server, {10, 500});
+    Device device(server, {30, 5000});
+    SyncUntilSettled(device);
+    device.Stop();
+    const TemporaryFolder copy;
+    GameSetup setup = server.setup();
+    setup.dataFolder = copy.path / "data";
+    std::filesystem::copy(device.dataFolder, setup.dataFolder, std::filesystem::copy_options::recursive);
+    device.Start();
+    LogInAs(otherSocialId);
+    SyncUntilSettled(device);
+    if (playsOnQ) {
+      Device::Reach({30, 5100});
+      SyncUntilSettled(device);
+    }
+    device.Stop();
+    {
+      Device played(setup, {30, 5000});
+      Device::Reach({32, 5000});
+      SyncUntilSettled(played);
+    }
+    device.Start();
+    LogInAs(TestServer::socialId);
+    SyncUntilSettled(device);
+    EXPECT_EQ(Device::progress(), (Progress{32, 5000}));
+    device.Stop();
+    EXPECT_EQ(SeenOn(server, TestServer::socialId).progress, (Progress{32, 5000}));
+  }
+}
+
 }  // namespace
 }  // namespace rivetta
