@@ -41,8 +41,8 @@ struct SnapshotSyncInfo {
   PROTO_FIELD(16, std::vector<std::string>, heldWriters);
   PROTO_FIELD(17, std::vector<int64_t>, heldChanges);
   // The writer of this device's changes, and how many it has made. It is a new one whenever the device's
-  // files stop holding its latest change, so that a later change never claims to hold the changes lost, and
-  // whenever the device plays on another account.
+  // files stop holding its latest change, so that a later change never claims to hold the changes lost.
+  // Each account has its own (28 and 29).
   PROTO_FIELD(18, std::optional<std::string>, writer);
   PROTO_FIELD(19, int64_t, writerChanges);
   // The account that the accepted snapshot (5 and 6) belongs to, and the snapshot last accepted by each
@@ -64,6 +64,11 @@ struct SnapshotSyncInfo {
   // version.
   PROTO_FIELD(26, std::vector<std::string>, acceptedFiles);
   PROTO_FIELD(27, std::vector<std::string>, acceptedDigests);
+  // The writer that this device wrote as on each account of `otherAccounts`, and at the same place how many
+  // changes it made: back on that account, it writes as that one again. Empty in a file of an earlier
+  // version, and for an account left by one.
+  PROTO_FIELD(28, std::vector<std::string>, otherWriters);
+  PROTO_FIELD(29, std::vector<int64_t>, otherWriterChanges);
 };
 
 }  // namespace rivetta::ProtoModels

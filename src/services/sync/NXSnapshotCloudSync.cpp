@@ -370,28 +370,43 @@ void NXSnapshotCloudSync::UseAccount(const std::string& account) {
                             .digests = std::exchange(info.acceptedDigests, {})};
     PutByWhatIsHeld(leaving);
     HeldVersions().OfAnotherAccount(*info.account, account).WriteTo(info.heldWriters, info.heldChanges);
+    // A record of an earlier version kept no writer for the accounts left.
+    info.otherWriters.resize(info.otherAccounts.size());
+    info.otherWriterChanges.resize(info.otherAccounts.size());
     info.otherAccounts.push_back(*info.account);
     info.otherAcceptedVersions.push_back(info.serverSnapAcceptedVersion);
     info.otherAcceptedGuids.push_back(info.serverAcceptedGuid.value_or(""));
+    info.otherWriters.push_back(info.writer.value_or(""));
+    info.otherWriterChanges.push_back(info.writerChanges);
     info.serverSnapAcceptedVersion = -1;
     info.serverAcceptedGuid.reset();
+    // Each account has a writer of its own on this device. A copy of this device's data may play on the
+    // account left as its writer: a change made here under that writer would bear the count of the copy's
+    // next one there, and the two would pass for one change.
+    info.writer = NewGuid();
+    info.writerChanges = 0;
     const auto found = std::ranges::find(info.otherAccounts, account);
     const auto index = static_cast<std::size_t>(found - info.otherAccounts.begin());
     if (found != info.otherAccounts.end() && index < info.otherAcceptedVersions.size() &&
         index < info.otherAcceptedGuids.size()) {
       info.serverSnapAcceptedVersion = info.otherAcceptedVersions[index];
       info.serverAcceptedGuid = info.otherAcceptedGuids[index];
+      if (index < info.otherWriters.size() && index < info.otherWriterChanges.size() &&
+          !info.otherWriters[index].empty()) {
+        info.writer = info.otherWriters[index];
+        info.writerChanges = info.otherWriterChanges[index];
+      }
+      const auto at = static_cast<std::ptrdiff_t>(index);
       info.otherAccounts.erase(found);
-      info.otherAcceptedVersions.erase(info.otherAcceptedVersions.begin() +
-                                       static_cast<std::ptrdiff_t>(index));
-      info.otherAcceptedGuids.erase(info.otherAcceptedGuids.begin() + static_cast<std::ptrdiff_t>(index));
+      info.otherAcceptedVersions.erase(info.otherAcceptedVersions.begin() + at);
+      info.otherAcceptedGuids.erase(info.otherAcceptedGuids.begin() + at);
+      if (index < info.otherWriters.size()) info.otherWriters.erase(info.otherWriters.begin() + at);
+      if (index < info.otherWriterChanges.size())
+        info.otherWriterChanges.erase(info.otherWriterChanges.begin() + at);
     }
     log::Info("The cloud save is another account's now");
     HoldAgainWhatWasLeft(account, leaving);
-    // A copy of this device's data may play on the account left as this writer, whose next change there
-    // bears the count of the next one made here: under one writer the two would pass for one change.
-    info.writer = NewGuid();
-    info.writerChanges = 0;
+    RenewWriterUnlessHeld(HeldVersions());
   }
   info.account = account;
   SaveActiveSnapshot();

@@ -924,10 +924,24 @@ TEST(CloudSaveByDescent, WeighsTheChangesOfACopyOfItsDataAgainstItsOwn) {
   }
 }
 
+// A copy of the device's data, as on another computer, taken while the device stops for a moment.
+struct CopyOfTheData {
+  const TemporaryFolder folder;
+  GameSetup setup;
+
+  CopyOfTheData(Device& device, const TestServer& server) : setup(server.setup()) {
+    device.Stop();
+    setup.dataFolder = folder.path / "data";
+    std::filesystem::copy(device.dataFolder, setup.dataFolder, std::filesystem::copy_options::recursive);
+    device.Start();
+  }
+};
+
 // A copy of the device's data, taken in step with P at 30 stages and 5,000 coins, wins two stages on P on
 // another computer while the device plays on Q: 100 coins won there, or nothing. Back on P, the device and
-// that copy went their own ways, or its files hold just what they held when it left: either way P's copy, with
-// the two stages, is what the device holds, where the device's copy went up over it as one that came from it.
+// that copy went their own ways, or its files hold just what they held when it left: either way P's copy,
+// with the two stages, is what the device holds, where the device's copy went up over it as one that came
+// from it.
 TEST(CloudSaveByDescent, WeighsACopyOfItsDataThatPlayedOnTheAccountItLeft) {
   for (const bool playsOnQ : {false, true}) {
     SCOPED_TRACE(playsOnQ ? "100 coins won on Q" : "nothing played on Q");
@@ -935,12 +949,7 @@ TEST(CloudSaveByDescent, WeighsACopyOfItsDataThatPlayedOnTheAccountItLeft) {
     PlayOnQ(server, {10, 500});
     Device device(server, {30, 5000});
     SyncUntilSettled(device);
-    device.Stop();
-    const TemporaryFolder copy;
-    GameSetup setup = server.setup();
-    setup.dataFolder = copy.path / "data";
-    std::filesystem::copy(device.dataFolder, setup.dataFolder, std::filesystem::copy_options::recursive);
-    device.Start();
+    const CopyOfTheData copy(device, server);
     LogInAs(otherSocialId);
     SyncUntilSettled(device);
     if (playsOnQ) {
@@ -949,7 +958,7 @@ TEST(CloudSaveByDescent, WeighsACopyOfItsDataThatPlayedOnTheAccountItLeft) {
     }
     device.Stop();
     {
-      Device played(setup, {30, 5000});
+      Device played(copy.setup, {30, 5000});
       Device::Reach({32, 5000});
       SyncUntilSettled(played);
     }
@@ -959,6 +968,41 @@ TEST(CloudSaveByDescent, WeighsACopyOfItsDataThatPlayedOnTheAccountItLeft) {
     EXPECT_EQ(Device::progress(), (Progress{32, 5000}));
     device.Stop();
     EXPECT_EQ(SeenOn(server, TestServer::socialId).progress, (Progress{32, 5000}));
+  }
+}
+
+// A copy of the device's data, taken in step at 30 stages and 5,000 coins, wins 1,000 coins in two uploads on
+// another computer. The device then wins a stage, which the server refuses while its answer is lost; the
+// device logs in to Q, where the rule keeps its copy, or stays. On P the device's stage and the copy's coins
+// went their own ways: the rule weighs them and keeps the stage, where P's copy replaced it.
+TEST(CloudSaveByDescent, WeighsItsChangeThatWasRefusedAgainstACopyOfItsDataAcrossALogin) {
+  for (const bool logsIn : {false, true}) {
+    SCOPED_TRACE(logsIn ? "to Q and back" : "staying on P");
+    TestServer server;
+    PlayOnQ(server, {10, 500});
+    Device device(server, {30, 5000});
+    SyncUntilSettled(device);
+    const CopyOfTheData copy(device, server);
+    device.Stop();
+    {
+      Device played(copy.setup, {30, 5000});
+      Device::Reach({30, 5500});
+      SyncUntilSettled(played);
+      Device::Reach({30, 6000});
+      SyncUntilSettled(played);
+    }
+    device.Start();
+    Device::Reach({31, 5000});
+    CutOff(device, server);
+    if (logsIn) {
+      LogInAs(otherSocialId);
+      SyncUntilSettled(device);
+      LogInAs(TestServer::socialId);
+    }
+    SyncUntilSettled(device);
+    EXPECT_EQ(Device::progress(), (Progress{31, 5000}));
+    device.Stop();
+    EXPECT_EQ(SeenOn(server, TestServer::socialId).progress, (Progress{31, 5000}));
   }
 }
 

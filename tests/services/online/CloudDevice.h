@@ -129,6 +129,8 @@ inline void AsAnEarlierVersionKeptIt(ProtoModels::SnapshotSyncInfo& info) {
   info.leftCopies.clear();
   info.acceptedFiles.clear();
   info.acceptedDigests.clear();
+  info.otherWriters.clear();
+  info.otherWriterChanges.clear();
 }
 
 // The file in which the server keeps the save of the one player who has a save there.
