@@ -857,11 +857,9 @@ class Player {
         continue;
       }
       const auto known = lineageOf.find(now);
-      const std::set<int>* earlier = sender ? nullptr : HeldEarlier(number, now);
-      Copy sent{now, sender    ? sender->lineage
-                     : earlier ? *earlier
-                     : known != lineageOf.end() ? known->second
-                                                : stored.lineage};
+      // What the sender held as it sent the save: what it holds, or what it held earlier with those bytes.
+      const std::set<int>* held = sender ? &sender->lineage : HeldEarlier(number, now);
+      Copy sent{now, held ? *held : known != lineageOf.end() ? known->second : stored.lineage};
       if (sender || known != lineageOf.end()) {
         CheckChoice(stored, sent, false, "the server");
       } else {
@@ -882,7 +880,8 @@ class Player {
     if (alike == lineagesOf.end()) return nullptr;
     const std::set<int>* latest = nullptr;
     for (const std::set<int>& lineage : alike->second) {
-      if (std::ranges::includes(heldBy[device].lineage, lineage) && (!latest || latest->size() < lineage.size()))
+      if (std::ranges::includes(heldBy[device].lineage, lineage) &&
+          (!latest || latest->size() < lineage.size()))
         latest = &lineage;
     }
     return latest;
