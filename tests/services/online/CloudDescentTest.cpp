@@ -1006,5 +1006,41 @@ TEST(CloudSaveByDescent, WeighsItsChangeThatWasRefusedAgainstACopyOfItsDataAcros
   }
 }
 
+// As above, the copy taken in step with P at 30 stages and 5,000 coins. The device wins a stage on P, whose
+// upload fails there, and logs in to Q, which holds a copy with fewer stages or none: the device's goes up
+// there. That copy plays twice on P, 100 coins each. Back on P, having played nothing on Q, the device's
+// stage and the copy's play went their own ways, whatever the copy's count of the device's writer: the rule
+// keeps the stage, where P's copy, of 5,200 coins, was taken whole as one that came from it.
+TEST(CloudSaveByDescent, WeighsACopyOfItsDataThatPlayedOnTheAccountItLeftWithAChangeUnsent) {
+  for (const bool qHoldsACopy : {false, true}) {
+    SCOPED_TRACE(qHoldsACopy ? "Q holds a copy" : "Q holds none");
+    TestServer server;
+    if (qHoldsACopy) PlayOnQ(server, {10, 500});
+    Device device(server, {30, 5000});
+    SyncUntilSettled(device);
+    const CopyOfTheData copy(device, server);
+    Device::Reach({31, 5000});
+    server->SetFault(Fault::Status500, "cs/update");
+    device.Sync();
+    server->SetFault(Fault::None);
+    LogInAs(otherSocialId);
+    SyncUntilSettled(device);
+    device.Stop();
+    {
+      Device played(copy.setup, {30, 5000});
+      for (const int coins : {5100, 5200}) {
+        Device::Reach({30, coins});
+        SyncUntilSettled(played);
+      }
+    }
+    device.Start();
+    LogInAs(TestServer::socialId);
+    SyncUntilSettled(device);
+    EXPECT_EQ(Device::progress(), (Progress{31, 5000}));
+    device.Stop();
+    EXPECT_EQ(SeenOn(server, TestServer::socialId).progress, (Progress{31, 5000}));
+  }
+}
+
 }  // namespace
 }  // namespace rivetta
