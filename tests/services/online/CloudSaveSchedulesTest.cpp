@@ -97,6 +97,11 @@ const RecordedSchedule recordedSchedules[] = {
     // Two devices won the same stage, alike to the byte: the copy that one of them sent later holds only its
     // own win, and the rule may choose the other's over it.
     {"overlapping, seed 7038350", "overlapping 2: @0 win @1 win silent:update sync music demand"},
+    // Offline, the clock set back makes a sync due, which begins and fails in the frame that sees the new
+    // time: that attempt is the last sync, so none is due.
+    {"overlapping, seed 10023332",
+     "overlapping 2: @1 demand silent:nonce earn:370 sync clock:back silent:update hold sync offline "
+     "clock:back"},
 };
 
 TEST(CloudSaveSchedules, KeepEveryPromiseInTheSchedulesThatOnceBrokeOne) {

@@ -427,6 +427,7 @@ class Player {
   void Hear(log::Level, std::string_view line) {
     if (traces) fmt::print("    | {}\n", line);
     if (line.find("is in conflict") != line.npos) ++conflicts;
+    if (line == "cloud sync get" || line == "cloud sync update") ++syncsBegun;
     // With its record of the cloud save, the device forgets what it held on the accounts it left; a run that
     // dies may never write the fresh record, and the next start then reads the one it could not.
     if (line.find("bookkeeping starts afresh") != line.npos && currentNumber < std::ssize(leftBy)) {
@@ -646,16 +647,18 @@ class Player {
   // start, which a request's patience and the routines count, runs on. The game sees the new time in a frame
   // before anything else happens, as it would, so that no request begins across the move. Either way a sync
   // is due at once: the last one is in the future, or more than half an hour ago; unless a sync that was on
-  // its way ends in that frame, which is then the last.
+  // its way ends in that frame, or one that falls due begins and ends in it, as offline: that is then the
+  // last.
   void MoveClock(bool isOn) {
     const auto isSyncing = [] {
       NXSnapshotCloudSync* engine = NXSnapshotCloudSync::active();
       return engine && engine->isSynchronizationInProgress();
     };
     const bool wasSyncing = isSyncing();
+    const int begunBefore = syncsBegun;
     current->clock->MoveDate(TimeSpan{std::chrono::hours{isOn ? 2 : -24 * 5}});
     current->Step(0);
-    const bool hasJustSynced = wasSyncing && !isSyncing();
+    const bool hasJustSynced = (wasSyncing || syncsBegun > begunBefore) && !isSyncing();
     if (NXSnapshotCloudSync::active() && NXPlayerSettings::instance().canCloudSync() && !hasJustSynced &&
         !NXSnapshotCloudSync::syncNeeded())
       throw Broken{"clock", fmt::format("with the clock set {}, no sync is due",
@@ -1375,6 +1378,7 @@ class Player {
   std::map<PlayState, std::vector<std::set<int>>> lineagesOf;
   int conflicts = 0;
   int conflictsWhenJoined = 0;
+  int syncsBegun = 0;
   int currentNumber = 0;
   // The account that each device is logged in to, and the most stages that a device reached on each.
   std::vector<int> accounts;
