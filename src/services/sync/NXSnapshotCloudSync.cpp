@@ -757,9 +757,13 @@ void NXSnapshotCloudSync::Judge(const RequestPtr& request) {
 Versions::Descent NXSnapshotCloudSync::DescentOf(const ProtoModels::CloudSyncData& data) const {
   const ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
   const Versions theirs = Versions::Of(data);
+  // A list longer than any copy may carry, once more writers than that have changed the copy, tells nothing
+  // of what the files come from: read as none, every copy would come after it.
+  const std::optional<Versions> held = Versions::From(info.heldWriters, info.heldChanges);
+  if (!held) return Versions::Descent::Apart;
   const bool isUnknownOfItsWriter = info.writer && theirs.ChangesOf(*info.writer) > info.writerChanges;
   if (isUnknownOfItsWriter && info.heldGuid != info.serverAcceptedGuid) return Versions::Descent::Apart;
-  const Versions::Descent descent = theirs.Compare(HeldVersions());
+  const Versions::Descent descent = theirs.Compare(*held);
   const bool hasChanged = HasChanged();
   if (descent == Versions::Descent::Same) {
     const std::vector<std::string> digests = DigestsIn(data);

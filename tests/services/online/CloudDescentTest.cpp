@@ -1042,5 +1042,35 @@ TEST(CloudSaveByDescent, WeighsACopyOfItsDataThatPlayedOnTheAccountItLeftWithACh
   }
 }
 
+// A device in step with P whose copy, and P's, already come from 1,023 writers besides its own, as after that
+// many devices, or writers given way after a loss, played there. It plays on Q and P in turn, winning coins
+// on each, so that its copy comes from more writers than a copy may carry: the device still holds every coin
+// it won, where its files then came from no copy it could tell and the server's copy was taken whole over
+// them.
+TEST(CloudSaveByDescent, KeepsWhatItPlaysOnceItsCopyComesFromMoreWritersThanACopyMayCarry) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  SyncUntilSettled(device);
+  device.Stop();
+  const auto addWriters = [](std::vector<std::string>& writers, std::vector<int64_t>& changes) {
+    for (int writer = 0; writer < 1023; ++writer) {
+      writers.push_back(fmt::format("writer-{}", writer));
+      changes.push_back(1);
+    }
+  };
+  ChangeBookkeeping(
+      device, [&](ProtoModels::SnapshotSyncInfo& info) { addWriters(info.heldWriters, info.heldChanges); });
+  ProtoModels::CloudSyncData save = SaveOnServer(server);
+  addWriters(save.writers, save.changes);
+  PutOnServer(server, save);
+  device.Start();
+  for (int visit = 1; visit <= 6; ++visit) {
+    LogInAs(visit % 2 == 1 ? otherSocialId : TestServer::socialId);
+    Device::Reach({30, 5000 + 10 * visit});
+    SyncUntilSettled(device);
+    EXPECT_EQ(Device::progress(), (Progress{30, 5000 + 10 * visit})) << "visit " << visit;
+  }
+}
+
 }  // namespace
 }  // namespace rivetta
