@@ -916,11 +916,12 @@ class Player {
 
   // Taking turns: a change is numbered, but for one back to what the device held on the account since an
   // update last reached the server: changes that undid each other before anything went up are none. A start
-  // after a kill may send what the dying step changed before it is numbered here; the server then holds it,
-  // and going back to what the device held before is a change.
+  // after a kill may send what the dying step changed before it is numbered here; where an update has just
+  // left the server holding it, going back to what the device held before is a change.
   void NumberChange(const PlayState& state) {
     const int account = accounts[currentNumber];
     const std::array seenAt{currentNumber, account, server.UpdatesArrived()};
+    const bool hasUpdateArrived = seenWhere[2] != seenAt[2];
     const bool isNewWindow = std::exchange(seenWhere, seenAt) != seenAt;
     if (isNewWindow) seenSinceUpdate = {{truth, lineages[account]}};
     if (const auto seen = seenSinceUpdate.find(state); seen != seenSinceUpdate.end()) {
@@ -928,7 +929,7 @@ class Player {
       return;
     }
     lineages[account].insert(changes++);
-    if (isNewWindow && PlayState::Of(server.Save(account)) == state) seenSinceUpdate.clear();
+    if (hasUpdateArrived && PlayState::Of(server.Save(account)) == state) seenSinceUpdate.clear();
     seenSinceUpdate.emplace(state, lineages[account]);
   }
 
