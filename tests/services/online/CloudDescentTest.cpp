@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -924,18 +925,41 @@ TEST(CloudSaveByDescent, WeighsTheChangesOfACopyOfItsDataAgainstItsOwn) {
   }
 }
 
-// A copy of the device's data, as on another computer, taken while the device stops for a moment.
+// A copy of the device's data, as on another computer, taken once the device is in step with the server,
+// while it stops for a moment.
 struct CopyOfTheData {
   const TemporaryFolder folder;
   GameSetup setup;
 
   CopyOfTheData(Device& device, const TestServer& server) : setup(server.setup()) {
+    SyncUntilSettled(device);
     device.Stop();
     setup.dataFolder = folder.path / "data";
     std::filesystem::copy(device.dataFolder, setup.dataFolder, std::filesystem::copy_options::recursive);
     device.Start();
   }
+
+  // While the device stops, the copy plays on to each of `uploads` in turn, sending each.
+  void Play(Device& device, std::initializer_list<Progress> uploads) const {
+    device.Stop();
+    {
+      Device played(setup, *uploads.begin());
+      for (const Progress progress : uploads) {
+        Device::Reach(progress);
+        SyncUntilSettled(played);
+      }
+    }
+    device.Start();
+  }
 };
+
+// The device syncs and holds `progress`, and once it has stopped so does P's copy.
+void ExpectHereAndOnP(Device& device, const TestServer& server, Progress progress) {
+  SyncUntilSettled(device);
+  EXPECT_EQ(Device::progress(), progress);
+  device.Stop();
+  EXPECT_EQ(SeenOn(server, TestServer::socialId).progress, progress);
+}
 
 // A copy of the device's data, taken in step with P at 30 stages and 5,000 coins, wins two stages on P on
 // another computer while the device plays on Q: 100 coins won there, or nothing. Back on P, the device and
@@ -948,7 +972,6 @@ TEST(CloudSaveByDescent, WeighsACopyOfItsDataThatPlayedOnTheAccountItLeft) {
     TestServer server;
     PlayOnQ(server, {10, 500});
     Device device(server, {30, 5000});
-    SyncUntilSettled(device);
     const CopyOfTheData copy(device, server);
     LogInAs(otherSocialId);
     SyncUntilSettled(device);
@@ -956,18 +979,9 @@ TEST(CloudSaveByDescent, WeighsACopyOfItsDataThatPlayedOnTheAccountItLeft) {
       Device::Reach({30, 5100});
       SyncUntilSettled(device);
     }
-    device.Stop();
-    {
-      Device played(copy.setup, {30, 5000});
-      Device::Reach({32, 5000});
-      SyncUntilSettled(played);
-    }
-    device.Start();
+    copy.Play(device, {{32, 5000}});
     LogInAs(TestServer::socialId);
-    SyncUntilSettled(device);
-    EXPECT_EQ(Device::progress(), (Progress{32, 5000}));
-    device.Stop();
-    EXPECT_EQ(SeenOn(server, TestServer::socialId).progress, (Progress{32, 5000}));
+    ExpectHereAndOnP(device, server, {32, 5000});
   }
 }
 
@@ -981,17 +995,8 @@ TEST(CloudSaveByDescent, WeighsItsChangeThatWasRefusedAgainstACopyOfItsDataAcros
     TestServer server;
     PlayOnQ(server, {10, 500});
     Device device(server, {30, 5000});
-    SyncUntilSettled(device);
     const CopyOfTheData copy(device, server);
-    device.Stop();
-    {
-      Device played(copy.setup, {30, 5000});
-      Device::Reach({30, 5500});
-      SyncUntilSettled(played);
-      Device::Reach({30, 6000});
-      SyncUntilSettled(played);
-    }
-    device.Start();
+    copy.Play(device, {{30, 5500}, {30, 6000}});
     Device::Reach({31, 5000});
     CutOff(device, server);
     if (logsIn) {
@@ -999,10 +1004,7 @@ TEST(CloudSaveByDescent, WeighsItsChangeThatWasRefusedAgainstACopyOfItsDataAcros
       SyncUntilSettled(device);
       LogInAs(TestServer::socialId);
     }
-    SyncUntilSettled(device);
-    EXPECT_EQ(Device::progress(), (Progress{31, 5000}));
-    device.Stop();
-    EXPECT_EQ(SeenOn(server, TestServer::socialId).progress, (Progress{31, 5000}));
+    ExpectHereAndOnP(device, server, {31, 5000});
   }
 }
 
@@ -1017,7 +1019,6 @@ TEST(CloudSaveByDescent, WeighsACopyOfItsDataThatPlayedOnTheAccountItLeftWithACh
     TestServer server;
     if (qHoldsACopy) PlayOnQ(server, {10, 500});
     Device device(server, {30, 5000});
-    SyncUntilSettled(device);
     const CopyOfTheData copy(device, server);
     Device::Reach({31, 5000});
     server->SetFault(Fault::Status500, "cs/update");
@@ -1025,20 +1026,9 @@ TEST(CloudSaveByDescent, WeighsACopyOfItsDataThatPlayedOnTheAccountItLeftWithACh
     server->SetFault(Fault::None);
     LogInAs(otherSocialId);
     SyncUntilSettled(device);
-    device.Stop();
-    {
-      Device played(copy.setup, {30, 5000});
-      for (const int coins : {5100, 5200}) {
-        Device::Reach({30, coins});
-        SyncUntilSettled(played);
-      }
-    }
-    device.Start();
+    copy.Play(device, {{30, 5100}, {30, 5200}});
     LogInAs(TestServer::socialId);
-    SyncUntilSettled(device);
-    EXPECT_EQ(Device::progress(), (Progress{31, 5000}));
-    device.Stop();
-    EXPECT_EQ(SeenOn(server, TestServer::socialId).progress, (Progress{31, 5000}));
+    ExpectHereAndOnP(device, server, {31, 5000});
   }
 }
 
