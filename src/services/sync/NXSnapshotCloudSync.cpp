@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <ranges>
 
 #include "app/bus/NXNotificationCenter.h"
@@ -37,6 +38,15 @@ bool Contains(const std::vector<std::string>& names, std::string_view name) {
 
 bool IsUpdate(const CloudSyncRequest& request) {
   return dynamic_cast<const UpdateCloudSyncDataRequest*>(&request) != nullptr;
+}
+
+// What this device's files come from, as its record keeps it or put it by for an account left. Once its
+// changes have come on top of a copy of as many writers as a copy may carry, it comes from more, and still
+// from every one of them: read as none, every copy would come after it, and its next change would claim to
+// come from almost nothing.
+std::optional<Versions> OwnVersions(const std::vector<std::string>& writers,
+                                    const std::vector<int64_t>& changes) {
+  return Versions::From(writers, changes, std::numeric_limits<std::size_t>::max());
 }
 
 }  // namespace
@@ -269,7 +279,7 @@ bool NXSnapshotCloudSync::haveLocalChanges() const {
 }
 
 Versions NXSnapshotCloudSync::HeldVersions() const {
-  return Versions::From(activeSnapshot.heldWriters, activeSnapshot.heldChanges).value_or(Versions{});
+  return OwnVersions(activeSnapshot.heldWriters, activeSnapshot.heldChanges).value_or(Versions{});
 }
 
 bool NXSnapshotCloudSync::HoldsSyncedFiles() const {
@@ -448,7 +458,7 @@ void NXSnapshotCloudSync::PutByWhatIsHeld(const CloudLeft& leaving) {
 void NXSnapshotCloudSync::HoldAgainWhatWasLeft(const std::string& account, const CloudLeft& cloudLeft) {
   const std::optional<ProtoModels::CloudSyncData> left = TakeOutWhatWasLeft(account);
   if (!left || left->snapshotGUID.empty()) return;
-  const std::optional<Versions> versions = Versions::From(left->writers, left->changes);
+  const std::optional<Versions> versions = OwnVersions(left->writers, left->changes);
   if (!versions) return;
   ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
   const auto leaving = std::ranges::find(info.leftAccounts, info.account.value_or(""));
@@ -757,9 +767,8 @@ void NXSnapshotCloudSync::Judge(const RequestPtr& request) {
 Versions::Descent NXSnapshotCloudSync::DescentOf(const ProtoModels::CloudSyncData& data) const {
   const ProtoModels::SnapshotSyncInfo& info = activeSnapshot;
   const Versions theirs = Versions::Of(data);
-  // A list longer than any copy may carry, once more writers than that have changed the copy, tells nothing
-  // of what the files come from: read as none, every copy would come after it.
-  const std::optional<Versions> held = Versions::From(info.heldWriters, info.heldChanges);
+  // A record that does not say what the files come from: read as none, every copy would come after it.
+  const std::optional<Versions> held = OwnVersions(info.heldWriters, info.heldChanges);
   if (!held) return Versions::Descent::Apart;
   const bool isUnknownOfItsWriter = info.writer && theirs.ChangesOf(*info.writer) > info.writerChanges;
   if (isUnknownOfItsWriter && info.heldGuid != info.serverAcceptedGuid) return Versions::Descent::Apart;

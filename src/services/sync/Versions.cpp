@@ -9,8 +9,8 @@
 namespace rivetta {
 
 std::optional<Versions> Versions::From(const std::vector<std::string>& writers,
-                                       const std::vector<int64_t>& changes) {
-  if (writers.size() != changes.size() || writers.size() > mostWriters) return std::nullopt;
+                                       const std::vector<int64_t>& changes, std::size_t most) {
+  if (writers.size() != changes.size() || writers.size() > most) return std::nullopt;
   Versions versions;
   for (std::size_t index = 0; index < writers.size(); ++index) {
     const std::string& writer = writers[index];

@@ -30,9 +30,9 @@ class Versions {
   static constexpr std::size_t mostWriters = 1024;
   static constexpr std::size_t longestWriter = 64;
 
-  // None when the two lists do not describe one copy.
+  // None when the two lists do not describe one copy of at most `most` writers.
   static std::optional<Versions> From(const std::vector<std::string>& writers,
-                                      const std::vector<int64_t>& changes);
+                                      const std::vector<int64_t>& changes, std::size_t most = mostWriters);
   static bool IsWellFormed(const ProtoModels::CloudSyncData& snapshot);
   // What the snapshot carries, or what stands for it where it carries nothing; empty when malformed.
   static Versions Of(const ProtoModels::CloudSyncData& snapshot);

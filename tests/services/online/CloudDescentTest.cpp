@@ -1032,14 +1032,9 @@ TEST(CloudSaveByDescent, WeighsACopyOfItsDataThatPlayedOnTheAccountItLeftWithACh
   }
 }
 
-// A device in step with P whose copy, and P's, already come from 1,023 writers besides its own, as after that
-// many devices, or writers given way after a loss, played there. It plays on Q and P in turn, winning coins
-// on each, so that its copy comes from more writers than a copy may carry: the device still holds every coin
-// it won, where its files then came from no copy it could tell and the server's copy was taken whole over
-// them.
-TEST(CloudSaveByDescent, KeepsWhatItPlaysOnceItsCopyComesFromMoreWritersThanACopyMayCarry) {
-  TestServer server;
-  Device device(server, {30, 5000});
+// The device is in step with P, and its copy and P's already come from 1,023 writers besides its own, as
+// after that many devices, or writers given way after a loss, played there.
+void ComeFromAllButOneOfTheWritersACopyMayCarry(Device& device, const TestServer& server) {
   SyncUntilSettled(device);
   device.Stop();
   const auto addWriters = [](std::vector<std::string>& writers, std::vector<int64_t>& changes) {
@@ -1054,12 +1049,42 @@ TEST(CloudSaveByDescent, KeepsWhatItPlaysOnceItsCopyComesFromMoreWritersThanACop
   addWriters(save.writers, save.changes);
   PutOnServer(server, save);
   device.Start();
+}
+
+// It plays on Q and P in turn, winning coins on each, so that its copy comes from more writers than a copy
+// may carry: the device still holds every coin it won, where its files then came from no copy it could tell
+// and the server's copy was taken whole over them.
+TEST(CloudSaveByDescent, KeepsWhatItPlaysOnceItsCopyComesFromMoreWritersThanACopyMayCarry) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  ComeFromAllButOneOfTheWritersACopyMayCarry(device, server);
   for (int visit = 1; visit <= 6; ++visit) {
     LogInAs(visit % 2 == 1 ? otherSocialId : TestServer::socialId);
     Device::Reach({30, 5000 + 10 * visit});
     SyncUntilSettled(device);
     EXPECT_EQ(Device::progress(), (Progress{30, 5000 + 10 * visit})) << "visit " << visit;
   }
+}
+
+// As above, the device logs in to Q, which holds no copy, and buys the kitchen there for 1,000 coins, so that
+// its copy comes from more writers than a copy may carry. Back on P, whose copy its own comes from, it keeps
+// the kitchen, and the coins left after paying for it, also after a restart: where its record was read on
+// the way as coming from nothing, P's copy was taken whole over the purchase.
+TEST(CloudSaveByDescent, KeepsAPurchaseOnAnotherAccountOnceItsCopyComesFromMoreWritersThanACopyMayCarry) {
+  TestServer server;
+  Device device(server, {30, 5000});
+  ComeFromAllButOneOfTheWritersACopyMayCarry(device, server);
+  LogInAs(otherSocialId);
+  SyncUntilSettled(device);
+  FinishTheKitchen();
+  Device::Reach({30, 4000});
+  SyncUntilSettled(device);
+  LogInAs(TestServer::socialId);
+  SyncUntilSettled(device);
+  EXPECT_EQ(SeenHere(), (Seen{{30, 4000}, true, false}));
+  device.Restart();
+  SyncUntilSettled(device);
+  EXPECT_EQ(SeenHere(), (Seen{{30, 4000}, true, false}));
 }
 
 }  // namespace
