@@ -7,7 +7,8 @@
 // after another, so one stands for as many changes of a writer of the account's own as its number says, and
 // a snapshot that holds no files comes from nothing. In a snapshot, and in what this device holds while it
 // plays on an account, that writer is `earlierWriter`; the one of another account bears a name of that
-// account's. A snapshot whose list is malformed, or longer than any device makes, is not used at all.
+// account's. A snapshot whose list is malformed, or longer than a copy may carry, is not used at all; what
+// this device's files come from may be longer, once its changes come on top of a copy of that many writers.
 #pragma once
 
 #include <cstddef>
