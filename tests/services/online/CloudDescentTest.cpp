@@ -953,82 +953,85 @@ struct CopyOfTheData {
   }
 };
 
-// The device syncs and holds `progress`, and once it has stopped so does P's copy.
-void ExpectHereAndOnP(Device& device, const TestServer& server, Progress progress) {
+// With a server of its own, Q holding a copy of 10 stages and 500 coins unless `qHoldsACopy` is false, the
+// device in step with P at 30 stages and 5,000 coins, and a copy of its data taken: `order` plays on the
+// device and the copy, and leaves the device on P. The device then syncs and holds `progress`, and once it
+// has stopped so does P's copy.
+void ExpectAfterPlayingBesideACopyOfTheData(
+    Progress progress, bool qHoldsACopy,
+    const std::function<void(Device&, const CopyOfTheData&, TestServer&)>& order) {
+  TestServer server;
+  if (qHoldsACopy) PlayOnQ(server, {10, 500});
+  Device device(server, {30, 5000});
+  const CopyOfTheData copy(device, server);
+  order(device, copy, server);
   SyncUntilSettled(device);
   EXPECT_EQ(Device::progress(), progress);
   device.Stop();
   EXPECT_EQ(SeenOn(server, TestServer::socialId).progress, progress);
 }
 
-// A copy of the device's data, taken in step with P at 30 stages and 5,000 coins, wins two stages on P on
-// another computer while the device plays on Q: 100 coins won there, or nothing. Back on P, the device and
-// that copy went their own ways, or its files hold just what they held when it left: either way P's copy,
-// with the two stages, is what the device holds, where the device's copy went up over it as one that came
-// from it.
+// The copy wins two stages on P on another computer while the device plays on Q: 100 coins won there, or
+// nothing. Back on P, the device and that copy went their own ways, or its files hold just what they held
+// when it left: either way P's copy, with the two stages, is what the device holds, where the device's copy
+// went up over it as one that came from it.
 TEST(CloudSaveByDescent, WeighsACopyOfItsDataThatPlayedOnTheAccountItLeft) {
   for (const bool playsOnQ : {false, true}) {
     SCOPED_TRACE(playsOnQ ? "100 coins won on Q" : "nothing played on Q");
-    TestServer server;
-    PlayOnQ(server, {10, 500});
-    Device device(server, {30, 5000});
-    const CopyOfTheData copy(device, server);
-    LogInAs(otherSocialId);
-    SyncUntilSettled(device);
-    if (playsOnQ) {
-      Device::Reach({30, 5100});
+    const auto order = [&](Device& device, const CopyOfTheData& copy, TestServer&) {
+      LogInAs(otherSocialId);
       SyncUntilSettled(device);
-    }
-    copy.Play(device, {{32, 5000}});
-    LogInAs(TestServer::socialId);
-    ExpectHereAndOnP(device, server, {32, 5000});
+      if (playsOnQ) {
+        Device::Reach({30, 5100});
+        SyncUntilSettled(device);
+      }
+      copy.Play(device, {{32, 5000}});
+      LogInAs(TestServer::socialId);
+    };
+    ExpectAfterPlayingBesideACopyOfTheData({32, 5000}, true, order);
   }
 }
 
-// A copy of the device's data, taken in step at 30 stages and 5,000 coins, wins 1,000 coins in two uploads on
-// another computer. The device then wins a stage, which the server refuses while its answer is lost; the
-// device logs in to Q, where the rule keeps its copy, or stays. On P the device's stage and the copy's coins
-// went their own ways: the rule weighs them and keeps the stage, where P's copy replaced it.
+// The copy wins 1,000 coins in two uploads on another computer. The device then wins a stage, which the
+// server refuses while its answer is lost; the device logs in to Q, where the rule keeps its copy, or stays.
+// On P the device's stage and the copy's coins went their own ways: the rule weighs them and keeps the
+// stage, where P's copy replaced it.
 TEST(CloudSaveByDescent, WeighsItsChangeThatWasRefusedAgainstACopyOfItsDataAcrossALogin) {
   for (const bool logsIn : {false, true}) {
     SCOPED_TRACE(logsIn ? "to Q and back" : "staying on P");
-    TestServer server;
-    PlayOnQ(server, {10, 500});
-    Device device(server, {30, 5000});
-    const CopyOfTheData copy(device, server);
-    copy.Play(device, {{30, 5500}, {30, 6000}});
-    Device::Reach({31, 5000});
-    CutOff(device, server);
-    if (logsIn) {
-      LogInAs(otherSocialId);
-      SyncUntilSettled(device);
-      LogInAs(TestServer::socialId);
-    }
-    ExpectHereAndOnP(device, server, {31, 5000});
+    const auto order = [&](Device& device, const CopyOfTheData& copy, TestServer& server) {
+      copy.Play(device, {{30, 5500}, {30, 6000}});
+      Device::Reach({31, 5000});
+      CutOff(device, server);
+      if (logsIn) {
+        LogInAs(otherSocialId);
+        SyncUntilSettled(device);
+        LogInAs(TestServer::socialId);
+      }
+    };
+    ExpectAfterPlayingBesideACopyOfTheData({31, 5000}, true, order);
   }
 }
 
-// As above, the copy taken in step with P at 30 stages and 5,000 coins. The device wins a stage on P, whose
-// upload fails there, and logs in to Q, which holds a copy with fewer stages or none: the device's goes up
-// there. That copy plays twice on P, 100 coins each. Back on P, having played nothing on Q, the device's
-// stage and the copy's play went their own ways, whatever the copy's count of the device's writer: the rule
-// keeps the stage, where P's copy, of 5,200 coins, was taken whole as one that came from it.
+// The device wins a stage on P, whose upload fails there, and logs in to Q, which holds a copy with fewer
+// stages or none: the device's goes up there. The copy plays twice on P, 100 coins each. Back on P, having
+// played nothing on Q, the device's stage and the copy's play went their own ways, whatever the copy's count
+// of the device's writer: the rule keeps the stage, where P's copy, of 5,200 coins, was taken whole as one
+// that came from it.
 TEST(CloudSaveByDescent, WeighsACopyOfItsDataThatPlayedOnTheAccountItLeftWithAChangeUnsent) {
   for (const bool qHoldsACopy : {false, true}) {
     SCOPED_TRACE(qHoldsACopy ? "Q holds a copy" : "Q holds none");
-    TestServer server;
-    if (qHoldsACopy) PlayOnQ(server, {10, 500});
-    Device device(server, {30, 5000});
-    const CopyOfTheData copy(device, server);
-    Device::Reach({31, 5000});
-    server->SetFault(Fault::Status500, "cs/update");
-    device.Sync();
-    server->SetFault(Fault::None);
-    LogInAs(otherSocialId);
-    SyncUntilSettled(device);
-    copy.Play(device, {{30, 5100}, {30, 5200}});
-    LogInAs(TestServer::socialId);
-    ExpectHereAndOnP(device, server, {31, 5000});
+    const auto order = [](Device& device, const CopyOfTheData& copy, TestServer& server) {
+      Device::Reach({31, 5000});
+      server->SetFault(Fault::Status500, "cs/update");
+      device.Sync();
+      server->SetFault(Fault::None);
+      LogInAs(otherSocialId);
+      SyncUntilSettled(device);
+      copy.Play(device, {{30, 5100}, {30, 5200}});
+      LogInAs(TestServer::socialId);
+    };
+    ExpectAfterPlayingBesideACopyOfTheData({31, 5000}, qHoldsACopy, order);
   }
 }
 
